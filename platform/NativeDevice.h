@@ -1,0 +1,40 @@
+#pragma once
+// Desktop stand-in for the phone's device plugins (device id, advertising id, device properties,
+// push registration). Each answer is optional: an empty optional is what the phone gives when the
+// plugin's instance is missing, and the callers fall back as they do there.
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct DeviceAnswers {
+    std::optional<std::string> deviceId;
+    std::optional<std::string> versionCode;
+    std::optional<std::string> country;
+    std::optional<std::string> macAddress;
+    std::optional<std::string> googleAdId;
+    std::optional<std::string> registrationToken;
+    std::string model;
+    std::string os;
+};
+
+class NativeDevice {
+public:
+    // What this desktop answers: a stable id kept in the app's data folder (made on first use),
+    // the build's version code, the country of the environment's locale name, no hardware
+    // address, advertising id or push token, and the machine and system names.
+    static const DeviceAnswers& Answers();
+    // Replaces the answers (tests and tools); Restore goes back to the desktop's own.
+    static void Override(DeviceAnswers answers);
+    static void Restore();
+
+    // The build's version code, as the store knows it.
+    static constexpr const char* kVersionCode = "1";
+
+private:
+    static DeviceAnswers Desktop();
+    static std::optional<DeviceAnswers>& current();
+};
+
+}  // namespace platform
