@@ -1,0 +1,81 @@
+#pragma once
+// The application object: one per process, a scene object of the first scene kept across scene
+// changes. It makes the process-wide services, builds the product's app components, runs the
+// start-up sequence and reacts to scene loads and to game-server replies. Everything that
+// differs between products is a virtual hook; the generic App leaves them empty.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppComponent.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/core/Notification.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeName.h"
+#include "engine/loop/Routine.h"
+
+namespace zentorra {
+
+class Player;
+class TrackerManager;
+
+class App : public engine::Behaviour {
+public:
+    // Set on the scene object when the scene is built; the app reads them and never writes them.
+    engine::Ref<zentorra::Player> playerData;
+    std::shared_ptr<const ApplicationConfig> appConfig;
+    std::shared_ptr<const AdjustConfig> adjustConfig;
+
+    // The player record of the kept application object (found and cached on first use).
+    static zentorra::Player* Player();
+    static const ApplicationConfig* Config();
+    static const zentorra::AdjustConfig* AdjustConfig();
+    static zentorra::TrackerManager* Tracker();
+
+    // The first component of that class (or derived from it); logged and null when none.
+    template <class T>
+    static T* GetComponent();
+    static void AddComponent(std::unique_ptr<AppComponent> component);
+    static const std::vector<std::unique_ptr<AppComponent>>& Components();
+    static void UpdateComponents();
+    static void InitialUpdateComponents();
+    static bool initialServerCallDone();
+    static void initialServerCallDone(bool done);
+
+    void OnServerResponded(const Notification& notification);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnSceneLoaded(const std::string& sceneName) override;
+
+    virtual bool LogServer() const { return true; }
+    virtual std::vector<AppComponentFactory> GameComponents() const { return {}; }
+    // The arguments every component is made with: the game name and the callback object's name.
+    virtual std::vector<std::string> GameComponentArguments() const { return {}; }
+    virtual void startApp() {}
+    virtual void initCustomBackend() {}
+    virtual void OnServerUpdatedData() {}
+
+private:
+    struct Statics;
+    static Statics* State();
+    static void LogComponentNotFound(const std::string& typeName);
+
+    bool IsKept() const;
+    void initMainModules();
+    void BuildComponents();
+    engine::Routine SetUpOnMainThread(std::vector<AppComponent*> components);
+};
+
+template <class T>
+T* App::GetComponent() {
+    for (const auto& component : Components()) {
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    LogComponentNotFound(engine::TypeName<T>());
+    return nullptr;
+}
+
+}  // namespace zentorra

@@ -1,0 +1,60 @@
+#include "blackjack/BlackjackApp.h"
+
+#include "app/core/NotificationCenter.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+
+namespace zentorra {
+namespace {
+
+struct Statics {
+    bool appStarted = false;
+};
+
+Statics& State() { return engine::Engine::Current()->Statics().Get<Statics>(); }
+
+void Post(engine::Ref<engine::Component> sender, std::string_view name) {
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification(std::move(sender), name);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> BlackjackApp::GameName() const {
+    if (game == GameNames::Blackjack) return "Blackjack";
+    return std::nullopt;
+}
+
+bool BlackjackApp::appStarted() {
+    return engine::Engine::Current() != nullptr && State().appStarted;
+}
+
+std::vector<AppComponentFactory> BlackjackApp::GameComponents() const { return {}; }
+
+std::vector<std::string> BlackjackApp::GameComponentArguments() const {
+    return {GameName().value_or(""), NATIVE_CALLBACKS};
+}
+
+void BlackjackApp::startApp() {
+    engine::log::Info("Blackjack Application. Application started.");
+    if (State().appStarted) return;
+    State().appStarted = true;
+    engine::log::Info("Did not find i18n, not i18ing");
+    Post(Self(), "OnDataReady");
+}
+
+void BlackjackApp::OnServerUpdatedData() {
+    engine::log::Info("BlackjackApp. Updated from server, updating GUI.");
+    Post(nullptr, "OnDataReady");
+    Post(nullptr, "UpdatedFromServer");
+    if (initialServerCallDone()) {
+        UpdateComponents();
+        return;
+    }
+    initialServerCallDone(true);
+    InitialUpdateComponents();
+    Post(nullptr, "RequestTapsEvent");
+}
+
+}  // namespace zentorra
