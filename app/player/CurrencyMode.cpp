@@ -60,10 +60,10 @@ std::vector<CurrencyMode::Run> CurrencyMode::Load(const char* key) {
                              " are not a list; starting without them");
         return runs;
     }
-    for (const engine::Json& storedRun : stored->AsArray()) {
+    for (const engine::Json& storedRun : *stored->AsArray()) {
         if (!storedRun.IsObject()) continue;
         Run run;
-        for (const auto& [bet, count] : storedRun.AsObject()) {
+        for (const auto& [bet, count] : *storedRun.AsObject()) {
             const auto value = count.AsInt64();
             if (!value || *value < 0) continue;
             run.emplace_back(bet, static_cast<std::int32_t>(std::min<std::int64_t>(*value, kMaxCount)));
@@ -87,13 +87,13 @@ void CurrencyMode::init() {
 }
 
 std::string CurrencyMode::Store(const std::vector<Run>& runs) {
-    engine::Json list = engine::Json::Array();
+    engine::JsonArray list;
     for (const Run& run : runs) {
-        engine::Json object = engine::Json::Object();
-        for (const auto& [bet, count] : run) object.Set(bet, engine::Json(count));
-        list.PushBack(std::move(object));
+        engine::JsonObject object;
+        for (const auto& [bet, count] : run) object.Set(bet, count);
+        list.emplace_back(std::move(object));
     }
-    return list.Write();
+    return engine::Json(std::move(list)).Write();
 }
 
 void CurrencyMode::storeData() {

@@ -36,13 +36,13 @@ std::optional<std::int32_t> Int32(const engine::Json& value) {
 }
 
 std::optional<engine::Decimal> ExactDecimal(const engine::Json& value) {
-    if (value.IsNumber()) return engine::Decimal::ParseJsonNumber(*value.NumberText());
+    if (value.IsNumber()) return value.AsDecimal();
     const auto text = value.AsString();
     return text ? engine::Decimal::Parse(*text) : std::nullopt;
 }
 
 std::optional<engine::Decimal> AnyDecimal(const engine::Json& value) {
-    if (value.IsNumber()) return engine::Decimal::ParseJsonNumber(*value.NumberText());
+    if (value.IsNumber()) return value.AsDecimal();
     const auto text = value.AsString();
     return text ? engine::Decimal::ParseAny(*text) : std::nullopt;
 }

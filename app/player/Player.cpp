@@ -23,10 +23,6 @@ constexpr const char* kVipConverted = "p_cvipl";
 constexpr const char* kGotFreeItem = "player_got_free_item";
 constexpr const char* kBlankAndroidId = "9774d56d682e549c";
 
-engine::Json DecimalJson(const engine::Decimal& value) {
-    return *engine::Json::Number(value.ToString());
-}
-
 std::string FloatText(float value) {
     return engine::Decimal::FromFloat(value).value_or(engine::Decimal()).ToString();
 }
@@ -212,7 +208,7 @@ void Player::Save() {
     prefs.SetInt("player_num_purchase", num_purchase);
     prefs.SetFloat("player_last_purchase_price", lastPurchasePrice);
     engine::JsonObject stats;
-    for (const auto& [name, value] : playerStats) stats.Set(name, DecimalJson(value));
+    for (const auto& [name, value] : playerStats) stats.Set(name, engine::Json(value));
     prefs.SetString("player_stats", engine::Json(std::move(stats)).Write());
     prefs.SetInt("player_levelGift", levelGift);
     engine::JsonObject promo;
@@ -245,7 +241,7 @@ void Player::AddCredits(const Decimal& amount, const std::string& source) {
     if (source.empty() || ignored) return;
     TrackerManager::Instance().track(
         Events::REWARD_COLLECTED,
-        engine::JsonObject{{"Source", source}, {"Amount", DecimalJson(amount)}, {"Type", "Credits"}});
+        engine::JsonObject{{"Source", source}, {"Amount", engine::Json(amount)}, {"Type", "Credits"}});
 }
 
 void Player::AddCredits(std::int32_t amount, const std::string& source) {
@@ -259,7 +255,7 @@ engine::Json Player::Encode() const {
     engine::JsonObject& out = *user.AsObject();
     out.Set("level", level);
     out.Set("experience_bind", _experience.ToString());
-    out.Set("credits", DecimalJson(_credits));
+    out.Set("credits", engine::Json(_credits));
     out.Set("no_ads", no_ads);
     out.Set("total_purchase", FloatText(total_purchased));
     out.Set("level_gift", levelGift);

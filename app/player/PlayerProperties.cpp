@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kHighScoreKey = "player_high_score";
 constexpr const char* kLastMoreGamesKey = "last_more_games";
 
-engine::Json DecimalJson(const engine::Decimal& value) {
-    return *engine::Json::Number(value.ToString());
-}
-
 // A stored JSON object, or nothing (with a warning) when the stored text is not one.
 std::optional<engine::Json> StoredObject(const char* key) {
     auto& prefs = engine::Prefs::Current();
@@ -112,7 +108,7 @@ void PlayerProperties::LoadFromLocal() {
 
 std::string PlayerProperties::HighScoresText() const {
     engine::JsonArray scores;
-    for (const Decimal& score : highScores) scores.push_back(DecimalJson(score));
+    for (const Decimal& score : highScores) scores.push_back(engine::Json(score));
     return engine::Json(std::move(scores)).Write();
 }
 

@@ -172,6 +172,11 @@ std::optional<float> Json::AsFloat() const {
     return std::nullopt;
 }
 
+std::optional<Decimal> Json::AsDecimal() const {
+    if (const auto text = NumberText()) return Decimal::ParseJsonNumber(*text);
+    return std::nullopt;
+}
+
 std::optional<std::string_view> Json::Text() const {
     switch (GetType()) {
         case Type::Bool:

@@ -32,6 +32,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/decimal/Decimal.h"
+
 namespace engine {
 
 class Json;
@@ -60,6 +62,8 @@ public:
     // have no JSON form and become null.
     Json(double value);
     Json(float value);
+    // Written with its full scale: 12.50 stays "12.50".
+    Json(const Decimal& value) : value_(NumberLexeme{value.ToString()}) {}
     Json(std::string value) : value_(std::move(value)) {}
     Json(std::string_view value) : value_(std::string(value)) {}
     Json(const char* value) : value_(std::string(value)) {}
@@ -105,6 +109,9 @@ public:
     // its smallest step gives zero.
     std::optional<double> AsDouble() const;
     std::optional<float> AsFloat() const;
+    // Exactly the number written, scale included; nothing for other types or a value beyond
+    // the decimal's range.
+    std::optional<Decimal> AsDecimal() const;
 
     // The value as lenient readers see it: a string itself, a number its text, a bool "True"
     // or "False"; nothing for null, arrays and objects.
