@@ -45,13 +45,12 @@ private:
 // the same object, dead or alive.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, std::remove_const_t<T>>,
-                  "Ref<T> needs T derived from engine::Object");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object) {
+        static_assert(std::is_base_of_v<Object, std::remove_const_t<T>>,
+                      "Ref<T> needs T derived from engine::Object");
         if (object != nullptr) life_ = object->Lifeline();
     }
     Ref(T& object) : Ref(&object) {}
