@@ -34,12 +34,12 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     Handle self) const noexcept {
     promise_type& promise = self.promise();
-    RoutineState& state = *promise.state;
-    if (promise.continuation && !state.failed) {
-        state.leaf = promise.continuation;
+    RoutineState& record = *promise.state;
+    if (promise.continuation && !record.failed) {
+        record.leaf = promise.continuation;
         return promise.continuation;
     }
-    if (!promise.continuation) state.finished = true;
+    if (!promise.continuation) record.finished = true;
     return std::noop_coroutine();
 }
 
