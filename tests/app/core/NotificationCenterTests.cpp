@@ -1,0 +1,345 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "app/core/NotificationCenter.h"
+#include "app/core/OnClickDispatchEvent.h"
+#include "app/core/OnDataReadySubscriber.h"
+#include "engine/core/Events.h"
+#include "engine/core/Find.h"
+#include "engine/core/Lifetime.h"
+#include "engine/log/Log.h"
+#include "engine/loop/HeadlessWorld.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::HeadlessWorld;
+using engine::Ref;
+using testing::ElementsAre;
+using zentorra::Hashtable;
+using zentorra::Notification;
+using zentorra::NotificationCenter;
+
+using Journal = std::vector<std::string>;
+
+// Answers "OnNote" with the notification and "OnBare" without an argument.
+class Observer : public engine::Behaviour {
+public:
+    explicit Observer(Journal& journal) : journal_(journal) {}
+    std::function<void(Observer&)> onNote;
+    std::vector<Notification> received;
+
+    void OnNote(const Notification& notification) {
+        journal_.push_back(Name());
+        received.push_back(notification);
+        if (onNote) onNote(*this);
+    }
+    void OnBare() { journal_.push_back(Name() + " bare"); }
+
+protected:
+    void Awake() override {
+        Answers("OnNote", &Observer::OnNote);
+        Answers("OnBare", &Observer::OnBare);
+    }
+
+private:
+    Journal& journal_;
+};
+
+class Silent : public engine::Behaviour {};
+
+class Centre : public testing::Test {
+protected:
+    Centre() { engine::log::SetEcho(false); }
+    ~Centre() override { engine::log::SetEcho(true); }
+
+    Observer& Watch(const std::string& name, const std::string& note = "OnNote") {
+        Observer& observer = GameObject::Create(name).AddComponent<Observer>(journal);
+        centre().AddObserver(observer.Self(), note);
+        return observer;
+    }
+    NotificationCenter& centre() { return *NotificationCenter::DefaultCenter(); }
+
+    engine::log::Capture log;
+    Journal journal;
+    HeadlessWorld world;
+};
+
+TEST_F(Centre, TheDefaultCentreIsMadeOnceAndKeptAcrossSceneLoads) {
+    NotificationCenter* first = NotificationCenter::DefaultCenter();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "Default Notification Center");
+    EXPECT_EQ(first->gameObject().SceneName(), engine::kKeptSceneName);
+    engine::SceneManager::RegisterScene("Next", [] {});
+    engine::SceneManager::LoadScene("Next");
+    world.StepFrames(1);
+    EXPECT_EQ(NotificationCenter::DefaultCenter(), first);
+    EXPECT_EQ(engine::FindObjectsOfType<NotificationCenter>().size(), 1u);
+}
+
+TEST_F(Centre, NoCentreIsMadeOutsidePlayOrOnceQuittingHasBegun) {
+    world.SetPlaying(false);
+    EXPECT_EQ(NotificationCenter::DefaultCenter(), nullptr);
+    world.SetPlaying(true);
+    world.Quit();
+    EXPECT_EQ(NotificationCenter::DefaultCenter(), nullptr);
+    EXPECT_TRUE(engine::FindObjectsOfType<NotificationCenter>().empty());
+}
+
+TEST_F(Centre, AfterQuitTheOldCentreIsStillReturned) {
+    NotificationCenter* first = NotificationCenter::DefaultCenter();
+    world.Quit();
+    EXPECT_EQ(NotificationCenter::DefaultCenter(), first);
+}
+
+TEST_F(Centre, CentresPlacedInAScenePutThemselvesAway) {
+    NotificationCenter* main = NotificationCenter::DefaultCenter();
+    // Woken while the default centre exists: removes itself at once.
+    NotificationCenter& extra = world.Spawn<NotificationCenter>("Extra");
+    EXPECT_TRUE(extra.IsDestroying());
+    // Placed in a scene: removed when that scene has loaded.
+    engine::SceneManager::RegisterScene(
+        "WithCentre", [] { GameObject::Create("Placed").AddComponent<NotificationCenter>(); });
+    engine::SceneManager::LoadScene("WithCentre");
+    world.StepFrames(1);
+    EXPECT_EQ(engine::Find("Placed"), nullptr);
+    EXPECT_EQ(NotificationCenter::DefaultCenter(), main);
+}
+
+TEST_F(Centre, DeliversTheNotificationOrNothingByTheHandlersForm) {
+    Observer& a = Watch("A");
+    Watch("B", "OnBare");
+    auto data = std::make_shared<Hashtable>();
+    data->Set("amount", 5);
+    centre().PostNotification(a.Self(), "OnNote", data);
+    centre().PostNotification(nullptr, "OnBare");
+    EXPECT_THAT(journal, ElementsAre("A", "B bare"));
+    ASSERT_EQ(a.received.size(), 1u);
+    EXPECT_EQ(a.received[0].sender.Get(), &a);
+    EXPECT_EQ(a.received[0].name, "OnNote");
+    ASSERT_NE(a.received[0].data, nullptr);
+    EXPECT_EQ(*a.received[0].data->Get<int>("amount"), 5);
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST_F(Centre, RegisteringTwiceDeliversOncePerPostAndTheSenderFormIgnoresTheSender) {
+    Observer& a = Watch("A");
+    Silent& other = world.Spawn<Silent>("Other");
+    centre().AddObserver(a.Self(), "OnNote");
+    centre().AddObserver(a.Self(), "OnNote", other.Self());
+    centre().PostNotification(other.Self(), "OnNote");
+    EXPECT_THAT(journal, ElementsAre("A"));
+}
+
+TEST_F(Centre, AnObserverWithoutTheMethodOrOnAnInactiveObjectIsSkippedSilently) {
+    Silent& silent = world.Spawn<Silent>("Silent");
+    centre().AddObserver(silent.Self(), "OnNote");
+    Observer& hidden = Watch("Hidden");
+    hidden.gameObject().SetActive(false);
+    Watch("Shown");
+    centre().PostNotification(nullptr, "OnNote");
+    EXPECT_THAT(journal, ElementsAre("Shown"));
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+struct LogCase {
+    const char* name;
+    std::function<void(NotificationCenter&, Observer&)> arrange;
+    std::string post;
+    std::vector<std::string> logs;
+};
+
+class CentreLogs : public Centre, public testing::WithParamInterface<LogCase> {};
+
+TEST_P(CentreLogs, LogsExactlyTheseTexts) {
+    const LogCase& c = GetParam();
+    Observer& observer = GameObject::Create("Obs").AddComponent<Observer>(journal);
+    c.arrange(centre(), observer);
+    log.Clear();
+    centre().PostNotification(nullptr, c.post);
+    centre().PostNotification(nullptr, c.post);
+    std::vector<std::string> texts;
+    for (const auto& message : log.Messages()) texts.push_back(message.text);
+    EXPECT_EQ(texts, c.logs);
+    EXPECT_TRUE(journal.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CentreLogs,
+    testing::Values(
+        LogCase{"NeverRegistered",
+                [](NotificationCenter&, Observer&) {},
+                "OnNote",
+                {"Notify list not found in PostNotification: OnNote",
+                 "Notify list not found in PostNotification: OnNote"}},
+        // Removal of the last observer deletes the name's entry.
+        LogCase{"AllRemoved",
+                [](NotificationCenter& c, Observer& o) {
+                    c.AddObserver(o.Self(), "OnNote");
+                    c.RemoveObserver(o.Self(), "OnNote");
+                },
+                "OnNote",
+                {"Notify list not found in PostNotification: OnNote",
+                 "Notify list not found in PostNotification: OnNote"}},
+        // Destroyed observers are dropped by the post, but the entry stays: no log, ever.
+        LogCase{"AllDestroyed",
+                [](NotificationCenter& c, Observer& o) {
+                    c.AddObserver(o.Self(), "OnNote");
+                    engine::DestroyImmediate(o.gameObject());
+                },
+                "OnNote",
+                {}},
+        LogCase{"EmptyName",
+                [](NotificationCenter&, Observer&) {},
+                "",
+                {"Null name sent to PostNotification.", "Null name sent to PostNotification."}}),
+    [](const testing::TestParamInfo<LogCase>& param) { return param.param.name; });
+
+TEST_F(Centre, AnEmptyNameIsNotRegistered) {
+    centre().AddObserver(engine::Ref<engine::Component>(nullptr), "");
+    EXPECT_TRUE(log.Contains("Null name specified for notification in AddObserver."));
+    EXPECT_FALSE(centre().HasEntry(""));
+}
+
+TEST_F(Centre, DestroyedObserversAreDroppedByThePost) {
+    Observer& gone = Watch("Gone");
+    Watch("Kept");
+    engine::DestroyImmediate(gone.gameObject());
+    EXPECT_EQ(centre().ObserverCount("OnNote"), 2u);
+    centre().PostNotification(nullptr, "OnNote");
+    EXPECT_EQ(centre().ObserverCount("OnNote"), 1u);
+    EXPECT_THAT(journal, ElementsAre("Kept"));
+}
+
+struct ChangeCase {
+    const char* name;
+    // What observer A does when called; B and C come after it.
+    std::function<void(NotificationCenter&, Observer& a, Observer& b, Observer& c)> act;
+    std::vector<std::string> firstPost;
+    std::vector<std::string> secondPost;
+};
+
+class ChangesDuringAPost : public Centre, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangesDuringAPost, NoObserverIsSkippedOrCalledAfterItsRemoval) {
+    const ChangeCase& c = GetParam();
+    Observer& a = Watch("A");
+    Observer& b = Watch("B");
+    Observer& cc = Watch("C");
+    bool acted = false;
+    a.onNote = [&](Observer&) {
+        if (acted) return;
+        acted = true;
+        c.act(centre(), a, b, cc);
+    };
+    centre().PostNotification(nullptr, "OnNote");
+    EXPECT_EQ(journal, c.firstPost);
+    journal.clear();
+    centre().PostNotification(nullptr, "OnNote");
+    EXPECT_EQ(journal, c.secondPost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangesDuringAPost,
+    testing::Values(ChangeCase{"RemovesItself",
+                               [](NotificationCenter& n, Observer& a, Observer&, Observer&) {
+                                   n.RemoveObserver(a.Self(), "OnNote");
+                               },
+                               {"A", "B", "C"},
+                               {"B", "C"}},
+                    ChangeCase{"RemovesTheNextOne",
+                               [](NotificationCenter& n, Observer&, Observer& b, Observer&) {
+                                   n.RemoveObserver(b.Self(), "OnNote");
+                               },
+                               {"A", "C"},
+                               {"A", "C"}},
+                    ChangeCase{"DestroysTheNextOne",
+                               [](NotificationCenter&, Observer&, Observer& b, Observer&) {
+                                   engine::DestroyImmediate(b.gameObject());
+                               },
+                               {"A", "C"},
+                               {"A", "C"}}),
+    [](const testing::TestParamInfo<ChangeCase>& param) { return param.param.name; });
+
+TEST_F(Centre, AnObserverAddedDuringAPostIsCalledInThatPost) {
+    Observer& a = Watch("A");
+    a.onNote = [this](Observer& self) {
+        self.onNote = nullptr;
+        Watch("Late");
+    };
+    centre().PostNotification(nullptr, "OnNote");
+    EXPECT_THAT(journal, ElementsAre("A", "Late"));
+}
+
+TEST_F(Centre, AnObserversExceptionIsLoggedAndTheOthersStillRun) {
+    Observer& a = Watch("A");
+    Watch("B");
+    a.onNote = [](Observer&) { throw std::runtime_error("observer failed"); };
+    centre().PostNotification(nullptr, "OnNote");
+    EXPECT_THAT(journal, ElementsAre("A", "B"));
+    EXPECT_TRUE(log.Contains("observer failed"));
+    EXPECT_EQ(log.Count(engine::log::Level::Exception), 1u);
+}
+
+TEST_F(Centre, APostLoopStopsAtTheNestingLimit) {
+    Observer& a = Watch("A");
+    a.onNote = [this](Observer& self) { centre().PostNotification(self.Self(), "OnNote"); };
+    centre().PostNotification(nullptr, "OnNote");
+    EXPECT_EQ(journal.size(), static_cast<std::size_t>(NotificationCenter::kMaxPostDepth));
+    EXPECT_TRUE(log.Contains("PostNotification OnNote refused: posts nested 32 deep"));
+}
+
+class Award : public zentorra::OnDataReadySubscriber {
+public:
+    int setUps = 0;
+    int refreshes = 0;
+
+protected:
+    void DoAwake() override { ++setUps; }
+    void DoOnDataReady() override { ++refreshes; }
+};
+
+TEST_F(Centre, ADataReadySubscriberSetsUpOnceAndRefreshesOnEveryPost) {
+    Award& award = world.Spawn<Award>("Award");
+    EXPECT_EQ(award.setUps, 1);
+    EXPECT_EQ(award.refreshes, 0);
+    centre().PostNotification(nullptr, "OnDataReady");
+    centre().PostNotification(nullptr, "OnDataReady");
+    award.gameObject().SetActive(false);
+    award.gameObject().SetActive(true);
+    EXPECT_EQ(award.setUps, 1);
+    EXPECT_EQ(award.refreshes, 2);
+}
+
+class Heard : public engine::Behaviour {
+public:
+    std::vector<std::string> events;
+};
+
+TEST_F(Centre, AClickDispatchesOnItsObjectOrToEveryListener) {
+    auto& events = *engine::Events();
+    Heard& heard = world.Spawn<Heard>("Heard");
+    auto& button = world.Spawn<zentorra::OnClickDispatchEvent>("Button");
+    button.eventName = "OnClickUpdateMail";
+    GameObject& elsewhere = GameObject::Create("Elsewhere");
+    events.AddListener(heard.Self(), "OnClickUpdateMail", Ref<GameObject>(button.gameObject()),
+                       engine::EventHandler::Plain([&heard] { heard.events.push_back("here"); }));
+    events.AddListener(heard.Self(), "OnClickUpdateMail", Ref<GameObject>(elsewhere),
+                       engine::EventHandler::Plain([&heard] { heard.events.push_back("there"); }));
+    events.AddListener(heard.Self(), "OnClickUpdateMail", nullptr,
+                       engine::EventHandler::Taking<bool>([&heard](bool on) {
+                           heard.events.push_back(on ? "global on" : "global off");
+                       }));
+    button.gameObject().SendMessage("OnClick");
+    EXPECT_THAT(heard.events, ElementsAre("here"));
+    heard.events.clear();
+    button.local = false;
+    button.gameObject().SendMessage("OnToggle", true);
+    EXPECT_THAT(heard.events, ElementsAre("here", "there", "global on"));
+}
+
+}  // namespace
