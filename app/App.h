@@ -25,7 +25,7 @@ public:
     // Set on the scene object when the scene is built; the app reads them and never writes them.
     engine::Ref<zentorra::Player> playerData;
     std::shared_ptr<const ApplicationConfig> appConfig;
-    std::shared_ptr<const AdjustConfig> adjustConfig;
+    std::shared_ptr<const zentorra::AdjustConfig> adjustConfig;
 
     // The player record of the kept application object (found and cached on first use).
     static zentorra::Player* Player();

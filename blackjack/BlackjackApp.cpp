@@ -7,11 +7,11 @@
 namespace zentorra {
 namespace {
 
-struct Statics {
+struct ProductStatics {
     bool appStarted = false;
 };
 
-Statics& State() { return engine::Engine::Current()->Statics().Get<Statics>(); }
+ProductStatics& ProductState() { return engine::Engine::Current()->Statics().Get<ProductStatics>(); }
 
 void Post(engine::Ref<engine::Component> sender, std::string_view name) {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
@@ -27,7 +27,7 @@ std::optional<std::string> BlackjackApp::GameName() const {
 }
 
 bool BlackjackApp::appStarted() {
-    return engine::Engine::Current() != nullptr && State().appStarted;
+    return engine::Engine::Current() != nullptr && ProductState().appStarted;
 }
 
 std::vector<AppComponentFactory> BlackjackApp::GameComponents() const { return {}; }
@@ -38,8 +38,8 @@ std::vector<std::string> BlackjackApp::GameComponentArguments() const {
 
 void BlackjackApp::startApp() {
     engine::log::Info("Blackjack Application. Application started.");
-    if (State().appStarted) return;
-    State().appStarted = true;
+    if (ProductState().appStarted) return;
+    ProductState().appStarted = true;
     engine::log::Info("Did not find i18n, not i18ing");
     Post(Self(), "OnDataReady");
 }

@@ -88,7 +88,7 @@ TEST_F(CurrencyModeTest, StoredRunsShiftAndTheOldestPoolInTheLast) {
     std::string stored = "[";
     for (int run = 1; run <= 14; ++run) {
         stored += (run > 1 ? "," : "") + std::string(R"({")") + std::to_string(run) +
-                  R"(":)" + std::to_string(run) + R"(,"7":1})";
+                  R"(":)" + std::to_string(run) + R"(,"1000":1})";
     }
     stored += ",{}]";
     Store(CurrencyMode::prefkey, stored.c_str());
@@ -97,9 +97,9 @@ TEST_F(CurrencyModeTest, StoredRunsShiftAndTheOldestPoolInTheLast) {
     ASSERT_EQ(runs.size(), 11u);
     EXPECT_TRUE(runs[0].empty());
     for (int run = 1; run <= 9; ++run) {
-        EXPECT_EQ(runs[run], (CurrencyMode::Run{{std::to_string(run), run}, {"7", 1}}));
+        EXPECT_EQ(runs[run], (CurrencyMode::Run{{std::to_string(run), run}, {"1000", 1}}));
     }
-    EXPECT_EQ(runs[10], (CurrencyMode::Run{{"10", 10}, {"7", 5}, {"11", 11}, {"12", 12},
+    EXPECT_EQ(runs[10], (CurrencyMode::Run{{"10", 10}, {"1000", 5}, {"11", 11}, {"12", 12},
                                             {"13", 13}, {"14", 14}}));
 }
 
