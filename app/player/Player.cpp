@@ -99,9 +99,14 @@ void Player::Initialize() {
     }
     if (created) {
         CreateNewPlayer();
+        // The one-time VIP conversion is for records older than VIP points; a new record has
+        // nothing to convert.
+        prefs.SetInt(kVipConverted, 1);
+        engine::log::Info("Player :: created a new player");
     } else {
         LoadFromLocal();
         clientCreated = std::max(clientCreated, 1);
+        engine::log::Info("Player :: loaded the saved player");
     }
     properties = std::make_unique<PlayerProperties>(created);
     SaveState();

@@ -1,0 +1,26 @@
+#include "blackjack/BlackjackScenes.h"
+
+#include <memory>
+
+#include "app/player/Player.h"
+#include "blackjack/BlackjackApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace zentorra::BlackjackScenes {
+namespace {
+
+void BuildLobby() {
+    auto& object = engine::GameObject::Create("App");
+    auto& player = object.AddComponent<Player>();
+    auto& app = object.AddComponent<BlackjackApp>();
+    app.playerData = &player;
+    app.appConfig = std::make_shared<const ApplicationConfig>(ApplicationConfig::Load());
+    app.adjustConfig = std::make_shared<const AdjustConfig>(AdjustConfig::Load());
+}
+
+}  // namespace
+
+void Register() { engine::SceneManager::RegisterScene(kLobby, BuildLobby); }
+
+}  // namespace zentorra::BlackjackScenes

@@ -1,0 +1,65 @@
+#pragma once
+// What every test of the app's own code stands on: a headless engine, an in-memory preference
+// store, a fixed clock, fixed device answers and a fresh economy and bet statistics.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/player/CurrencyMode.h"
+#include "app/player/Economy.h"
+#include "engine/loop/HeadlessWorld.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Clock.h"
+#include "platform/LocalNotifications.h"
+#include "platform/NativeDevice.h"
+#include "slots/engine/RandomSet.h"
+
+namespace zentorra::testing {
+
+inline platform::DeviceAnswers TestDevice() {
+    platform::DeviceAnswers answers;
+    answers.deviceId = "abc123";
+    answers.versionCode = "157";
+    answers.country = "US";
+    answers.macAddress = "";
+    answers.model = "Test Model";
+    answers.os = "Test OS 1";
+    return answers;
+}
+
+inline engine::DateTime TestNow() {
+    return *engine::DateTime::Parse("2024-03-14T17:07:09Z");
+}
+
+class AppFixture : public ::testing::Test {
+protected:
+    AppFixture() {
+        platform::NativeDevice::Override(TestDevice());
+        platform::LocalNotifications::Clear();
+        Economy::Reset();
+        CurrencyMode::Reset();
+        RandomSet::Seed(20240314);
+    }
+    ~AppFixture() override {
+        platform::NativeDevice::Restore();
+        platform::LocalNotifications::Clear();
+        Economy::Reset();
+        CurrencyMode::Reset();
+    }
+
+    engine::Prefs& prefs() { return engine::Prefs::Current(); }
+
+    engine::ManualClock& clock() {
+        return static_cast<engine::ManualClock&>(engine::Clock::Current());
+    }
+
+private:
+    engine::Clock::Scoped clockScope_{std::make_unique<engine::ManualClock>(TestNow())};
+    engine::Prefs::Scoped prefsScope_{engine::Prefs::InMemory()};
+
+protected:
+    engine::HeadlessWorld world;
+};
+
+}  // namespace zentorra::testing

@@ -1,0 +1,242 @@
+#include "app/player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "app/AppTestSupport.h"
+#include "app/tracking/TrackerManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+
+namespace zentorra {
+namespace {
+
+using engine::Decimal;
+
+Decimal D(const char* text) { return *Decimal::Parse(text); }
+
+// Records what reaches tracking.
+class RecordingTracker : public Tracker {
+public:
+    void trackEvent(const std::string& eventName, const engine::JsonObject& data) override {
+        events.emplace_back(eventName, engine::Json(data).Write());
+    }
+    void superProperty(const std::string& name, const std::string& value) override {
+        properties.emplace_back(name, value);
+    }
+    std::vector<std::pair<std::string, std::string>> events;
+    std::vector<std::pair<std::string, std::string>> properties;
+};
+
+class PlayerTest : public testing::AppFixture {
+protected:
+    PlayerTest() { TrackerManager::Instance().AddTracker(tracker); }
+    ~PlayerTest() override { TrackerManager::Instance().RemoveTracker(tracker); }
+
+    Player& MakePlayer() {
+        return engine::GameObject::Create("App").AddComponent<Player>();
+    }
+    Player& InitializedPlayer() {
+        Player& player = MakePlayer();
+        player.Initialize();
+        return player;
+    }
+
+    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
+};
+
+using Stored = std::variant<int, float, std::string>;
+
+TEST_F(PlayerTest, ANewPlayerIsSavedUnderEveryKey) {
+    Player& player = InitializedPlayer();
+    const std::pair<const char*, Stored> expected[] = {
+        {"player_id", std::string(" ")},
+        {"player_uuid", std::string("an-abc123")},
+        {"player_support", std::string("00-00-00")},
+        {"player_credits", std::string("500")},
+        {"player_experience", std::string("0")},
+        {"player_created_at", std::string("3/14/2024 5:07:09 PM")},
+        {"player_last_daily_credits", std::string("1/1/0001 12:00:00 AM")},
+        {"player_link_code", std::string("000000")},
+        {"player_email", std::string("")},
+        {"player_client_created", 1},
+        {"player_level", 1},
+        {"player_no_ads", 1},
+        {"player_lifetime_plays", 0},
+        {"player_bonuses_collected", 0},
+        {"player_ads_count", 0},
+        {"player_last_purchase", std::string("1/1/0001 12:00:00 AM")},
+        {"player_max_item_purchased", std::string(" ")},
+        {"player_total_purchased", 0.0f},
+        {"player_num_purchase", 0},
+        {"player_last_purchase_price", 0.0f},
+        {"player_stats", std::string("{}")},
+        {"player_levelGift", 0},
+        {"player_network_promo", std::string("{}")},
+        {"player_vip_points", 0},
+        {"player_coins", 0},
+        {"player_keys", 10},
+        {"player_powerups", std::string("{}")},
+        {"player_scrapbooks", std::string("{}")},
+        {"player_eggs", std::string("{}")},
+        {"player_free_egg", 0},
+        {"player_profile_name", std::string("Player")},
+        {"player_profile_avatar_id", 0},
+        {"player_lifetime_tournaments", 0},
+        {"player_high_score", std::string("[0,0,0,0,0,0,0,0,0,0]")},
+        {"player_offline_fb_id", std::string("")},
+        {"player_first_time_ads", 1},
+        {"last_more_games", std::string("1/1/1970 12:00:00 AM")},
+    };
+    for (const auto& [key, value] : expected) {
+        ASSERT_TRUE(prefs().HasKey(key)) << key;
+        if (const int* number = std::get_if<int>(&value)) {
+            EXPECT_EQ(prefs().GetInt(key, -99), *number) << key;
+        } else if (const float* real = std::get_if<float>(&value)) {
+            EXPECT_EQ(prefs().GetFloat(key, -99), *real) << key;
+        } else {
+            EXPECT_EQ(prefs().GetString(key, "<absent>"), std::get<std::string>(value)) << key;
+        }
+    }
+    const std::string bucket = prefs().GetString("player_bucket", "");
+    EXPECT_TRUE(bucket == "A" || bucket == "B") << bucket;
+    EXPECT_EQ(player.playerBucket, bucket);
+    EXPECT_FALSE(prefs().HasPendingWrites()) << "the save ends with a flush";
+}
+
+TEST_F(PlayerTest, AReloadGivesTheSameValues) {
+    Player& first = InitializedPlayer();
+    first.AddCredits(D("12.50"), "");
+    first.experience(D("40.5"));
+    first.level = 3;
+    first.PLAYER_STATS()["maxbetautowin"] = D("2.50");
+    first.networkPromo()["com.example.other"] = "installed";
+    first.SaveState();
+
+    Player& second = InitializedPlayer();
+    EXPECT_EQ(second.uuid, first.uuid);
+    EXPECT_EQ(second.playerBucket, first.playerBucket);
+    EXPECT_EQ(second.credits().ToString(), "512.50");
+    EXPECT_EQ(second.experience().ToString(), "40.5");
+    EXPECT_EQ(second.level, 3);
+    EXPECT_EQ(second.created_at, first.created_at);
+    EXPECT_EQ(second.PLAYER_STATS().at("maxbetautowin").ToString(), "2.50");
+    EXPECT_EQ(second.networkPromo().at("com.example.other"), "installed");
+    EXPECT_EQ(second.VipPonts(), 0) << "a new record needs no VIP conversion";
+    EXPECT_EQ(Economy::currentLevel(), 3);
+}
+
+TEST_F(PlayerTest, StoredCreditForms) {
+    struct Case {
+        Stored stored;
+        const char* credits;
+    };
+    const Case cases[] = {
+        {std::string("12.5"), "12.5"},
+        {std::string("1000.00"), "1000.00"},
+        {1234, "1234"},
+        {std::string("garbage"), "0"},
+        {std::string("-40"), "0"},
+    };
+    for (const Case& c : cases) {
+        prefs().DeleteAll();
+        prefs().SetInt(Player::key_created, 1);
+        prefs().SetString("player_uuid", "an-abc123");
+        if (const int* number = std::get_if<int>(&c.stored)) {
+            prefs().SetInt("player_credits", *number);
+        } else {
+            prefs().SetString("player_credits", std::get<std::string>(c.stored));
+        }
+        EXPECT_EQ(InitializedPlayer().credits().ToString(), c.credits);
+    }
+}
+
+TEST_F(PlayerTest, ALostMarkerDoesNotTurnASavedPlayerIntoANewOne) {
+    prefs().SetString("player_uuid", "an-old-device");
+    prefs().SetString("player_id", "4242");
+    prefs().SetString("player_credits", "98765");
+    prefs().SetInt("player_level", 12);
+    engine::log::Capture log;
+    Player& player = InitializedPlayer();
+    EXPECT_EQ(player.id, "4242");
+    EXPECT_EQ(player.credits(), Decimal(98765));
+    EXPECT_EQ(player.level, 12);
+    EXPECT_EQ(prefs().GetInt(Player::key_created, 0), 1);
+    EXPECT_TRUE(log.Contains("\"player_client_created\" is missing"));
+}
+
+TEST_F(PlayerTest, CreditsNeverGoBelowZero) {
+    Player& player = InitializedPlayer();
+    player.AddCredits(-600, "");
+    EXPECT_EQ(player.credits(), Decimal(0));
+    player.AddCredits(Decimal::MaxValue, "");
+    player.AddCredits(Decimal::MaxValue, "");
+    EXPECT_EQ(player.credits(), Decimal::MaxValue);
+    player.SetCredits(-5);
+    EXPECT_EQ(player.credits(), Decimal(0));
+}
+
+TEST_F(PlayerTest, OnlyUntrackedSourcesAreReported) {
+    Player& player = InitializedPlayer();
+    for (const char* source : {"", "purchase", "game_win", "game_bet", "winnings"}) {
+        player.AddCredits(5, source);
+    }
+    EXPECT_TRUE(tracker->events.empty());
+    player.AddCredits(D("25.50"), "login_bonus");
+    ASSERT_EQ(tracker->events.size(), 1u);
+    EXPECT_EQ(tracker->events[0].first, "reward collected");
+    EXPECT_EQ(tracker->events[0].second,
+              R"({"Source":"login_bonus","Amount":25.50,"Type":"Credits"})");
+}
+
+TEST_F(PlayerTest, UnidentifiableDevicesGetAGeneratedId) {
+    for (const char* id : {"", "9774d56d682e549c"}) {
+        prefs().DeleteAll();
+        auto device = testing::TestDevice();
+        device.deviceId = id;
+        platform::NativeDevice::Override(device);
+        const std::string uuid = InitializedPlayer().uuid;
+        ASSERT_EQ(uuid.size(), 16u) << uuid;
+        EXPECT_EQ(uuid.substr(0, 4), "uia-");
+        EXPECT_EQ(uuid.substr(4), prefs().GetString("player_cached_uia", ""));
+    }
+}
+
+TEST_F(PlayerTest, OldRecordsConvertTheirSpendToVipPointsOnce) {
+    prefs().SetInt(Player::key_created, 1);
+    prefs().SetString("player_uuid", "an-abc123");
+    prefs().SetFloat("player_total_purchased", 19.99f);
+    prefs().SetInt("player_vip_points", 7);
+    EXPECT_EQ(InitializedPlayer().VipPonts(), 1840);
+    EXPECT_EQ(prefs().GetInt("p_cvipl", 0), 1);
+    prefs().SetInt("player_vip_points", 7);
+    EXPECT_EQ(InitializedPlayer().VipPonts(), 7);
+}
+
+TEST_F(PlayerTest, LoadingALowerLevelResetsTheEconomy) {
+    Economy::setLevel(9);
+    prefs().SetInt(Player::key_created, 1);
+    prefs().SetString("player_uuid", "an-abc123");
+    prefs().SetInt("player_level", 7);
+    InitializedPlayer();
+    EXPECT_EQ(Economy::currentLevel(), 7);
+    EXPECT_EQ(Economy::xpNeeded(), 4800);
+}
+
+TEST_F(PlayerTest, DamagedStoredValuesKeepTheirDefaults) {
+    prefs().SetInt(Player::key_created, 1);
+    prefs().SetString("player_uuid", "an-abc123");
+    prefs().SetInt("player_level", 2'000'000'000);
+    prefs().SetString("player_stats", "[1,2]");
+    prefs().SetString("player_network_promo", "{not json");
+    prefs().SetString("player_created_at", "13/45/2024 99:00:00 PM");
+    Player& player = InitializedPlayer();
+    EXPECT_EQ(player.level, Economy::kMaxLevel);
+    EXPECT_TRUE(player.PLAYER_STATS().empty());
+    EXPECT_TRUE(player.networkPromo().empty());
+    EXPECT_EQ(player.created_at, engine::DateTime::MinValue);
+}
+
+}  // namespace
+}  // namespace zentorra
