@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "app/core/NotificationCenter.h"
 #include "app/player/Economy.h"
@@ -211,13 +210,17 @@ void PlayerProperties::Update(const engine::Json& diff) {
     if (const auto value = fields::Read(diff, "coins", fields::Int32)) coins = *value;
     SetLastMoreGamesFromDiff(diff);
     if (const engine::Json* scores = diff.Find("high_scores")) {
-        const auto text = scores->Text();
-        ParseHighScores(std::string(text.value_or("[]")));
+        if (scores->IsArray()) {
+            ParseHighScores(scores->Write());
+        } else if (const auto text = scores->AsString()) {
+            ParseHighScores(std::string(*text));
+        } else {
+            fields::WarnUnreadable("high_scores");
+        }
     }
-    try {
-        NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnServerDataReceived");
-    } catch (const std::exception& error) {
-        engine::log::Error(std::string("PlayerProperties.Update : ") + error.what() + ", ");
+    // The centre logs an observer's failure itself and goes on with the others.
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification(nullptr, "OnServerDataReceived");
     }
 }
 
