@@ -52,7 +52,8 @@ TEST_F(PlayerServerFormTest, OptionalMembers) {
     EXPECT_EQ(without.Find("country"), nullptr);
     EXPECT_EQ(without.Find("free_item"), nullptr);
     prefs().SetInt("player_got_free_item", 1);
-    const engine::Json* freeItem = player.Encode().Find("free_item");
+    const engine::Json with = player.Encode();
+    const engine::Json* freeItem = with.Find("free_item");
     ASSERT_NE(freeItem, nullptr);
     EXPECT_EQ(freeItem->Write(), "1");
 }
