@@ -33,7 +33,9 @@ App::Statics* App::State() {
 
 namespace {
 
-App* KeptApp() { return engine::FindObjectOfType<App>(); }
+App* KeptApp() {
+    return engine::FindObjectOfType<App>();
+}
 
 }  // namespace
 
@@ -196,6 +198,8 @@ void App::OnSceneLoaded(const std::string& /*sceneName*/) {
     startApp();
 }
 
-void App::OnServerResponded(const Notification& /*notification*/) { OnServerUpdatedData(); }
+void App::OnServerResponded(const Notification& /*notification*/) {
+    OnServerUpdatedData();
+}
 
 }  // namespace zentorra

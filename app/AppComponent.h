@@ -46,9 +46,8 @@ private:
 
 // How a product lists a component: a constructor taking the game name and the name of the
 // native-callback object.
-using AppComponentFactory =
-    std::function<std::unique_ptr<AppComponent>(const std::string& gameName,
-                                                const std::string& gameObjectName)>;
+using AppComponentFactory = std::function<std::unique_ptr<AppComponent>(
+    const std::string& gameName, const std::string& gameObjectName)>;
 
 template <class T>
 AppComponentFactory MakeAppComponent() {

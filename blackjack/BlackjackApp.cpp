@@ -11,7 +11,9 @@ struct ProductStatics {
     bool appStarted = false;
 };
 
-ProductStatics& ProductState() { return engine::Engine::Current()->Statics().Get<ProductStatics>(); }
+ProductStatics& ProductState() {
+    return engine::Engine::Current()->Statics().Get<ProductStatics>();
+}
 
 void Post(engine::Ref<engine::Component> sender, std::string_view name) {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
@@ -30,7 +32,9 @@ bool BlackjackApp::appStarted() {
     return engine::Engine::Current() != nullptr && ProductState().appStarted;
 }
 
-std::vector<AppComponentFactory> BlackjackApp::GameComponents() const { return {}; }
+std::vector<AppComponentFactory> BlackjackApp::GameComponents() const {
+    return {};
+}
 
 std::vector<std::string> BlackjackApp::GameComponentArguments() const {
     return {GameName().value_or(""), NATIVE_CALLBACKS};

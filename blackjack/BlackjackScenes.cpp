@@ -21,6 +21,8 @@ void BuildLobby() {
 
 }  // namespace
 
-void Register() { engine::SceneManager::RegisterScene(kLobby, BuildLobby); }
+void Register() {
+    engine::SceneManager::RegisterScene(kLobby, BuildLobby);
+}
 
 }  // namespace zentorra::BlackjackScenes

@@ -22,6 +22,8 @@ const std::vector<LocalNotifications::Scheduled>& LocalNotifications::Pending() 
     return pending();
 }
 
-void LocalNotifications::Clear() { pending().clear(); }
+void LocalNotifications::Clear() {
+    pending().clear();
+}
 
 }  // namespace platform

@@ -24,7 +24,8 @@ std::string NewDeviceId() {
 }
 
 bool IsHex(std::string_view text) {
-    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return text.size() == 32 &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 // The id survives restarts: it is the device's identity for the game server.
@@ -82,8 +83,12 @@ const DeviceAnswers& NativeDevice::Answers() {
     return *answers;
 }
 
-void NativeDevice::Override(DeviceAnswers answers) { current() = std::move(answers); }
+void NativeDevice::Override(DeviceAnswers answers) {
+    current() = std::move(answers);
+}
 
-void NativeDevice::Restore() { current().reset(); }
+void NativeDevice::Restore() {
+    current().reset();
+}
 
 }  // namespace platform

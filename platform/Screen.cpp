@@ -5,7 +5,11 @@ namespace {
 bool neverSleep = false;
 }  // namespace
 
-void SetNeverSleep(bool value) { neverSleep = value; }
-bool NeverSleep() { return neverSleep; }
+void SetNeverSleep(bool value) {
+    neverSleep = value;
+}
+bool NeverSleep() {
+    return neverSleep;
+}
 
 }  // namespace platform::Screen

@@ -2,6 +2,8 @@
 
 namespace zentorra {
 
-bool SpecialsManager::IsActive(std::string_view) { return false; }
+bool SpecialsManager::IsActive(std::string_view) {
+    return false;
+}
 
 }  // namespace zentorra

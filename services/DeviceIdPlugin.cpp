@@ -41,9 +41,15 @@ std::string DeviceIdPlugin::GetMacAddress() {
     return platform::NativeDevice::Answers().macAddress.value_or("");
 }
 
-std::string DeviceProperties::MacAddress() { return DeviceIdPlugin::GetMacAddress(); }
-std::string DeviceProperties::DeviceModel() { return platform::NativeDevice::Answers().model; }
-std::string DeviceProperties::OSVersion() { return platform::NativeDevice::Answers().os; }
+std::string DeviceProperties::MacAddress() {
+    return DeviceIdPlugin::GetMacAddress();
+}
+std::string DeviceProperties::DeviceModel() {
+    return platform::NativeDevice::Answers().model;
+}
+std::string DeviceProperties::OSVersion() {
+    return platform::NativeDevice::Answers().os;
+}
 
 std::string DeviceProperties::LanguageCode() {
     return engine::Prefs::Current().GetString("Language", "");

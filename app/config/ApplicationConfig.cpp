@@ -61,22 +61,23 @@ Fields<Record> ProductFields() {
 const Fields<AndroidConfig>& AndroidFields() {
     static const Fields<AndroidConfig> fields = [] {
         Fields<AndroidConfig> all = ProductFields<AndroidConfig>();
-        all.insert(all.end(), {
-                                  {"tapForCreditsAmount", &AndroidConfig::tapForCreditsAmount},
-                                  {"limitOfTapCreditsAmount", &AndroidConfig::limitOfTapCreditsAmount},
-                                  {"tapButtonAlign", &AndroidConfig::tapButtonAlign},
-                                  {"tapPaddingSide", &AndroidConfig::tapPaddingSide},
-                                  {"tapPaddingButton", &AndroidConfig::tapPaddingButton},
-                                  {"loadingDialogTitle", &AndroidConfig::loadingDialogTitle},
-                                  {"loadingDialogMessage", &AndroidConfig::loadingDialogMessage},
-                                  {"loadingDialogCurrency", &AndroidConfig::loadingDialogCurrency},
-                                  {"supportUrl", &AndroidConfig::supportUrl},
-                                  {"supportText", &AndroidConfig::supportText},
-                                  {"androidPlatform", &AndroidConfig::androidPlatform},
-                                  {"leaderboardId", &AndroidConfig::leaderboardId},
-                                  {"fcmSenderId", &AndroidConfig::fcmSenderId},
-                                  {"propertiesFile", &AndroidConfig::propertiesFile},
-                              });
+        all.insert(all.end(),
+                   {
+                       {"tapForCreditsAmount", &AndroidConfig::tapForCreditsAmount},
+                       {"limitOfTapCreditsAmount", &AndroidConfig::limitOfTapCreditsAmount},
+                       {"tapButtonAlign", &AndroidConfig::tapButtonAlign},
+                       {"tapPaddingSide", &AndroidConfig::tapPaddingSide},
+                       {"tapPaddingButton", &AndroidConfig::tapPaddingButton},
+                       {"loadingDialogTitle", &AndroidConfig::loadingDialogTitle},
+                       {"loadingDialogMessage", &AndroidConfig::loadingDialogMessage},
+                       {"loadingDialogCurrency", &AndroidConfig::loadingDialogCurrency},
+                       {"supportUrl", &AndroidConfig::supportUrl},
+                       {"supportText", &AndroidConfig::supportText},
+                       {"androidPlatform", &AndroidConfig::androidPlatform},
+                       {"leaderboardId", &AndroidConfig::leaderboardId},
+                       {"fcmSenderId", &AndroidConfig::fcmSenderId},
+                       {"propertiesFile", &AndroidConfig::propertiesFile},
+                   });
         return all;
     }();
     return fields;
@@ -149,8 +150,10 @@ void ReadFields(Record& record, const Fields<Record>& fields, const engine::Json
                         return;
                     }
                 } else if constexpr (std::is_same_v<Member, TapButtonAlign Record::*>) {
-                    if (const auto text = value->AsString(); text && (*text == "Left" || *text == "Right")) {
-                        record.*member = *text == "Left" ? TapButtonAlign::Left : TapButtonAlign::Right;
+                    if (const auto text = value->AsString();
+                        text && (*text == "Left" || *text == "Right")) {
+                        record.*member =
+                            *text == "Left" ? TapButtonAlign::Left : TapButtonAlign::Right;
                         return;
                     }
                 } else {
@@ -210,15 +213,17 @@ std::vector<engine::Json> Sources(const char* resource, std::string_view member)
     if (path == nullptr || *path == '\0') return sources;
     auto deployment = ReadDocument(engine::Files::ReadText(path), kDeploymentVariable);
     if (!deployment) {
-        engine::log::Error(std::string("Configuration: the file named by ") +
-                           kDeploymentVariable + " could not be read");
+        engine::log::Error(std::string("Configuration: the file named by ") + kDeploymentVariable +
+                           " could not be read");
         return sources;
     }
     if (const engine::Json* part = deployment->Find(member)) sources.push_back(*part);
     return sources;
 }
 
-std::string IntegerText(int value) { return std::to_string(value); }
+std::string IntegerText(int value) {
+    return std::to_string(value);
+}
 
 }  // namespace
 
@@ -266,11 +271,16 @@ std::optional<std::string> ApplicationConfig::GetSupportEmail(int amountPurchase
 }
 
 std::vector<std::pair<std::string, std::string>> AdjustProductConfig::Tokens() const {
-    return {{"app_launched", app_launched},   {"signup", signup},
-            {"game_initiated", game_initiated}, {"purchase_intent", purchase_intent},
-            {"level_up_2", level_up_2},       {"level_up_3", level_up_3},
-            {"level_up_5", level_up_5},       {"level_up_10", level_up_10},
-            {"buy_button", buy_button},       {"level_up", level_up},
+    return {{"app_launched", app_launched},
+            {"signup", signup},
+            {"game_initiated", game_initiated},
+            {"purchase_intent", purchase_intent},
+            {"level_up_2", level_up_2},
+            {"level_up_3", level_up_3},
+            {"level_up_5", level_up_5},
+            {"level_up_10", level_up_10},
+            {"buy_button", buy_button},
+            {"level_up", level_up},
             {"revenue", revenue}};
 }
 

@@ -41,7 +41,9 @@ CurrencyMode::State& CurrencyMode::state() {
     return instance;
 }
 
-void CurrencyMode::Reset() { state() = State{}; }
+void CurrencyMode::Reset() {
+    state() = State{};
+}
 
 const std::vector<CurrencyMode::Run>& CurrencyMode::creditBetSessions() {
     return state().creditBetSessions;
@@ -66,7 +68,8 @@ std::vector<CurrencyMode::Run> CurrencyMode::Load(const char* key) {
         for (const auto& [bet, count] : *storedRun.AsObject()) {
             const auto value = count.AsInt64();
             if (!value || *value < 0) continue;
-            run.emplace_back(bet, static_cast<std::int32_t>(std::min<std::int64_t>(*value, kMaxCount)));
+            run.emplace_back(bet,
+                             static_cast<std::int32_t>(std::min<std::int64_t>(*value, kMaxCount)));
         }
         if (runs.size() < mults.size()) {
             if (!run.empty()) runs.push_back(std::move(run));

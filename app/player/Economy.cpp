@@ -22,7 +22,9 @@ Economy::State& Economy::state() {
     return instance;
 }
 
-void Economy::Reset() { state() = State{}; }
+void Economy::Reset() {
+    state() = State{};
+}
 
 std::int32_t Economy::XpNeededAt(std::int32_t level) {
     const std::int32_t last = static_cast<std::int32_t>(xpTable.size()) - 1;
@@ -48,7 +50,9 @@ void Economy::initEconForBlackjack() {
     gainLevelBlackjack();
 }
 
-void Economy::gainLevelBlackjack() { ClimbTo(state().currentLevel + 1); }
+void Economy::gainLevelBlackjack() {
+    ClimbTo(state().currentLevel + 1);
+}
 
 void Economy::ClimbTo(std::int32_t level) {
     State& s = state();
@@ -89,7 +93,8 @@ engine::Decimal Economy::getSecretBonusContrib() {
 void Economy::addBetToSecretBonus(const Decimal& betamt) {
     const std::int32_t r = RandomSet::singleInRange(250, 450);
     const auto share = engine::Decimal::TryDivide(betamt * r, engine::Decimal(100000));
-    const auto sum = share ? engine::Decimal::TryAdd(getSecretBonusContrib(), *share) : std::nullopt;
+    const auto sum =
+        share ? engine::Decimal::TryAdd(getSecretBonusContrib(), *share) : std::nullopt;
     if (!sum) {
         engine::log::Warning("Economy: the secret-bonus contribution overflowed; kept as it was");
         return;

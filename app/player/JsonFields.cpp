@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
 
 namespace zentorra::fields {
 namespace {
@@ -67,6 +68,18 @@ const engine::Json* Member(const engine::Json& object, std::string_view key) {
 void WarnUnreadable(std::string_view key) {
     engine::log::Warning("Could not read the value of \"" + std::string(key) +
                          "\"; keeping the current one");
+}
+
+std::optional<engine::Json> StoredObject(const char* key) {
+    auto& prefs = engine::Prefs::Current();
+    if (!prefs.HasKey(key)) return std::nullopt;
+    auto stored = engine::Json::Parse(prefs.GetString(key, "{}"));
+    if (!stored || !stored->IsObject()) {
+        engine::log::Warning(std::string("The stored ") + key +
+                             " is not an object; starting it empty");
+        return std::nullopt;
+    }
+    return stored;
 }
 
 }  // namespace zentorra::fields

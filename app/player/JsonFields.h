@@ -33,6 +33,10 @@ auto Read(const engine::Json& object, std::string_view key, Reader reader)
 
 void WarnUnreadable(std::string_view key);
 
+// The JSON object stored under a preference key; nothing when absent, and nothing with a warning
+// when the stored text is not an object.
+std::optional<engine::Json> StoredObject(const char* key);
+
 template <typename Reader>
 auto Read(const engine::Json& object, std::string_view key, Reader reader)
     -> decltype(reader(object)) {

@@ -61,21 +61,11 @@ engine::DateTime StoredTime(const char* key) {
     return engine::DateTime::ParseOr(prefs.GetString(key, ""), engine::DateTime::MinValue, key);
 }
 
-std::optional<engine::Json> StoredObject(const char* key) {
-    auto& prefs = engine::Prefs::Current();
-    if (!prefs.HasKey(key)) return std::nullopt;
-    auto stored = engine::Json::Parse(prefs.GetString(key, "{}"));
-    if (!stored || !stored->IsObject()) {
-        engine::log::Warning(std::string("Player: the stored ") + key +
-                             " is not an object; starting it empty");
-        return std::nullopt;
-    }
-    return stored;
-}
-
 }  // namespace
 
-std::string Player::RandomBucket() { return RandomSet::singleInRange(1, 10) <= 5 ? "A" : "B"; }
+std::string Player::RandomBucket() {
+    return RandomSet::singleInRange(1, 10) <= 5 ? "A" : "B";
+}
 
 std::string Player::NewUserIdentifier() {
     const std::string deviceId = DeviceIdPlugin::GetDeviceId();
@@ -93,8 +83,9 @@ void Player::Initialize() {
     if (created && !prefs.GetString("player_uuid", "").empty()) {
         // The marker is gone but the record is there: a damaged store must not turn into a new
         // player over the old one.
-        engine::log::Error("Player: \"player_client_created\" is missing but a saved player "
-                           "exists; loading it");
+        engine::log::Error(
+            "Player: \"player_client_created\" is missing but a saved player "
+            "exists; loading it");
         created = false;
     }
     if (created) {
@@ -150,8 +141,8 @@ void Player::LoadFromLocal() {
     _credits = ClampedCredits(StoredDecimal("player_credits"));
     _experience = StoredDecimal("player_experience");
     created_at = StoredTime("player_created_at");
-    playerBucket = prefs.HasKey("player_bucket") ? prefs.GetString("player_bucket", "")
-                                                 : RandomBucket();
+    playerBucket =
+        prefs.HasKey("player_bucket") ? prefs.GetString("player_bucket", "") : RandomBucket();
     last_daily_credits = StoredTime("player_last_daily_credits");
     linkCode = prefs.GetString("player_link_code", "000000");
     email = prefs.GetString("player_email", "");
@@ -166,14 +157,14 @@ void Player::LoadFromLocal() {
     num_purchase = prefs.GetInt("player_num_purchase", 0);
     lastPurchasePrice = prefs.GetFloat("player_last_purchase_price", 0);
     playerStats.clear();
-    if (const auto stats = StoredObject("player_stats")) {
+    if (const auto stats = fields::StoredObject("player_stats")) {
         for (const auto& [name, value] : *stats->AsObject()) {
             if (const auto number = fields::ExactDecimal(value)) playerStats[name] = *number;
         }
     }
     levelGift = prefs.GetInt("player_levelGift", 0);
     network_promo.clear();
-    if (const auto promo = StoredObject("player_network_promo")) {
+    if (const auto promo = fields::StoredObject("player_network_promo")) {
         for (const auto& [name, value] : *promo->AsObject()) {
             if (const auto text = value.Text()) network_promo[name] = std::string(*text);
         }
@@ -241,19 +232,22 @@ void Player::AddCredits(const Decimal& amount, const std::string& source) {
     const auto sum = Decimal::TryAdd(_credits, amount);
     if (!sum) engine::log::Warning("Player: the balance reached the largest amount it can hold");
     _credits = ClampedCredits(sum.value_or(amount.IsNegative() ? Decimal() : Decimal::MaxValue));
-    const bool ignored = std::find(ignoreTracking.begin(), ignoreTracking.end(), source) !=
-                         ignoreTracking.end();
+    const bool ignored =
+        std::find(ignoreTracking.begin(), ignoreTracking.end(), source) != ignoreTracking.end();
     if (source.empty() || ignored) return;
     TrackerManager::Instance().track(
         Events::REWARD_COLLECTED,
-        engine::JsonObject{{"Source", source}, {"Amount", engine::Json(amount)}, {"Type", "Credits"}});
+        engine::JsonObject{
+            {"Source", source}, {"Amount", engine::Json(amount)}, {"Type", "Credits"}});
 }
 
 void Player::AddCredits(std::int32_t amount, const std::string& source) {
     AddCredits(Decimal(amount), source);
 }
 
-void Player::SetCredits(const Decimal& amount) { _credits = ClampedCredits(amount); }
+void Player::SetCredits(const Decimal& amount) {
+    _credits = ClampedCredits(amount);
+}
 
 engine::Json Player::Encode() const {
     engine::Json user{engine::JsonObject{}};
@@ -279,12 +273,10 @@ engine::Json Player::Encode() const {
 }
 
 engine::Json Player::GetDeviceProperties() {
-    engine::JsonObject device{{"mac", DeviceProperties::MacAddress()},
-                              {"model", DeviceProperties::DeviceModel()},
-                              {"os", DeviceProperties::OSVersion()},
-                              {"language", DeviceProperties::LanguageCode()},
-                              {"platform", DeviceProperties::Platform()},
-                              {"idfa", DeviceProperties::Idfa()}};
+    engine::JsonObject device{
+        {"mac", DeviceProperties::MacAddress()},    {"model", DeviceProperties::DeviceModel()},
+        {"os", DeviceProperties::OSVersion()},      {"language", DeviceProperties::LanguageCode()},
+        {"platform", DeviceProperties::Platform()}, {"idfa", DeviceProperties::Idfa()}};
     if (const auto token = DeviceProperties::notificationToken(); token && !token->empty()) {
         device.Set("notification_token", *token);
     }

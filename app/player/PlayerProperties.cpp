@@ -19,19 +19,6 @@ namespace {
 constexpr const char* kHighScoreKey = "player_high_score";
 constexpr const char* kLastMoreGamesKey = "last_more_games";
 
-// A stored JSON object, or nothing (with a warning) when the stored text is not one.
-std::optional<engine::Json> StoredObject(const char* key) {
-    auto& prefs = engine::Prefs::Current();
-    if (!prefs.HasKey(key)) return std::nullopt;
-    auto stored = engine::Json::Parse(prefs.GetString(key, "{}"));
-    if (!stored || !stored->IsObject()) {
-        engine::log::Warning(std::string("PlayerProperties: the stored ") + key +
-                             " is not an object; starting it empty");
-        return std::nullopt;
-    }
-    return stored;
-}
-
 }  // namespace
 
 PlayerProperties::PlayerProperties(bool isPlayerNew) {
@@ -61,12 +48,12 @@ void PlayerProperties::LoadFromLocal() {
     coins = prefs.GetInt("player_coins", 0);
     keys = prefs.GetInt("player_keys", 0);
     // Bought power-ups must survive a restart, so the counts written at save are read back.
-    if (const auto stored = StoredObject("player_powerups")) {
+    if (const auto stored = fields::StoredObject("player_powerups")) {
         for (const auto& [id, count] : *stored->AsObject()) {
             if (const auto value = fields::Int32(count)) powerups[id] = *value;
         }
     }
-    if (const auto stored = StoredObject("player_scrapbooks")) {
+    if (const auto stored = fields::StoredObject("player_scrapbooks")) {
         for (const auto& [id, entry] : *stored->AsObject()) {
             Scrapbook book;
             if (const engine::Json* available = entry.Find("available")) {
@@ -80,7 +67,7 @@ void PlayerProperties::LoadFromLocal() {
             scrapbooks_[id] = std::move(book);
         }
     }
-    if (const auto stored = StoredObject("player_eggs")) {
+    if (const auto stored = fields::StoredObject("player_eggs")) {
         for (const auto& [id, hatch] : *stored->AsObject()) {
             const auto eggId = fields::Int32(engine::Json(id));
             const auto when = fields::Time(hatch);
@@ -175,8 +162,8 @@ void PlayerProperties::ParseHighScores(const std::optional<std::string>& scores)
 
 void PlayerProperties::AddScrapbook(const std::string& key, DateTime availableWhen) {
     scrapbooks_[key] = Scrapbook{availableWhen, {}};
-    const engine::Json entry(
-        engine::JsonObject{{"available", availableWhen.ToString()}, {"scraps", engine::JsonArray{}}});
+    const engine::Json entry(engine::JsonObject{{"available", availableWhen.ToString()},
+                                                {"scraps", engine::JsonArray{}}});
     engine::log::Warning("Finished adding a scrapbook to the player " + entry.Write());
 }
 
@@ -202,7 +189,8 @@ void PlayerProperties::profile_name(const std::string& name) {
 void PlayerProperties::SetLastMoreGamesFromDiff(const engine::Json& diff) {
     if (last_more_games_bonus_ != DateTime::MinValue) return;
     const auto fromServer = fields::Read(diff, "last_more_games", fields::Time);
-    last_more_games_bonus_ = fromServer.value_or(engine::Clock::Current().UtcNow().AddSeconds(-86400));
+    last_more_games_bonus_ =
+        fromServer.value_or(engine::Clock::Current().UtcNow().AddSeconds(-86400));
 }
 
 void PlayerProperties::Update(const engine::Json& diff) {

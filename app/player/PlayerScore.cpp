@@ -68,7 +68,9 @@ void PlayerScore::OnDisable() {
     if (!pendingDisplay_.IsZero()) Release(pendingDisplay_, true);
 }
 
-void PlayerScore::FirstCoinHasReachedDestination() { UpdateCreditsDisplays(); }
+void PlayerScore::FirstCoinHasReachedDestination() {
+    UpdateCreditsDisplays();
+}
 
 void PlayerScore::PostUpdatePlayerStats() {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {

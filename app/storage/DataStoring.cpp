@@ -14,7 +14,9 @@ constexpr const char* kFolder = "config_files";
 constexpr const char* kExtension = ".txt";
 constexpr const char* kPackedFolder = "data/";
 
-std::filesystem::path Folder() { return engine::Files::DataPath() / kFolder; }
+std::filesystem::path Folder() {
+    return engine::Files::DataPath() / kFolder;
+}
 
 // The local file of a name; nothing for a name that would leave the folder.
 std::optional<std::filesystem::path> LocalFile(const std::string& name) {
@@ -30,7 +32,9 @@ std::string KindOf(const std::error_code& error) {
 
 }  // namespace
 
-bool DataStoring::MainDirectoryExists() { return engine::Files::DirectoryExists(Folder()); }
+bool DataStoring::MainDirectoryExists() {
+    return engine::Files::DirectoryExists(Folder());
+}
 
 void DataStoring::CreateBaseDirectory() {
     if (!MainDirectoryExists()) engine::Files::CreateDirectories(Folder());
@@ -66,8 +70,9 @@ std::optional<engine::Json> DataStoring::LoadData(const std::string& file) {
     std::error_code error;
     const auto text = engine::Files::ReadText(*path, &error);
     if (!text) {
-        engine::log::Warning("Data Storing.LoadData(). Error: " +
-                             KindOf(error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
+        engine::log::Warning(
+            "Data Storing.LoadData(). Error: " +
+            KindOf(error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
         return std::nullopt;
     }
     auto document = engine::Json::Parse(*text);

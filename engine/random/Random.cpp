@@ -7,7 +7,9 @@ std::mt19937& Random::generator() {
     return instance;
 }
 
-void Random::InitState(std::uint32_t seed) { generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
 float Random::value() {
     // 2^24 + 1 equally likely steps, so both 0 and 1 can come out.

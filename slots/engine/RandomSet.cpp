@@ -12,7 +12,9 @@ SubtractiveRandom& RandomSet::random() {
     return generator;
 }
 
-void RandomSet::Seed(std::int32_t seed) { random() = SubtractiveRandom(seed); }
+void RandomSet::Seed(std::int32_t seed) {
+    random() = SubtractiveRandom(seed);
+}
 
 RandomSet::Entry* RandomSet::Find(std::int32_t id) {
     const auto it = std::find_if(entries_.begin(), entries_.end(),

@@ -49,7 +49,9 @@ std::int32_t SubtractiveRandom::Sample31() {
     return value;
 }
 
-double SubtractiveRandom::Sample() { return Sample31() * (1.0 / kBig); }
+double SubtractiveRandom::Sample() {
+    return Sample31() * (1.0 / kBig);
+}
 
 double SubtractiveRandom::SampleForLargeRange() {
     std::int32_t result = Sample31();
@@ -60,15 +62,20 @@ double SubtractiveRandom::SampleForLargeRange() {
     return d;
 }
 
-std::int32_t SubtractiveRandom::next31() { return Sample31(); }
+std::int32_t SubtractiveRandom::next31() {
+    return Sample31();
+}
 
 std::int32_t SubtractiveRandom::next(std::int32_t lo, std::int32_t hi) {
     if (hi <= lo) return lo;
     const std::int64_t range = static_cast<std::int64_t>(hi) - lo;
     const double sample = range <= kBig ? Sample() : SampleForLargeRange();
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(sample * static_cast<double>(range)) + lo);
+    return static_cast<std::int32_t>(
+        static_cast<std::int64_t>(sample * static_cast<double>(range)) + lo);
 }
 
-double SubtractiveRandom::nextDouble() { return Sample(); }
+double SubtractiveRandom::nextDouble() {
+    return Sample();
+}
 
 }  // namespace zentorra

@@ -102,7 +102,8 @@ TEST_F(AppStartupTest, ComponentsAreSetUpInOrderOnTheirFrames) {
     engine::log::Capture log;
     engine::SceneManager::LoadScene("First");
     // The worker set-up has finished, on its own thread, before the wake-up returned.
-    ASSERT_EQ(journal_.entries, (std::vector<std::string>{"worker set-up Blackjack/NativeCallbacks"}));
+    ASSERT_EQ(journal_.entries,
+              (std::vector<std::string>{"worker set-up Blackjack/NativeCallbacks"}));
     EXPECT_NE(journal_.workerThread, std::this_thread::get_id());
 
     world.StepFrames(12);
@@ -124,7 +125,8 @@ TEST_F(AppStartupTest, StartUpLoadsThePlayerAndAsksForASync) {
     EXPECT_EQ(prefs().GetInt(Player::key_created, 0), 1);
     EXPECT_GE(ServerHandler::Instance()->RequestsAsked(), 1);
     EXPECT_TRUE(BlackjackApp::appStarted());
-    EXPECT_EQ(listener.posts, (std::vector<std::string>{"OnDataReady"})) << "the start hook runs once";
+    EXPECT_EQ(listener.posts, (std::vector<std::string>{"OnDataReady"}))
+        << "the start hook runs once";
 }
 
 TEST_F(AppStartupTest, EverySceneLoadSavesAndSyncs) {

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/core/NotificationCenter.h"
 #include "app/player/CurrencyMode.h"
 #include "app/player/Economy.h"
+#include "app/tracking/TrackerManager.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
@@ -31,6 +35,30 @@ inline platform::DeviceAnswers TestDevice() {
 inline engine::DateTime TestNow() {
     return *engine::DateTime::Parse("2024-03-14T17:07:09Z");
 }
+
+// Records what reaches tracking, as "<event> <data as JSON>" and "<property>=<value>".
+class RecordingTracker : public Tracker {
+public:
+    void trackEvent(const std::string& name, const engine::JsonObject& data) override {
+        events.push_back(name + " " + engine::Json(data).Write());
+    }
+    void superProperty(const std::string& name, const std::string& value) override {
+        properties.push_back(name + "=" + value);
+    }
+    std::vector<std::string> events;
+    std::vector<std::string> properties;
+};
+
+// Counts the posts of "UpdatePlayerStats".
+class StatsListener : public engine::Behaviour {
+public:
+    void Awake() override {
+        Answers("UpdatePlayerStats", &StatsListener::OnStats);
+        NotificationCenter::DefaultCenter()->AddObserver(Self(), "UpdatePlayerStats");
+    }
+    void OnStats() { ++posts; }
+    int posts = 0;
+};
 
 class AppFixture : public ::testing::Test {
 protected:

@@ -1,11 +1,10 @@
-#include "slots/engine/RandomSet.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "engine/log/Log.h"
+#include "slots/engine/RandomSet.h"
 
 namespace zentorra {
 namespace {

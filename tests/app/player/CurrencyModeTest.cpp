@@ -1,7 +1,6 @@
-#include "app/player/CurrencyMode.h"
-
 #include <gtest/gtest.h>
 
+#include "app/player/CurrencyMode.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 
@@ -15,17 +14,17 @@ protected:
     void SetUp() override { CurrencyMode::Reset(); }
     void TearDown() override { CurrencyMode::Reset(); }
 
-    void Store(const char* key, const char* json) {
-        engine::Prefs::Current().SetString(key, json);
-    }
+    void Store(const char* key, const char* json) { engine::Prefs::Current().SetString(key, json); }
 
     engine::Prefs::Scoped prefs_{engine::Prefs::InMemory()};
 };
 
-Decimal D(const char* text) { return *Decimal::Parse(text); }
+Decimal D(const char* text) {
+    return *Decimal::Parse(text);
+}
 
 TEST_F(CurrencyModeTest, TheExponentialScale) {
-    const int scale[] = {1,   3,   5,   8,   12,  17,  23,  31,   42,   56,   74,   98,
+    const int scale[] = {1,   3,   5,   8,   12,  17,  23,  31,  42,   56,   74,   98,
                          129, 169, 221, 289, 377, 491, 640, 833, 1084, 1410, 1834, 2386};
     for (std::size_t i = 0; i + 1 < std::size(scale); ++i) {
         EXPECT_EQ(CurrencyMode::snapToExpoScale(scale[i]), Decimal(scale[i]));
@@ -87,8 +86,8 @@ TEST_F(CurrencyModeTest, WeightsAndTies) {
 TEST_F(CurrencyModeTest, StoredRunsShiftAndTheOldestPoolInTheLast) {
     std::string stored = "[";
     for (int run = 1; run <= 14; ++run) {
-        stored += (run > 1 ? "," : "") + std::string(R"({")") + std::to_string(run) +
-                  R"(":)" + std::to_string(run) + R"(,"1000":1})";
+        stored += (run > 1 ? "," : "") + std::string(R"({")") + std::to_string(run) + R"(":)" +
+                  std::to_string(run) + R"(,"1000":1})";
     }
     stored += ",{}]";
     Store(CurrencyMode::prefkey, stored.c_str());
@@ -99,8 +98,9 @@ TEST_F(CurrencyModeTest, StoredRunsShiftAndTheOldestPoolInTheLast) {
     for (int run = 1; run <= 9; ++run) {
         EXPECT_EQ(runs[run], (CurrencyMode::Run{{std::to_string(run), run}, {"1000", 1}}));
     }
-    EXPECT_EQ(runs[10], (CurrencyMode::Run{{"10", 10}, {"1000", 5}, {"11", 11}, {"12", 12},
-                                            {"13", 13}, {"14", 14}}));
+    EXPECT_EQ(runs[10],
+              (CurrencyMode::Run{
+                  {"10", 10}, {"1000", 5}, {"11", 11}, {"12", 12}, {"13", 13}, {"14", 14}}));
 }
 
 TEST_F(CurrencyModeTest, StoredFormIsCompactJson) {
@@ -119,8 +119,9 @@ TEST_F(CurrencyModeTest, DamagedStoredBetsAreSkipped) {
         const char* stored;
         std::size_t runs;
     };
-    for (const Case c : {Case{"not json", 1}, Case{R"({"98":3})", 1}, Case{R"([7,"x",{"98":"many"}])", 1},
-                         Case{R"([{"98":-2,"74":1.5,"31":4}])", 2}}) {
+    for (const Case c :
+         {Case{"not json", 1}, Case{R"({"98":3})", 1}, Case{R"([7,"x",{"98":"many"}])", 1},
+          Case{R"([{"98":-2,"74":1.5,"31":4}])", 2}}) {
         CurrencyMode::Reset();
         Store(CurrencyMode::prefkey, c.stored);
         CurrencyMode::init();

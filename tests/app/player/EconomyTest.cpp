@@ -1,7 +1,6 @@
-#include "app/player/Economy.h"
-
 #include <gtest/gtest.h>
 
+#include "app/player/Economy.h"
 #include "engine/storage/Prefs.h"
 #include "slots/engine/RandomSet.h"
 
@@ -33,8 +32,8 @@ TEST_F(EconomyTest, SetLevelFollowsTheSecretGiftLadder) {
         int gift;
     };
     const Case cases[] = {
-        {1, 100, 5, 0},     {4, 800, 5, 0},         {5, 1600, 20, 100},
-        {6, 3200, 20, 100}, {20, 30000, 35, 150},   {35, 60000, 50, 200},
+        {1, 100, 5, 0},           {4, 800, 5, 0},           {5, 1600, 20, 100},
+        {6, 3200, 20, 100},       {20, 30000, 35, 150},     {35, 60000, 50, 200},
         {275, 540000, 290, 1000}, {400, 790000, 410, 1000},
     };
     for (const Case& c : cases) {
@@ -51,12 +50,14 @@ TEST_F(EconomyTest, TheClosedFormMatchesClimbingOneLevelAtATime) {
     Economy::setLevel(1);
     for (std::int32_t level = 2; level <= 400; ++level) {
         Economy::gainLevelBlackjack();
-        const auto climbed = std::make_tuple(Economy::xpNeeded(), Economy::nextSecretCreditBonusLevel(),
-                                             Economy::secretCreditBonusMin(), Economy::secretCreditBonus());
+        const auto climbed =
+            std::make_tuple(Economy::xpNeeded(), Economy::nextSecretCreditBonusLevel(),
+                            Economy::secretCreditBonusMin(), Economy::secretCreditBonus());
         Economy::Reset();
         Economy::setLevel(level);
-        EXPECT_EQ(climbed, std::make_tuple(Economy::xpNeeded(), Economy::nextSecretCreditBonusLevel(),
-                                           Economy::secretCreditBonusMin(), Economy::secretCreditBonus()))
+        EXPECT_EQ(climbed,
+                  std::make_tuple(Economy::xpNeeded(), Economy::nextSecretCreditBonusLevel(),
+                                  Economy::secretCreditBonusMin(), Economy::secretCreditBonus()))
             << "level " << level;
         Economy::Reset();
         Economy::setLevel(level);

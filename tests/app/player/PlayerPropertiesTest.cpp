@@ -1,8 +1,7 @@
-#include "app/player/PlayerProperties.h"
-
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
+#include "app/player/PlayerProperties.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
@@ -57,7 +56,8 @@ TEST_F(PlayerPropertiesTest, HighScores) {
     const Case cases[] = {
         {"[7,8]", {7, 8, 0}},
         {"[1,2,3,4,5,6,7,8,9,10,11,12]", {1, 2, 3}, 10},
-        {R"([12.5,"3000000000",null])", {*Decimal::Parse("12.5"), *Decimal::Parse("3000000000"), 0}},
+        {R"([12.5,"3000000000",null])",
+         {*Decimal::Parse("12.5"), *Decimal::Parse("3000000000"), 0}},
         {"not json", {0, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "app/player/PlayerScore.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "app/AppTestSupport.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerScore.h"
 #include "app/player/PlayerStatsUIDeductibles.h"
 #include "app/tracking/TrackerManager.h"
 #include "blackjack/BlackjackApp.h"
@@ -20,28 +19,6 @@ namespace zentorra {
 namespace {
 
 using engine::Decimal;
-
-class StatsListener : public engine::Behaviour {
-public:
-    void Awake() override {
-        Answers("UpdatePlayerStats", &StatsListener::OnStats);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), "UpdatePlayerStats");
-    }
-    void OnStats() { ++posts; }
-    int posts = 0;
-};
-
-class RecordingTracker : public Tracker {
-public:
-    void trackEvent(const std::string& name, const engine::JsonObject& data) override {
-        events.push_back(name + " " + engine::Json(data).Write());
-    }
-    void superProperty(const std::string& name, const std::string& value) override {
-        properties.push_back(name + "=" + value);
-    }
-    std::vector<std::string> events;
-    std::vector<std::string> properties;
-};
 
 void BuildMachineScene() {
     auto& app = engine::GameObject::Create("App");
@@ -56,7 +33,7 @@ protected:
         engine::SceneManager::RegisterScene("Machine", BuildMachineScene);
         engine::SceneManager::RegisterScene("Lobby", [] {});
         engine::SceneManager::LoadScene("Machine");
-        listener = &world.Spawn<StatsListener>("Listener");
+        listener = &world.Spawn<testing::StatsListener>("Listener");
         engine::DontDestroyOnLoad(listener->gameObject());
         TrackerManager::Instance().AddTracker(tracker);
         world.StepFrames(1);
@@ -67,8 +44,9 @@ protected:
     PlayerScore& score() { return *PlayerScore::Instance(); }
     Player& player() { return *App::Player(); }
 
-    StatsListener* listener = nullptr;
-    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
+    testing::StatsListener* listener = nullptr;
+    std::shared_ptr<testing::RecordingTracker> tracker =
+        std::make_shared<testing::RecordingTracker>();
 };
 
 TEST_F(PlayerScoreTest, AnImmediateGrant) {
@@ -91,8 +69,8 @@ TEST_F(PlayerScoreTest, ADelayedGrantIsInTheRecordAtOnceAndShownLater) {
 }
 
 TEST_F(PlayerScoreTest, ADelayedGrantSurvivesASceneChangeAndARestart) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("brevanto-score-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("brevanto-score-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
         engine::Prefs::Scoped fileStore(engine::Prefs::Open(folder / "prefs.db"));
@@ -120,7 +98,8 @@ TEST_F(PlayerScoreTest, RemovingCredits) {
     EXPECT_EQ(player().credits(), Decimal(0));
     EXPECT_EQ(listener->posts, 1);
     ASSERT_FALSE(tracker->events.empty());
-    EXPECT_EQ(tracker->events.back(), R"(credits_value {"Consumable Used":"Credits","Count":"100"})");
+    EXPECT_EQ(tracker->events.back(),
+              R"(credits_value {"Consumable Used":"Credits","Count":"100"})");
 }
 
 TEST_F(PlayerScoreTest, TheLowCreditsPromptClosesOnlyAboveTheThreshold) {

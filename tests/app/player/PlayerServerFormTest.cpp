@@ -12,9 +12,13 @@ namespace {
 
 using engine::Decimal;
 
-Decimal D(const char* text) { return *Decimal::Parse(text); }
+Decimal D(const char* text) {
+    return *Decimal::Parse(text);
+}
 
-engine::Json J(const char* text) { return *engine::Json::Parse(text); }
+engine::Json J(const char* text) {
+    return *engine::Json::Parse(text);
+}
 
 class PlayerServerFormTest : public testing::AppFixture {
 protected:
@@ -98,8 +102,7 @@ struct MergeCase {
     After after;
 };
 
-class MergeTest : public PlayerServerFormTest,
-                  public ::testing::WithParamInterface<MergeCase> {};
+class MergeTest : public PlayerServerFormTest, public ::testing::WithParamInterface<MergeCase> {};
 
 TEST_P(MergeTest, MergesByTheRule) {
     const MergeCase& c = GetParam();
@@ -125,42 +128,72 @@ TEST_P(MergeTest, MergesByTheRule) {
 }
 
 const MergeCase kMergeCases[] = {
-    {"ServerAheadOnExperience", {}, R"j({"level":5,"experience_bind":"150","credits":"9000"})j",
+    {"ServerAheadOnExperience",
+     {},
+     R"j({"level":5,"experience_bind":"150","credits":"9000"})j",
      {.level = 5, .experience = "150", .credits = "9000"}},
-    {"LocalAheadOnExperience", {.experience = "150"},
+    {"LocalAheadOnExperience",
+     {.experience = "150"},
      R"j({"level":5,"experience_bind":"100","credits":"9000"})j",
      {.level = 5, .experience = "150", .credits = "1000"}},
-    {"LocalAheadOnLevel", {.level = 6}, R"j({"level":5,"experience_bind":"99999","credits":"9000"})j",
+    {"LocalAheadOnLevel",
+     {.level = 6},
+     R"j({"level":5,"experience_bind":"99999","credits":"9000"})j",
      {.level = 6, .experience = "100", .credits = "1000"}},
-    {"EqualLevelAndExperience", {}, R"j({"level":5,"experience_bind":"100","credits":"9000"})j",
+    {"EqualLevelAndExperience",
+     {},
+     R"j({"level":5,"experience_bind":"100","credits":"9000"})j",
      {.level = 5, .experience = "100", .credits = "1000"}},
-    {"ForcedWithALowerLevel", {.level = 9, .forced = true},
+    {"ForcedWithALowerLevel",
+     {.level = 9, .forced = true},
      R"j({"level":3,"experience_bind":"20","credits":"50"})j",
      {.level = 3, .experience = "20", .credits = "50"}},
-    {"ExperienceAsAWholeNumber", {}, R"j({"level":6,"experience":42,"credits":7})j",
+    {"ExperienceAsAWholeNumber",
+     {},
+     R"j({"level":6,"experience":42,"credits":7})j",
      {.level = 6, .experience = "42", .credits = "7"}},
-    {"NoAdsOnlyRises", {.noAds = 0}, R"j({"level":6,"no_ads":1})j",
+    {"NoAdsOnlyRises",
+     {.noAds = 0},
+     R"j({"level":6,"no_ads":1})j",
      {.level = 6, .experience = "100", .credits = "1000", .noAds = 0}},
-    {"NoAdsTakesTwoOrMore", {}, R"j({"level":6,"no_ads":2})j",
+    {"NoAdsTakesTwoOrMore",
+     {},
+     R"j({"level":6,"no_ads":2})j",
      {.level = 6, .experience = "100", .credits = "1000", .noAds = 2}},
-    {"MoneySpentNeverDrops", {.totalPurchase = 19.99f}, R"j({"level":6,"total_purchase":"4.99"})j",
+    {"MoneySpentNeverDrops",
+     {.totalPurchase = 19.99f},
+     R"j({"level":6,"total_purchase":"4.99"})j",
      {.level = 6, .experience = "100", .credits = "1000", .totalPurchase = 19.99f}},
-    {"MoneySpentRises", {.totalPurchase = 4.99f}, R"j({"level":6,"total_purchase":19.99})j",
+    {"MoneySpentRises",
+     {.totalPurchase = 4.99f},
+     R"j({"level":6,"total_purchase":19.99})j",
      {.level = 6, .experience = "100", .credits = "1000", .totalPurchase = 19.99f}},
-    {"VipPointsMayDrop", {.vipPoints = 500}, R"j({"level":6,"vip_points":40})j",
+    {"VipPointsMayDrop",
+     {.vipPoints = 500},
+     R"j({"level":6,"vip_points":40})j",
      {.level = 6, .experience = "100", .credits = "1000", .vipPoints = 40}},
-    {"WithoutLevelOnlyIdentities", {.forced = true},
+    {"WithoutLevelOnlyIdentities",
+     {.forced = true},
      R"j({"id":"77","experience_bind":"5000","credits":"1"})j",
      {.level = 5, .experience = "100", .credits = "1000", .forcedStill = true}},
-    {"CreditsInAnyNumberStyle", {}, R"j({"level":6,"credits":" $1,234.50 "})j",
+    {"CreditsInAnyNumberStyle",
+     {},
+     R"j({"level":6,"credits":" $1,234.50 "})j",
      {.level = 6, .experience = "100", .credits = "1234.50"}},
-    {"NegativeCreditsClampAtZero", {}, R"j({"level":6,"credits":"(25)"})j",
+    {"NegativeCreditsClampAtZero",
+     {},
+     R"j({"level":6,"credits":"(25)"})j",
      {.level = 6, .experience = "100", .credits = "0"}},
-    {"AHugeLevelIsClamped", {}, R"j({"level":2000000000})j",
+    {"AHugeLevelIsClamped",
+     {},
+     R"j({"level":2000000000})j",
      {.level = Economy::kMaxLevel, .experience = "100", .credits = "1000"}},
-    {"AnUnreadableLevelChangesNothing", {}, R"j({"level":"abc","credits":"9000"})j",
+    {"AnUnreadableLevelChangesNothing",
+     {},
+     R"j({"level":"abc","credits":"9000"})j",
      {.level = 5, .experience = "100", .credits = "1000"}},
-    {"UnreadableFieldsKeepTheirValues", {},
+    {"UnreadableFieldsKeepTheirValues",
+     {},
      R"j({"level":6,"credits":"lots","experience_bind":[1]})j",
      {.level = 6, .experience = "100", .credits = "1000"}},
 };
@@ -184,10 +217,8 @@ TEST_F(PlayerServerFormTest, Identities) {
         const char* id;
     };
     const Case cases[] = {
-        {" ", R"({"id":"123"})", "123"},
-        {" ", R"({"id":123})", "123"},
-        {"abc", R"({"id":"123"})", "abc"},
-        {" ", R"({"id":"../users/9?x=1"})", " "},
+        {" ", R"({"id":"123"})", "123"},   {" ", R"({"id":123})", "123"},
+        {"abc", R"({"id":"123"})", "abc"}, {" ", R"({"id":"../users/9?x=1"})", " "},
         {" ", R"({"id":""})", " "},
     };
     for (const Case& c : cases) {

@@ -1,27 +1,16 @@
-#include "app/player/PlayerStatsUIDeductibles.h"
-
 #include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
 #include "engine/log/Log.h"
 
 namespace zentorra {
 namespace {
 
 using engine::Decimal;
-
-class StatsListener : public engine::Behaviour {
-public:
-    void Awake() override {
-        Answers("UpdatePlayerStats", &StatsListener::OnStats);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), "UpdatePlayerStats");
-    }
-    void OnStats() { ++posts; }
-    int posts = 0;
-};
 
 class DeductiblesTest : public testing::AppFixture {
 protected:
@@ -56,7 +45,7 @@ TEST_F(DeductiblesTest, NegativeAmountsAreRefused) {
 }
 
 TEST_F(DeductiblesTest, MoreHeldBackThanHeldIsZeroedOut) {
-    auto& listener = world.Spawn<StatsListener>("Listener");
+    auto& listener = world.Spawn<testing::StatsListener>("Listener");
     player().SetCredits(600);
     PlayerStatsUIDeductibles::AddCreditsDeduction(1000);
     PlayerStatsUIDeductibles::AddKeysDeduction(2);
@@ -64,8 +53,9 @@ TEST_F(DeductiblesTest, MoreHeldBackThanHeldIsZeroedOut) {
     EXPECT_EQ(PlayerStatsUIDeductibles::credits(), Decimal(0));
     EXPECT_EQ(PlayerStatsUIDeductibles::keys(), 0);
     EXPECT_EQ(listener.posts, 1);
-    EXPECT_TRUE(log.Contains("GUI Display Update: UI Deductible credits (1000) > Player Credits "
-                             "(600)! Something probably messed up. Resetting Deductible."));
+    EXPECT_TRUE(
+        log.Contains("GUI Display Update: UI Deductible credits (1000) > Player Credits "
+                     "(600)! Something probably messed up. Resetting Deductible."));
 }
 
 TEST_F(DeductiblesTest, KeysAreCheckedAgainstTheProperties) {

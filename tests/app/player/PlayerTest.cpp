@@ -1,10 +1,9 @@
-#include "app/player/Player.h"
-
 #include <gtest/gtest.h>
 
 #include <variant>
 
 #include "app/AppTestSupport.h"
+#include "app/player/Player.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -14,36 +13,24 @@ namespace {
 
 using engine::Decimal;
 
-Decimal D(const char* text) { return *Decimal::Parse(text); }
-
-// Records what reaches tracking.
-class RecordingTracker : public Tracker {
-public:
-    void trackEvent(const std::string& eventName, const engine::JsonObject& data) override {
-        events.emplace_back(eventName, engine::Json(data).Write());
-    }
-    void superProperty(const std::string& name, const std::string& value) override {
-        properties.emplace_back(name, value);
-    }
-    std::vector<std::pair<std::string, std::string>> events;
-    std::vector<std::pair<std::string, std::string>> properties;
-};
+Decimal D(const char* text) {
+    return *Decimal::Parse(text);
+}
 
 class PlayerTest : public testing::AppFixture {
 protected:
     PlayerTest() { TrackerManager::Instance().AddTracker(tracker); }
     ~PlayerTest() override { TrackerManager::Instance().RemoveTracker(tracker); }
 
-    Player& MakePlayer() {
-        return engine::GameObject::Create("App").AddComponent<Player>();
-    }
+    Player& MakePlayer() { return engine::GameObject::Create("App").AddComponent<Player>(); }
     Player& InitializedPlayer() {
         Player& player = MakePlayer();
         player.Initialize();
         return player;
     }
 
-    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
+    std::shared_ptr<testing::RecordingTracker> tracker =
+        std::make_shared<testing::RecordingTracker>();
 };
 
 using Stored = std::variant<int, float, std::string>;
@@ -133,11 +120,8 @@ TEST_F(PlayerTest, StoredCreditForms) {
         const char* credits;
     };
     const Case cases[] = {
-        {std::string("12.5"), "12.5"},
-        {std::string("1000.00"), "1000.00"},
-        {1234, "1234"},
-        {std::string("garbage"), "0"},
-        {std::string("-40"), "0"},
+        {std::string("12.5"), "12.5"}, {std::string("1000.00"), "1000.00"}, {1234, "1234"},
+        {std::string("garbage"), "0"}, {std::string("-40"), "0"},
     };
     for (const Case& c : cases) {
         prefs().DeleteAll();
@@ -185,9 +169,8 @@ TEST_F(PlayerTest, OnlyUntrackedSourcesAreReported) {
     EXPECT_TRUE(tracker->events.empty());
     player.AddCredits(D("25.50"), "login_bonus");
     ASSERT_EQ(tracker->events.size(), 1u);
-    EXPECT_EQ(tracker->events[0].first, "reward collected");
-    EXPECT_EQ(tracker->events[0].second,
-              R"({"Source":"login_bonus","Amount":25.50,"Type":"Credits"})");
+    EXPECT_EQ(tracker->events[0],
+              R"(reward collected {"Source":"login_bonus","Amount":25.50,"Type":"Credits"})");
 }
 
 TEST_F(PlayerTest, UnidentifiableDevicesGetAGeneratedId) {
