@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/log/Log.h"
+
 namespace zentorra {
 namespace {
 
@@ -30,6 +32,7 @@ constexpr std::array<std::pair<float, std::int32_t>, 18> kSteps = {{
 }};
 constexpr float kTop = 199.99f;
 constexpr std::int32_t kTopPoints = 18500;
+constexpr std::int32_t kMostPoints = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t PointsUpToTop(float price) {
     for (const auto& [limit, points] : kSteps) {
@@ -41,14 +44,20 @@ std::int32_t PointsUpToTop(float price) {
 }  // namespace
 
 std::int32_t VipHandler::CalculateVIPPointsFromPrice(float price) {
-    if (std::isnan(price) || price <= kTop) return PointsUpToTop(std::isnan(price) ? 0.0f : price);
-    // Whole blocks of 199.99 first, so a huge (or damaged) total cannot loop for ever.
-    const double blocks = std::floor((static_cast<double>(price) - kTop) / kTop);
-    const float rest = static_cast<float>(static_cast<double>(price) - blocks * kTop);
-    const double total = (blocks + 1) * kTopPoints + PointsUpToTop(rest - kTop);
-    return total >= std::numeric_limits<std::int32_t>::max()
-               ? std::numeric_limits<std::int32_t>::max()
-               : static_cast<std::int32_t>(total);
+    if (std::isnan(price)) {
+        engine::log::Warning("VipHandler: a price that is not a number earns no VIP points");
+        return 0;
+    }
+    // Each block of 199.99 is taken off in single precision, one at a time, so the points match
+    // the step table exactly at every block boundary. The loop stops once the points would pass
+    // the 32-bit range, which also ends it for huge and infinite prices.
+    std::int32_t blockPoints = 0;
+    while (price > kTop) {
+        if (blockPoints > kMostPoints - kTopPoints - kTopPoints) return kMostPoints;
+        blockPoints += kTopPoints;
+        price -= kTop;
+    }
+    return blockPoints + PointsUpToTop(price);
 }
 
 }  // namespace zentorra

@@ -124,9 +124,41 @@ const Fields<ApplicationConfig>& ApplicationFields() {
     return fields;
 }
 
+// The event tokens, in declaration order: the order they are handed to the attribution service.
+const Fields<AdjustProductConfig>& AdjustFields() {
+    static const Fields<AdjustProductConfig> fields = {
+        {"app_launched", &AdjustProductConfig::app_launched},
+        {"signup", &AdjustProductConfig::signup},
+        {"game_initiated", &AdjustProductConfig::game_initiated},
+        {"purchase_intent", &AdjustProductConfig::purchase_intent},
+        {"level_up_2", &AdjustProductConfig::level_up_2},
+        {"level_up_3", &AdjustProductConfig::level_up_3},
+        {"level_up_5", &AdjustProductConfig::level_up_5},
+        {"level_up_10", &AdjustProductConfig::level_up_10},
+        {"buy_button", &AdjustProductConfig::buy_button},
+        {"level_up", &AdjustProductConfig::level_up},
+        {"revenue", &AdjustProductConfig::revenue},
+    };
+    return fields;
+}
+
 void WrongForm(std::string_view record, std::string_view field) {
     engine::log::Warning("Configuration: " + std::string(record) + "." + std::string(field) +
                          " has the wrong form; keeping its value");
+}
+
+// A list whose items are all texts; a list holding anything else has the wrong form as a whole,
+// so a half-read list never replaces a good one.
+std::optional<std::vector<std::string>> TextList(const engine::Json& value) {
+    const engine::JsonArray* items = value.AsArray();
+    if (items == nullptr) return std::nullopt;
+    std::vector<std::string> texts;
+    for (const engine::Json& item : *items) {
+        const auto text = item.AsString();
+        if (!text) return std::nullopt;
+        texts.emplace_back(*text);
+    }
+    return texts;
 }
 
 template <class Record>
@@ -157,12 +189,8 @@ void ReadFields(Record& record, const Fields<Record>& fields, const engine::Json
                         return;
                     }
                 } else {
-                    if (const engine::JsonArray* items = value->AsArray()) {
-                        std::vector<std::string> texts;
-                        for (const engine::Json& item : *items) {
-                            if (const auto text = item.AsString()) texts.emplace_back(*text);
-                        }
-                        record.*member = std::move(texts);
+                    if (auto texts = TextList(*value)) {
+                        record.*member = std::move(*texts);
                         return;
                     }
                 }
@@ -217,7 +245,15 @@ std::vector<engine::Json> Sources(const char* resource, std::string_view member)
                            " could not be read");
         return sources;
     }
-    if (const engine::Json* part = deployment->Find(member)) sources.push_back(*part);
+    if (const engine::Json* part = deployment->Find(member)) {
+        if (part->IsObject()) {
+            sources.push_back(*part);
+        } else {
+            engine::log::Error(std::string("Configuration: ") + std::string(member) +
+                               " in the file named by " + kDeploymentVariable +
+                               " is not a JSON object; keeping the packed values");
+        }
+    }
     return sources;
 }
 
@@ -271,33 +307,16 @@ std::optional<std::string> ApplicationConfig::GetSupportEmail(int amountPurchase
 }
 
 std::vector<std::pair<std::string, std::string>> AdjustProductConfig::Tokens() const {
-    return {{"app_launched", app_launched},
-            {"signup", signup},
-            {"game_initiated", game_initiated},
-            {"purchase_intent", purchase_intent},
-            {"level_up_2", level_up_2},
-            {"level_up_3", level_up_3},
-            {"level_up_5", level_up_5},
-            {"level_up_10", level_up_10},
-            {"buy_button", buy_button},
-            {"level_up", level_up},
-            {"revenue", revenue}};
+    std::vector<std::pair<std::string, std::string>> tokens;
+    for (const auto& field : AdjustFields()) {
+        tokens.emplace_back(field.name,
+                            this->*std::get<std::string AdjustProductConfig::*>(field.ref));
+    }
+    return tokens;
 }
 
 void AdjustConfig::Read(const engine::Json& object) {
-    static const Fields<AdjustProductConfig> fields = {
-        {"app_launched", &AdjustProductConfig::app_launched},
-        {"signup", &AdjustProductConfig::signup},
-        {"game_initiated", &AdjustProductConfig::game_initiated},
-        {"purchase_intent", &AdjustProductConfig::purchase_intent},
-        {"level_up_2", &AdjustProductConfig::level_up_2},
-        {"level_up_3", &AdjustProductConfig::level_up_3},
-        {"level_up_5", &AdjustProductConfig::level_up_5},
-        {"level_up_10", &AdjustProductConfig::level_up_10},
-        {"buy_button", &AdjustProductConfig::buy_button},
-        {"level_up", &AdjustProductConfig::level_up},
-        {"revenue", &AdjustProductConfig::revenue},
-    };
+    const auto& fields = AdjustFields();
     ReadRecord(Free_Android, fields, object, "Free_Android");
     ReadRecord(Free_Ios, fields, object, "Free_Ios");
     ReadRecord(Free_Kindle, fields, object, "Free_Kindle");

@@ -2,8 +2,9 @@
 // The build's configuration assets: the application configuration with its per-platform product
 // records, and the attribution event tokens. They are packed under data/config/ with placeholder
 // values; a deployment supplies its real ids and keys in a file named by the environment
-// variable BREVANTO_PRODUCT_CONFIG (same shape, its members replace the packed ones), so no key
-// lives in the source tree.
+// variable BREVANTO_PRODUCT_CONFIG, so no key lives in the source tree. That file is one JSON
+// object with the members "ApplicationConfig" and "AdjustConfig", each shaped like its packed
+// asset; the members it gives replace the packed ones, the rest keep the packed values.
 
 #include <memory>
 #include <optional>
