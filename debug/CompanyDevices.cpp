@@ -32,6 +32,10 @@ CompanyDevices* CompanyDevices::Instance() {
 }
 
 bool CompanyDevices::CompanyDevice() {
+#ifndef BREVANTO_DEBUG_TOOLS
+    // A release build has no debug tools: no device opens their branches, listed or not.
+    return false;
+#endif
     if (!answer_) {
         const std::string id = DeviceIdPlugin::GetDeviceId();
         answer_ = !id.empty() && std::any_of(deviceIds.begin(), deviceIds.end(),

@@ -26,7 +26,8 @@ public:
 
     // Whether this device's id (DeviceIdPlugin::GetDeviceId) is one of deviceIds. Worked out on
     // the first call and kept: a change of the asset or of the device shows at the next start.
-    // A device without an id is never registered.
+    // A device without an id is never registered, and no device is in a build without the debug
+    // tools (BREVANTO_DEBUG_TOOLS).
     bool CompanyDevice();
 
     // Reads "deviceIds"; an entry that is not an object with a non-empty text "id" is skipped

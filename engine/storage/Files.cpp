@@ -192,7 +192,10 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes, std::error
     }
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // Hidden, so that a reader listing the folder never takes a half-written file for data.
-    std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string name = path.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".tmp-XXXXXX");
+    std::string temp = (folder / name).string();
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
     if (!file.Valid()) return fail("Could not write the file", LastError());
     if (!WriteFully(file.Get(), bytes) || ::fsync(file.Get()) != 0 || !file.Close() ||
