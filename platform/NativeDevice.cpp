@@ -61,7 +61,7 @@ std::string CountryOfLocale() {
 DeviceAnswers NativeDevice::Desktop() {
     DeviceAnswers answers;
     answers.deviceId = StableDeviceId();
-    answers.versionCode = kVersionCode;
+    answers.versionCode.emplace(kVersionCode);
     answers.country = CountryOfLocale();
     answers.macAddress = "";
     utsname system{};
