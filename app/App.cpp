@@ -22,7 +22,6 @@ struct App::Statics {
     std::vector<std::unique_ptr<AppComponent>> components;
     zentorra::TrackerManager* trackerManager = nullptr;
     engine::Ref<zentorra::Player> player;
-    engine::Ref<App> keptApp;
     bool initialServerCallDone = false;
 };
 
@@ -31,34 +30,29 @@ App::Statics* App::State() {
     return current != nullptr ? &current->Statics().Get<Statics>() : nullptr;
 }
 
-namespace {
-
-App* KeptApp() {
+App* App::Current() {
+    Statics* state = State();
+    if (state == nullptr) return nullptr;
+    if (state->objectContainer) return state->objectContainer->GetComponent<App>();
     return engine::FindObjectOfType<App>();
 }
-
-}  // namespace
 
 zentorra::Player* App::Player() {
     Statics* state = State();
     if (state == nullptr) return nullptr;
     if (!state->player) {
-        if (App* app = state->keptApp ? state->keptApp.Get() : KeptApp()) {
-            state->player = app->playerData;
-        }
+        if (App* app = Current()) state->player = app->playerData;
     }
     return state->player.Get();
 }
 
 const ApplicationConfig* App::Config() {
-    Statics* state = State();
-    App* app = state != nullptr && state->keptApp ? state->keptApp.Get() : KeptApp();
+    App* app = Current();
     return app != nullptr ? app->appConfig.get() : nullptr;
 }
 
 const zentorra::AdjustConfig* App::AdjustConfig() {
-    Statics* state = State();
-    App* app = state != nullptr && state->keptApp ? state->keptApp.Get() : KeptApp();
+    App* app = Current();
     return app != nullptr ? app->adjustConfig.get() : nullptr;
 }
 
@@ -116,7 +110,6 @@ void App::Awake() {
     gameObject().Detach();
     engine::DontDestroyOnLoad(gameObject());
     state.objectContainer = &gameObject();
-    state.keptApp = this;
     Answers("OnServerResponded", &App::OnServerResponded);
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->AddObserver(Self(), "OnServerResponded");

@@ -61,6 +61,8 @@ protected:
 private:
     struct Statics;
     static Statics* State();
+    // The kept application object, else the first one in the scene.
+    static App* Current();
     static void LogComponentNotFound(const std::string& typeName);
 
     bool IsKept() const;

@@ -92,7 +92,9 @@ engine::Decimal Economy::getSecretBonusContrib() {
 
 void Economy::addBetToSecretBonus(const Decimal& betamt) {
     const std::int32_t r = RandomSet::singleInRange(250, 450);
-    const auto share = engine::Decimal::TryDivide(betamt * r, engine::Decimal(100000));
+    const auto weighted = engine::Decimal::TryMultiply(betamt, r);
+    const auto share =
+        weighted ? engine::Decimal::TryDivide(*weighted, engine::Decimal(100000)) : std::nullopt;
     const auto sum =
         share ? engine::Decimal::TryAdd(getSecretBonusContrib(), *share) : std::nullopt;
     if (!sum) {

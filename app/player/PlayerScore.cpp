@@ -90,7 +90,7 @@ void PlayerScore::AddCredits(const Decimal& num, double updateDelay, bool /*tour
     TrackCurrentCredits(*player);
     const Decimal held = num.IsNegative() ? Decimal() : num;
     PlayerStatsUIDeductibles::AddCreditsDeduction(held);
-    pendingDisplay_ += held;
+    pendingDisplay_ = Decimal::TryAdd(pendingDisplay_, held).value_or(Decimal::MaxValue);
     if (IsActiveAndEnabled()) {
         StartCoroutine(ReleaseAfter(updateDelay, held, postNotification));
     } else {
