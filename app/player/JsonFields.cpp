@@ -61,10 +61,6 @@ std::optional<engine::DateTime> Time(const engine::Json& value) {
     return text ? engine::DateTime::Parse(*text) : std::nullopt;
 }
 
-const engine::Json* Member(const engine::Json& object, std::string_view key) {
-    return object.Find(key);
-}
-
 void WarnUnreadable(std::string_view key) {
     engine::log::Warning("Could not read the value of \"" + std::string(key) +
                          "\"; keeping the current one");

@@ -22,9 +22,6 @@ std::optional<engine::Decimal> AnyDecimal(const engine::Json& value);
 std::optional<float> Float(const engine::Json& value);
 std::optional<engine::DateTime> Time(const engine::Json& value);
 
-// The member of an object, or null when absent or when `object` is not an object.
-const engine::Json* Member(const engine::Json& object, std::string_view key);
-
 // Reads member `key` with `reader` and, when absent, silent; when unreadable, logs a warning
 // naming the field. Gives the value read or nothing.
 template <typename Reader>
@@ -40,7 +37,7 @@ std::optional<engine::Json> StoredObject(const char* key);
 template <typename Reader>
 auto Read(const engine::Json& object, std::string_view key, Reader reader)
     -> decltype(reader(object)) {
-    const engine::Json* member = Member(object, key);
+    const engine::Json* member = object.Find(key);
     if (member == nullptr) return std::nullopt;
     auto value = reader(*member);
     if (!value) WarnUnreadable(key);

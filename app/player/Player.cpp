@@ -181,6 +181,11 @@ void Player::LoadFromLocal() {
 }
 
 void Player::Save() {
+    Write();
+    engine::Prefs::Current().Flush();
+}
+
+void Player::Write() {
     auto& prefs = engine::Prefs::Current();
     prefs.SetString("player_id", id);
     prefs.SetString("player_uuid", uuid);
@@ -213,13 +218,12 @@ void Player::Save() {
     prefs.SetInt("player_vip_points", vipPoints);
     // The bet statistics go into the same flush, so a save never leaves them behind.
     CurrencyMode::storeData();
-    prefs.Flush();
 }
 
 void Player::SaveState() {
     try {
-        Save();
-        if (properties) properties->Save();
+        Write();
+        if (properties) properties->Write();
     } catch (const std::exception& error) {
         engine::log::Error(std::string("Player :: WARNING exception while saving player "
                                        "properties : ") +

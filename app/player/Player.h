@@ -48,7 +48,8 @@ public:
     // Loads the saved record, or makes a new player, and saves both it and its properties.
     void Initialize();
     void Load() { Initialize(); }
-    // Save, the properties' save, then one flush; a failure is logged and the flush still runs.
+    // The record's and the properties' keys in one flush, so a crash never leaves one saved
+    // without the other; a failure while writing is logged and the flush still runs.
     void SaveState();
     // Writes the record's keys and its bet statistics, then flushes.
     void Save();
@@ -97,6 +98,8 @@ public:
     void UpdateData(const engine::Json& user);
 
 private:
+    // The record's keys and its bet statistics, not yet flushed.
+    void Write();
     void CreateNewPlayer();
     void LoadFromLocal();
     void ProcessRemainingAttributes(const engine::Json& user);

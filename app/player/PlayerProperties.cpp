@@ -1,6 +1,5 @@
 #include "app/player/PlayerProperties.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/core/NotificationCenter.h"
@@ -99,6 +98,11 @@ std::string PlayerProperties::HighScoresText() const {
 }
 
 void PlayerProperties::Save() const {
+    Write();
+    engine::Prefs::Current().Flush();
+}
+
+void PlayerProperties::Write() const {
     auto& prefs = engine::Prefs::Current();
     prefs.SetInt("player_coins", coins);
     prefs.SetInt("player_keys", keys);
@@ -123,7 +127,6 @@ void PlayerProperties::Save() const {
     prefs.SetString("player_offline_fb_id", offline_fb_id);
     prefs.SetInt("player_first_time_ads", firstTimeAds_ ? 1 : 0);
     prefs.SetString(kLastMoreGamesKey, last_more_games_bonus_.ToString());
-    prefs.Flush();
 }
 
 void PlayerProperties::Encode(engine::Json& jsonPlayer) const {

@@ -42,7 +42,10 @@ public:
     Decimal rank_goal;
     std::array<Decimal, kHighScores> highScores{};
 
+    // Writes the keys and flushes the store.
     void Save() const;
+    // Writes the keys without flushing, for a save that commits them with the record's.
+    void Write() const;
     // Adds "coins", "keys", "powerups", "last_more_games" and "high_scores" to the user object.
     void Encode(engine::Json& jsonPlayer) const;
     // The server merge: keys, coins, the more-games time and the high scores.
