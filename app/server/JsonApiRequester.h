@@ -1,0 +1,45 @@
+#pragma once
+// The one queue every exchange with the game server goes through: requests are sent one after
+// another, each driven by a handler object that polls once a frame, and every callback runs on
+// the main thread. A failure never reaches a caller as an error: its callback gets no reply.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/json/Json.h"
+
+namespace zentorra::net {
+
+// Called once with the full request URL (server URL included) and the reply when it was a JSON
+// object; nothing on any failure or for any other reply.
+using JsonCallback =
+    std::function<void(const std::string& url, const std::optional<engine::JsonObject>& reply)>;
+
+class JsonApiRequester {
+public:
+    // serverUrl: scheme and host, no path and no trailing "/".
+    explicit JsonApiRequester(std::string serverUrl);
+
+    // True when the device has a network connection up.
+    bool Reachable() const;
+
+    // A GET with a 10 s time-out. `destroy` drops the request (no callback) when another scene
+    // loads before it finishes.
+    void DoGet(std::string_view path, JsonCallback onComplete, bool destroy = false);
+    void DoPost(std::string_view path, engine::Json body, JsonCallback onComplete,
+                int timeoutSeconds = 10, bool destroy = false);
+    void DoPut(std::string_view path, engine::Json body, JsonCallback onComplete,
+               int timeoutSeconds = 10, bool destroy = false);
+
+    // Starts the next waiting request, or marks the queue idle when none waits.
+    void Dequeue();
+
+    const std::string& ServerURL() const { return serverUrl_; }
+
+private:
+    std::string serverUrl_;
+};
+
+}  // namespace zentorra::net

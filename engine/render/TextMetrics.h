@@ -1,0 +1,25 @@
+#pragma once
+// Text measurement shared by the UI toolkit's layout and the renderer, so that a label laid out
+// in a headless run is the label a window draws. Both use the one font the game ships with
+// (DejaVu Sans from the system's fonts); without it, a fixed advance per character stands in.
+// Main thread only.
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine::render {
+
+class TextMetrics {
+public:
+    TextMetrics() = delete;
+
+    // Width in pixels of one line of UTF-8 text at a line height of fontSize pixels.
+    static float Width(std::string_view utf8, float fontSize);
+    // The font file in use; empty when the fallback advance is measuring.
+    static const std::filesystem::path& FontFile();
+
+    // Font sizes are whole pixels: fontSize rounds to the nearest, at least 1.
+    static int PixelSize(float fontSize);
+};
+
+}  // namespace engine::render
