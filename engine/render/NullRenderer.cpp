@@ -1,0 +1,7 @@
+#include "engine/render/NullRenderer.h"
+
+namespace engine::render {
+
+void NullRenderer::Render(const DrawList&) { ++frames_; }
+
+}  // namespace engine::render

@@ -1,0 +1,348 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "engine/log/Log.h"
+#include "engine/render/Placeholder.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine::render {
+
+struct SdlRenderer::Canvas {
+    Canvas(sdl::SurfacePtr target, sdl::RendererPtr sdlRenderer)
+        : surface(std::move(target)),
+          renderer(std::move(sdlRenderer)),
+          textures(renderer.get()),
+          texts(renderer.get()) {}
+
+    // Declared in the order of their dependence: the caches' textures go before the renderer,
+    // the renderer before the picture it draws into.
+    sdl::SurfacePtr surface;  // the off-screen picture; null for a window
+    sdl::RendererPtr renderer;
+    TextureCache textures;
+    TextCache texts;
+    bool drawn = false;
+};
+
+namespace {
+
+constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// Placeholder labels: at most this size, shrunk to fit the tile down to the smallest size,
+// and cut at the tile's edges below that.
+constexpr float kLabelLargest = 16;
+constexpr float kLabelSmallest = 6;
+constexpr float kLabelOfHeight = 0.45F;
+constexpr float kLabelMargin = 2;
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
+}
+
+SDL_Color ToSdl(const Rgba& color) {
+    return SDL_Color{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+Rgba Multiply(const Rgba& a, const Rgba& b) { return Rgba{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct Bounds {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+Bounds BoundsOf(const std::array<Vec2, 4>& points) {
+    Bounds bounds{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Vec2& point : points) {
+        bounds.left = std::min(bounds.left, point.x);
+        bounds.top = std::min(bounds.top, point.y);
+        bounds.right = std::max(bounds.right, point.x);
+        bounds.bottom = std::max(bounds.bottom, point.y);
+    }
+    return bounds;
+}
+
+bool Finite(const std::array<Vec2, 4>& points) {
+    return std::all_of(points.begin(), points.end(), [](const Vec2& point) {
+        return std::isfinite(point.x) && std::isfinite(point.y);
+    });
+}
+
+ClipRect Intersect(const ClipRect& clip, const Bounds& bounds) {
+    const float left = std::max(clip.x, bounds.left);
+    const float top = std::max(clip.y, bounds.top);
+    const float right = std::min(clip.x + clip.width, bounds.right);
+    const float bottom = std::min(clip.y + clip.height, bounds.bottom);
+    return ClipRect{left, top, right - left, bottom - top};
+}
+
+// The tile of a sliced or tiled sprite that shows the sprite's centre carries its name, so a
+// nine-sliced button is labelled once.
+bool ShowsSpriteCentre(const std::array<Vec2, 4>& uv) {
+    const Bounds range = BoundsOf(uv);
+    return range.left <= 0.5F && 0.5F <= range.right && range.top <= 0.5F && 0.5F <= range.bottom;
+}
+
+// Draws the commands of one frame onto a canvas.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
+        : renderer_(renderer), textures_(textures), texts_(texts) {
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+
+    void Clear(const Rgba& color) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        const SDL_Color clear = ToSdl(color);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+    }
+
+    void operator()(const Quad& quad) {
+        if (!Finite(quad.corners) || !Clip(quad.clip)) {
+            return;
+        }
+        if (quad.texture) {
+            if (SDL_Texture* texture = textures_.Get(quad.texture)) {
+                Geometry(quad, texture, Rgba{});
+            }
+            return;
+        }
+        if (quad.sprite.empty()) {
+            Geometry(quad, nullptr, Rgba{});
+            return;
+        }
+        const Rgba tile = PlaceholderColor(quad.sprite);
+        Geometry(quad, nullptr, tile);
+        if (ShowsSpriteCentre(quad.uv)) {
+            Label(quad, tile);
+        }
+    }
+
+    void operator()(const Text& text) {
+        if (!Clip(text.clip)) {
+            return;
+        }
+        const int pixelSize = TextMetrics::PixelSize(text.fontSize);
+        for (const TextLine& line : text.lines) {
+            if (!std::isfinite(line.origin.x) || !std::isfinite(line.origin.y)) {
+                continue;
+            }
+            float width = 0;
+            for (const TextRun& run : line.runs) {
+                if (const TextImage* image = texts_.Get(run.text, pixelSize)) {
+                    width += static_cast<float>(image->width);
+                }
+            }
+            float x = line.origin.x;
+            if (text.align == TextAlign::Center) {
+                x += (text.lineWidth - width) / 2;
+            } else if (text.align == TextAlign::Right) {
+                x += text.lineWidth - width;
+            }
+            for (const TextRun& run : line.runs) {
+                if (const TextImage* image = texts_.Get(run.text, pixelSize)) {
+                    Draw(*image, x, line.origin.y, text.fontSize, run.color);
+                    x += static_cast<float>(image->width);
+                }
+            }
+        }
+    }
+
+private:
+    // Sets the cut for the next command; false when nothing of it can show.
+    bool Clip(const std::optional<ClipRect>& clip) {
+        if (!clip) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            return true;
+        }
+        if (!std::isfinite(clip->x) || !std::isfinite(clip->y) || !std::isfinite(clip->width) ||
+            !std::isfinite(clip->height)) {
+            return false;
+        }
+        const auto left = static_cast<int>(std::max(0.0F, std::round(clip->x)));
+        const auto top = static_cast<int>(std::max(0.0F, std::round(clip->y)));
+        const auto right = static_cast<int>(
+            std::min(static_cast<float>(width_), std::round(clip->x + clip->width)));
+        const auto bottom = static_cast<int>(
+            std::min(static_cast<float>(height_), std::round(clip->y + clip->height)));
+        if (right <= left || bottom <= top) {
+            return false;
+        }
+        const SDL_Rect rect{left, top, right - left, bottom - top};
+        SDL_RenderSetClipRect(renderer_, &rect);
+        return true;
+    }
+
+    void Geometry(const Quad& quad, SDL_Texture* texture, const Rgba& tint) {
+        std::array<SDL_Vertex, 4> vertices{};
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            vertices[i].position = SDL_FPoint{quad.corners[i].x, quad.corners[i].y};
+            vertices[i].color = ToSdl(Multiply(quad.colors[i], tint));
+            vertices[i].tex_coord = SDL_FPoint{quad.uv[i].x, quad.uv[i].y};
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           kQuadIndices.data(), static_cast<int>(kQuadIndices.size()));
+    }
+
+    void Label(const Quad& quad, const Rgba& tile) {
+        const Bounds bounds = BoundsOf(quad.corners);
+        const float width = bounds.right - bounds.left;
+        const float height = bounds.bottom - bounds.top;
+        float size = std::min(kLabelLargest, height * kLabelOfHeight);
+        if (size < kLabelSmallest) {
+            return;
+        }
+        const float room = width - 2 * kLabelMargin;
+        const float measured = TextMetrics::Width(quad.sprite, size);
+        if (measured > room && measured > 0) {
+            size = std::max(kLabelSmallest, size * room / measured);
+        }
+        const TextImage* image = texts_.Get(quad.sprite, TextMetrics::PixelSize(size));
+        if (image == nullptr) {
+            return;
+        }
+        const ClipRect tileClip{bounds.left, bounds.top, width, height};
+        if (!Clip(quad.clip ? Intersect(*quad.clip, bounds) : tileClip)) {
+            return;
+        }
+        float alpha = 0;
+        for (const Rgba& corner : quad.colors) {
+            alpha += corner.a / 4;
+        }
+        Rgba color = PlaceholderLabelColor(Multiply(tile, quad.colors[0]));
+        color.a = alpha;
+        const float x = bounds.left + (width - static_cast<float>(image->width)) / 2;
+        Draw(*image, x, bounds.top, height, color);
+    }
+
+    // A run's image in a line box of the given height, its glyph box centred on the line.
+    void Draw(const TextImage& image, float x, float top, float lineHeight, const Rgba& color) {
+        const SDL_Color tint = ToSdl(color);
+        SDL_SetTextureColorMod(image.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(image.texture, tint.a);
+        const float y = top + (lineHeight - static_cast<float>(image.height)) / 2;
+        const SDL_FRect target{std::round(x), std::round(y), static_cast<float>(image.width),
+                               static_cast<float>(image.height)};
+        SDL_RenderCopyF(renderer_, image.texture, nullptr, &target);
+    }
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextCache& texts_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+sdl::RendererPtr WindowRenderer(SDL_Window* window) {
+    // Dummy and some software drivers refuse the vsync flag: ask again without it.
+    sdl::RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
+    if (!renderer) {
+        renderer.reset(SDL_CreateRenderer(window, -1, 0));
+    }
+    return renderer;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Canvas> canvas, bool offscreen)
+    : canvas_(std::move(canvas)), offscreen_(offscreen) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window) {
+    sdl::RendererPtr renderer = WindowRenderer(window.Handle());
+    if (!renderer) {
+        log::Error(std::string("The window has no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(std::make_unique<Canvas>(nullptr, std::move(renderer)), false));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen() {
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, true));
+}
+
+bool SdlRenderer::FitOffscreen(int width, int height) {
+    if (canvas_ && canvas_->surface->w == width && canvas_->surface->h == height) {
+        return true;
+    }
+    canvas_.reset();
+    sdl::SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+    sdl::RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
+    if (!renderer) {
+        log::Error("No off-screen picture of " + std::to_string(width) + "x" +
+                   std::to_string(height) + ": " + SDL_GetError());
+        return false;
+    }
+    canvas_ = std::make_unique<Canvas>(std::move(surface), std::move(renderer));
+    return true;
+}
+
+void SdlRenderer::Render(const DrawList& frame) {
+    if (offscreen_) {
+        if (frame.width <= 0 || frame.height <= 0) {
+            if (!sizeWarned_) {
+                sizeWarned_ = true;
+                log::Warning("A frame of " + std::to_string(frame.width) + "x" +
+                             std::to_string(frame.height) + " pixels is not drawn");
+            }
+            return;
+        }
+        if (!FitOffscreen(frame.width, frame.height)) {
+            return;
+        }
+    }
+    Canvas& canvas = *canvas_;
+    Painter painter(canvas.renderer.get(), canvas.textures, canvas.texts);
+    painter.Clear(frame.clear);
+    for (const Command& command : frame.commands) {
+        std::visit(painter, command);
+    }
+    SDL_RenderSetClipRect(canvas.renderer.get(), nullptr);
+    if (overlay_) {
+        overlay_(canvas.renderer.get());
+    }
+    if (offscreen_) {
+        SDL_RenderFlush(canvas.renderer.get());
+    } else {
+        SDL_RenderPresent(canvas.renderer.get());
+    }
+    canvas.texts.EndFrame();
+    canvas.textures.ReleaseUnused();
+    canvas.drawn = true;
+}
+
+std::optional<Texture> SdlRenderer::Capture() const {
+    if (!canvas_ || !canvas_->surface || !canvas_->drawn) {
+        return std::nullopt;
+    }
+    Texture picture(canvas_->surface->w, canvas_->surface->h);
+    if (SDL_RenderReadPixels(canvas_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                             picture.Pixels().data(), picture.Width() * 4) != 0) {
+        log::Warning(std::string("The off-screen picture cannot be read: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void SdlRenderer::SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
+SDL_Renderer* SdlRenderer::Handle() const { return canvas_ ? canvas_->renderer.get() : nullptr; }
+
+std::size_t SdlRenderer::CachedTextures() const { return canvas_ ? canvas_->textures.Size() : 0; }
+
+std::size_t SdlRenderer::CachedTextRuns() const { return canvas_ ? canvas_->texts.Size() : 0; }
+
+}  // namespace engine::render

@@ -1,0 +1,38 @@
+#pragma once
+// The SDL textures made from engine textures for one SDL renderer: one per live Texture, made on
+// first use and released after the frame in which its Texture is gone. Internal to the renderer.
+//
+// A Texture's pixels are uploaded once: a changed picture is a new Texture.
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/SdlHandles.h"
+#include "engine/render/Texture.h"
+
+namespace engine::render {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Nullptr for an empty texture or one SDL cannot hold (logged once).
+    SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    // Releases the textures whose Texture no longer exists.
+    void ReleaseUnused();
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> source;
+        sdl::TexturePtr texture;  // null when the upload failed: not retried
+    };
+
+    sdl::TexturePtr Upload(const Texture& texture) const;
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Texture*, Entry> entries_;
+};
+
+}  // namespace engine::render
