@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"

@@ -225,28 +225,29 @@ TEST_F(Offscreen, ReleasesATextureAfterTheFrameItIsGoneIn) {
 }
 
 TEST_F(Offscreen, ANewTextureAtAnOldAddressIsUploadedAfresh) {
+    // Two owners in turn of a picture at one address, as when the allocator hands a freed
+    // Texture's memory to the next one.
+    Texture storage(1, 1);
+    const auto paint = [&storage](std::uint8_t r, std::uint8_t g) {
+        storage.Pixels()[0] = r;
+        storage.Pixels()[1] = g;
+        storage.Pixels()[3] = 255;
+    };
     DrawList frame = Frame(20, 20);
     Quad quad = Rect(0, 0, 20, 20, kWhite);
-    auto red = std::make_shared<Texture>(1, 1);
-    red->Pixels()[0] = 255;
-    red->Pixels()[3] = 255;
-    quad.texture = red;
+    paint(255, 0);
+    auto first = std::make_shared<int>();
+    quad.texture = std::shared_ptr<const Texture>(first, &storage);
     frame.commands.emplace_back(quad);
     EXPECT_EQ(At(Draw(frame), 10, 10), ToPixel(kRed));
 
-    // Drop the texture without a frame in between, and make another in its place.
-    const Texture* address = red.get();
     frame.Clear();
     quad.texture.reset();
-    red.reset();
-    auto green = std::make_shared<Texture>(1, 1);
-    green->Pixels()[1] = 255;
-    green->Pixels()[3] = 255;
-    quad.texture = green;
+    first.reset();
+    paint(0, 255);
+    auto second = std::make_shared<int>();
+    quad.texture = std::shared_ptr<const Texture>(second, &storage);
     frame.commands.emplace_back(quad);
-    if (green.get() != address) {
-        GTEST_SKIP() << "the allocator did not reuse the address";
-    }
     EXPECT_EQ(At(Draw(frame), 10, 10), ToPixel(kGreen));
 }
 
