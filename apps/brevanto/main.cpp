@@ -1,11 +1,20 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
+#include "engine/render/FramePresenter.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
@@ -13,6 +22,14 @@
 namespace {
 
 constexpr const char* kPreferencesFile = "preferences.db";
+constexpr const char* kWindowTitle = "Brevanto";
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+
+struct DisplayOptions {
+    std::string screenshot;  // a file: render off-screen and write this PNG
+    int frames = 1;
+};
 
 void LogPlayer() {
     const zentorra::Player* player = zentorra::App::Player();
@@ -25,16 +42,87 @@ void LogPlayer() {
                       std::to_string(player->level));
 }
 
+// What each frame shows. Empty until the UI toolkit draws the screens: the clear colour only.
+engine::render::FrameSource Screens() { return {}; }
+
+// Screenshots need no display; SDL is told so before it starts, unless the caller chose a driver.
+void UseDummyVideoWithoutDisplay() {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+}
+
+bool WriteScreenshot(engine::Engine& engine, const DisplayOptions& options) {
+    return engine::render::TakeScreenshot(
+        engine, Screens(), {options.screenshot, options.frames, kScreenWidth, kScreenHeight});
+}
+
+// Steps the engine on the wall clock, about 60 frames a second, until running turns false.
+void RunUntilClosed(engine::Engine& engine, const bool& running) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than leaps
+    auto last = Clock::now();
+    while (running) {
+        const auto start = Clock::now();
+        const double dt =
+            std::min(kLongestFrame, std::chrono::duration<double>(start - last).count());
+        last = start;
+        engine.Step(dt);
+        std::this_thread::sleep_until(start + kFrame);
+    }
+}
+
+int RunWindowed(engine::Engine& engine) {
+    auto window = engine::render::SdlWindow::Open(kWindowTitle, kScreenWidth, kScreenHeight);
+    if (!window) {
+        engine::log::Error("No window; --headless and --screenshot run without a display");
+        return 1;
+    }
+    auto renderer = engine::render::SdlRenderer::ForWindow(*window);
+    if (!renderer) {
+        return 1;
+    }
+    engine::render::FramePresenter presenter(*renderer, Screens());
+    presenter.SetScreenSize(window->Width(), window->Height());
+
+    bool running = true;
+    engine::render::WindowEvents events;
+    events.quit = [&running] { running = false; };
+    events.resize = [&presenter](int width, int height) { presenter.SetScreenSize(width, height); };
+    engine.SetInputHook([&window, &events] { window->PumpEvents(events); });
+    engine.SetRenderHook([&presenter] { presenter.Present(); });
+    RunUntilClosed(engine, running);
+    engine.SetInputHook({});
+    engine.SetRenderHook({});
+    return 0;
+}
+
+void AddDisplayOptions(CLI::App& cli, CLI::Option* headless, DisplayOptions& options) {
+    auto* screenshot =
+        cli.add_option("--screenshot", options.screenshot,
+                       "Render off-screen, write a PNG of the last frame to this file and exit")
+            ->excludes(headless);
+    cli.add_option("--frames", options.frames, "How many frames a screenshot run renders")
+        ->check(CLI::PositiveNumber)
+        ->needs(screenshot);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Brevanto: the social-casino game"};
     bool headless = false;
     double seconds = 2.0;
-    cli.add_flag("--headless", headless, "Run without a window");
+    DisplayOptions display;
+    auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window");
     cli.add_option("--seconds", seconds, "How long a headless run lasts, in game seconds")
         ->check(CLI::NonNegativeNumber);
+    AddDisplayOptions(cli, headlessFlag, display);
     CLI11_PARSE(cli, argc, argv);
+    if (!display.screenshot.empty()) {
+        UseDummyVideoWithoutDisplay();
+    }
 
     auto prefs = engine::Prefs::Open(engine::Files::DataPath() / kPreferencesFile);
     if (!prefs) {
@@ -46,8 +134,15 @@ int main(int argc, char** argv) {
     engine::HeadlessWorld world;
     zentorra::BlackjackScenes::Register();
     engine::SceneManager::LoadScene(0);
-    world.RunFor(seconds);
+    int status = 0;
+    if (!display.screenshot.empty()) {
+        status = WriteScreenshot(world.GetEngine(), display) ? 0 : 1;
+    } else if (headless) {
+        world.RunFor(seconds);
+    } else {
+        status = RunWindowed(world.GetEngine());
+    }
     LogPlayer();
     world.Quit();
-    return 0;
+    return status;
 }
