@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/Placeholder.h"
@@ -137,9 +139,11 @@ public:
             if (!std::isfinite(line.origin.x) || !std::isfinite(line.origin.y)) {
                 continue;
             }
+            runs_.clear();
             float width = 0;
             for (const TextRun& run : line.runs) {
                 if (const TextImage* image = texts_.Get(run.text, pixelSize)) {
+                    runs_.emplace_back(image, &run.color);
                     width += static_cast<float>(image->width);
                 }
             }
@@ -149,11 +153,9 @@ public:
             } else if (text.align == TextAlign::Right) {
                 x += text.lineWidth - width;
             }
-            for (const TextRun& run : line.runs) {
-                if (const TextImage* image = texts_.Get(run.text, pixelSize)) {
-                    Draw(*image, x, line.origin.y, text.fontSize, run.color);
-                    x += static_cast<float>(image->width);
-                }
+            for (const auto& [image, color] : runs_) {
+                Draw(*image, x, line.origin.y, text.fontSize, *color);
+                x += static_cast<float>(image->width);
             }
         }
     }
@@ -198,16 +200,17 @@ private:
         const Bounds bounds = BoundsOf(quad.corners);
         const float width = bounds.right - bounds.left;
         const float height = bounds.bottom - bounds.top;
-        float size = std::min(kLabelLargest, height * kLabelOfHeight);
+        const float size = std::min(kLabelLargest, height * kLabelOfHeight);
         if (size < kLabelSmallest) {
             return;
         }
-        const float room = width - 2 * kLabelMargin;
-        const float measured = TextMetrics::Width(quad.sprite, size);
-        if (measured > room && measured > 0) {
-            size = std::max(kLabelSmallest, size * room / measured);
-        }
+        // Measured by the drawn image, which the cache keeps, rather than by shaping it anew.
         const TextImage* image = texts_.Get(quad.sprite, TextMetrics::PixelSize(size));
+        const float room = width - 2 * kLabelMargin;
+        if (image != nullptr && static_cast<float>(image->width) > room) {
+            const float fitted = size * room / static_cast<float>(image->width);
+            image = texts_.Get(quad.sprite, TextMetrics::PixelSize(std::max(kLabelSmallest, fitted)));
+        }
         if (image == nullptr) {
             return;
         }
@@ -241,6 +244,7 @@ private:
     TextCache& texts_;
     int width_ = 0;
     int height_ = 0;
+    std::vector<std::pair<const TextImage*, const Rgba*>> runs_;  // of the line being drawn
 };
 
 sdl::RendererPtr WindowRenderer(SDL_Window* window) {

@@ -11,10 +11,10 @@ const TextImage* TextCache::Get(const std::string& text, int pixelSize) {
     if (text.empty()) {
         return nullptr;
     }
-    auto key = std::make_pair(pixelSize, text);
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        found = entries_.emplace(std::move(key), Draw(text, pixelSize)).first;
+    auto& ofSize = entries_[pixelSize];
+    auto found = ofSize.find(text);
+    if (found == ofSize.end()) {
+        found = ofSize.emplace(text, Draw(text, pixelSize)).first;
     }
     found->second.lastUsed = frame_;
     return found->second.image.texture != nullptr ? &found->second.image : nullptr;
@@ -22,8 +22,20 @@ const TextImage* TextCache::Get(const std::string& text, int pixelSize) {
 
 void TextCache::EndFrame() {
     ++frame_;
-    std::erase_if(entries_,
-                  [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
+    for (auto& [size, ofSize] : entries_) {
+        std::erase_if(ofSize, [this](const auto& item) {
+            return frame_ - item.second.lastUsed > kKeepFrames;
+        });
+    }
+    std::erase_if(entries_, [](const auto& item) { return item.second.empty(); });
+}
+
+std::size_t TextCache::Size() const {
+    std::size_t size = 0;
+    for (const auto& [pixelSize, ofSize] : entries_) {
+        size += ofSize.size();
+    }
+    return size;
 }
 
 TTF_Font* TextCache::Font(int pixelSize) {

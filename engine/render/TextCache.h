@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
 
 #include "engine/render/SdlHandles.h"
 
@@ -30,7 +29,7 @@ public:
     const TextImage* Get(const std::string& text, int pixelSize);
     // Ends a frame: forgets the runs not used in the last kKeepFrames frames.
     void EndFrame();
-    std::size_t Size() const { return entries_.size(); }
+    std::size_t Size() const;
 
 private:
     struct Entry {
@@ -44,7 +43,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<int, sdl::FontPtr> fonts_;
-    std::map<std::pair<int, std::string>, Entry> entries_;
+    // By pixel size, then text: a lookup compares the caller's string without copying it.
+    std::map<int, std::map<std::string, Entry, std::less<>>> entries_;
     std::int64_t frame_ = 0;
     bool warned_ = false;
 };
