@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "blackjack/BlackjackScenes.h"
+#include "engine/debug/DebugOverlay.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/render/FramePresenter.h"
@@ -73,6 +74,18 @@ void RunUntilClosed(engine::Engine& engine, const bool& running) {
     }
 }
 
+// The debug tools' overlay, in developer builds only; their panels add themselves to it.
+std::unique_ptr<engine::debug::DebugOverlay> DebugOverlay(engine::render::SdlWindow& window,
+                                                          engine::render::SdlRenderer& renderer) {
+#if defined(BREVANTO_DEBUG_TOOLS)
+    return engine::debug::DebugOverlay::Attach(window, renderer);
+#else
+    static_cast<void>(window);
+    static_cast<void>(renderer);
+    return nullptr;
+#endif
+}
+
 int RunWindowed(engine::Engine& engine) {
     auto window = engine::render::SdlWindow::Open(kWindowTitle, kScreenWidth, kScreenHeight);
     if (!window) {
@@ -83,6 +96,7 @@ int RunWindowed(engine::Engine& engine) {
     if (!renderer) {
         return 1;
     }
+    const auto overlay = DebugOverlay(*window, *renderer);
     engine::render::FramePresenter presenter(*renderer, Screens());
     presenter.SetScreenSize(window->Width(), window->Height());
 
