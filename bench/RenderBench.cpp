@@ -33,7 +33,8 @@ DrawList BusyScreen() {
         const float y = static_cast<float>(i / kColumns) * kCellHeight;
         Quad quad;
         quad.corners = {Vec2{x, y}, Vec2{x + kCellWidth - 1, y},
-                        Vec2{x + kCellWidth - 1, y + kCellHeight - 1}, Vec2{x, y + kCellHeight - 1}};
+                        Vec2{x + kCellWidth - 1, y + kCellHeight - 1},
+                        Vec2{x, y + kCellHeight - 1}};
         quad.colors = {Rgba{0.9F, 0.3F, 0.2F, 1}, Rgba{0.9F, 0.3F, 0.2F, 1},
                        Rgba{0.2F, 0.3F, 0.9F, 0.8F}, Rgba{0.2F, 0.3F, 0.9F, 0.8F}};
         if (i % 2 == 0) {

@@ -44,7 +44,9 @@ void LogPlayer() {
 }
 
 // What each frame shows. Empty until the UI toolkit draws the screens: the clear colour only.
-engine::render::FrameSource Screens() { return {}; }
+engine::render::FrameSource Screens() {
+    return {};
+}
 
 // Screenshots need no display; SDL is told so before it starts, unless the caller chose a driver.
 void UseDummyVideoWithoutDisplay() {

@@ -48,7 +48,9 @@ std::unique_ptr<DebugOverlay> DebugOverlay::Attach(render::SdlWindow& window,
     return overlay;
 }
 
-DebugOverlay* DebugOverlay::Current() { return current; }
+DebugOverlay* DebugOverlay::Current() {
+    return current;
+}
 
 DebugOverlay::DebugOverlay(render::SdlWindow& window, render::SdlRenderer& renderer)
     : window_(window),
@@ -73,7 +75,9 @@ DebugOverlay::~DebugOverlay() {
     current = nullptr;
 }
 
-void DebugOverlay::AddPanel(Panel panel) { panels_.push_back(std::move(panel)); }
+void DebugOverlay::AddPanel(Panel panel) {
+    panels_.push_back(std::move(panel));
+}
 
 void DebugOverlay::DrawFrame() {
     ImGui_ImplSDL2_NewFrame();

@@ -53,10 +53,11 @@ void ImGuiRenderer::Draw(const ImDrawData& frame) {
                 }
                 continue;
             }
-            const SDL_Rect clip{static_cast<int>(command.ClipRect.x * scale.x),
-                                static_cast<int>(command.ClipRect.y * scale.y),
-                                static_cast<int>((command.ClipRect.z - command.ClipRect.x) * scale.x),
-                                static_cast<int>((command.ClipRect.w - command.ClipRect.y) * scale.y)};
+            const SDL_Rect clip{
+                static_cast<int>(command.ClipRect.x * scale.x),
+                static_cast<int>(command.ClipRect.y * scale.y),
+                static_cast<int>((command.ClipRect.z - command.ClipRect.x) * scale.x),
+                static_cast<int>((command.ClipRect.w - command.ClipRect.y) * scale.y)};
             if (clip.w <= 0 || clip.h <= 0) {
                 continue;
             }
@@ -68,8 +69,8 @@ void ImGuiRenderer::Draw(const ImDrawData& frame) {
                                   reinterpret_cast<const SDL_Color*>(&first->col),
                                   sizeof(ImDrawVert), &first->uv.x, sizeof(ImDrawVert),
                                   commands.VtxBuffer.Size - static_cast<int>(command.VtxOffset),
-                                  indices + command.IdxOffset,
-                                  static_cast<int>(command.ElemCount), sizeof(ImDrawIdx));
+                                  indices + command.IdxOffset, static_cast<int>(command.ElemCount),
+                                  sizeof(ImDrawIdx));
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -2,6 +2,8 @@
 
 namespace engine::render {
 
-void NullRenderer::Render(const DrawList&) { ++frames_; }
+void NullRenderer::Render(const DrawList&) {
+    ++frames_;
+}
 
 }  // namespace engine::render

@@ -1,6 +1,8 @@
 #include "engine/render/Placeholder.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine::render {
@@ -22,18 +24,14 @@ Rgba FromHsv(float hue, float saturation, float value) {
     const float sector = hue / 60.0F;
     const float x = chroma * (1.0F - std::fabs(std::fmod(sector, 2.0F) - 1.0F));
     const float m = value - chroma;
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    switch (static_cast<int>(sector) % 6) {
-        case 0: r = chroma, g = x; break;
-        case 1: r = x, g = chroma; break;
-        case 2: g = chroma, b = x; break;
-        case 3: g = x, b = chroma; break;
-        case 4: r = x, b = chroma; break;
-        default: r = chroma, b = x; break;
-    }
-    return Rgba{r + m, g + m, b + m, 1};
+    const std::array<std::array<float, 3>, 6> bySector{{{chroma, x, 0},
+                                                        {x, chroma, 0},
+                                                        {0, chroma, x},
+                                                        {0, x, chroma},
+                                                        {x, 0, chroma},
+                                                        {chroma, 0, x}}};
+    const auto& rgb = bySector[static_cast<std::size_t>(sector) % bySector.size()];
+    return Rgba{rgb[0] + m, rgb[1] + m, rgb[2] + m, 1};
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ SDL_Color ToSdl(const Rgba& color) {
     return SDL_Color{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
-Rgba Multiply(const Rgba& a, const Rgba& b) { return Rgba{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Rgba Multiply(const Rgba& a, const Rgba& b) {
+    return Rgba{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 struct Bounds {
     float left = 0;
@@ -209,7 +211,8 @@ private:
         const float room = width - 2 * kLabelMargin;
         if (image != nullptr && static_cast<float>(image->width) > room) {
             const float fitted = size * room / static_cast<float>(image->width);
-            image = texts_.Get(quad.sprite, TextMetrics::PixelSize(std::max(kLabelSmallest, fitted)));
+            image =
+                texts_.Get(quad.sprite, TextMetrics::PixelSize(std::max(kLabelSmallest, fitted)));
         }
         if (image == nullptr) {
             return;
@@ -341,12 +344,20 @@ std::optional<Texture> SdlRenderer::Capture() const {
     return picture;
 }
 
-void SdlRenderer::SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+void SdlRenderer::SetOverlay(Overlay overlay) {
+    overlay_ = std::move(overlay);
+}
 
-SDL_Renderer* SdlRenderer::Handle() const { return canvas_ ? canvas_->renderer.get() : nullptr; }
+SDL_Renderer* SdlRenderer::Handle() const {
+    return canvas_ ? canvas_->renderer.get() : nullptr;
+}
 
-std::size_t SdlRenderer::CachedTextures() const { return canvas_ ? canvas_->textures.Size() : 0; }
+std::size_t SdlRenderer::CachedTextures() const {
+    return canvas_ ? canvas_->textures.Size() : 0;
+}
 
-std::size_t SdlRenderer::CachedTextRuns() const { return canvas_ ? canvas_->texts.Size() : 0; }
+std::size_t SdlRenderer::CachedTextRuns() const {
+    return canvas_ ? canvas_->texts.Size() : 0;
+}
 
 }  // namespace engine::render

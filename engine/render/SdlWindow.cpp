@@ -27,7 +27,9 @@ private:
     bool started_;
 };
 
-Vec2 Point(int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; }
+Vec2 Point(int x, int y) {
+    return Vec2{static_cast<float>(x), static_cast<float>(y)};
+}
 
 template <class... Args>
 void Call(const std::function<void(Args...)>& callback, Args... args) {
@@ -79,9 +81,13 @@ void SdlWindow::Resize(int width, int height) {
     SDL_SetWindowSize(handles_->window.get(), width, height);
 }
 
-void SdlWindow::SetEventFilter(EventFilter filter) { filter_ = std::move(filter); }
+void SdlWindow::SetEventFilter(EventFilter filter) {
+    filter_ = std::move(filter);
+}
 
-SDL_Window* SdlWindow::Handle() const { return handles_->window.get(); }
+SDL_Window* SdlWindow::Handle() const {
+    return handles_->window.get();
+}
 
 void SdlWindow::PumpEvents(const WindowEvents& events) {
     SDL_Event event;

@@ -46,7 +46,8 @@ TTF_Font* TextCache::Font(int pixelSize) {
     }
     auto found = fonts_.find(pixelSize);
     if (found == fonts_.end()) {
-        found = fonts_.emplace(pixelSize, sdl::FontPtr{TTF_OpenFont(file.c_str(), pixelSize)}).first;
+        found =
+            fonts_.emplace(pixelSize, sdl::FontPtr{TTF_OpenFont(file.c_str(), pixelSize)}).first;
     }
     return found->second.get();
 }
@@ -54,9 +55,9 @@ TTF_Font* TextCache::Font(int pixelSize) {
 TextCache::Entry TextCache::Draw(const std::string& text, int pixelSize) {
     Entry entry;
     TTF_Font* font = Font(pixelSize);
-    sdl::SurfacePtr surface{font != nullptr
-                                ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
-                                : nullptr};
+    sdl::SurfacePtr surface{
+        font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
+                        : nullptr};
     if (surface) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     }

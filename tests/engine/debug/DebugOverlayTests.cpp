@@ -1,5 +1,3 @@
-#include "engine/debug/DebugOverlay.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/debug/DebugOverlay.h"
 #include "engine/debug/ImGuiRenderer.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderTestSupport.h"

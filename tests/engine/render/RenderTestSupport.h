@@ -17,7 +17,9 @@
 
 namespace engine::render::test {
 
-inline void UseDummyVideo() { ::setenv("SDL_VIDEODRIVER", "dummy", 1); }
+inline void UseDummyVideo() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
 
 struct Pixel {
     int r = 0;

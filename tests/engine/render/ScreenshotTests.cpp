@@ -1,5 +1,3 @@
-#include "engine/render/Screenshot.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
@@ -7,6 +5,7 @@
 #include "engine/render/FramePresenter.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StorageTestSupport.h"
 

@@ -1,5 +1,3 @@
-#include "engine/render/SdlRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,11 +5,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StorageTestSupport.h"
-#include "engine/render/RenderTestSupport.h"
 
 namespace engine::render {
 namespace {
@@ -50,8 +49,8 @@ protected:
 // Four texels: green, yellow / blue, white.
 std::shared_ptr<Texture> Checker() {
     auto texture = std::make_shared<Texture>(2, 2);
-    const std::uint8_t texels[] = {0, 255, 0, 255, 255, 255, 0, 255,
-                                   0, 0, 255, 255, 255, 255, 255, 255};
+    const std::uint8_t texels[] = {0, 255, 0,   255, 255, 255, 0,   255,
+                                   0, 0,   255, 255, 255, 255, 255, 255};
     std::copy(std::begin(texels), std::end(texels), texture->Pixels().begin());
     return texture;
 }
@@ -354,8 +353,9 @@ TEST_F(Offscreen, TintsPlaceholderTilesAndLabelsOnlyTheCentreSlice) {
 }
 
 TEST(Placeholder, ColoursAreStableOpaqueAndTellNamesApart) {
-    const char* names[] = {"ButtonPlay", "ButtonSpin", "SYMBOL_SEVEN", "SYMBOL_BAR", "Coin",
-                           "PanelBackground", "", "a"};
+    const char* names[] = {"ButtonPlay", "ButtonSpin", "SYMBOL_SEVEN",
+                           "SYMBOL_BAR", "Coin",       "PanelBackground",
+                           "",           "a"};
     for (const char* name : names) {
         const Rgba color = PlaceholderColor(name);
         EXPECT_EQ(ToPixel(color), ToPixel(PlaceholderColor(std::string(name)))) << name;

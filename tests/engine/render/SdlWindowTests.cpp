@@ -1,5 +1,3 @@
-#include "engine/render/SdlWindow.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
 
 namespace engine::render {
 namespace {
@@ -92,7 +91,8 @@ TEST_F(Window, ReportsItsNewSize) {
 }
 
 TEST_F(Window, AFilterKeepsEventsFromTheGame) {
-    window_->SetEventFilter([](const SDL_Event& event) { return event.type == SDL_MOUSEBUTTONDOWN; });
+    window_->SetEventFilter(
+        [](const SDL_Event& event) { return event.type == SDL_MOUSEBUTTONDOWN; });
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 2);
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 3, 4);
     window_->PumpEvents(events_);
