@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/render/FramePresenter.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
@@ -53,6 +54,16 @@ void UseDummyVideoWithoutDisplay() {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
+}
+
+// Frames are still made, so the screens' drawing runs as in a window, but nothing is drawn.
+void RunHeadless(engine::HeadlessWorld& world, double seconds) {
+    engine::render::NullRenderer renderer;
+    engine::render::FramePresenter presenter(renderer, Screens());
+    presenter.SetScreenSize(kScreenWidth, kScreenHeight);
+    world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
+    world.RunFor(seconds);
+    world.GetEngine().SetRenderHook({});
 }
 
 bool WriteScreenshot(engine::Engine& engine, const DisplayOptions& options) {
@@ -154,7 +165,7 @@ int main(int argc, char** argv) {
     if (!display.screenshot.empty()) {
         status = WriteScreenshot(world.GetEngine(), display) ? 0 : 1;
     } else if (headless) {
-        world.RunFor(seconds);
+        RunHeadless(world, seconds);
     } else {
         status = RunWindowed(world.GetEngine());
     }
