@@ -177,6 +177,8 @@ std::map<std::string, engine::Decimal> CurrencyTracker::Tally() const {
 void CurrencyTracker::Save() const {
     engine::JsonObject file;
     for (const auto& [name, value] : Tally()) file.Set(name, value);
+    // The tally may come before anything else made the data folder.
+    if (!storage::DataStoring::MainDirectoryExists()) storage::DataStoring::CreateBaseDirectory();
     storage::DataStoring::SaveData(engine::Json(std::move(file)), fileName);
 }
 

@@ -22,54 +22,15 @@
 namespace zentorra {
 namespace {
 
+using testing::kAmplitudeKey;
+using testing::kAppToken;
 using testing::Text;
-
-constexpr const char* kAmplitudeKey = "amplitude-key-secret";
-constexpr const char* kAppToken = "adjust-app-token-secret";
-
-class TrackedApp : public BlackjackApp {
-protected:
-    std::vector<AppComponentFactory> GameComponents() const override {
-        return {MakeAppComponent<BlackjackTrackingComponent>()};
-    }
-};
-
-std::shared_ptr<ApplicationConfig> Config() {
-    auto config = std::make_shared<ApplicationConfig>();
-    config->amplitudeApiKey = kAmplitudeKey;
-    config->Free_Android = std::make_shared<AndroidConfig>();
-    config->Free_Android->adjustAppToken = kAppToken;
-    return config;
-}
-
-std::shared_ptr<AdjustConfig> Tokens() {
-    auto tokens = std::make_shared<AdjustConfig>();
-    tokens->Free_Android = std::make_shared<AdjustProductConfig>();
-    tokens->Free_Android->app_launched = "tok-launch";
-    tokens->Free_Android->purchase_intent = "tok-intent";
-    tokens->Free_Android->game_initiated = "tok-game";
-    tokens->Free_Android->revenue = "tok-revenue";
-    tokens->Free_Android->level_up = "token";
-    return tokens;
-}
-
-void BuildScene() {
-    auto& object = engine::GameObject::Create("App");
-    auto& player = object.AddComponent<Player>();
-    auto& app = object.AddComponent<TrackedApp>();
-    app.playerData = &player;
-    app.appConfig = Config();
-    app.adjustConfig = Tokens();
-    engine::GameObject::Create("Score").AddComponent<PlayerScore>();
-}
 
 class TrackingComponentTest : public testing::TrackingFixture {
 protected:
     TrackingComponentTest() {
         platform::SystemInfo::Override({"Test CPU", 8, 16384, 0, "", ""});
-        engine::SceneManager::RegisterScene("Machine", BuildScene);
-        engine::SceneManager::LoadScene("Machine");
-        world.StepFrames(3);
+        StartTrackedApp();
     }
     ~TrackingComponentTest() override { platform::SystemInfo::Restore(); }
 
@@ -111,10 +72,10 @@ TEST_F(TrackingComponentTest, StartUpIdentifiesTheDeviceAndSendsTheLaunchToAttri
     EXPECT_TRUE(AnalyticsEvents().empty()) << "no analytics event at start-up";
 
     const std::string bucket = App::Player()->playerBucket;
-    const std::vector<std::string> device = {
-        "Application Version=Free", "Bucket=" + bucket,     "Processor Type=Test CPU",
-        "Processor Count=8",        "System Memory Size=16384", "Graphics Memory Size=0",
-        "Graphics Device Name=",    "Graphics Device Vendor="};
+    const std::vector<std::string> device = {"Application Version=Free", "Bucket=" + bucket,
+                                             "Processor Type=Test CPU",  "Processor Count=8",
+                                             "System Memory Size=16384", "Graphics Memory Size=0",
+                                             "Graphics Device Name=",    "Graphics Device Vendor="};
     std::vector<std::string> twice;
     for (const auto& property : device) {
         twice.push_back(property);

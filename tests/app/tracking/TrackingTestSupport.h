@@ -8,16 +8,63 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/AppTestSupport.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerScore.h"
+#include "app/tracking/TrackingComponent.h"
+#include "blackjack/BlackjackApp.h"
 #include "debug/CompanyDevices.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StorageTestSupport.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
 
 namespace zentorra::testing {
+
+// The blackjack product's application object with tracking as its one component, configured
+// with keys and tokens that must never show in a log.
+constexpr const char* kAmplitudeKey = "amplitude-key-secret";
+constexpr const char* kAppToken = "adjust-app-token-secret";
+
+class TrackedApp : public BlackjackApp {
+protected:
+    std::vector<AppComponentFactory> GameComponents() const override {
+        return {MakeAppComponent<BlackjackTrackingComponent>()};
+    }
+};
+
+inline std::shared_ptr<ApplicationConfig> TrackedConfig() {
+    auto config = std::make_shared<ApplicationConfig>();
+    config->amplitudeApiKey = kAmplitudeKey;
+    config->Free_Android = std::make_shared<AndroidConfig>();
+    config->Free_Android->adjustAppToken = kAppToken;
+    return config;
+}
+
+inline std::shared_ptr<AdjustConfig> TrackedTokens() {
+    auto tokens = std::make_shared<AdjustConfig>();
+    tokens->Free_Android = std::make_shared<AdjustProductConfig>();
+    tokens->Free_Android->app_launched = "tok-launch";
+    tokens->Free_Android->purchase_intent = "tok-intent";
+    tokens->Free_Android->game_initiated = "tok-game";
+    tokens->Free_Android->revenue = "tok-revenue";
+    tokens->Free_Android->level_up = "token";
+    return tokens;
+}
+
+inline void BuildTrackedAppScene() {
+    auto& object = engine::GameObject::Create("App");
+    auto& player = object.AddComponent<Player>();
+    auto& app = object.AddComponent<TrackedApp>();
+    app.playerData = &player;
+    app.appConfig = TrackedConfig();
+    app.adjustConfig = TrackedTokens();
+    engine::GameObject::Create("Score").AddComponent<PlayerScore>();
+}
 
 class TrackingFixture : public AppFixture {
 protected:
@@ -31,9 +78,18 @@ protected:
         engine::log::SetEcho(true);
     }
 
+    // Loads a scene with the tracked app and a player score and runs its start-up.
+    void StartTrackedApp() {
+        engine::SceneManager::RegisterScene("Machine", BuildTrackedAppScene);
+        engine::SceneManager::LoadScene("Machine");
+        world.StepFrames(3);
+    }
+
     // Makes this test device one of the maker's registered devices.
     static void RegisterThisDevice() {
-        CompanyDevices::Instance()->deviceIds = {{*TestDevice().deviceId, "test device"}};
+        // A fresh list, so an answer worked out before is not kept.
+        *CompanyDevices::Instance() = CompanyDevices::FromJson(
+            *engine::Json::Parse(R"({"deviceIds":[{"id":")" + *TestDevice().deviceId + R"("}]})"));
     }
 
     // The lines a desktop stand-in wrote, parsed; a line that is not a JSON object fails.
