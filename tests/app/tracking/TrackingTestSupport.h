@@ -37,8 +37,9 @@ protected:
     }
 };
 
-inline std::shared_ptr<ApplicationConfig> TrackedConfig() {
+inline std::shared_ptr<ApplicationConfig> TrackedConfig(const std::string& serverUrl) {
     auto config = std::make_shared<ApplicationConfig>();
+    config->ProductionServerURL = serverUrl;
     config->amplitudeApiKey = kAmplitudeKey;
     config->Free_Android = std::make_shared<AndroidConfig>();
     config->Free_Android->adjustAppToken = kAppToken;
@@ -56,12 +57,12 @@ inline std::shared_ptr<AdjustConfig> TrackedTokens() {
     return tokens;
 }
 
-inline void BuildTrackedAppScene() {
+inline void BuildTrackedAppScene(const std::string& serverUrl) {
     auto& object = engine::GameObject::Create("App");
     auto& player = object.AddComponent<Player>();
     auto& app = object.AddComponent<TrackedApp>();
     app.playerData = &player;
-    app.appConfig = TrackedConfig();
+    app.appConfig = TrackedConfig(serverUrl);
     app.adjustConfig = TrackedTokens();
     engine::GameObject::Create("Score").AddComponent<PlayerScore>();
 }
@@ -78,9 +79,11 @@ protected:
         engine::log::SetEcho(true);
     }
 
-    // Loads a scene with the tracked app and a player score and runs its start-up.
-    void StartTrackedApp() {
-        engine::SceneManager::RegisterScene("Machine", BuildTrackedAppScene);
+    // Loads a scene with the tracked app and a player score and runs its start-up; the app's
+    // requests go to serverUrl.
+    void StartTrackedApp(std::string serverUrl = "http://127.0.0.1:9") {
+        engine::SceneManager::RegisterScene("Machine",
+                                            [serverUrl] { BuildTrackedAppScene(serverUrl); });
         engine::SceneManager::LoadScene("Machine");
         world.StepFrames(3);
     }
