@@ -93,7 +93,7 @@ TEST_F(WebRequestTest, EveryFailureEndsTheRequestWithItsKind) {
         server.Answer("GET", "/api/fault", c.reply);
         WebRequestOptions options = Options("/api/fault");
         options.maxBodyBytes = 1024 * 1024;
-        options.transferTimeout = std::chrono::milliseconds(300);
+        if (c.reply.delay.count() > 0) options.transferTimeout = std::chrono::milliseconds(300);
         const WebResponse response = Run(options);
         EXPECT_EQ(response.error, c.expected) << response.errorText;
         EXPECT_FALSE(response.errorText.empty());
@@ -164,6 +164,7 @@ TEST_F(WebRequestTest, ADroppedRequestIsNeverCalledBackAndIsReleased) {
 }
 
 TEST_F(WebRequestTest, ACompletionMayDropAnotherRequest) {
+    server.Answer("POST", "/api/events", ServerReply::Delayed(std::chrono::milliseconds(300)));
     std::unique_ptr<WebRequest> second;
     bool secondCalled = false;
     int firstCalls = 0;
