@@ -25,7 +25,7 @@ void TrackingComponent::initializeOnMainThread() {
     Log("InitTracking!");
     const ApplicationConfig* config = App::Config();
     const std::string deviceId = DeviceIdPlugin::GetDeviceId();
-    currencyTracker = std::make_shared<CurrencyTracker>(nullptr);
+    currencyTracker = std::make_shared<CurrencyTracker>(App::ApiRequester());
     amplitude = std::make_shared<AmplitudePlugin>(
         config != nullptr ? config->amplitudeApiKey : std::string(), deviceId);
     adjustTracking = std::make_shared<AdjustTracking>(

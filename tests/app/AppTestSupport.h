@@ -14,7 +14,9 @@
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/loop/HeadlessWorld.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/time/Clock.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
@@ -82,6 +84,7 @@ public:
 class AppFixture : public ::testing::Test {
 protected:
     AppFixture() {
+        engine::Files::SetDataPath(dataDir.Path());
         platform::NativeDevice::Override(TestDevice());
         platform::LocalNotifications::Clear();
         Economy::Reset();
@@ -93,6 +96,7 @@ protected:
         platform::LocalNotifications::Clear();
         Economy::Reset();
         CurrencyMode::Reset();
+        engine::Files::SetDataPath({});
     }
 
     engine::Prefs& prefs() { return engine::Prefs::Current(); }
@@ -100,6 +104,9 @@ protected:
     engine::ManualClock& clock() {
         return static_cast<engine::ManualClock&>(engine::Clock::Current());
     }
+
+    // The app's data folder while the test runs, so no test writes to a user's folder.
+    engine::test::TempDir dataDir;
 
 private:
     engine::Clock::Scoped clockScope_{std::make_unique<engine::ManualClock>(TestNow())};

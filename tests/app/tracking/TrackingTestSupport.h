@@ -19,23 +19,16 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/StorageTestSupport.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
+#include "support/TestGameServer.h"
 
 namespace zentorra::testing {
 
-// The blackjack product's application object with tracking as its one component, configured
-// with keys and tokens that must never show in a log.
+// The blackjack product's application object, configured with keys and tokens that must never
+// show in a log.
 constexpr const char* kAmplitudeKey = "amplitude-key-secret";
 constexpr const char* kAppToken = "adjust-app-token-secret";
-
-class TrackedApp : public BlackjackApp {
-protected:
-    std::vector<AppComponentFactory> GameComponents() const override {
-        return {MakeAppComponent<BlackjackTrackingComponent>()};
-    }
-};
 
 inline std::shared_ptr<ApplicationConfig> TrackedConfig(const std::string& serverUrl) {
     auto config = std::make_shared<ApplicationConfig>();
@@ -60,7 +53,7 @@ inline std::shared_ptr<AdjustConfig> TrackedTokens() {
 inline void BuildTrackedAppScene(const std::string& serverUrl) {
     auto& object = engine::GameObject::Create("App");
     auto& player = object.AddComponent<Player>();
-    auto& app = object.AddComponent<TrackedApp>();
+    auto& app = object.AddComponent<BlackjackApp>();
     app.playerData = &player;
     app.appConfig = TrackedConfig(serverUrl);
     app.adjustConfig = TrackedTokens();
@@ -69,19 +62,16 @@ inline void BuildTrackedAppScene(const std::string& serverUrl) {
 
 class TrackingFixture : public AppFixture {
 protected:
-    TrackingFixture() {
-        engine::log::SetEcho(false);
-        engine::Files::SetDataPath(dataDir.Path());
-    }
+    TrackingFixture() { engine::log::SetEcho(false); }
     ~TrackingFixture() override {
         CompanyDevices::TrackingAllowed = false;
-        engine::Files::SetDataPath({});
         engine::log::SetEcho(true);
     }
 
-    // Loads a scene with the tracked app and a player score and runs its start-up; the app's
-    // requests go to serverUrl.
-    void StartTrackedApp(std::string serverUrl = "http://127.0.0.1:9") {
+    // Loads a scene with the app and a player score and runs its start-up; the app's requests
+    // go to serverUrl (by default a port where nothing listens).
+    void StartTrackedApp(std::string serverUrl = "http://127.0.0.1:" +
+                                                 std::to_string(testsupport::ClosedPort())) {
         engine::SceneManager::RegisterScene("Machine",
                                             [serverUrl] { BuildTrackedAppScene(serverUrl); });
         engine::SceneManager::LoadScene("Machine");
@@ -134,8 +124,6 @@ protected:
         }
         return names;
     }
-
-    engine::test::TempDir dataDir;
 };
 
 // A member's text, "" when missing.
