@@ -161,5 +161,40 @@ TEST_F(CurrencyPostTest, WithoutAnEconomyVersionTheBodyHasNone) {
     EXPECT_EQ(Posts()[0].Find("economy"), nullptr);
 }
 
+TEST_F(CurrencyPostTest, PlaysUntilOutOfCreditsAndBonusCollectsAreAggregated) {
+    auto tracker = std::make_shared<CurrencyTracker>(App::ApiRequester());
+    for (const char* name : {Events::PERIODIC_CREDITS, Events::PURCHASE_CREDITS,
+                             Events::OUT_OF_CREDITS, Events::SPIN_WIN}) {
+        tracker->AddEvent(name, "Amount");
+    }
+    tracker->AddEvent(EventPattern(Events::SPIN_SPEND), "Amount");
+    tracker->AddEvent(EventPattern(Events::FREE_SPIN_WIN), "Amount");
+    const auto send = [&tracker](const std::string& name, const char* amount) {
+        engine::JsonObject data{{"Amount", amount}};
+        tracker->track(name, data);
+    };
+    send(Events::SPIN_WIN, "40");  // before any spend: tallied, no ratio
+    send(Events::PERIODIC_CREDITS, "200.7");
+    send(Events::PURCHASE_CREDITS, "5000");
+    for (int spin = 0; spin < 3; ++spin) send("Spin Spend Golden Dragon", "10");
+    send(Events::FREE_SPIN_WIN, "30");  // a free spin's win is no ratio of a paid spin
+    send(Events::SPIN_WIN, "25");
+    send(Events::OUT_OF_CREDITS, "0");
+    send(Events::OUT_OF_CREDITS, "0");  // counting stopped at the first
+
+    clock().Advance(minutes(3) + seconds(1));
+    send(Events::SPIN_WIN, "5");
+    ASSERT_TRUE(testsupport::StepUntil(world, [&tracker] { return !tracker->Synching(); }));
+    ASSERT_EQ(Posts().size(), 1u);
+    EXPECT_EQ(Posts()[0].Find("data")->Write(),
+              R"({"Free Spin Win":30,"Out of Credits":0,"Periodic Credits":200.7,)"
+              R"("Purchase Credits":5000,"Spin Spend Golden Dragon":30,"Spin Win":70})");
+    EXPECT_EQ(Posts()[0].Find("weighted_data")->Write(),
+              R"({"Average Bonus Collect":{"weight":1,"amount":200},)"
+              R"("Plays From Bonus to OOC":{"weight":1,"amount":3},)"
+              R"("Plays From Purchase 5000 to OOC":{"weight":1,"amount":3},)"
+              R"("Weighted Spin RTP":{"weight":2,"f_amount":3.0}})");
+}
+
 }  // namespace
 }  // namespace zentorra
