@@ -5,6 +5,7 @@
 
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/server/JsonApiRequester.h"
 #include "app/server/ServerHandler.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/Find.h"
@@ -20,6 +21,7 @@ struct App::Statics {
     engine::Ref<engine::GameObject> objectContainer;
     bool componentsBuilt = false;
     std::vector<std::unique_ptr<AppComponent>> components;
+    std::unique_ptr<net::JsonApiRequester> apiRequester;
     zentorra::TrackerManager* trackerManager = nullptr;
     engine::Ref<zentorra::Player> player;
     bool initialServerCallDone = false;
@@ -59,6 +61,11 @@ const zentorra::AdjustConfig* App::AdjustConfig() {
 zentorra::TrackerManager* App::Tracker() {
     Statics* state = State();
     return state != nullptr ? state->trackerManager : nullptr;
+}
+
+net::JsonApiRequester* App::ApiRequester() {
+    Statics* state = State();
+    return state != nullptr ? state->apiRequester.get() : nullptr;
 }
 
 const std::vector<std::unique_ptr<AppComponent>>& App::Components() {
@@ -128,6 +135,11 @@ void App::Awake() {
 
 void App::initMainModules() {
     Statics& state = *State();
+    if (!state.apiRequester) {
+        const ApplicationConfig* config = Config();
+        state.apiRequester = std::make_unique<net::JsonApiRequester>(
+            config != nullptr ? config->GetServerURL() : std::string());
+    }
     if (state.trackerManager == nullptr) state.trackerManager = &TrackerManager::Instance();
     initCustomBackend();
 }

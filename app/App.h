@@ -19,6 +19,9 @@ namespace zentorra {
 
 class Player;
 class TrackerManager;
+namespace net {
+class JsonApiRequester;
+}
 
 class App : public engine::Behaviour {
 public:
@@ -32,6 +35,8 @@ public:
     static const ApplicationConfig* Config();
     static const zentorra::AdjustConfig* AdjustConfig();
     static zentorra::TrackerManager* Tracker();
+    // The one JSON request queue, made at start-up on the configured server URL; null before.
+    static net::JsonApiRequester* ApiRequester();
 
     // The first component of that class (or derived from it); logged and null when none.
     template <class T>

@@ -1,6 +1,7 @@
 #include "blackjack/BlackjackApp.h"
 
 #include "app/core/NotificationCenter.h"
+#include "app/tracking/TrackingComponent.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 
@@ -33,7 +34,7 @@ bool BlackjackApp::appStarted() {
 }
 
 std::vector<AppComponentFactory> BlackjackApp::GameComponents() const {
-    return {};
+    return {MakeAppComponent<BlackjackTrackingComponent>()};
 }
 
 std::vector<std::string> BlackjackApp::GameComponentArguments() const {

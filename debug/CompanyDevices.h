@@ -36,6 +36,10 @@ public:
 
     std::vector<AllowedDevice> deviceIds;
 
+    // The debug switch that lets a registered device send tracking events and charges too.
+    // Process-wide, off at every start, never saved.
+    static inline bool TrackingAllowed = false;
+
 private:
     static CompanyDevices Load();
 

@@ -27,7 +27,9 @@ struct Statics {
 };
 
 void TrackCurrentCredits(const Player& player) {
-    TrackerManager::Instance().superProperty(Events::CURRENT_CREDITS, player.credits().ToString());
+    if (TrackerManager* tracker = App::Tracker()) {
+        tracker->superProperty(Events::CURRENT_CREDITS, player.credits().ToString());
+    }
 }
 
 }  // namespace
@@ -124,9 +126,10 @@ void PlayerScore::RemoveCredits(const Decimal& num) {
     player->AddCredits(-num, "");
     UpdateCreditsDisplays();
     try {
-        TrackerManager::Instance().track(
-            Events::CREDITS_VALUE,
-            engine::JsonObject{{"Consumable Used", "Credits"}, {"Count", num.ToString()}});
+        if (TrackerManager* tracker = App::Tracker()) {
+            tracker->track(Events::CREDITS_VALUE, engine::JsonObject{{"Consumable Used", "Credits"},
+                                                                     {"Count", num.ToString()}});
+        }
         TrackCurrentCredits(*player);
     } catch (const std::exception& error) {
         engine::log::Error("Error / Exception while tracking in PlayerScore.RemoveCredits(" +

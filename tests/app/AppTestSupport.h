@@ -11,9 +11,12 @@
 #include "app/core/NotificationCenter.h"
 #include "app/player/CurrencyMode.h"
 #include "app/player/Economy.h"
+#include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/loop/HeadlessWorld.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/time/Clock.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
@@ -36,17 +39,35 @@ inline engine::DateTime TestNow() {
     return *engine::DateTime::Parse("2024-03-14T17:07:09Z");
 }
 
-// Records what reaches tracking, as "<event> <data as JSON>" and "<property>=<value>".
+// Records what reaches tracking, as "<event> <data as JSON>" and "<property>=<value>". It hears
+// the events named (by default those the player record and score send) with their whole map.
 class RecordingTracker : public Tracker {
 public:
-    void trackEvent(const std::string& name, const engine::JsonObject& data) override {
+    explicit RecordingTracker(std::vector<std::string> names = {Events::REWARD_COLLECTED,
+                                                                Events::CREDITS_VALUE}) {
+        for (const auto& name : names) AddEvent(name);
+    }
+    void identify(const std::string& id) override { identities.push_back(id); }
+    void trackEvent(const std::string& name, engine::JsonObject& data) override {
         events.push_back(name + " " + engine::Json(data).Write());
     }
+    void trackEvent(const std::string& name, const std::string& property,
+                    const std::string& value) override {
+        events.push_back(name + " " + property + "=" + value);
+    }
+    void increment(const std::string&, const std::string&) override {}
+    void peopleIncrement(const std::string&, const std::string&) override {}
+    void peopleProperty(const std::string&, const std::string&) override {}
     void superProperty(const std::string& name, const std::string& value) override {
         properties.push_back(name + "=" + value);
     }
+    void trackCharge(const std::string& quantity, engine::JsonObject&) override {
+        charges.push_back(quantity);
+    }
     std::vector<std::string> events;
     std::vector<std::string> properties;
+    std::vector<std::string> identities;
+    std::vector<std::string> charges;
 };
 
 // Counts the posts of "UpdatePlayerStats".
@@ -63,6 +84,7 @@ public:
 class AppFixture : public ::testing::Test {
 protected:
     AppFixture() {
+        engine::Files::SetDataPath(dataDir.Path());
         platform::NativeDevice::Override(TestDevice());
         platform::LocalNotifications::Clear();
         Economy::Reset();
@@ -74,6 +96,7 @@ protected:
         platform::LocalNotifications::Clear();
         Economy::Reset();
         CurrencyMode::Reset();
+        engine::Files::SetDataPath({});
     }
 
     engine::Prefs& prefs() { return engine::Prefs::Current(); }
@@ -81,6 +104,9 @@ protected:
     engine::ManualClock& clock() {
         return static_cast<engine::ManualClock&>(engine::Clock::Current());
     }
+
+    // The app's data folder while the test runs, so no test writes to a user's folder.
+    engine::test::TempDir dataDir;
 
 private:
     engine::Clock::Scoped clockScope_{std::make_unique<engine::ManualClock>(TestNow())};

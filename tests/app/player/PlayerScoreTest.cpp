@@ -35,11 +35,11 @@ protected:
         engine::SceneManager::LoadScene("Machine");
         listener = &world.Spawn<testing::StatsListener>("Listener");
         engine::DontDestroyOnLoad(listener->gameObject());
-        TrackerManager::Instance().AddTracker(tracker);
+        TrackerManager::Instance().addTracker(tracker);
         world.StepFrames(1);
         listener->posts = 0;
     }
-    ~PlayerScoreTest() override { TrackerManager::Instance().RemoveTracker(tracker); }
+    ~PlayerScoreTest() override { TrackerManager::Instance().removeTracker(tracker); }
 
     PlayerScore& score() { return *PlayerScore::Instance(); }
     Player& player() { return *App::Player(); }

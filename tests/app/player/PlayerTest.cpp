@@ -19,8 +19,8 @@ Decimal D(const char* text) {
 
 class PlayerTest : public testing::AppFixture {
 protected:
-    PlayerTest() { TrackerManager::Instance().AddTracker(tracker); }
-    ~PlayerTest() override { TrackerManager::Instance().RemoveTracker(tracker); }
+    PlayerTest() { TrackerManager::Instance().addTracker(tracker); }
+    ~PlayerTest() override { TrackerManager::Instance().removeTracker(tracker); }
 
     Player& MakePlayer() { return engine::GameObject::Create("App").AddComponent<Player>(); }
     Player& InitializedPlayer() {
