@@ -93,6 +93,8 @@ float TextMetrics::Width(std::string_view utf8, float fontSize) {
     return static_cast<float>(width);
 }
 
-const std::filesystem::path& TextMetrics::FontFile() { return FontCache::Get().File(); }
+const std::filesystem::path& TextMetrics::FontFile() {
+    return FontCache::Get().File();
+}
 
 }  // namespace engine::render

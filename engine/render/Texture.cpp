@@ -31,7 +31,8 @@ constexpr int kBytesPerPixel = 4;
 Texture::Texture(int width, int height)
     : width_(width > 0 ? width : 0),
       height_(height > 0 ? height : 0),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * kBytesPerPixel) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+              kBytesPerPixel) {}
 
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
