@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/net/Reachability.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StorageTestSupport.h"
 #include "support/NetStepping.h"
@@ -183,6 +184,23 @@ TEST_F(ImageRequestTest, HostileNamesNeverLeaveTheCacheFolder) {
     EXPECT_EQ(engine::test::FolderListing(data.Path()), std::vector<std::string>{})
         << "nothing was written anywhere";
     EXPECT_TRUE(capture.Contains("refused a cache file name"));
+}
+
+TEST_F(ImageRequestTest, ADroppablePictureEndsSilentlyOnASceneChange) {
+    engine::SceneManager::RegisterScene("Lobby", [] {});
+    engine::SceneManager::RegisterScene("Profile", [] {});
+    engine::SceneManager::LoadScene("Lobby");
+    server.Answer("GET", "/pictures/slow.png", ServerReply::Delayed(5000ms));
+    ImageRequest::Create(Picture("/pictures/slow.png"), "slow.png", Record(), true, true);
+    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() == 1; }));
+
+    engine::SceneManager::LoadScene("Profile");
+    world.StepFrames(3);
+
+    EXPECT_EQ(Handlers(), 0u);
+    EXPECT_TRUE(deliveries.empty());
+    EXPECT_TRUE(popups.empty());
+    EXPECT_FALSE(ImageRequest::ImageInLocal("slow.png"));
 }
 
 TEST_F(ImageRequestTest, APictureLeavesTheJsonQueueToTheRequestThatHoldsIt) {
