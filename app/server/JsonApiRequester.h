@@ -36,7 +36,9 @@ public:
     void DoPut(std::string_view path, engine::Json body, JsonCallback onComplete,
                int timeoutSeconds = 10, bool destroy = false);
 
-    // Starts the next waiting request, or marks the queue idle when none waits.
+    // Starts the next waiting request, or marks the queue idle when none waits. The running
+    // request advances the queue by itself when its handler ends (or is dropped), and only that
+    // request does: a picture download, which never holds the queue, leaves it alone.
     void Dequeue();
 
     const std::string& ServerURL() const { return serverUrl_; }
