@@ -6,6 +6,8 @@
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "app/server/ServerHandler.h"
+#include "app/storage/KnobsModel.h"
+#include "app/storage/StorageManager.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
@@ -21,6 +23,7 @@ struct App::Statics {
     bool componentsBuilt = false;
     std::vector<std::unique_ptr<AppComponent>> components;
     zentorra::TrackerManager* trackerManager = nullptr;
+    std::unique_ptr<storage::StorageManager> storageManager;
     engine::Ref<zentorra::Player> player;
     bool initialServerCallDone = false;
 };
@@ -59,6 +62,11 @@ const zentorra::AdjustConfig* App::AdjustConfig() {
 zentorra::TrackerManager* App::Tracker() {
     Statics* state = State();
     return state != nullptr ? state->trackerManager : nullptr;
+}
+
+storage::StorageManager* App::Storage() {
+    Statics* state = State();
+    return state != nullptr ? state->storageManager.get() : nullptr;
 }
 
 const std::vector<std::unique_ptr<AppComponent>>& App::Components() {
@@ -128,6 +136,13 @@ void App::Awake() {
 
 void App::initMainModules() {
     Statics& state = *State();
+    if (!state.storageManager) {
+        const ApplicationConfig* config = Config();
+        state.storageManager = std::make_unique<storage::StorageManager>(
+            config != nullptr ? config->ResourcesDataPath : std::string());
+        state.storageManager->initialize({{"knobs", storage::MakeModel<storage::KnobsModel>()}},
+                                         DataPaths());
+    }
     if (state.trackerManager == nullptr) state.trackerManager = &TrackerManager::Instance();
     initCustomBackend();
 }

@@ -11,6 +11,7 @@
 #include "app/AppComponent.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/Notification.h"
+#include "app/storage/ModelFactory.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeName.h"
 #include "engine/loop/Routine.h"
@@ -19,6 +20,9 @@ namespace zentorra {
 
 class Player;
 class TrackerManager;
+namespace storage {
+class StorageManager;
+}
 
 class App : public engine::Behaviour {
 public:
@@ -32,6 +36,8 @@ public:
     static const ApplicationConfig* Config();
     static const zentorra::AdjustConfig* AdjustConfig();
     static zentorra::TrackerManager* Tracker();
+    // The data models; null before start-up has made them.
+    static storage::StorageManager* Storage();
 
     // The first component of that class (or derived from it); logged and null when none.
     template <class T>
@@ -54,6 +60,8 @@ protected:
     virtual std::vector<AppComponentFactory> GameComponents() const { return {}; }
     // The arguments every component is made with: the game name and the callback object's name.
     virtual std::vector<std::string> GameComponentArguments() const { return {}; }
+    // The product's dynamic data models; registered after the knobs model.
+    virtual storage::DataPaths DataPaths() const { return {}; }
     virtual void startApp() {}
     virtual void initCustomBackend() {}
     virtual void OnServerUpdatedData() {}

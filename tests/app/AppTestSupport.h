@@ -13,7 +13,9 @@
 #include "app/player/Economy.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/loop/HeadlessWorld.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/time/Clock.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
@@ -63,6 +65,7 @@ public:
 class AppFixture : public ::testing::Test {
 protected:
     AppFixture() {
+        engine::Files::SetDataPath(dataFolder_.Path());
         platform::NativeDevice::Override(TestDevice());
         platform::LocalNotifications::Clear();
         Economy::Reset();
@@ -74,6 +77,7 @@ protected:
         platform::LocalNotifications::Clear();
         Economy::Reset();
         CurrencyMode::Reset();
+        engine::Files::SetDataPath({});
     }
 
     engine::Prefs& prefs() { return engine::Prefs::Current(); }
@@ -83,6 +87,8 @@ protected:
     }
 
 private:
+    // The app's data files go to a folder of the test's own, never the user's.
+    engine::test::TempDir dataFolder_;
     engine::Clock::Scoped clockScope_{std::make_unique<engine::ManualClock>(TestNow())};
     engine::Prefs::Scoped prefsScope_{engine::Prefs::InMemory()};
 
