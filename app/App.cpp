@@ -5,6 +5,7 @@
 
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/server/JsonApiRequester.h"
 #include "app/server/ServerHandler.h"
 #include "app/storage/KnobsModel.h"
 #include "app/storage/StorageManager.h"
@@ -22,6 +23,7 @@ struct App::Statics {
     engine::Ref<engine::GameObject> objectContainer;
     bool componentsBuilt = false;
     std::vector<std::unique_ptr<AppComponent>> components;
+    std::unique_ptr<net::JsonApiRequester> apiRequester;
     zentorra::TrackerManager* trackerManager = nullptr;
     std::unique_ptr<storage::StorageManager> storageManager;
     engine::Ref<zentorra::Player> player;
@@ -62,6 +64,11 @@ const zentorra::AdjustConfig* App::AdjustConfig() {
 zentorra::TrackerManager* App::Tracker() {
     Statics* state = State();
     return state != nullptr ? state->trackerManager : nullptr;
+}
+
+net::JsonApiRequester* App::ApiRequester() {
+    Statics* state = State();
+    return state != nullptr ? state->apiRequester.get() : nullptr;
 }
 
 storage::StorageManager* App::Storage() {
@@ -136,6 +143,11 @@ void App::Awake() {
 
 void App::initMainModules() {
     Statics& state = *State();
+    if (!state.apiRequester) {
+        const ApplicationConfig* config = Config();
+        state.apiRequester = std::make_unique<net::JsonApiRequester>(
+            config != nullptr ? config->GetServerURL() : std::string());
+    }
     if (!state.storageManager) {
         const ApplicationConfig* config = Config();
         state.storageManager = std::make_unique<storage::StorageManager>(

@@ -20,6 +20,9 @@ namespace zentorra {
 
 class Player;
 class TrackerManager;
+namespace net {
+class JsonApiRequester;
+}
 namespace storage {
 class StorageManager;
 }
@@ -36,6 +39,8 @@ public:
     static const ApplicationConfig* Config();
     static const zentorra::AdjustConfig* AdjustConfig();
     static zentorra::TrackerManager* Tracker();
+    // The one JSON request queue, made at start-up on the configured server URL; null before.
+    static net::JsonApiRequester* ApiRequester();
     // The data models; null before start-up has made them.
     static storage::StorageManager* Storage();
 

@@ -9,8 +9,8 @@ namespace zentorra {
 ProgressHooks ProgressHooks::Logging() {
     ProgressHooks hooks;
     hooks.queueWindow = [](std::string_view type, int priority) {
-        engine::log::Info(fmt::format("Progress: window {} asked for (priority {})", type,
-                                      priority));
+        engine::log::Info(
+            fmt::format("Progress: window {} asked for (priority {})", type, priority));
     };
     hooks.showErrorPopup = [](std::string_view title, std::string_view message) {
         engine::log::Info(fmt::format("Progress: error popup \"{}\": {}", title, message));

@@ -4,6 +4,7 @@
 // the main thread. A failure never reaches a caller as an error: its callback gets no reply.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "engine/json/Json.h"
 
 namespace zentorra::net {
+
+class JsonRequest;
 
 // Called once with the full request URL (server URL included) and the reply when it was a JSON
 // object; nothing on any failure or for any other reply.
@@ -39,7 +42,15 @@ public:
     const std::string& ServerURL() const { return serverUrl_; }
 
 private:
+    struct Queue;
+
+    void DoRequest(std::string_view path, std::string method, engine::Json body,
+                   JsonCallback onComplete, int timeoutSeconds, bool destroy);
+    // Starts waiting requests until one is running, or marks the queue idle.
+    static void Advance(const std::shared_ptr<Queue>& queue);
+
     std::string serverUrl_;
+    std::shared_ptr<Queue> queue_;
 };
 
 }  // namespace zentorra::net

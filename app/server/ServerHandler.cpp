@@ -272,11 +272,11 @@ void ServerHandler::CashOutAward(const std::string& id) {
     currentAwards.Write();
     player->SaveState();
     if (net::JsonApiRequester* requester = Requester()) {
-        requester->DoPost("/api/blobs",
-                          engine::Json(engine::JsonObject{{"type", "player"},
-                                                          {"user_id", player->id},
-                                                          {"data", player->Encode().Write()}}),
-                          nullptr, timeoutSeconds);
+        requester->DoPost(
+            "/api/blobs",
+            engine::Json(engine::JsonObject{
+                {"type", "player"}, {"user_id", player->id}, {"data", player->Encode().Write()}}),
+            nullptr, timeoutSeconds);
     }
 }
 

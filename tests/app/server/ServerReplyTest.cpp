@@ -117,9 +117,8 @@ TEST_F(ServerReplyTest, FieldsOfTheWrongShapeGetDefaultsAndLoseNothing) {
     };
     for (const char* user : users) {
         engine::log::Capture log;
-        const std::string reply =
-            std::string(R"({"meta":{"versions":{"specials":"x"}},"user":)") + user +
-            R"(,"data":{"specials":7,"knobs":"none"}})";
+        const std::string reply = std::string(R"({"meta":{"versions":{"specials":"x"}},"user":)") +
+                                  user + R"(,"data":{"specials":7,"knobs":"none"}})";
         server().OnSyncResponse(kUsersUrl, Reply(reply));
         EXPECT_FALSE(player().credits().IsNegative()) << user;
         EXPECT_GE(player().level, 1) << user;
@@ -132,15 +131,19 @@ TEST_F(ServerReplyTest, FieldsOfTheWrongShapeGetDefaultsAndLoseNothing) {
 }
 
 TEST_F(ServerReplyTest, ANewPlayerTakesOnlyAPlainServerId) {
-    const char* ids[] = {R"("../x")", R"("a/b")", R"("")", R"(" ")", R"("id?x=1")",
-                         R"({"id":1})", R"("12345678901234567890123456789012345678901234567890123456789012345")"};
+    const char* ids[] = {R"("../x")",
+                         R"("a/b")",
+                         R"("")",
+                         R"(" ")",
+                         R"("id?x=1")",
+                         R"({"id":1})",
+                         R"("12345678901234567890123456789012345678901234567890123456789012345")"};
     for (const char* id : ids) {
         server().OnSyncResponse(
             kUsersUrl, Reply(std::string(R"({"meta":{"versions":{}},"user":{"id":)") + id + "}}"));
         EXPECT_EQ(player().id, " ") << id;
     }
-    server().OnSyncResponse(kUsersUrl,
-                            Reply(R"({"meta":{"versions":{}},"user":{"id":"Ab-9_z"}})"));
+    server().OnSyncResponse(kUsersUrl, Reply(R"({"meta":{"versions":{}},"user":{"id":"Ab-9_z"}})"));
     EXPECT_EQ(player().id, "Ab-9_z");
 }
 
@@ -243,7 +246,7 @@ TEST_F(ServerReplyTest, AnImportReplacesTheRecordWhenTheServerSaysSo) {
                                         "OnServerImportFailed", "OnServerImportResponded"}));
 }
 
-TEST_F(ServerReplyTest, WithoutARequestQueueASyncIsOnlyCounted) {
+TEST_F(ServerReplyTest, OfflineASyncIsOnlyCounted) {
     const int asked = server().RequestsAsked();
     server().RequestDataFlush();
     EXPECT_EQ(server().RequestsAsked(), asked + 1);

@@ -1,6 +1,7 @@
 #pragma once
-// A started blackjack app (player record, storage manager, server handler) for the game-server
-// client's tests, with a listener that records the server notifications and their replies.
+// A started blackjack app (player record, storage manager, server handler) on a device without a
+// network, for the tests that hand replies to the game-server client themselves, with a
+// listener that records the server notifications and their replies.
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "blackjack/BlackjackScenes.h"
 #include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
+#include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
 
 namespace zentorra::testing {
@@ -64,6 +66,7 @@ protected:
     static constexpr const char* kUsersUrl = "http://127.0.0.1:1/api/users";
 
 private:
+    engine::net::ScopedReachability offline_{false};
     ServerListener* listener_ = nullptr;
 };
 
