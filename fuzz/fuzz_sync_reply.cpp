@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/App.h"
 #include "app/player/Economy.h"
@@ -41,18 +42,31 @@ bool IsPlainId(std::string_view id) {
     return true;
 }
 
-// One started app for the whole run, its data in a folder of its own.
+// The run's own data folder, removed at exit.
+struct DataFolder {
+    DataFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "brevanto-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+        engine::Files::SetDataPath(path);
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+// One started app for the whole run.
 struct World {
     World() {
         engine::log::SetEcho(false);
-        std::string folder =
-            (std::filesystem::temp_directory_path() / "brevanto-fuzz-XXXXXX").string();
-        if (::mkdtemp(folder.data()) != nullptr) engine::Files::SetDataPath(folder);
         engine::Prefs::Install(engine::Prefs::InMemory());
         zentorra::BlackjackScenes::Register();
         engine::SceneManager::LoadScene(zentorra::BlackjackScenes::kLobby);
         world.StepFrames(1);
     }
+    DataFolder folder;
     engine::HeadlessWorld world;
 };
 
@@ -76,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Check(!player->credits().IsNegative());
     Check(player->level >= 1 && player->level <= zentorra::Economy::kMaxLevel);
-    Check(player->Properties().keys >= 0);
+    Check(player->Properties().keys >= 0 && player->Properties().coins >= 0);
     Check(IsPlainId(player->id));
     Check(!engine::Prefs::Current().HasPendingWrites());
     return 0;
