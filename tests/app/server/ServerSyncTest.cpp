@@ -135,6 +135,18 @@ TEST_F(SyncTest, AFailedRegistrationRegistersAgainForTheHeldSync) {
     EXPECT_EQ(player().id, "1000");
 }
 
+TEST_F(SyncTest, TheSocialNetworkIdGoesInExactlyOneSync) {
+    prefs().SetString(ServerHandler::kFacebookUserIdKey, "fb-77");
+    server.AnswerOnce("POST", kUsers, ServerReply::Json("{}", 500));
+    Start();
+    SettleAt(2);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(Body(requests[0]).Find("fb_auid")->AsString(), "fb-77") << "even though it failed";
+    EXPECT_EQ(Body(requests[1]).Find("fb_auid"), nullptr);
+    EXPECT_EQ(prefs().GetString(ServerHandler::kFacebookSentKey, ""), "sent");
+}
+
 TEST_F(SyncTest, TheRepliesKnobsAndModelsAreKept) {
     StartRegistered();
     server.AnswerOnce(
