@@ -150,7 +150,7 @@ void RestoreProgressPopUp::OnEnable() {
         Close(*this);
         return;
     }
-    if (player->id == Player::kUnsyncedId) {
+    if (Player::IsUnsyncedId(player->id)) {
         // The record must have its server id before another one's progress can be moved to it.
         ShowConnectionError();
         Close(*this);

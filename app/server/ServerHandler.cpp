@@ -30,12 +30,6 @@ Statics* State() {
     return current != nullptr ? &current->Statics().Get<Statics>() : nullptr;
 }
 
-// A record the server has not registered yet. An empty or blank id (an older or damaged
-// record) counts as one too, so it registers instead of sending to "/api/users/".
-bool IsUnregistered(const std::string& id) {
-    return id.find_first_not_of(' ') == std::string::npos;
-}
-
 // One path segment with every byte but letters, digits, '-' and '_' percent-encoded (dots too),
 // so whatever a stored id holds it stays one segment and never changes the resource a request
 // reaches.
@@ -128,7 +122,7 @@ void ServerHandler::Send(net::JsonApiRequester& requester, const Player& player)
     engine::JsonObject body;
     body.Set("versions", storage != nullptr ? storage->EncodeInitialVersions()
                                             : engine::Json(engine::JsonObject{}));
-    const bool newPlayer = IsUnregistered(player.id);
+    const bool newPlayer = Player::IsUnsyncedId(player.id);
     if (newPlayer) {
         body.Set("device", player.uuid);
     } else {

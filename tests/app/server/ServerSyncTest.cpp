@@ -135,6 +135,17 @@ TEST_F(SyncTest, AFailedRegistrationRegistersAgainForTheHeldSync) {
     EXPECT_EQ(player().id, "1000");
 }
 
+TEST_F(SyncTest, ARecordWithAnEmptyIdRegistersAndTakesTheServersId) {
+    prefs().SetInt(Player::key_created, 1);
+    prefs().SetString("player_uuid", "an-old");
+    prefs().SetString("player_id", "");
+    Start();
+    SettleAt(2);
+    EXPECT_EQ(server.RequestsTo("POST", kUsers).size(), 1u);
+    EXPECT_EQ(player().id, "1000");
+    EXPECT_EQ(server.RequestsTo("PUT", kUser).size(), 1u) << "never PUT \"/api/users/\"";
+}
+
 TEST_F(SyncTest, TheSocialNetworkIdGoesInExactlyOneSync) {
     prefs().SetString(ServerHandler::kFacebookUserIdKey, "fb-77");
     server.AnswerOnce("POST", kUsers, ServerReply::Json("{}", 500));
