@@ -84,7 +84,7 @@ TEST_F(ProgressTest, OfflineTheWindowsShowTheConnectionErrorAndClose) {
 TEST_F(ProgressTest, TheMailCarriesTheCodesAndTheLogDoesNot) {
     player().support = "1234-5678-9100";
     player().linkCode = "654321";
-    auto& window = Open<SaveProgressPopUp>();
+    Open<SaveProgressPopUp>();  // its send button's event reaches it through the dispatcher
     engine::log::Capture log;
     engine::Events()->DispatchGlobal("sendSaveProgressInfo");
     EXPECT_EQ(asked.back(), "mail Save Blackjack / id 1234-5678-9100 code 654321 {x}");
@@ -92,7 +92,6 @@ TEST_F(ProgressTest, TheMailCarriesTheCodesAndTheLogDoesNot) {
     for (const auto& message : log.Messages()) {
         EXPECT_EQ(message.text.find("654321"), std::string::npos) << message.text;
     }
-    (void)window;
 }
 
 TEST_F(ProgressTest, AValidAddressIsKeptSavedAndReported) {
