@@ -7,6 +7,8 @@
 #include "app/player/Player.h"
 #include "app/server/JsonApiRequester.h"
 #include "app/server/ServerHandler.h"
+#include "app/storage/KnobsModel.h"
+#include "app/storage/StorageManager.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
@@ -23,6 +25,7 @@ struct App::Statics {
     std::vector<std::unique_ptr<AppComponent>> components;
     std::unique_ptr<net::JsonApiRequester> apiRequester;
     zentorra::TrackerManager* trackerManager = nullptr;
+    std::unique_ptr<storage::StorageManager> storageManager;
     engine::Ref<zentorra::Player> player;
     bool initialServerCallDone = false;
 };
@@ -66,6 +69,11 @@ zentorra::TrackerManager* App::Tracker() {
 net::JsonApiRequester* App::ApiRequester() {
     Statics* state = State();
     return state != nullptr ? state->apiRequester.get() : nullptr;
+}
+
+storage::StorageManager* App::Storage() {
+    Statics* state = State();
+    return state != nullptr ? state->storageManager.get() : nullptr;
 }
 
 const std::vector<std::unique_ptr<AppComponent>>& App::Components() {
@@ -139,6 +147,13 @@ void App::initMainModules() {
         const ApplicationConfig* config = Config();
         state.apiRequester = std::make_unique<net::JsonApiRequester>(
             config != nullptr ? config->GetServerURL() : std::string());
+    }
+    if (!state.storageManager) {
+        const ApplicationConfig* config = Config();
+        state.storageManager = std::make_unique<storage::StorageManager>(
+            config != nullptr ? config->ResourcesDataPath : std::string());
+        state.storageManager->initialize({{"knobs", storage::MakeModel<storage::KnobsModel>()}},
+                                         DataPaths());
     }
     if (state.trackerManager == nullptr) state.trackerManager = &TrackerManager::Instance();
     initCustomBackend();

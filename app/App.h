@@ -11,6 +11,7 @@
 #include "app/AppComponent.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/Notification.h"
+#include "app/storage/ModelFactory.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeName.h"
 #include "engine/loop/Routine.h"
@@ -21,6 +22,9 @@ class Player;
 class TrackerManager;
 namespace net {
 class JsonApiRequester;
+}
+namespace storage {
+class StorageManager;
 }
 
 class App : public engine::Behaviour {
@@ -37,6 +41,8 @@ public:
     static zentorra::TrackerManager* Tracker();
     // The one JSON request queue, made at start-up on the configured server URL; null before.
     static net::JsonApiRequester* ApiRequester();
+    // The data models; null before start-up has made them.
+    static storage::StorageManager* Storage();
 
     // The first component of that class (or derived from it); logged and null when none.
     template <class T>
@@ -59,6 +65,8 @@ protected:
     virtual std::vector<AppComponentFactory> GameComponents() const { return {}; }
     // The arguments every component is made with: the game name and the callback object's name.
     virtual std::vector<std::string> GameComponentArguments() const { return {}; }
+    // The product's dynamic data models; registered after the knobs model.
+    virtual storage::DataPaths DataPaths() const { return {}; }
     virtual void startApp() {}
     virtual void initCustomBackend() {}
     virtual void OnServerUpdatedData() {}

@@ -1,6 +1,7 @@
 #include "blackjack/BlackjackApp.h"
 
 #include "app/core/NotificationCenter.h"
+#include "app/storage/DataModel.h"
 #include "app/tracking/TrackingComponent.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -39,6 +40,10 @@ std::vector<AppComponentFactory> BlackjackApp::GameComponents() const {
 
 std::vector<std::string> BlackjackApp::GameComponentArguments() const {
     return {GameName().value_or(""), NATIVE_CALLBACKS};
+}
+
+storage::DataPaths BlackjackApp::DataPaths() const {
+    return {{"specials", storage::MakeModel<storage::SpecialsModel>()}};
 }
 
 void BlackjackApp::startApp() {

@@ -25,6 +25,7 @@ public:
 protected:
     std::vector<AppComponentFactory> GameComponents() const override;
     std::vector<std::string> GameComponentArguments() const override;
+    storage::DataPaths DataPaths() const override;
     void startApp() override;
     void OnServerUpdatedData() override;
 };

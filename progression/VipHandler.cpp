@@ -60,4 +60,8 @@ std::int32_t VipHandler::CalculateVIPPointsFromPrice(float price) {
     return blockPoints + PointsUpToTop(price);
 }
 
+std::int32_t VipHandler::GetVIPLevel(std::int32_t /*fromPoints*/) {
+    return 1;
+}
+
 }  // namespace zentorra

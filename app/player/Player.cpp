@@ -289,7 +289,7 @@ engine::Json Player::GetDeviceProperties() {
 
 void Player::UpdateData(const engine::Json& user) {
     if (!user.IsObject()) return;
-    if (const engine::Json* serverId = user.Find("id"); serverId && id == kUnsyncedId) {
+    if (const engine::Json* serverId = user.Find("id"); serverId && IsUnsyncedId(id)) {
         const std::string text(serverId->Text().value_or(""));
         if (IsAcceptableServerId(text)) {
             id = text;

@@ -29,6 +29,11 @@ public:
     static constexpr const char* key_created = "player_client_created";
     // The server's id of a player it has not registered yet.
     static constexpr const char* kUnsyncedId = " ";
+    // True for kUnsyncedId, and for an empty or blank id (an older or damaged record), which
+    // also has to register before it can sync.
+    static bool IsUnsyncedId(std::string_view id) {
+        return id.find_first_not_of(' ') == std::string_view::npos;
+    }
 
     std::string id = kUnsyncedId;
     std::string uuid;

@@ -1,5 +1,6 @@
 #include "app/player/PlayerProperties.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/NotificationCenter.h"
@@ -197,8 +198,9 @@ void PlayerProperties::SetLastMoreGamesFromDiff(const engine::Json& diff) {
 }
 
 void PlayerProperties::Update(const engine::Json& diff) {
-    if (const auto value = fields::Read(diff, "keys", fields::Int32)) keys = *value;
-    if (const auto value = fields::Read(diff, "coins", fields::Int32)) coins = *value;
+    // A holding is never below zero, whatever the server sends.
+    if (const auto value = fields::Read(diff, "keys", fields::Int32)) keys = std::max(*value, 0);
+    if (const auto value = fields::Read(diff, "coins", fields::Int32)) coins = std::max(*value, 0);
     SetLastMoreGamesFromDiff(diff);
     if (const engine::Json* scores = diff.Find("high_scores")) {
         if (scores->IsArray()) {

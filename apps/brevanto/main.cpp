@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "app/App.h"
+#include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/server/JsonApiRequester.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/debug/DebugOverlay.h"
 #include "engine/log/Log.h"
@@ -42,6 +44,46 @@ void LogPlayer() {
     engine::log::Info("Player id \"" + player->id + "\", device " + player->uuid + ": " +
                       player->credits().Format("#,##0") + " credits, level " +
                       std::to_string(player->level));
+}
+
+// Hears how the start-up sync ended.
+class SyncOutcome : public engine::Behaviour {
+public:
+    void Awake() override {
+        Answers("OnServerResponded", &SyncOutcome::Responded);
+        Answers("OnServerFailed", &SyncOutcome::Failed);
+        zentorra::NotificationCenter* center = zentorra::NotificationCenter::DefaultCenter();
+        center->AddObserver(Self(), "OnServerResponded");
+        center->AddObserver(Self(), "OnServerFailed");
+    }
+    void Responded() { synced = true; }
+    void Failed() { failed = true; }
+    bool synced = false;
+    bool failed = false;
+};
+
+// The start-up sync goes to the configured server URL; its reply comes in real time, so the
+// frames go on until it has come (or the request has timed out). Without a reply the game goes
+// on offline with the saved record.
+void WaitForStartUpSync(engine::HeadlessWorld& world) {
+    constexpr auto kLongestWait = std::chrono::seconds(12);
+    const zentorra::net::JsonApiRequester* requester = zentorra::App::ApiRequester();
+    if (requester == nullptr || !requester->Reachable()) {
+        engine::log::Info("No network: playing offline");
+        return;
+    }
+    auto& outcome = world.Spawn<SyncOutcome>("Start-up sync");
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    while (!outcome.synced && !outcome.failed && std::chrono::steady_clock::now() < deadline) {
+        world.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    if (outcome.synced) {
+        engine::log::Info("Synced with the game server at " + requester->ServerURL());
+    } else {
+        engine::log::Warning("The game server at " + requester->ServerURL() +
+                             " cannot be reached: playing offline");
+    }
 }
 
 // What each frame shows. Empty until the UI toolkit draws the screens: the clear colour only.
@@ -165,6 +207,8 @@ int main(int argc, char** argv) {
     if (!display.screenshot.empty()) {
         status = WriteScreenshot(world.GetEngine(), display) ? 0 : 1;
     } else if (headless) {
+        world.StepFrames(1);
+        WaitForStartUpSync(world);
         RunHeadless(world, seconds);
     } else {
         status = RunWindowed(world.GetEngine());

@@ -122,6 +122,9 @@ TEST_F(PlayerPropertiesTest, AServerMergeOfTheProperties) {
     EXPECT_EQ(properties.keys, 25) << "an unreadable count keeps the local one";
     EXPECT_EQ(properties.highScores[0], Decimal(1));
     EXPECT_EQ(properties.highScores[3], Decimal(0));
+    properties.Update(*engine::Json::Parse(R"({"keys":-7,"coins":"-1"})"));
+    EXPECT_EQ(properties.keys, 0) << "a holding never goes below zero";
+    EXPECT_EQ(properties.coins, 0);
 }
 
 }  // namespace
