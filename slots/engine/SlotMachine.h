@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/decimal/Decimal.h"
@@ -57,6 +58,13 @@ public:
     // A new machine of the class registered for the type; null, with an error logged, for a
     // type that has no class.
     static std::unique_ptr<SlotMachine> CreateMachine(MachineType type);
+    // A new machine of class T, made and initialised (the class table and tests use it).
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        auto machine = std::make_unique<T>(std::forward<Args>(args)...);
+        machine->Initialize();
+        return machine;
+    }
 
     // The engine (or the simulator) the machine reads; a machine made alone reads a detached one.
     void BindContext(SpinContext& context) { context_ = &context; }

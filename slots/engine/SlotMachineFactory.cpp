@@ -14,7 +14,7 @@ using Maker = std::function<std::unique_ptr<SlotMachine>()>;
 
 template <class T>
 Maker MakerOf() {
-    return [] { return std::make_unique<T>(); };
+    return [] { return SlotMachine::Make<T>(); };
 }
 
 const std::map<MachineType, Maker>& ClassTable() {
@@ -32,9 +32,7 @@ std::unique_ptr<SlotMachine> SlotMachine::CreateMachine(MachineType type) {
         engine::log::Error("SlotMachine - no machine class for the type " + MachineTypeName(type));
         return nullptr;
     }
-    std::unique_ptr<SlotMachine> machine = found->second();
-    machine->Initialize();
-    return machine;
+    return found->second();
 }
 
 }  // namespace zentorra
