@@ -19,7 +19,7 @@ std::uint64_t TickCount() {
 }
 
 std::int32_t TickSeed(SlotRandom::Source source) {
-    return SlotRandom::DeriveSeed(TickCount(), static_cast<std::uint64_t>(source));
+    return SlotRandom::DeriveSeed(TickCount(), 0, source);
 }
 
 }  // namespace
@@ -47,8 +47,9 @@ SubtractiveRandom& SlotRandom::RngGod() {
     return sources().rngGod;
 }
 
-std::int32_t SlotRandom::DeriveSeed(std::uint64_t base, std::uint64_t stream) {
-    const std::uint64_t mixed = SplitMix(SplitMix(base) ^ SplitMix(stream * 0x632BE59BD9B4E019ull));
+std::int32_t SlotRandom::DeriveSeed(std::uint64_t base, std::uint64_t stream, Source source) {
+    const std::uint64_t lane = stream * 8 + static_cast<std::uint64_t>(source);
+    const std::uint64_t mixed = SplitMix(SplitMix(base) ^ SplitMix(lane * 0x632BE59BD9B4E019ull));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(mixed >> 32));
 }
 
@@ -57,13 +58,13 @@ void SlotRandom::Seed(Source source, std::int32_t seed) {
         case Source::Shared: Shared() = SubtractiveRandom(seed); break;
         case Source::Machine: Machine() = SubtractiveRandom(seed); break;
         case Source::RngGod: RngGod() = SubtractiveRandom(seed); break;
-        case Source::Unit: break;
+        case Source::Unit: break;  // kept by the spin context
     }
 }
 
-void SlotRandom::SeedAll(std::uint64_t seed) {
+void SlotRandom::SeedAll(std::uint64_t seed, std::uint64_t stream) {
     for (const Source source : {Source::Shared, Source::Machine, Source::RngGod}) {
-        Seed(source, DeriveSeed(seed, static_cast<std::uint64_t>(source)));
+        Seed(source, DeriveSeed(seed, stream, source));
     }
 }
 

@@ -15,19 +15,21 @@ namespace zentorra {
 
 class SlotRandom {
 public:
+    // Unit is the engine's uniform [0, 1] draw: the spin context keeps it, seeded from here.
     enum class Source : std::uint32_t { Shared = 1, Machine = 2, RngGod = 3, Unit = 4 };
 
     static SubtractiveRandom& Shared();
     static SubtractiveRandom& Machine();
     static SubtractiveRandom& RngGod();
 
-    // Reseeds this thread's three sources from one base seed (each gets its own derived seed).
-    static void SeedAll(std::uint64_t seed);
+    // Reseeds this thread's three sources from one base seed and a stream number (a thread of
+    // a simulation); each source gets its own derived seed.
+    static void SeedAll(std::uint64_t seed, std::uint64_t stream = 0);
     static void Seed(Source source, std::int32_t seed);
 
     // A well-mixed seed for one source of one stream: distinct sources and distinct streams
-    // (threads of a simulation) never share a seed by accident.
-    static std::int32_t DeriveSeed(std::uint64_t base, std::uint64_t stream);
+    // never share a seed by accident.
+    static std::int32_t DeriveSeed(std::uint64_t base, std::uint64_t stream, Source source);
 
 private:
     struct Sources;
