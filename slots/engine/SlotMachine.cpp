@@ -42,6 +42,10 @@ void SlotMachine::Initialize() {
 
     DeriveSymbols();
     ResolvePayKeys();
+    const auto historyLimit = [](const Decimal& hitrate) {
+        return (hitrate * Decimal(3) / Decimal(2)).Truncate().ToInt32().value_or(0);
+    };
+    historyLimits_ = {historyLimit(freespinHitrate), historyLimit(minigameHitrate)};
     SetSlotResults();
     ResetSampling();
 }
@@ -62,7 +66,10 @@ void SlotMachine::DeriveSymbols() {
     std::sort(lineSymbols.begin(), lineSymbols.end());
     for (const auto& entry : payoutData) symbolFamilies.try_emplace(entry.first, entry.first);
 
-    // Intern every code a cell, a key or a family can hold.
+    // Intern every code a cell, a key or a family can hold, after the empty one.
+    codes_.clear();
+    ids_.clear();
+    InternNew("");
     for (const std::string& code : allSymbols) InternNew(code);
     for (const auto& entry : payoutData) InternNew(entry.first);
     for (const auto& entry : symbolFamilies) {

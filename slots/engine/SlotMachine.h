@@ -46,7 +46,8 @@ public:
     static constexpr const char* SYMBOL_SPECIAL = "sp";
     static constexpr const char* SYMBOL_JACKPOT = "jp";
 
-    static constexpr SymbolId kNoSymbol = 0xFFFF;
+    // The id of an empty cell and of a code the machine does not know ("").
+    static constexpr SymbolId kNoSymbol = 0;
     // Rolls a controlled spin may take before its last roll stands (a window that no roll can
     // make win, or flags that no roll can satisfy, must not hang the game).
     static constexpr int kMaxControlRolls = 1000;
@@ -131,7 +132,7 @@ public:
     std::int32_t hitrateFresh = 10;
     Decimal hitrateHighLimit = Decimal::Parse("1.2").value();
     Decimal hitrateLowLimit = Decimal::Parse("0.85").value();
-    std::vector<std::uint8_t> hitList;   // the last hitrateWindow paid spins, oldest first
+    std::vector<std::uint8_t> hitList;  // the last hitrateWindow paid spins, a ring
     std::vector<std::int32_t> freespinHistory;  // ages of the recent free-spin triggers
     std::vector<std::int32_t> minigameHistory;  // ages of the recent mini-game triggers
 
@@ -235,10 +236,12 @@ protected:
     SymbolId Cell(int reel, int row) const { return cells_(reel, row); }
     // The strip of reel r in the current reel set, as interned ids.
     const std::vector<SymbolId>& Strip(int reel) const;
+    // The price of the spin in play (spinBetLevel x betBaseMult), computed once per bet.
+    const Decimal& SpinPrice();
     // Writes an id into a cell and keeps the five counts right (no availability check).
     void PlaceSymbol(int reel, int row, SymbolId id);
-    bool IsLineId(SymbolId id) const { return id != kNoSymbol && isLine_[id] != 0; }
-    bool IsWildId(SymbolId id) const { return id != kNoSymbol && isWild_[id] != 0; }
+    bool IsLineId(SymbolId id) const { return isLine_[id] != 0; }
+    bool IsWildId(SymbolId id) const { return isWild_[id] != 0; }
     // The pay for `count` of a kind of a pay-table key (0 for a count below 2; the last entry
     // for a count beyond the table); 0 with one error log for a key the table lacks.
     std::int32_t PayOf(SymbolId key, int count) const;
@@ -246,6 +249,17 @@ protected:
     SymbolId RandomLineSymbolId();
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
+    // pay x spinBetLevel.
+    Decimal PayTimesBet(std::int32_t pay);
+    // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
+    // the winning rows hold -1 already.
+    Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
+
+    // Set by a machine that does not override GetLineValue and writes line wins only through
+    // the tally: the line tally then values lines without a virtual call each (the hot path of
+    // a spin). A machine with its own line rule leaves it false, and TallyLines calls its
+    // GetLineValue for every line.
+    bool plainLineRule = false;
     // Writes `code` into uniformly drawn cells until `count` shows (or the window is full of it).
     void FillRandomCellsUntil(SymbolId id, const std::int32_t& count, int target);
 
@@ -282,6 +296,21 @@ private:
     mutable std::vector<std::uint8_t> missingKeyLogged_;
     Grid<SymbolId> cells_;
     RandomSet scratchBag_;
+    struct BetCache {
+        Decimal bet = -1;
+        std::int64_t whole = -1;  // the bet as a whole number, -1 when it is not one
+    } betCache_;
+    struct PriceCache {
+        Decimal bet = -1;
+        Decimal mult;
+        Decimal price;
+    } priceCache_;
+    std::size_t hitListNext_ = 0;
+    // 1.5 x the design trigger frequencies: how long a trigger stays in its history.
+    struct HistoryLimits {
+        std::int32_t freespin = 0;
+        std::int32_t minigame = 0;
+    } historyLimits_;
 };
 
 }  // namespace zentorra

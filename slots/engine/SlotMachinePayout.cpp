@@ -24,13 +24,25 @@ void SlotMachine::RunMachinePayout() {
     LogSample();
 }
 
+const engine::Decimal& SlotMachine::SpinPrice() {
+    const Decimal mult = betBaseMult();
+    if (!(priceCache_.bet == spinBetLevel) || !(priceCache_.mult == mult)) {
+        priceCache_ = {spinBetLevel, mult, spinBetLevel * mult};
+    }
+    return priceCache_.price;
+}
+
 void SlotMachine::SetFinalPayout() {
-    Decimal total = scatterCreditValue + freespinHitCreditValue + minigameHitCreditValue +
-                    minigameCreditValue;
+    // Most spins win nothing: only what is not zero is added.
+    Decimal total;
+    for (const Decimal* credit : {&scatterCreditValue, &freespinHitCreditValue,
+                                  &minigameHitCreditValue, &minigameCreditValue}) {
+        if (!credit->IsZero()) total += *credit;
+    }
     for (const Decimal& credit : lineCreditValues) {
         if (!credit.IsZero()) total += credit;
     }
-    finalCreditPayout = total * creditWinningsMult;
+    finalCreditPayout = total.IsZero() ? total : total * creditWinningsMult;
     if (finalCreditPayout > Decimal()) lastWin = finalCreditPayout;
     if (spinType == SpinType::FREESPIN) totalFreespinPayout += finalCreditPayout;
     if (spinType == SpinType::BONUS) context().AddBonusSpinWinnings(finalCreditPayout);
@@ -38,8 +50,8 @@ void SlotMachine::SetFinalPayout() {
 
 void SlotMachine::SetBigWin() {
     const bool kind = spinType == SpinType::NORMAL || spinType == SpinType::RESPIN;
-    bigWin = kind && !freespinFeatureTriggered &&
-             finalCreditPayout >= Decimal(6) * spinBetLevel * betBaseMult();
+    bigWin = kind && !freespinFeatureTriggered && !finalCreditPayout.IsZero() &&
+             finalCreditPayout >= Decimal(6) * SpinPrice();
 }
 
 void SlotMachine::AgeHistory(std::vector<std::int32_t>& history, std::int32_t limit) {
@@ -53,17 +65,19 @@ void SlotMachine::LogHistory() {
     if (spinType != SpinType::NORMAL) return;
     const bool hit = finalCreditPayout > Decimal() || freespinFeatureTriggered ||
                      minigameFeatureTriggered;
-    if (static_cast<std::int32_t>(hitList.size()) >= hitrateWindow && !hitList.empty()) {
-        hitList.erase(hitList.begin());
+    if (static_cast<std::int32_t>(hitList.size()) < hitrateWindow) {
+        hitList.push_back(hit ? 1 : 0);
+    } else if (!hitList.empty()) {
+        hitList[hitListNext_ % hitList.size()] = hit ? 1 : 0;
+        hitListNext_ = (hitListNext_ + 1) % hitList.size();
     }
-    hitList.push_back(hit ? 1 : 0);
+    if (freespinHistory.empty() && minigameHistory.empty() && !freespinFeatureTriggered &&
+        !minigameFeatureTriggered) {
+        return;
+    }
     const bool firstLevels = context().PlayerLevel() <= SlotsRNGGod::maxFTUXLevel;
-    const auto limit = [firstLevels, this](const Decimal& hitrate) {
-        if (firstLevels) return historyFresh;
-        return (hitrate * Decimal::Parse("1.5").value()).Truncate().ToInt32().value_or(0);
-    };
-    AgeHistory(freespinHistory, limit(freespinHitrate));
-    AgeHistory(minigameHistory, limit(minigameHitrate));
+    AgeHistory(freespinHistory, firstLevels ? historyFresh : historyLimits_.freespin);
+    AgeHistory(minigameHistory, firstLevels ? historyFresh : historyLimits_.minigame);
     if (freespinFeatureTriggered) freespinHistory.push_back(0);
     if (minigameFeatureTriggered) minigameHistory.push_back(0);
 }
@@ -71,11 +85,17 @@ void SlotMachine::LogHistory() {
 void SlotMachine::LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal& win,
                                 Decimal& secWin, std::int32_t& priTrigs, std::int32_t& secTrigs,
                                 bool freespinTriggered) {
-    const Decimal feature = (minigameCreditValue + minigameHitCreditValue) * creditWinningsMult;
     ++spins;
-    if (finalCreditPayout > Decimal() || freespinTriggered || minigameFeatureTriggered) ++hits;
-    win += finalCreditPayout - feature;
-    if (!feature.IsZero()) secWin += feature;
+    const bool paid = !finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative();
+    if (paid || freespinTriggered || minigameFeatureTriggered) ++hits;
+    if (minigameCreditValue.IsZero() && minigameHitCreditValue.IsZero()) {
+        if (!finalCreditPayout.IsZero()) win += finalCreditPayout;
+    } else {
+        const Decimal feature =
+            (minigameCreditValue + minigameHitCreditValue) * creditWinningsMult;
+        win += finalCreditPayout - feature;
+        secWin += feature;
+    }
     if (freespinTriggered) ++priTrigs;
     if (minigameFeatureTriggered) ++secTrigs;
 }
@@ -83,7 +103,7 @@ void SlotMachine::LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal
 void SlotMachine::LogSample() {
     switch (spinType) {
         case SpinType::NORMAL:
-            sampleSpend += spinBetLevel * betBaseMult();
+            sampleSpend += SpinPrice();
             LogSampleInto(sampleMG_Spins, sampleMG_Hits, sampleMG_Win, sampleMG_SecWin,
                           sampleMG_PriTrigs, sampleMG_SecTrigs, freespinFeatureTriggered);
             break;

@@ -99,7 +99,6 @@ void SlotMachine::RollWindow(bool bonus) {
 }
 
 void SlotMachine::CountSymbol(SymbolId id, int delta) {
-    if (id == kNoSymbol) return;
     if (id == base_.scatter) {
         numScatterSymbols += delta;
     } else if (id == base_.freespin) {
@@ -127,10 +126,12 @@ void SlotMachine::SetBonusSpinResults() {
 }
 
 bool SlotMachine::RollIsWin() const {
-    if (scatterCreditValue > Decimal()) return true;
-    const std::size_t lines = std::min(lineCreditValues.size(), static_cast<std::size_t>(numberOfLines()));
+    const auto positive = [](const Decimal& value) { return !value.IsZero() && !value.IsNegative(); };
+    if (positive(scatterCreditValue)) return true;
+    const std::size_t lines =
+        std::min(lineCreditValues.size(), static_cast<std::size_t>(numberOfLines()));
     for (std::size_t i = 0; i < lines; ++i) {
-        if (lineCreditValues[i] > Decimal()) return true;
+        if (positive(lineCreditValues[i])) return true;
     }
     return false;
 }
@@ -172,7 +173,7 @@ void SlotMachine::WipeBonusSymbols() {
     for (int reel = 0; reel < numberOfReels; ++reel) {
         for (int row = 0; row < numberOfRows; ++row) {
             const SymbolId id = cells_(reel, row);
-            if (id != kNoSymbol && (id == base_.freespin || id == base_.minigame)) {
+            if (id == base_.freespin || id == base_.minigame) {
                 SetSymbol(reel, row, RandomLineSymbol());
             }
         }

@@ -6,6 +6,19 @@
 
 namespace zentorra {
 
+engine::Decimal SlotMachine::PayTimesBet(std::int32_t pay) {
+    if (!(spinBetLevel == betCache_.bet)) {
+        betCache_.bet = spinBetLevel;
+        const auto whole = spinBetLevel.Scale() == 0 ? spinBetLevel.ToInt64() : std::nullopt;
+        betCache_.whole = whole && *whole >= 0 && *whole < (std::int64_t{1} << 31)
+                              ? *whole
+                              : std::int64_t{-1};
+    }
+    // A whole bet (the usual case) multiplies in integers; a fractional one as decimals.
+    if (betCache_.whole >= 0) return Decimal(std::int64_t{pay} * betCache_.whole);
+    return Decimal(pay) * spinBetLevel;
+}
+
 void SlotMachine::Tally() {
     TallyLines();
     TallyScatter();
@@ -23,11 +36,19 @@ void SlotMachine::TallyLines() {
     const auto lines = static_cast<std::int32_t>(lineStrings.size());
     for (std::int32_t index = 0; index < lines; ++index) {
         auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
+        Decimal& credit = lineCreditValues[static_cast<std::size_t>(index)];
         if (index < spinLineLevel) {
-            lineCreditValues[static_cast<std::size_t>(index)] =
-                GetLineValue(lineStrings[static_cast<std::size_t>(index)], winning);
+            // A machine that keeps the base line rule is valued without a virtual call a line;
+            // its rows were written only by a win, so a line that paid nothing is clear.
+            const Decimal value =
+                plainLineRule
+                    ? LineValue(&lineRows_[static_cast<std::size_t>(index * numberOfReels)],
+                                winning.data(), credit.IsZero())
+                    : GetLineValue(lineStrings[static_cast<std::size_t>(index)], winning);
+            // Most lines stay at zero from one roll to the next: write only a change.
+            if (!value.IsZero() || !credit.IsZero()) credit = value;
         } else {
-            lineCreditValues[static_cast<std::size_t>(index)] = Decimal();
+            if (!credit.IsZero()) credit = Decimal();
             std::fill(winning.begin(), winning.end(), -1);
         }
     }
@@ -35,15 +56,30 @@ void SlotMachine::TallyLines() {
 
 engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
                                           std::vector<std::int32_t>& winningSymbols) {
-    std::fill(winningSymbols.begin(), winningSymbols.end(), -1);
+    return LineValue(line.data(), winningSymbols.data(), false);
+}
+
+engine::Decimal SlotMachine::LineValue(const std::int32_t* line, std::int32_t* winning,
+                                       bool rowsClear) {
+    const auto clear = [this, winning, rowsClear] {
+        if (!rowsClear) std::fill(winning, winning + numberOfReels, -1);
+    };
     const SymbolId first = cells_(0, line[0]);
     const bool firstWild = IsWildId(first);
-    if (!firstWild && !IsLineId(first)) return Decimal();
+    // Most lines end at reel 0 or 1: decide that before walking.
+    const SymbolId second = numberOfReels > 1 ? cells_(1, line[1]) : kNoSymbol;
+    if ((!firstWild && !IsLineId(first)) ||
+        (!firstWild && !IsWildId(second) && second != first &&
+         (!IsLineId(second) || family_[second] != family_[first]))) {
+        clear();
+        return Decimal();
+    }
+    clear();
     SymbolId running = firstWild ? base_.wild : first;
     int wilds = firstWild ? 1 : 0;
     int covered = 1;
     for (int reel = 1; reel < numberOfReels; ++reel) {
-        const SymbolId id = cells_(reel, line[static_cast<std::size_t>(reel)]);
+        const SymbolId id = cells_(reel, line[reel]);
         if (IsWildId(id)) {
             ++wilds;
         } else if (!IsLineId(id)) {
@@ -61,11 +97,10 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
     const std::int32_t pay = PayOf(running, wilds, covered);
     if (pay <= 0) return Decimal();
     for (int reel = 0; reel < covered; ++reel) {
-        const std::int32_t row = line[static_cast<std::size_t>(reel)];
-        slotWinningSymbols(reel, row) = 1;
-        winningSymbols[static_cast<std::size_t>(reel)] = row;
+        slotWinningSymbols(reel, line[reel]) = 1;
+        winning[reel] = line[reel];
     }
-    return Decimal(pay) * spinBetLevel;
+    return PayTimesBet(pay);
 }
 
 void SlotMachine::TallyWays() {
@@ -93,7 +128,7 @@ void SlotMachine::TallyWays() {
         if (covered < 2 || entry >= lineCreditValues.size()) continue;
         const std::int32_t pay = PayOf(symbol, covered);
         if (pay <= 0) continue;
-        lineCreditValues[entry] = Decimal(pay) * Decimal(ways) * spinBetLevel;
+        lineCreditValues[entry] = Decimal(ways) * PayTimesBet(pay);
         FlagGrid& grid = waysWinningSymbols[std::min(entry, waysWinningSymbols.size() - 1)];
         for (int reel = 0; reel < covered; ++reel) {
             for (int r = 0; r < numberOfRows; ++r) {
@@ -126,7 +161,7 @@ void SlotMachine::TallyScatter() {
     if (numScatterSymbols < 2) return;
     const std::int32_t pay = PayOf(base_.scatter, numScatterSymbols);
     if (pay <= 0) return;
-    scatterCreditValue = Decimal(pay) * spinBetLevel * scatterPayoutMult();
+    scatterCreditValue = PayTimesBet(pay) * scatterPayoutMult();
     ForEachCellOf(cells_, base_.scatter, [this](int reel, int row) {
         slotWinningSymbols(reel, row) = 1;
         scatterWinningSymbols(reel, row) = 1;
@@ -142,7 +177,7 @@ void SlotMachine::TallyFreespinFeature() {
     if (spinType == SpinType::FREESPIN) freespinFeatureTriggered = false;
     freespinsGained = 10;
     const std::int32_t pay = PayOf(base_.freespin, numFreespinSymbols);
-    if (pay > 0) freespinHitCreditValue = Decimal(pay) * spinBetLevel * scatterPayoutMult();
+    if (pay > 0) freespinHitCreditValue = PayTimesBet(pay) * scatterPayoutMult();
     ForEachCellOf(cells_, base_.freespin, [this](int reel, int row) {
         slotWinningSymbols(reel, row) = 1;
         scatterWinningSymbols(reel, row) = 1;
@@ -155,7 +190,7 @@ void SlotMachine::TallyMinigameFeature() {
     minigameFeatureTriggered = numMinigameSymbols >= minigameSymbolsToTrigger;
     if (!minigameFeatureTriggered) return;
     const std::int32_t pay = PayOf(base_.minigame, numMinigameSymbols);
-    if (pay > 0) minigameHitCreditValue = Decimal(pay) * spinBetLevel * scatterPayoutMult();
+    if (pay > 0) minigameHitCreditValue = PayTimesBet(pay) * scatterPayoutMult();
     ForEachCellOf(cells_, base_.minigame, [this](int reel, int row) {
         slotWinningSymbols(reel, row) = 1;
         scatterWinningSymbols(reel, row) = 1;

@@ -8,6 +8,8 @@ namespace zentorra {
 
 class Tessel1SlotMachine : public SlotMachine {
 public:
+    Tessel1SlotMachine() { plainLineRule = true; }
+
     Decimal betBaseMult() const override { return Decimal(50); }
     Decimal scatterPayoutMult() const override { return Decimal(1); }
     void InitMachineData() override;
