@@ -93,6 +93,15 @@ void SlotMachine::DeriveSymbols() {
         family_[id] = family == symbolFamilies.end() ? static_cast<SymbolId>(id)
                                                      : ids_.find(family->second)->second;
     }
+    continues_.assign(count * count, 0);
+    for (std::size_t first = 0; first < count; ++first) {
+        for (std::size_t second = 0; second < count; ++second) {
+            const bool starts = isWild_[first] != 0 || isLine_[first] != 0;
+            const bool joins = isWild_[first] != 0 || isWild_[second] != 0 || first == second ||
+                               (isLine_[second] != 0 && family_[second] == family_[first]);
+            continues_[first * count + second] = starts && joins ? 1 : 0;
+        }
+    }
     base_.wild = Intern(SYMBOL_WILD);
     base_.scatter = Intern(SYMBOL_SCATTER);
     base_.freespin = Intern(SYMBOL_FREESPIN);

@@ -254,6 +254,7 @@ protected:
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
     // the winning rows hold -1 already.
     Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
+    void TallyPlainLines();
 
     // Set by a machine that does not override GetLineValue and writes line wins only through
     // the tally: the line tally then values lines without a virtual call each (the hot path of
@@ -267,7 +268,20 @@ private:
     void Initialize();
     void DeriveSymbols();
     void ResolvePayKeys();
-    void CountSymbol(SymbolId id, int delta);
+    // Keeps the five counts of the window: one cell's symbol in (delta 1) or out (-1).
+    void CountSymbol(SymbolId id, int delta) {
+        if (id == base_.scatter) {
+            numScatterSymbols += delta;
+        } else if (id == base_.freespin) {
+            numFreespinSymbols += delta;
+        } else if (id == base_.minigame) {
+            numMinigameSymbols += delta;
+        } else if (id == base_.wild) {
+            numWildSymbols += delta;
+        } else if (id == base_.xp) {
+            numRubySymbols += delta;
+        }
+    }
     SymbolId InternNew(const std::string& code);
     void RollWindow(bool bonus);
     bool RollIsWin() const;
@@ -286,6 +300,9 @@ private:
     std::vector<std::uint8_t> isWild_;
     std::vector<std::uint8_t> isAvailable_;
     std::vector<SymbolId> family_;
+    // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these goes on past
+    // reel 1 (the early exit of the base line rule, as a table).
+    std::vector<std::uint8_t> continues_;
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<std::int32_t> lineRows_;  // lines x reels, flattened

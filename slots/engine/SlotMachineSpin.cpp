@@ -75,13 +75,16 @@ void SlotMachine::SetSlotResults() {
 void SlotMachine::RollWindow(bool bonus) {
     numScatterSymbols = numFreespinSymbols = numMinigameSymbols = numWildSymbols =
         numRubySymbols = 0;
+    slotWinningSymbols.Fill(0);
+    scatterWinningSymbols.Fill(0);
     for (int reel = 0; reel < numberOfReels; ++reel) {
         const std::vector<SymbolId>& strip = Strip(reel);
         const auto length = static_cast<std::int32_t>(strip.size());
         const std::int32_t stop = RandomSet::singleInRange(0, length - 1);
         stops[reel] = stop;
         for (int row = 0; row < numberOfRows; ++row) {
-            SymbolId id = length > 0 ? strip[static_cast<std::size_t>((stop + row) % length)] : kNoSymbol;
+            SymbolId id =
+                length > 0 ? strip[static_cast<std::size_t>((stop + row) % length)] : kNoSymbol;
             if (bonus && (id == base_.freespin || id == base_.minigame || id == base_.xp)) {
                 id = RandomLineSymbolId();
             }
@@ -92,23 +95,7 @@ void SlotMachine::RollWindow(bool bonus) {
             } else {
                 CountSymbol(id, 1);
             }
-            slotWinningSymbols(reel, row) = 0;
-            scatterWinningSymbols(reel, row) = 0;
         }
-    }
-}
-
-void SlotMachine::CountSymbol(SymbolId id, int delta) {
-    if (id == base_.scatter) {
-        numScatterSymbols += delta;
-    } else if (id == base_.freespin) {
-        numFreespinSymbols += delta;
-    } else if (id == base_.minigame) {
-        numMinigameSymbols += delta;
-    } else if (id == base_.wild) {
-        numWildSymbols += delta;
-    } else if (id == base_.xp) {
-        numRubySymbols += delta;
     }
 }
 

@@ -33,24 +33,50 @@ void SlotMachine::TallyLines() {
         TallyWays();
         return;
     }
+    if (plainLineRule && numberOfReels >= 2) {
+        TallyPlainLines();
+        return;
+    }
     const auto lines = static_cast<std::int32_t>(lineStrings.size());
     for (std::int32_t index = 0; index < lines; ++index) {
         auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
         Decimal& credit = lineCreditValues[static_cast<std::size_t>(index)];
         if (index < spinLineLevel) {
-            // A machine that keeps the base line rule is valued without a virtual call a line;
-            // its rows were written only by a win, so a line that paid nothing is clear.
-            const Decimal value =
-                plainLineRule
-                    ? LineValue(&lineRows_[static_cast<std::size_t>(index * numberOfReels)],
-                                winning.data(), credit.IsZero())
-                    : GetLineValue(lineStrings[static_cast<std::size_t>(index)], winning);
-            // Most lines stay at zero from one roll to the next: write only a change.
-            if (!value.IsZero() || !credit.IsZero()) credit = value;
+            credit = GetLineValue(lineStrings[static_cast<std::size_t>(index)], winning);
         } else {
-            if (!credit.IsZero()) credit = Decimal();
+            credit = Decimal();
             std::fill(winning.begin(), winning.end(), -1);
         }
+    }
+}
+
+void SlotMachine::TallyPlainLines() {
+    // The base line rule without a virtual call a line. Most lines end at reel 1, which one
+    // table look-up decides; a line's winning rows were written only by its last win, so a
+    // line that paid nothing last time has nothing to clear.
+    const SymbolId* cells = cells_.data();
+    const std::uint8_t* continues = continues_.data();
+    const std::size_t ids = codes_.size();
+    const std::int32_t* rows = lineRows_.data();
+    Decimal* credits = lineCreditValues.data();
+    std::vector<std::int32_t>* winnings = lineWinningSymbols.data();
+    const auto lines = static_cast<std::int32_t>(lineStrings.size());
+    const std::int32_t played = spinLineLevel;
+    const std::int32_t secondReel = numberOfRows;
+    for (std::int32_t index = 0; index < lines; ++index, rows += numberOfReels) {
+        Decimal& credit = credits[index];
+        const bool wasClear = credit.IsZero();
+        const SymbolId first = cells[rows[0]];
+        const SymbolId second = cells[secondReel + rows[1]];
+        if (index >= played || continues[first * ids + second] == 0) {
+            if (!wasClear) {
+                credit = Decimal();
+                std::fill(winnings[index].begin(), winnings[index].end(), -1);
+            }
+            continue;
+        }
+        const Decimal value = LineValue(rows, winnings[index].data(), wasClear);
+        if (!value.IsZero() || !wasClear) credit = value;
     }
 }
 

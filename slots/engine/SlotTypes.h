@@ -86,6 +86,7 @@ public:
     void Fill(T value) { cells_.assign(cells_.size(), value); }
     T& operator()(int reel, int row) { return cells_[Index(reel, row)]; }
     const T& operator()(int reel, int row) const { return cells_[Index(reel, row)]; }
+    const T* data() const { return cells_.data(); }
     int reels() const { return reels_; }
     int rows() const { return rows_; }
 
