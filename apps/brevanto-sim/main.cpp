@@ -1,9 +1,9 @@
 // brevanto-sim: plays a slot machine headless for many spins from a seed and prints its sampling
 // report, return with its 95% confidence interval, hit and trigger rates and speed.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 
@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     app.add_option("--spins", options.spins, "paid spins to play (the free spins they win follow)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", options.seed, "seed of every draw source");
-    app.add_option("--level", options.level, "the player's level (4 or below gets new-player help)");
+    app.add_option("--level", options.level,
+                   "the player's level (4 or below gets new-player help)");
     app.add_option("--balance", balance, "the player's credits, as the outcome control sees them");
     app.add_option("--bet", bet, "bet per line");
     app.add_option("--lines", options.lines, "lines played (default: all)");

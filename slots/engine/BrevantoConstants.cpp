@@ -19,15 +19,14 @@ const engine::Decimal BrevantoConstants::minBetPercentageBalance = 3000;
 const engine::Decimal BrevantoConstants::maxBetPercentageBalance = 100000000;
 
 const std::array<engine::Decimal, 8>& BrevantoConstants::betPercentages() {
-    static const std::array<Decimal, 8> shares = {
-        Decimal(1),
-        Decimal::Parse("0.02").value(),
-        Decimal::Parse("0.03").value(),
-        Decimal::Parse("0.045").value(),
-        Decimal::Parse("0.1").value(),
-        Decimal::Parse("0.25").value(),
-        Decimal::Parse("0.45").value(),
-        Decimal(1)};
+    static const std::array<Decimal, 8> shares = {Decimal(1),
+                                                  Decimal::Parse("0.02").value(),
+                                                  Decimal::Parse("0.03").value(),
+                                                  Decimal::Parse("0.045").value(),
+                                                  Decimal::Parse("0.1").value(),
+                                                  Decimal::Parse("0.25").value(),
+                                                  Decimal::Parse("0.45").value(),
+                                                  Decimal(1)};
     return shares;
 }
 
@@ -49,7 +48,8 @@ void BrevantoConstants::recalcPercentageBets() {
     recalcPercentageBets(slots->machine()->betBaseMult(), slots->betLevelSelection);
 }
 
-void BrevantoConstants::recalcPercentageBets(const Decimal& betBaseMult, const Decimal& currentBet) {
+void BrevantoConstants::recalcPercentageBets(const Decimal& betBaseMult,
+                                             const Decimal& currentBet) {
     const PlayerScore* score = PlayerScore::Instance();
     if (score == nullptr) return;
     std::vector<Decimal>& rungs = ladder();
@@ -60,7 +60,8 @@ void BrevantoConstants::recalcPercentageBets(const Decimal& betBaseMult, const D
         // A share below one bet truncates to 0, which would price a spin at nothing.
         rungs.push_back(std::max(rung, Decimal(1)));
     }
-    if (std::find(rungs.begin(), rungs.end(), currentBet) == rungs.end()) rungs.push_back(currentBet);
+    if (std::find(rungs.begin(), rungs.end(), currentBet) == rungs.end())
+        rungs.push_back(currentBet);
     std::sort(rungs.begin(), rungs.end());
 }
 
@@ -71,7 +72,8 @@ int BrevantoConstants::getBetCount() {
 engine::Decimal BrevantoConstants::getBet(int index, const Decimal& fallback) {
     const std::vector<Decimal>& rungs = ladder();
     if (rungs.empty()) return fallback;
-    return rungs[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(rungs.size()) - 1))];
+    return rungs[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<int>(rungs.size()) - 1))];
 }
 
 }  // namespace zentorra

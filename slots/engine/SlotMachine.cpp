@@ -35,8 +35,8 @@ void SlotMachine::Initialize() {
     slotWinningSymbols.Resize(numberOfReels, numberOfRows);
     scatterWinningSymbols.Resize(numberOfReels, numberOfRows);
     lineCreditValues.assign(lineStrings.size(), Decimal());
-    lineWinningSymbols.assign(lineStrings.size(),
-                              std::vector<std::int32_t>(static_cast<std::size_t>(numberOfReels), -1));
+    lineWinningSymbols.assign(
+        lineStrings.size(), std::vector<std::int32_t>(static_cast<std::size_t>(numberOfReels), -1));
     waysWinningSymbols.assign(static_cast<std::size_t>(numberOfRows), FlagGrid());
     for (FlagGrid& grid : waysWinningSymbols) grid.Resize(numberOfReels, numberOfRows);
 
@@ -144,7 +144,8 @@ void SlotMachine::ResolvePayKeys() {
             std::int32_t& row = payRowOf_[id * static_cast<std::size_t>(perSymbol) +
                                           static_cast<std::size_t>(wilds)];
             // A key with wild suffixes pays in place of the plain symbol when the table has it.
-            row = found != rowOfKey.end() ? found->second : (wilds == 0 ? -1 : payRowOf_[id * perSymbol]);
+            row = found != rowOfKey.end() ? found->second
+                                          : (wilds == 0 ? -1 : payRowOf_[id * perSymbol]);
             key += SYMBOL_WILD;
         }
     }
@@ -257,7 +258,8 @@ std::string SlotMachine::GetSymbol(int reel, int row) const {
     const std::vector<SymbolId>& strip = Strip(reel);
     if (strip.empty()) return {};
     const auto length = static_cast<std::int64_t>(strip.size());
-    const std::int64_t position = ((stops[reel] + static_cast<std::int64_t>(row)) % length + length) % length;
+    const std::int64_t position =
+        ((stops[reel] + static_cast<std::int64_t>(row)) % length + length) % length;
     return Code(strip[static_cast<std::size_t>(position)]);
 }
 

@@ -132,7 +132,7 @@ public:
     std::int32_t hitrateFresh = 10;
     Decimal hitrateHighLimit = Decimal::Parse("1.2").value();
     Decimal hitrateLowLimit = Decimal::Parse("0.85").value();
-    std::vector<std::uint8_t> hitList;  // the last hitrateWindow paid spins, a ring
+    std::vector<std::uint8_t> hitList;          // the last hitrateWindow paid spins, a ring
     std::vector<std::int32_t> freespinHistory;  // ages of the recent free-spin triggers
     std::vector<std::int32_t> minigameHistory;  // ages of the recent mini-game triggers
 
@@ -229,8 +229,8 @@ protected:
 
     // Interned ids of the base's codes (kNoSymbol when the machine does not know the code).
     struct BaseSymbols {
-        SymbolId wild = kNoSymbol, scatter = kNoSymbol, freespin = kNoSymbol,
-                 minigame = kNoSymbol, xp = kNoSymbol, power = kNoSymbol;
+        SymbolId wild = kNoSymbol, scatter = kNoSymbol, freespin = kNoSymbol, minigame = kNoSymbol,
+                 xp = kNoSymbol, power = kNoSymbol;
     };
     const BaseSymbols& baseSymbols() const { return base_; }
     SymbolId Cell(int reel, int row) const { return cells_(reel, row); }

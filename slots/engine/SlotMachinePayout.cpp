@@ -63,8 +63,8 @@ void SlotMachine::AgeHistory(std::vector<std::int32_t>& history, std::int32_t li
 
 void SlotMachine::LogHistory() {
     if (spinType != SpinType::NORMAL) return;
-    const bool hit = finalCreditPayout > Decimal() || freespinFeatureTriggered ||
-                     minigameFeatureTriggered;
+    const bool hit =
+        finalCreditPayout > Decimal() || freespinFeatureTriggered || minigameFeatureTriggered;
     if (static_cast<std::int32_t>(hitList.size()) < hitrateWindow) {
         hitList.push_back(hit ? 1 : 0);
     } else if (!hitList.empty()) {
@@ -91,8 +91,7 @@ void SlotMachine::LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal
     if (minigameCreditValue.IsZero() && minigameHitCreditValue.IsZero()) {
         if (!finalCreditPayout.IsZero()) win += finalCreditPayout;
     } else {
-        const Decimal feature =
-            (minigameCreditValue + minigameHitCreditValue) * creditWinningsMult;
+        const Decimal feature = (minigameCreditValue + minigameHitCreditValue) * creditWinningsMult;
         win += finalCreditPayout - feature;
         secWin += feature;
     }
@@ -118,7 +117,8 @@ void SlotMachine::LogSample() {
                           sampleFG_PriTrigs, sampleFG_SecTrigs,
                           numFreespinSymbols >= freespinSymbolsToTrigger);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -132,9 +132,9 @@ void SlotMachine::ResetSampling() {
           &sampleFG_RespinSecTrigs}) {
         *count = 0;
     }
-    for (Decimal* sum : {&sampleMG_Win, &sampleMG_SecWin, &sampleMG_RespinWin,
-                         &sampleMG_RespinSecWin, &sampleFG_Win, &sampleFG_SecWin,
-                         &sampleFG_RespinWin, &sampleFG_RespinSecWin}) {
+    for (Decimal* sum :
+         {&sampleMG_Win, &sampleMG_SecWin, &sampleMG_RespinWin, &sampleMG_RespinSecWin,
+          &sampleFG_Win, &sampleFG_SecWin, &sampleFG_RespinWin, &sampleFG_RespinSecWin}) {
         *sum = Decimal();
     }
 }
@@ -162,8 +162,8 @@ void AppendRespinLines(std::string& out, const GameCounts& c, const char* game) 
     using engine::Decimal;
     out += "        respin rate    :  " + perc(c.respins, Decimal(c.respins) + c.spins) + " of " +
            game + " spins are respins\n";
-    out += "        respin hitrate :  " + perc(c.respinHits, c.respins) +
-           ", every " + div(c.respins, c.respinHits) + "\n";
+    out += "        respin hitrate :  " + perc(c.respinHits, c.respins) + ", every " +
+           div(c.respins, c.respinHits) + "\n";
     if (c.respinPriTrigs > 0) {
         out += "        respin FG trig rate:  every " + div(c.respins, c.respinPriTrigs) + "\n";
     }
@@ -204,28 +204,28 @@ std::string SlotMachine::SamplingReport() const {
     if (sampleMG_SecTrigs > 0) {
         out += "        feat trig rate :  every " + div(sampleMG_Spins, sampleMG_SecTrigs) + "\n";
     }
-    AppendRespinLines(out,
-                      {sampleMG_Spins, sampleMG_Hits, sampleMG_PriTrigs, sampleMG_SecTrigs,
-                       sampleMG_Respins, sampleMG_RespinHits, sampleMG_RespinPriTrigs,
-                       sampleMG_RespinSecTrigs},
-                      "MG");
+    AppendRespinLines(
+        out,
+        {sampleMG_Spins, sampleMG_Hits, sampleMG_PriTrigs, sampleMG_SecTrigs, sampleMG_Respins,
+         sampleMG_RespinHits, sampleMG_RespinPriTrigs, sampleMG_RespinSecTrigs},
+        "MG");
     if (sampleFG_Spins > 0) {
         out += "    Free Game\n";
         out += "        hitrate        :  " + perc(sampleFG_Hits, sampleFG_Spins) + ", every " +
                div(sampleFG_Spins, sampleFG_Hits) + "\n";
         if (sampleFG_PriTrigs > 0) {
-            out += "        FG retrig rate :  every " + div(sampleFG_Spins, sampleFG_PriTrigs) +
-                   "\n";
+            out +=
+                "        FG retrig rate :  every " + div(sampleFG_Spins, sampleFG_PriTrigs) + "\n";
         }
         if (sampleFG_SecTrigs > 0) {
-            out += "        feat trig rate :  every " + div(sampleFG_Spins, sampleFG_SecTrigs) +
-                   "\n";
+            out +=
+                "        feat trig rate :  every " + div(sampleFG_Spins, sampleFG_SecTrigs) + "\n";
         }
-        AppendRespinLines(out,
-                          {sampleFG_Spins, sampleFG_Hits, sampleFG_PriTrigs, sampleFG_SecTrigs,
-                           sampleFG_Respins, sampleFG_RespinHits, sampleFG_RespinPriTrigs,
-                           sampleFG_RespinSecTrigs},
-                          "FG");
+        AppendRespinLines(
+            out,
+            {sampleFG_Spins, sampleFG_Hits, sampleFG_PriTrigs, sampleFG_SecTrigs, sampleFG_Respins,
+             sampleFG_RespinHits, sampleFG_RespinPriTrigs, sampleFG_RespinSecTrigs},
+            "FG");
     }
     return out;
 }

@@ -22,7 +22,8 @@ void SlotMachine::RunMachineReelsSpinning() {
         Tally();
         TestRNGControl();
         if (++controlRolls_ >= kMaxControlRolls && rngRetriesLeft >= 0) {
-            engine::log::Warning("SlotMachine " + MachineTypeName(type) + ": no roll met the spin's control flags in " +
+            engine::log::Warning("SlotMachine " + MachineTypeName(type) +
+                                 ": no roll met the spin's control flags in " +
                                  std::to_string(kMaxControlRolls) + " rolls; the last roll stands");
             rngRetriesLeft = -1;
         }
@@ -73,8 +74,8 @@ void SlotMachine::SetSlotResults() {
 }
 
 void SlotMachine::RollWindow(bool bonus) {
-    numScatterSymbols = numFreespinSymbols = numMinigameSymbols = numWildSymbols =
-        numRubySymbols = 0;
+    numScatterSymbols = numFreespinSymbols = numMinigameSymbols = numWildSymbols = numRubySymbols =
+        0;
     slotWinningSymbols.Fill(0);
     scatterWinningSymbols.Fill(0);
     for (int reel = 0; reel < numberOfReels; ++reel) {
@@ -113,7 +114,9 @@ void SlotMachine::SetBonusSpinResults() {
 }
 
 bool SlotMachine::RollIsWin() const {
-    const auto positive = [](const Decimal& value) { return !value.IsZero() && !value.IsNegative(); };
+    const auto positive = [](const Decimal& value) {
+        return !value.IsZero() && !value.IsNegative();
+    };
     if (positive(scatterCreditValue)) return true;
     const std::size_t lines =
         std::min(lineCreditValues.size(), static_cast<std::size_t>(numberOfLines()));
@@ -213,7 +216,9 @@ void SlotMachine::AddLineWin(int length, int minSymbolIndex, int maxSymbolIndex,
     for (int reel = 0; reel < reels; ++reel) {
         const int row = lineRows_[static_cast<std::size_t>(line * numberOfReels + reel)];
         const bool wild = reel != reels - 1 && wildRate > context().UnitValue();
-        SetSymbol(reel, row, wild ? std::string(SYMBOL_WILD) : lineSymbols[static_cast<std::size_t>(symbolIndex)]);
+        SetSymbol(
+            reel, row,
+            wild ? std::string(SYMBOL_WILD) : lineSymbols[static_cast<std::size_t>(symbolIndex)]);
     }
 }
 

@@ -55,10 +55,17 @@ std::int32_t SlotRandom::DeriveSeed(std::uint64_t base, std::uint64_t stream, So
 
 void SlotRandom::Seed(Source source, std::int32_t seed) {
     switch (source) {
-        case Source::Shared: Shared() = SubtractiveRandom(seed); break;
-        case Source::Machine: Machine() = SubtractiveRandom(seed); break;
-        case Source::RngGod: RngGod() = SubtractiveRandom(seed); break;
-        case Source::Unit: break;  // kept by the spin context
+        case Source::Shared:
+            Shared() = SubtractiveRandom(seed);
+            break;
+        case Source::Machine:
+            Machine() = SubtractiveRandom(seed);
+            break;
+        case Source::RngGod:
+            RngGod() = SubtractiveRandom(seed);
+            break;
+        case Source::Unit:
+            break;  // kept by the spin context
     }
 }
 

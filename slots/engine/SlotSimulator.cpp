@@ -146,16 +146,16 @@ std::string Summary(const SimulationOptions& options, const SlotMachine& total,
     const double spins = static_cast<double>(total.sampleMG_Spins);
     const double triggers = static_cast<double>(total.sampleMG_PriTrigs);
     std::string out;
-    out += fmt::format("machine {} | spins {} | seed {} | threads {}\n",
-                       MachineTypeName(options.machine), options.spins, options.seed,
-                       options.threads);
+    out +=
+        fmt::format("machine {} | spins {} | seed {} | threads {}\n",
+                    MachineTypeName(options.machine), options.spins, options.seed, options.threads);
     out += fmt::format("player level {} | balance {} | bet {} | lines {} | power spins {}\n",
                        options.level, options.balance.ToString(), options.bet.ToString(),
                        total.lineLevelSelection, options.powerSpins ? "on" : "off");
-    out += fmt::format("RTP {:.4f}% (95% CI {:.4f}% to {:.4f}%)\n", 100 * Ratio(win, total.sampleSpend),
-                       100 * (mean - halfWidth), 100 * (mean + halfWidth));
-    out += fmt::format("hit rate {:.4f}%\n",
-                       spins > 0 ? 100 * total.sampleMG_Hits / spins : 0.0);
+    out += fmt::format("RTP {:.4f}% (95% CI {:.4f}% to {:.4f}%)\n",
+                       100 * Ratio(win, total.sampleSpend), 100 * (mean - halfWidth),
+                       100 * (mean + halfWidth));
+    out += fmt::format("hit rate {:.4f}%\n", spins > 0 ? 100 * total.sampleMG_Hits / spins : 0.0);
     out += fmt::format("free-spin trigger rate {:.4f}% (1 in {:.2f})\n",
                        spins > 0 ? 100 * triggers / spins : 0.0,
                        triggers > 0 ? spins / triggers : 0.0);

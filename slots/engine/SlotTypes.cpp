@@ -7,10 +7,10 @@ namespace zentorra {
 namespace {
 
 constexpr std::array<std::string_view, 24> kMachineNames = {
-    "",         "ReelsOne",      "Stacked", "Tumble",   "FierySevens",    "FiveStar",
-    "Knight",   "Pyramid",       "Starlume", "ZarovoduCity", "BirthdayParty", "Quorin",
-    "Werewolf", "Casino",        "Chicken",  "FortunateWheel", "WaysOne",     "MysteryStacks",
-    "Tessel1",  "Tessel2",       "Tessel3",  "Tessel4",  "WealthGod",      "GoldenDragon"};
+    "",         "ReelsOne", "Stacked",  "Tumble",         "FierySevens",   "FiveStar",
+    "Knight",   "Pyramid",  "Starlume", "ZarovoduCity",   "BirthdayParty", "Quorin",
+    "Werewolf", "Casino",   "Chicken",  "FortunateWheel", "WaysOne",       "MysteryStacks",
+    "Tessel1",  "Tessel2",  "Tessel3",  "Tessel4",        "WealthGod",     "GoldenDragon"};
 
 constexpr std::array<std::string_view, 6> kSpinNames = {"NONE",     "NORMAL", "BONUS",
                                                         "FREESPIN", "RESPIN", "TOURNAMENT"};

@@ -109,11 +109,11 @@ void SlotsEngine::InitTokenStorageSystem() {
     const std::string bet = prefs.GetString(prefnameBetLevel, "");
     const std::string lines = prefs.GetString(prefnameLineLevel, "");
     if (bet.empty() || lines.empty()) return;
-    const std::optional<StoredSpin> stored =
-        ParseStoredSpin(bet, lines, machine_->numberOfLines());
+    const std::optional<StoredSpin> stored = ParseStoredSpin(bet, lines, machine_->numberOfLines());
     if (!stored) {
-        engine::log::Error("SlotsEngine - the stored paid spin of " + name + " is not valid (bet \"" +
-                           bet + "\", lines \"" + lines + "\"); it is dropped");
+        engine::log::Error("SlotsEngine - the stored paid spin of " + name +
+                           " is not valid (bet \"" + bet + "\", lines \"" + lines +
+                           "\"); it is dropped");
         RemoveStoredToken();
         prefs.Flush();
         return;
@@ -275,8 +275,8 @@ void SlotsEngine::SetDebugOverrides() {
         any = true;
     }
     if (debugForceFixed && !machine_->lineStrings.empty()) {
-        const auto reels = std::min(static_cast<std::size_t>(machine_->numberOfReels),
-                                    debugFixedResults.size());
+        const auto reels =
+            std::min(static_cast<std::size_t>(machine_->numberOfReels), debugFixedResults.size());
         for (std::size_t reel = 0; reel < reels; ++reel) {
             machine_->SetSymbol(static_cast<int>(reel), machine_->lineStrings[0][reel],
                                 debugFixedResults[reel]);
@@ -324,12 +324,17 @@ void SlotsEngine::PostspinFinished() {
 void SlotsEngine::RunDoubleUpSystem() {
     Decimal& amount = BrevantoGame::DubZilch::last_awarded_amount;
     switch (machine_->spinType) {
-        case SpinType::NORMAL: amount = machine_->finalCreditPayout; break;
+        case SpinType::NORMAL:
+            amount = machine_->finalCreditPayout;
+            break;
         case SpinType::RESPIN:
         case SpinType::FREESPIN:
-            amount = Decimal::TryAdd(amount, machine_->finalCreditPayout).value_or(Decimal::MaxValue);
+            amount =
+                Decimal::TryAdd(amount, machine_->finalCreditPayout).value_or(Decimal::MaxValue);
             break;
-        default: amount = Decimal(); break;
+        default:
+            amount = Decimal();
+            break;
     }
 }
 

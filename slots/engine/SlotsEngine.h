@@ -98,7 +98,8 @@ public:
     bool SetHighestAffordableBet();
     void LockBetSelection() { betSelectionLocked_ = true; }
     void UnlockBetSelection() { betSelectionLocked_ = false; }
-    void ActivateBonusSpins(std::int32_t count, const Decimal& betLevel, const Decimal& maxWinnings);
+    void ActivateBonusSpins(std::int32_t count, const Decimal& betLevel,
+                            const Decimal& maxWinnings);
     // Plays `count` paid spins (and every spin they win) without reels, payment or
     // notifications, then logs the sampling report. Refused while a spin or tokens are pending.
     bool SampleSpins(std::int64_t count);
@@ -110,7 +111,8 @@ public:
     };
     // Strict: an invariant decimal bet above 0 and within the ladder's balance cap, and whole
     // lines from 1 to `maxLines`.
-    static std::optional<StoredSpin> ParseStoredSpin(const std::string& bet, const std::string& lines,
+    static std::optional<StoredSpin> ParseStoredSpin(const std::string& bet,
+                                                     const std::string& lines,
                                                      std::int32_t maxLines);
 
     // --- what the machine reads (SpinContext) ---

@@ -21,7 +21,8 @@ std::vector<std::vector<std::int32_t>> FiveByThree(int count) {
     const auto n = static_cast<std::size_t>(std::clamp(count, 0, 30));
     std::vector<std::vector<std::int32_t>> lines;
     lines.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) lines.emplace_back(kFiveByThree[i].begin(), kFiveByThree[i].end());
+    for (std::size_t i = 0; i < n; ++i)
+        lines.emplace_back(kFiveByThree[i].begin(), kFiveByThree[i].end());
     return lines;
 }
 

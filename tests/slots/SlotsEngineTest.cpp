@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -106,7 +105,8 @@ protected:
 
 TEST_F(SlotsEngineTest, APaidSpinChargesFirstStoresItselfAndPaysTheWin) {
     EnterTessel1(100000);
-    // 100000 on a 50-bet machine: rungs 1, 40, 60, 90, 200, 500, 900, 2000; the default is the fifth.
+    // 100000 on a 50-bet machine: rungs 1, 40, 60, 90, 200, 500, 900, 2000; the default is the
+    // fifth.
     EXPECT_EQ(slots().betLevelSelection, Decimal(200));
     slots().PlayerPressSpinButton();
     ASSERT_TRUE(slots().HasState(SlotsEngine::SPINNING));
@@ -241,11 +241,12 @@ TEST_F(SlotsEngineTest, TheStoredSpinIsReadStrictly) {
         const char* lines;
         bool accepted;
     };
-    const Case cases[] = {{"200", "30", true},    {"0.5", "1", true},     {"1,5", "30", false},
-                          {"abc", "30", false},   {"-3", "30", false},    {"0", "30", false},
-                          {"200", "31", false},   {"200", "0", false},    {"200", "+3", false},
-                          {"200", " 30", false},  {"1e3", "30", false},   {"100000001", "3", false},
-                          {"200", "99999999999", false}};
+    const Case cases[] = {
+        {"200", "30", true},          {"0.5", "1", true},   {"1,5", "30", false},
+        {"abc", "30", false},         {"-3", "30", false},  {"0", "30", false},
+        {"200", "31", false},         {"200", "0", false},  {"200", "+3", false},
+        {"200", " 30", false},        {"1e3", "30", false}, {"100000001", "3", false},
+        {"200", "99999999999", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(SlotsEngine::ParseStoredSpin(c.bet, c.lines, 30).has_value(), c.accepted)
             << c.bet << " / " << c.lines;

@@ -35,7 +35,7 @@ TEST(Tessel1Tally, TheMachinesEdgeCases) {
         const char* name;
         Window window;
         SpinType kind;
-        const char* line0;      // expected pay of line 0 at bet 3
+        const char* line0;  // expected pay of line 0 at bet 3
         int freespinsGained;
         bool triggered;
         int nearHitAfterReel;
@@ -49,12 +49,12 @@ TEST(Tessel1Tally, TheMachinesEdgeCases) {
     const Case cases[] = {
         {"bo ends the run", MiddleRow({"05", "05", "bo", "05", "05"}), SpinType::NORMAL, "0", 0,
          false, 5},
-        {"five wilds pay nothing", MiddleRow({"wi", "wi", "wi", "wi", "wi"}), SpinType::NORMAL,
-         "0", 0, false, 5},
+        {"five wilds pay nothing", MiddleRow({"wi", "wi", "wi", "wi", "wi"}), SpinType::NORMAL, "0",
+         0, false, 5},
         {"five 10s", MiddleRow({"10", "10", "10", "10", "10"}), SpinType::NORMAL, "4500", 0, false,
          5},
-        {"three 02s from reel 0", MiddleRow({"02", "02", "02", "05", "06"}), SpinType::NORMAL,
-         "30", 0, false, 5},
+        {"three 02s from reel 0", MiddleRow({"02", "02", "02", "05", "06"}), SpinType::NORMAL, "30",
+         0, false, 5},
         {"wilds carry 08 to four", MiddleRow({"wi", "08", "wi", "08", "xp"}), SpinType::NORMAL,
          "600", 0, false, 5},
         {"two of a kind pay nothing", MiddleRow({"09", "09", "02", "03", "04"}), SpinType::NORMAL,
@@ -85,8 +85,9 @@ TEST(Tessel1Tally, PriceAndReelSets) {
     machine->SetLineLevel(1);
     EXPECT_EQ(machine->PlayPriceForBetLevel(10), Decimal(500)) << "the lines do not change it";
     EXPECT_EQ(machine->numberOfLines(), 30);
-    for (const auto& [kind, set] : {std::pair{SpinType::FREESPIN, 3}, std::pair{SpinType::NORMAL, 0},
-                                    std::pair{SpinType::BONUS, 0}}) {
+    for (const auto& [kind, set] :
+         {std::pair{SpinType::FREESPIN, 3}, std::pair{SpinType::NORMAL, 0},
+          std::pair{SpinType::BONUS, 0}}) {
         machine->InsertToken(kind, 1, 1);
         machine->RunMachineReelsSpinning();
         EXPECT_EQ(machine->currentReelData, set) << SpinTypeName(kind);
