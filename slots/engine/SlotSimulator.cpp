@@ -63,13 +63,17 @@ void RunShare(const SimulationOptions& options, std::int64_t spins, std::uint64_
     machine.BindContext(context);
     if (options.lines > 0) machine.SetLineLevel(options.lines);
     const double price = machine.PlayPriceForBetLevel(options.bet).ToDouble();
+    // Counted in locals and stored once: the shares of the threads sit side by side in memory.
+    double sumReturn = 0;
+    double sumReturnSquared = 0;
+    std::int64_t rounds = 0;
     Decimal roundWin;
     bool inRound = false;
     const auto closeRound = [&] {
         const double x = roundWin.IsZero() ? 0.0 : roundWin.ToDouble() / price;
-        share.sumReturn += x;
-        share.sumReturnSquared += x * x;
-        ++share.rounds;
+        sumReturn += x;
+        sumReturnSquared += x * x;
+        ++rounds;
         roundWin = Decimal();
     };
     std::int64_t left = spins;
@@ -86,6 +90,9 @@ void RunShare(const SimulationOptions& options, std::int64_t spins, std::uint64_
         if (!machine.finalCreditPayout.IsZero()) roundWin += machine.finalCreditPayout;
     }
     if (inRound) closeRound();
+    share.sumReturn = sumReturn;
+    share.sumReturnSquared = sumReturnSquared;
+    share.rounds = rounds;
 }
 
 template <class T>
