@@ -235,6 +235,22 @@ TEST_F(SlotsEngineTest, BetSteps) {
     EXPECT_EQ(slots().betLevelSelection, Decimal(200));
 }
 
+TEST_F(SlotsEngineTest, SamplingPlaysWithoutMoneyAndOnlyWhenIdle) {
+    EnterTessel1(100000, false);
+    engine::log::Capture log;
+    ASSERT_TRUE(slots().SampleSpins(500));
+    EXPECT_EQ(machine().sampleMG_Spins, 500);
+    EXPECT_GT(machine().sampleFG_Spins + machine().sampleMG_Hits, 0);
+    EXPECT_EQ(player().credits(), Decimal(100000));
+    EXPECT_EQ(machine().NextToken(), SpinType::NONE);
+    EXPECT_EQ(slots().state, SlotsEngine::IDLE);
+    EXPECT_TRUE(log.Contains("Sampled"));
+
+    slots().Spin();
+    EXPECT_FALSE(slots().SampleSpins(10)) << "not during a spin";
+    FinishSpin();
+}
+
 TEST_F(SlotsEngineTest, TheStoredSpinIsReadStrictly) {
     struct Case {
         const char* bet;
@@ -265,6 +281,7 @@ TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
         std::filesystem::temp_directory_path() / ("brevanto-slots-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     Decimal afterCharge;
+    Decimal afterWin;
     {
         engine::Prefs::Scoped store(engine::Prefs::Open(folder / "prefs.db"));
         engine::HeadlessWorld first;
@@ -291,10 +308,37 @@ TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
         EXPECT_EQ(player().credits(), afterCharge) << "the resumed spin is not charged again";
         EXPECT_EQ(machine().spinBetLevel, Decimal(40)) << "at the stored bet";
         FinishSpin();
-        EXPECT_EQ(player().credits(), afterCharge + machine().finalCreditPayout);
+        afterWin = afterCharge + machine().finalCreditPayout;
+        EXPECT_EQ(player().credits(), afterWin);
         EXPECT_EQ(engine::Prefs::Current().GetString("Tessel1_betLevel", "(none)"), "");
+        // Killed again, within the win's display delay.
+    }
+    {
+        engine::Prefs::Scoped store(engine::Prefs::Open(folder / "prefs.db"));
+        engine::HeadlessWorld again;
+        Economy::Reset();
+        engine::SceneManager::RegisterScene("Machine", BuildMachineScene);
+        engine::SceneManager::LoadScene("Machine");
+        EXPECT_EQ(player().credits(), afterWin) << "the win was saved with the spin's end";
     }
     std::filesystem::remove_all(folder);
+}
+
+class NoScoreTest : public testing::AppFixture {};
+
+TEST_F(NoScoreTest, WithoutALadderTheBetStaysAndIsLogged) {
+    auto& app = engine::GameObject::Create("App");
+    auto& player = app.AddComponent<Player>();
+    app.AddComponent<App>().playerData = &player;
+    engine::log::Capture log;
+    SlotsEngine& slots = *SlotsEngine::Instance();
+    EXPECT_EQ(slots.betLevelSelection, Decimal(1));
+    ASSERT_TRUE(slots.SetMachine(MachineType::Tessel1, 1));
+    EXPECT_EQ(slots.betLevelSelection, Decimal(1)) << "no rung to take";
+    EXPECT_TRUE(log.Contains("the bet ladder is empty"));
+    player.SetCredits(1000);
+    slots.Spin();
+    EXPECT_EQ(player.credits(), Decimal(950)) << "the spin is charged through the record";
 }
 
 }  // namespace
