@@ -35,6 +35,7 @@ void SlotMachine::Initialize() {
     slotWinningSymbols.Resize(numberOfReels, numberOfRows);
     scatterWinningSymbols.Resize(numberOfReels, numberOfRows);
     lineCreditValues.assign(lineStrings.size(), Decimal());
+    linePaid_.assign(lineStrings.size(), 0);
     lineWinningSymbols.assign(
         lineStrings.size(), std::vector<std::int32_t>(static_cast<std::size_t>(numberOfReels), -1));
     waysWinningSymbols.assign(static_cast<std::size_t>(numberOfRows), FlagGrid());

@@ -306,6 +306,7 @@ private:
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
+    std::vector<std::uint8_t> linePaid_;  // the plain line tally left a credit on the line
     std::vector<SymbolId> lineSymbolIds_;
     // Pay rows: the pays of key (symbol + "wi" x wilds), resolved per symbol and wild count.
     std::vector<std::vector<std::int32_t>> payRows_;

@@ -78,10 +78,12 @@ void SlotMachine::RollWindow(bool bonus) {
         0;
     slotWinningSymbols.Fill(0);
     scatterWinningSymbols.Fill(0);
+    SubtractiveRandom& random = RandomSet::random();
     for (int reel = 0; reel < numberOfReels; ++reel) {
         const std::vector<SymbolId>& strip = Strip(reel);
         const auto length = static_cast<std::int32_t>(strip.size());
-        const std::int32_t stop = RandomSet::singleInRange(0, length - 1);
+        // singleInRange(0, length - 1), with the generator fetched once for the window.
+        const std::int32_t stop = length > 0 ? random.next31() % length : 0;
         stops[reel] = stop;
         for (int row = 0; row < numberOfRows; ++row) {
             SymbolId id =

@@ -51,31 +51,36 @@ void SlotMachine::TallyLines() {
 
 void SlotMachine::TallyPlainLines() {
     // The base line rule without a virtual call a line. Most lines end at reel 1, which one
-    // table look-up decides; a line's winning rows were written only by its last win, so a
-    // line that paid nothing last time has nothing to clear.
+    // table look-up decides. Only this tally writes the lines' credits and winning rows here, so
+    // a line that paid nothing last time has nothing to clear.
     const SymbolId* cells = cells_.data();
     const std::uint8_t* continues = continues_.data();
     const std::size_t ids = codes_.size();
     const std::int32_t* rows = lineRows_.data();
     Decimal* credits = lineCreditValues.data();
+    std::uint8_t* paid = linePaid_.data();
     std::vector<std::int32_t>* winnings = lineWinningSymbols.data();
     const auto lines = static_cast<std::int32_t>(lineStrings.size());
     const std::int32_t played = spinLineLevel;
     const std::int32_t secondReel = numberOfRows;
-    for (std::int32_t index = 0; index < lines; ++index, rows += numberOfReels) {
-        Decimal& credit = credits[index];
-        const bool wasClear = credit.IsZero();
+    // In locals: the byte stores below could otherwise alias any member and force reloads.
+    const std::int32_t reels = numberOfReels;
+    for (std::int32_t index = 0; index < lines; ++index, rows += reels) {
         const SymbolId first = cells[rows[0]];
         const SymbolId second = cells[secondReel + rows[1]];
-        if (index >= played || continues[first * ids + second] == 0) {
-            if (!wasClear) {
-                credit = Decimal();
-                std::fill(winnings[index].begin(), winnings[index].end(), -1);
+        if (index < played && continues[first * ids + second] != 0) {
+            const Decimal value = LineValue(rows, winnings[index].data(), paid[index] == 0);
+            if (!value.IsZero()) {
+                credits[index] = value;
+                paid[index] = 1;
+                continue;
             }
-            continue;
         }
-        const Decimal value = LineValue(rows, winnings[index].data(), wasClear);
-        if (!value.IsZero() || !wasClear) credit = value;
+        if (paid[index] != 0) {
+            credits[index] = Decimal();
+            std::fill(winnings[index].begin(), winnings[index].end(), -1);
+            paid[index] = 0;
+        }
     }
 }
 

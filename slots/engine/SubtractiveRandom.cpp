@@ -5,16 +5,7 @@
 namespace zentorra {
 namespace {
 
-constexpr std::int32_t kBig = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kSeed = 161803398;
-
-// a - b and a + b as 32-bit two's complement arithmetic that wraps.
-std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
 
 }  // namespace
 
@@ -37,16 +28,6 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
             if (table_[i] < 0) table_[i] = WrapAdd(table_[i], kBig);
         }
     }
-}
-
-std::int32_t SubtractiveRandom::next31() {
-    if (++a_ >= 56) a_ = 1;
-    if (++b_ >= 56) b_ = 1;
-    std::int32_t r = WrapSub(table_[a_], table_[b_]);
-    if (r == kBig) --r;
-    if (r < 0) r = WrapAdd(r, kBig);
-    table_[a_] = r;
-    return r;
 }
 
 double SubtractiveRandom::nextDouble() {

@@ -56,6 +56,8 @@ TEST_F(BetLadderTest, RungsFollowTheBalance) {
          "100000",
          {"100000", "150000", "220000", "500000", "1200000", "2200000", "5000000"}},
         {"3000", 50, "7", {"1", "1", "2", "6", "7", "15", "27", "60"}},
+        // Shares below one bet would truncate to a free spin: they count as 1.
+        {"3000", 100, "1", {"1", "1", "1", "3", "7", "13", "30"}},
     };
     for (const Case& c : cases) {
         App::Player()->SetCredits(Decimal::Parse(c.balance).value());
@@ -63,8 +65,8 @@ TEST_F(BetLadderTest, RungsFollowTheBalance) {
         EXPECT_EQ(Ladder(), c.rungs) << c.balance;
     }
     EXPECT_EQ(BrevantoConstants::getBet(-3), Decimal(1));
-    EXPECT_EQ(BrevantoConstants::getBet(99), Decimal(60));
-    EXPECT_EQ(BrevantoConstants::getBetCount(), 8);
+    EXPECT_EQ(BrevantoConstants::getBet(99), Decimal(30));
+    EXPECT_EQ(BrevantoConstants::getBetCount(), 7);
 }
 
 TEST(BetLadder, WithoutAScoreTheLadderStaysEmpty) {
