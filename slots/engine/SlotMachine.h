@@ -236,8 +236,6 @@ protected:
     SymbolId Cell(int reel, int row) const { return cells_(reel, row); }
     // The strip of reel r in the current reel set, as interned ids.
     const std::vector<SymbolId>& Strip(int reel) const;
-    // The price of the spin in play (spinBetLevel x betBaseMult), computed once per bet.
-    const Decimal& SpinPrice();
     // Writes an id into a cell and keeps the five counts right (no availability check).
     void PlaceSymbol(int reel, int row, SymbolId id);
     bool IsLineId(SymbolId id) const { return isLine_[id] != 0; }
@@ -249,23 +247,26 @@ protected:
     SymbolId RandomLineSymbolId();
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
-    // pay x spinBetLevel.
-    Decimal PayTimesBet(std::int32_t pay);
-    // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
-    // the winning rows hold -1 already.
-    Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
-    void TallyPlainLines();
 
     // Set by a machine that does not override GetLineValue and writes line wins only through
     // the tally: the line tally then values lines without a virtual call each (the hot path of
     // a spin). A machine with its own line rule leaves it false, and TallyLines calls its
     // GetLineValue for every line.
     bool plainLineRule = false;
-    // Writes `code` into uniformly drawn cells until `count` shows (or the window is full of it).
-    void FillRandomCellsUntil(SymbolId id, const std::int32_t& count, int target);
 
 private:
     void Initialize();
+    // The price of the spin in play (spinBetLevel x betBaseMult), computed once per bet.
+    const Decimal& SpinPrice();
+    // pay x spinBetLevel.
+    Decimal PayTimesBet(std::int32_t pay);
+    // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
+    // the winning rows hold -1 already.
+    Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
+    void TallyPlainLines();
+    // Writes `id` into uniformly drawn cells until `count` reaches `target` (or every cell of
+    // the window holds it).
+    void FillRandomCellsUntil(SymbolId id, const std::int32_t& count, int target);
     void DeriveSymbols();
     void ResolvePayKeys();
     // Keeps the five counts of the window: one cell's symbol in (delta 1) or out (-1).
