@@ -115,6 +115,10 @@ void SlotMachine::DeriveSymbols() {
         std::vector<SymbolId>& ids = strips_.emplace_back();
         for (const std::string& code : strip) ids.push_back(Intern(code));
     }
+    if (numberOfReels > 0 && (reelsData.empty() || reelsData.size() % numberOfReels != 0)) {
+        engine::log::Error("SlotMachine " + MachineTypeName(type) + ": " +
+                           std::to_string(reelsData.size()) + " strips do not make whole reel sets");
+    }
     lineRows_.clear();
     for (const auto& line : lineStrings) {
         for (int reel = 0; reel < numberOfReels; ++reel) {
@@ -172,7 +176,12 @@ const std::string& SlotMachine::Code(SymbolId id) const {
 }
 
 const std::vector<SlotMachine::SymbolId>& SlotMachine::Strip(int reel) const {
-    return strips_[static_cast<std::size_t>(reel + numberOfReels * currentReelData)];
+    static const std::vector<SymbolId> kNone;
+    const std::int64_t index = reel + static_cast<std::int64_t>(numberOfReels) * currentReelData;
+    // A reel set the machine's tables do not hold shows empty cells rather than reading past
+    // the strips.
+    if (index < 0 || index >= static_cast<std::int64_t>(strips_.size())) return kNone;
+    return strips_[static_cast<std::size_t>(index)];
 }
 
 std::int32_t SlotMachine::PayOf(SymbolId key, int count) const {

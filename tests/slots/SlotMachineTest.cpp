@@ -247,6 +247,23 @@ TEST_F(SlotMachineTest, TheSamplingReport) {
               "        hitrate        :  n/a, every n/a\n");
 }
 
+TEST_F(SlotMachineTest, AReelSetTheTablesLackShowsEmptyCells) {
+    class MissingSet : public testing::FixtureMachine {
+    public:
+        void PrepMachine() override {
+            FixtureMachine::PrepMachine();
+            currentReelData = 4;
+        }
+    };
+    auto missing = SlotMachine::Make<MissingSet>();
+    missing->BindContext(context);
+    missing->InsertToken(SpinType::NORMAL, 1, 1);
+    missing->RunMachineReelsSpinning();
+    EXPECT_EQ(missing->slotResults(0, 0), "");
+    EXPECT_TRUE(missing->finalCreditPayout.IsZero());
+    EXPECT_EQ(missing->GetSymbol(0, -1), "");
+}
+
 TEST(SlotMachineFactory, MakesKnownTypesAndRefusesOthers) {
     auto tessel = SlotMachine::CreateMachine(MachineType::Tessel1);
     ASSERT_NE(tessel, nullptr);
