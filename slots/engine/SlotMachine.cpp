@@ -117,7 +117,8 @@ void SlotMachine::DeriveSymbols() {
     }
     if (numberOfReels > 0 && (reelsData.empty() || reelsData.size() % numberOfReels != 0)) {
         engine::log::Error("SlotMachine " + MachineTypeName(type) + ": " +
-                           std::to_string(reelsData.size()) + " strips do not make whole reel sets");
+                           std::to_string(reelsData.size()) +
+                           " strips do not make whole reel sets");
     }
     lineRows_.clear();
     for (const auto& line : lineStrings) {
@@ -173,15 +174,6 @@ SlotMachine::SymbolId SlotMachine::Intern(std::string_view code) const {
 
 const std::string& SlotMachine::Code(SymbolId id) const {
     return id < codes_.size() ? codes_[id] : kEmpty;
-}
-
-const std::vector<SlotMachine::SymbolId>& SlotMachine::Strip(int reel) const {
-    static const std::vector<SymbolId> kNone;
-    const std::int64_t index = reel + static_cast<std::int64_t>(numberOfReels) * currentReelData;
-    // A reel set the machine's tables do not hold shows empty cells rather than reading past
-    // the strips.
-    if (index < 0 || index >= static_cast<std::int64_t>(strips_.size())) return kNone;
-    return strips_[static_cast<std::size_t>(index)];
 }
 
 std::int32_t SlotMachine::PayOf(SymbolId key, int count) const {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -234,8 +235,14 @@ protected:
     };
     const BaseSymbols& baseSymbols() const { return base_; }
     SymbolId Cell(int reel, int row) const { return cells_(reel, row); }
-    // The strip of reel r in the current reel set, as interned ids.
-    const std::vector<SymbolId>& Strip(int reel) const;
+    // The strip of reel r in the current reel set, as interned ids. A reel set the machine's
+    // tables do not hold shows empty cells rather than reading past the strips.
+    const std::vector<SymbolId>& Strip(int reel) const {
+        const std::int64_t index =
+            reel + static_cast<std::int64_t>(numberOfReels) * currentReelData;
+        if (index < 0 || index >= static_cast<std::int64_t>(strips_.size())) return noStrip_;
+        return strips_[static_cast<std::size_t>(index)];
+    }
     // Writes an id into a cell and keeps the five counts right (no availability check).
     void PlaceSymbol(int reel, int row, SymbolId id);
     bool IsLineId(SymbolId id) const { return isLine_[id] != 0; }
@@ -256,8 +263,10 @@ protected:
 
 private:
     void Initialize();
-    // The price of the spin in play (spinBetLevel x betBaseMult), computed once per bet.
-    const Decimal& SpinPrice();
+    // The price of the spin in play (spinBetLevel x betBaseMult).
+    Decimal SpinPrice() const;
+    // A whole value below 2^31 as an integer: whole bets and prices multiply as integers.
+    static std::optional<std::int64_t> WholeOf(const Decimal& value);
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay);
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
@@ -306,6 +315,7 @@ private:
     std::vector<std::uint8_t> continues_;
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
+    std::vector<SymbolId> noStrip_;
     std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
     std::vector<std::uint8_t> linePaid_;  // the plain line tally left a credit on the line
     std::vector<SymbolId> lineSymbolIds_;
@@ -315,15 +325,6 @@ private:
     mutable std::vector<std::uint8_t> missingKeyLogged_;
     Grid<SymbolId> cells_;
     RandomSet scratchBag_;
-    struct BetCache {
-        Decimal bet = -1;
-        std::int64_t whole = -1;  // the bet as a whole number, -1 when it is not one
-    } betCache_;
-    struct PriceCache {
-        Decimal bet = -1;
-        Decimal mult;
-        Decimal price;
-    } priceCache_;
     std::size_t hitListNext_ = 0;
     // 1.5 x the design trigger frequencies: how long a trigger stays in its history.
     struct HistoryLimits {

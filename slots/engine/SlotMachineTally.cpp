@@ -7,14 +7,8 @@
 namespace zentorra {
 
 engine::Decimal SlotMachine::PayTimesBet(std::int32_t pay) {
-    if (!(spinBetLevel == betCache_.bet)) {
-        betCache_.bet = spinBetLevel;
-        const auto whole = spinBetLevel.Scale() == 0 ? spinBetLevel.ToInt64() : std::nullopt;
-        betCache_.whole =
-            whole && *whole >= 0 && *whole < (std::int64_t{1} << 31) ? *whole : std::int64_t{-1};
-    }
     // A whole bet (the usual case) multiplies in integers; a fractional one as decimals.
-    if (betCache_.whole >= 0) return Decimal(std::int64_t{pay} * betCache_.whole);
+    if (const auto whole = WholeOf(spinBetLevel)) return Decimal(std::int64_t{pay} * *whole);
     return Decimal(pay) * spinBetLevel;
 }
 
