@@ -35,7 +35,6 @@ void SlotMachine::Initialize() {
     slotWinningSymbols.Resize(numberOfReels, numberOfRows);
     scatterWinningSymbols.Resize(numberOfReels, numberOfRows);
     lineCreditValues.assign(lineStrings.size(), Decimal());
-    linePaid_.assign(lineStrings.size(), 0);
     lineWinningSymbols.assign(
         lineStrings.size(), std::vector<std::int32_t>(static_cast<std::size_t>(numberOfReels), -1));
     waysWinningSymbols.assign(static_cast<std::size_t>(numberOfRows), FlagGrid());
@@ -129,6 +128,17 @@ void SlotMachine::DeriveSymbols() {
             lineRows_.push_back(inRange ? line[reel] : 0);
         }
     }
+    linesByPair_.assign(static_cast<std::size_t>(numberOfRows) * numberOfRows, {});
+    if (numberOfReels >= 2) {
+        for (std::size_t index = 0; index < lineStrings.size(); ++index) {
+            const std::size_t at = index * static_cast<std::size_t>(numberOfReels);
+            const auto pair = lineRows_[at] * numberOfRows + lineRows_[at + 1];
+            linesByPair_[static_cast<std::size_t>(pair)].push_back(
+                static_cast<std::int32_t>(index));
+        }
+    }
+    paidLines_.clear();
+    paidLines_.reserve(lineStrings.size());
     lineSymbolIds_.clear();
     for (const std::string& code : lineSymbols) lineSymbolIds_.push_back(Intern(code));
     cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);

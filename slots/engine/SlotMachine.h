@@ -273,6 +273,8 @@ private:
     // the winning rows hold -1 already.
     Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
     void TallyPlainLines();
+    // The lines are valued by TallyPlainLines, which lists the lines it credited.
+    bool PlainLineTally() const { return plainLineRule && !waysPay && numberOfReels >= 2; }
     // Writes `id` into uniformly drawn cells until `count` reaches `target` (or every cell of
     // the window holds it).
     void FillRandomCellsUntil(SymbolId id, const std::int32_t& count, int target);
@@ -317,7 +319,9 @@ private:
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<SymbolId> noStrip_;
     std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
-    std::vector<std::uint8_t> linePaid_;  // the plain line tally left a credit on the line
+    // The lines by the rows they cross on reels 0 and 1 (row0 x rows + row1).
+    std::vector<std::vector<std::int32_t>> linesByPair_;
+    std::vector<std::int32_t> paidLines_;  // the lines the plain line tally left a credit on
     std::vector<SymbolId> lineSymbolIds_;
     // Pay rows: the pays of key (symbol + "wi" x wilds), resolved per symbol and wild count.
     std::vector<std::vector<std::int32_t>> payRows_;

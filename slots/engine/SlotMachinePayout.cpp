@@ -47,8 +47,13 @@ void SlotMachine::SetFinalPayout() {
                                   &minigameHitCreditValue, &minigameCreditValue}) {
         if (!credit->IsZero()) total += *credit;
     }
-    for (const Decimal& credit : lineCreditValues) {
-        if (!credit.IsZero()) total += credit;
+    if (PlainLineTally()) {
+        // The plain line tally knows which lines it credited.
+        for (const std::int32_t index : paidLines_) total += lineCreditValues[index];
+    } else {
+        for (const Decimal& credit : lineCreditValues) {
+            if (!credit.IsZero()) total += credit;
+        }
     }
     finalCreditPayout = total.IsZero() ? total : total * creditWinningsMult;
     if (finalCreditPayout > Decimal()) lastWin = finalCreditPayout;

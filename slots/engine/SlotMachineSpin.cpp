@@ -85,9 +85,10 @@ void SlotMachine::RollWindow(bool bonus) {
         // singleInRange(0, length - 1), with the generator fetched once for the window.
         const std::int32_t stop = length > 0 ? random.next31() % length : 0;
         stops[reel] = stop;
-        for (int row = 0; row < numberOfRows; ++row) {
-            SymbolId id =
-                length > 0 ? strip[static_cast<std::size_t>((stop + row) % length)] : kNoSymbol;
+        std::int32_t position = stop;
+        for (int row = 0; row < numberOfRows; ++row, ++position) {
+            if (position >= length) position = 0;  // a strip is circular
+            SymbolId id = length > 0 ? strip[static_cast<std::size_t>(position)] : kNoSymbol;
             if (bonus && (id == base_.freespin || id == base_.minigame || id == base_.xp)) {
                 id = RandomLineSymbolId();
             }
@@ -120,6 +121,12 @@ bool SlotMachine::RollIsWin() const {
         return !value.IsZero() && !value.IsNegative();
     };
     if (positive(scatterCreditValue)) return true;
+    if (PlainLineTally()) {
+        for (const std::int32_t index : paidLines_) {
+            if (positive(lineCreditValues[index])) return true;
+        }
+        return false;
+    }
     const std::size_t lines =
         std::min(lineCreditValues.size(), static_cast<std::size_t>(numberOfLines()));
     for (std::size_t i = 0; i < lines; ++i) {

@@ -26,7 +26,7 @@ void SlotMachine::TallyLines() {
         TallyWays();
         return;
     }
-    if (plainLineRule && numberOfReels >= 2) {
+    if (PlainLineTally()) {
         TallyPlainLines();
         return;
     }
@@ -44,36 +44,33 @@ void SlotMachine::TallyLines() {
 }
 
 void SlotMachine::TallyPlainLines() {
-    // The base line rule without a virtual call a line. Most lines end at reel 1, which one
-    // table look-up decides. Only this tally writes the lines' credits and winning rows here, so
-    // a line that paid nothing last time has nothing to clear.
-    const SymbolId* cells = cells_.data();
-    const std::uint8_t* continues = continues_.data();
-    const std::size_t ids = codes_.size();
-    const std::int32_t* rows = lineRows_.data();
+    // The base line rule without a virtual call a line. Only this tally writes the lines'
+    // credits and winning rows here, so clearing the lines that paid last time clears all.
     Decimal* credits = lineCreditValues.data();
-    std::uint8_t* paid = linePaid_.data();
     std::vector<std::int32_t>* winnings = lineWinningSymbols.data();
-    const auto lines = static_cast<std::int32_t>(lineStrings.size());
-    const std::int32_t played = spinLineLevel;
-    const std::int32_t secondReel = numberOfRows;
-    // In locals: the byte stores below could otherwise alias any member and force reloads.
+    for (const std::int32_t index : paidLines_) {
+        credits[index] = Decimal();
+        std::fill(winnings[index].begin(), winnings[index].end(), -1);
+    }
+    paidLines_.clear();
+    // Most lines end at reel 1. Lines that cross reels 0 and 1 in the same rows share that
+    // verdict: one table look-up per pair of rows decides it for all of them.
+    const SymbolId* cells = cells_.data();
+    const std::size_t ids = codes_.size();
+    const std::int32_t rows = numberOfRows;
     const std::int32_t reels = numberOfReels;
-    for (std::int32_t index = 0; index < lines; ++index, rows += reels) {
-        const SymbolId first = cells[rows[0]];
-        const SymbolId second = cells[secondReel + rows[1]];
-        if (index < played && continues[first * ids + second] != 0) {
-            const Decimal value = LineValue(rows, winnings[index].data(), paid[index] == 0);
-            if (!value.IsZero()) {
-                credits[index] = value;
-                paid[index] = 1;
-                continue;
-            }
-        }
-        if (paid[index] != 0) {
-            credits[index] = Decimal();
-            std::fill(winnings[index].begin(), winnings[index].end(), -1);
-            paid[index] = 0;
+    const std::int32_t played = spinLineLevel;
+    for (std::int32_t pair = 0; pair < rows * rows; ++pair) {
+        const SymbolId first = cells[pair / rows];
+        const SymbolId second = cells[rows + pair % rows];
+        if (continues_[first * ids + second] == 0) continue;
+        for (const std::int32_t index : linesByPair_[static_cast<std::size_t>(pair)]) {
+            if (index >= played) continue;
+            const Decimal value = LineValue(&lineRows_[static_cast<std::size_t>(index * reels)],
+                                            winnings[index].data(), true);
+            if (value.IsZero()) continue;
+            credits[index] = value;
+            paidLines_.push_back(index);
         }
     }
 }
