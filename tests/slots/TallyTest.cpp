@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "slots/SlotTestSupport.h"
+#include "slots/engine/SlotRandom.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 
 namespace zentorra {
@@ -112,6 +113,42 @@ TEST(Tessel1Tally, ForcedFreeSpinsFillReelsOneToThree) {
     testing::SetWindow(*machine, testing::LosingWindow());
     machine->AddFreespinScatter();
     EXPECT_EQ(machine->numFreespinSymbols, 0) << "never inside free spins";
+}
+
+// The fast line tally must value every window as the line-by-line rule does.
+TEST(Tessel1Tally, TheFastLineTallyAgreesWithTheLineByLineRule) {
+    class LineByLine : public Tessel1SlotMachine {
+    public:
+        LineByLine() { plainLineRule = false; }
+    };
+    testing::FakeSpinContext context;
+    auto fast = SlotMachine::Make<Tessel1SlotMachine>();
+    auto slow = SlotMachine::Make<LineByLine>();
+    fast->BindContext(context);
+    slow->BindContext(context);
+    for (int lines : {30, 7}) {
+        fast->SetLineLevel(lines);
+        slow->SetLineLevel(lines);
+        for (int spin = 0; spin < 3000; ++spin) {
+            for (SlotMachine* machine :
+                 {static_cast<SlotMachine*>(fast.get()), static_cast<SlotMachine*>(slow.get())}) {
+                SlotRandom::SeedAll(static_cast<std::uint64_t>(spin));
+                machine->InsertToken(spin % 5 == 0 ? SpinType::FREESPIN : SpinType::NORMAL, 2, 1);
+                machine->RunMachineReelsSpinning();
+                machine->RunMachinePayout();
+                machine->ClearTokens();
+            }
+            ASSERT_EQ(fast->lineCreditValues, slow->lineCreditValues) << spin;
+            ASSERT_EQ(fast->lineWinningSymbols, slow->lineWinningSymbols) << spin;
+            ASSERT_EQ(fast->finalCreditPayout, slow->finalCreditPayout) << spin;
+            for (int reel = 0; reel < 5; ++reel) {
+                for (int row = 0; row < 3; ++row) {
+                    ASSERT_EQ(fast->slotWinningSymbols(reel, row),
+                              slow->slotWinningSymbols(reel, row));
+                }
+            }
+        }
+    }
 }
 
 // The base rules over a machine with families, wild-combination keys, scatters and triggers.
