@@ -108,6 +108,12 @@ void SlotMachine::DeriveSymbols() {
     base_.minigame = Intern(SYMBOL_MINIGAME);
     base_.xp = Intern(SYMBOL_XP);
     base_.power = Intern(SYMBOL_POWER);
+    countSlot_.assign(count, kNoCount);
+    countSlot_[base_.scatter] = kScatterSlot;
+    countSlot_[base_.freespin] = kFreespinSlot;
+    countSlot_[base_.minigame] = kMinigameSlot;
+    countSlot_[base_.wild] = kWildSlot;
+    countSlot_[base_.xp] = kRubySlot;
 
     strips_.clear();
     for (const auto& strip : reelsData) {

@@ -312,6 +312,10 @@ private:
     std::vector<std::uint8_t> isWild_;
     std::vector<std::uint8_t> isAvailable_;
     std::vector<SymbolId> family_;
+    // Which of the five counts a symbol goes into (kNoCount: none).
+    static constexpr std::uint8_t kNoCount = 0, kScatterSlot = 1, kFreespinSlot = 2,
+                                  kMinigameSlot = 3, kWildSlot = 4, kRubySlot = 5;
+    std::vector<std::uint8_t> countSlot_;
     // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these goes on past
     // reel 1 (the early exit of the base line rule, as a table).
     std::vector<std::uint8_t> continues_;

@@ -74,10 +74,10 @@ void SlotMachine::SetSlotResults() {
 }
 
 void SlotMachine::RollWindow(bool bonus) {
-    numScatterSymbols = numFreespinSymbols = numMinigameSymbols = numWildSymbols = numRubySymbols =
-        0;
     slotWinningSymbols.Fill(0);
     scatterWinningSymbols.Fill(0);
+    // The five counts by slot (0 counts nothing), kept in locals while the window fills.
+    std::int32_t counts[6] = {};
     SubtractiveRandom& random = RandomSet::random();
     for (int reel = 0; reel < numberOfReels; ++reel) {
         const std::vector<SymbolId>& strip = Strip(reel);
@@ -93,14 +93,16 @@ void SlotMachine::RollWindow(bool bonus) {
                 id = RandomLineSymbolId();
             }
             cells_(reel, row) = id;
-            if (bonus) {
-                if (id == base_.scatter) ++numScatterSymbols;
-                if (id == base_.wild) ++numWildSymbols;
-            } else {
-                CountSymbol(id, 1);
-            }
+            const std::uint8_t slot = countSlot_[id];
+            // A bonus roll counts only scatters and wilds.
+            if (!bonus || slot == kScatterSlot || slot == kWildSlot) ++counts[slot];
         }
     }
+    numScatterSymbols = counts[kScatterSlot];
+    numFreespinSymbols = counts[kFreespinSlot];
+    numMinigameSymbols = counts[kMinigameSlot];
+    numWildSymbols = counts[kWildSlot];
+    numRubySymbols = counts[kRubySlot];
 }
 
 void SlotMachine::SetBonusSpinResults() {
