@@ -4,16 +4,16 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "slots/engine/SlotRandom.h"
 
 namespace zentorra {
 
 SubtractiveRandom& RandomSet::random() {
-    static SubtractiveRandom generator = SubtractiveRandom::FromTickCount();
-    return generator;
+    return SlotRandom::Shared();
 }
 
 void RandomSet::Seed(std::int32_t seed) {
-    random() = SubtractiveRandom(seed);
+    SlotRandom::Seed(SlotRandom::Source::Shared, seed);
 }
 
 RandomSet::Entry* RandomSet::Find(std::int32_t id) {
@@ -47,25 +47,28 @@ std::int32_t RandomSet::roll(bool unweighted) {
     std::int64_t r = random().next31();
     const std::int64_t total = unweighted ? inBag : totalItemWeight_;
     if (total != 0) r %= total;
-    std::int32_t result = 0;
-    for (const Entry& entry : entries_) {
+    for (Entry& entry : entries_) {
         if (!entry.inBag) continue;
         r -= unweighted ? 1 : entry.weight;
         if (r < 0) {
-            result = entry.id;
-            break;
+            // Only the id actually drawn is put aside: a bag whose weights are all 0 yields 0
+            // without taking an id 0 out of it.
+            if (!replacement) PutAside(entry);
+            return entry.id;
         }
     }
-    if (!replacement) use(result);
-    return result;
+    return 0;
 }
 
 void RandomSet::use(std::int32_t id) {
     Entry* entry = Find(id);
-    if (entry == nullptr || !entry->inBag) return;
-    entry->inBag = false;
-    totalItemWeight_ -= entry->weight;
-    totalUsedWeight_ += entry->weight;
+    if (entry != nullptr && entry->inBag) PutAside(*entry);
+}
+
+void RandomSet::PutAside(Entry& entry) {
+    entry.inBag = false;
+    totalItemWeight_ -= entry.weight;
+    totalUsedWeight_ += entry.weight;
 }
 
 void RandomSet::reset() {

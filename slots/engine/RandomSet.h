@@ -38,7 +38,7 @@ public:
     // Uniform in [lowest, highest], both included; lowest when highest < lowest.
     static std::int32_t singleInRange(std::int32_t lowest, std::int32_t highest);
 
-    // The generator every bag shares; reseed it for reproducible runs and tests.
+    // The generator every bag of this thread shares; reseed it for reproducible runs and tests.
     static SubtractiveRandom& random();
     static void Seed(std::int32_t seed);
 
@@ -49,6 +49,7 @@ private:
         bool inBag;
     };
     Entry* Find(std::int32_t id);
+    void PutAside(Entry& entry);
 
     // One list in insertion order; moving an id out and back keeps the others' relative order.
     std::vector<Entry> entries_;

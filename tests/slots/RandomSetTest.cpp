@@ -2,9 +2,11 @@
 
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "slots/engine/RandomSet.h"
+#include "slots/engine/SlotRandom.h"
 
 namespace zentorra {
 namespace {
@@ -18,6 +20,64 @@ TEST(SubtractiveRandomTest, SeedZeroGivesTheKnownSequence) {
     SubtractiveRandom random(0);
     const std::int32_t expected[] = {1559595546, 1755192844, 1649316166, 1198642031, 442452829};
     for (const std::int32_t value : expected) EXPECT_EQ(random.next31(), value);
+}
+
+TEST(SubtractiveRandomTest, LargeSeedsWrapAsTheClassicCodeDoes) {
+    // Seeding goes below the 32-bit range for these seeds and wraps back; the largest seed then
+    // follows seed 0 for its first draws, as the classic code's does.
+    struct Case {
+        std::int32_t seed;
+        std::int32_t draws[4];
+    };
+    const Case cases[] = {
+        {2147483647, {1559595546, 1755192844, 1649316172, 1198642031}},
+        {INT32_MIN, {1559595546, 1755192844, 1649316172, 1198642031}},
+        {1000000000, {1965755388, 874852998, 527432995, 308392674}},
+        {-5, {726643700, 610783965, 564707973, 1342984399}},
+        {5, {726643700, 610783965, 564707973, 1342984399}},
+        {161803398, {1639093931, 386245568, 1693263304, 12808401}},
+    };
+    for (const Case& c : cases) {
+        SubtractiveRandom random(c.seed);
+        for (const std::int32_t draw : c.draws) EXPECT_EQ(random.next31(), draw) << c.seed;
+    }
+}
+
+TEST(SubtractiveRandomTest, RangesScaleTheUnitDraw) {
+    SubtractiveRandom ranged(77);
+    SubtractiveRandom unit(77);
+    for (int i = 0; i < 1000; ++i) {
+        const double sample = unit.nextDouble();
+        const auto expected = static_cast<std::int32_t>(
+            -2'000'000'000 + static_cast<std::int64_t>(sample * 4'000'000'000.0));
+        EXPECT_EQ(ranged.next(-2'000'000'000, 2'000'000'000), expected);
+    }
+}
+
+TEST(SlotRandomTest, SourcesAreSeededApartAndPerThread) {
+    SlotRandom::SeedAll(5);
+    const std::int32_t shared = SlotRandom::Shared().next31();
+    const std::int32_t machine = SlotRandom::Machine().next31();
+    const std::int32_t rngGod = SlotRandom::RngGod().next31();
+    EXPECT_NE(shared, machine);
+    EXPECT_NE(machine, rngGod);
+    SlotRandom::SeedAll(5);
+    EXPECT_EQ(SlotRandom::Shared().next31(), shared) << "the same seed, the same stream";
+    SlotRandom::SeedAll(5, 1);
+    EXPECT_NE(SlotRandom::Shared().next31(), shared) << "another stream";
+
+    SlotRandom::SeedAll(5);
+    std::int32_t inThread = 0;
+    std::thread worker([&] {
+        SlotRandom::SeedAll(5);
+        SlotRandom::Shared().next31();
+        inThread = SlotRandom::Shared().next31();
+    });
+    worker.join();
+    EXPECT_EQ(SlotRandom::Shared().next31(), shared) << "another thread draws from its own";
+    EXPECT_NE(inThread, 0);
+    EXPECT_NE(SlotRandom::DeriveSeed(1, 0, SlotRandom::Source::Shared),
+              SlotRandom::DeriveSeed(1, 0, SlotRandom::Source::Machine));
 }
 
 TEST(SubtractiveRandomTest, DrawsStayInTheirRanges) {
@@ -83,6 +143,12 @@ TEST_F(RandomSetTest, ZeroWeights) {
     allZero.add(4, 0);
     EXPECT_EQ(allZero.roll(), 0);
     EXPECT_EQ(allZero.count(), 2);
+
+    RandomSet withZeroId;
+    withZeroId.add(0, 0);
+    withZeroId.add(1, 0);
+    EXPECT_EQ(withZeroId.roll(), 0);
+    EXPECT_EQ(withZeroId.count(), 2) << "nothing was drawn, so the id 0 stays in the bag";
 }
 
 TEST_F(RandomSetTest, UseMovesWeightBetweenTotals) {

@@ -1,0 +1,57 @@
+// brevanto-sim: plays a slot machine headless for many spins from a seed and prints its sampling
+// report, return with its 95% confidence interval, hit and trigger rates and speed.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "slots/engine/SlotSimulator.h"
+
+int main(int argc, char** argv) {
+    using engine::Decimal;
+    zentorra::SimulationOptions options;
+    std::string machine = "Tessel1";
+    std::string balance = options.balance.ToString();
+    std::string bet = options.bet.ToString();
+
+    CLI::App app{"Plays a slot machine headless and reports its return and hit rates."};
+    app.add_option("--machine", machine, "machine type, for example Tessel1");
+    app.add_option("--spins", options.spins, "paid spins to play (the free spins they win follow)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", options.seed, "seed of every draw source");
+    app.add_option("--level", options.level,
+                   "the player's level (4 or below gets new-player help)");
+    app.add_option("--balance", balance, "the player's credits, as the outcome control sees them");
+    app.add_option("--bet", bet, "bet per line");
+    app.add_option("--lines", options.lines, "lines played (default: all)");
+    app.add_flag("--power-spins", options.powerSpins, "the machine has power spins");
+    app.add_option("--threads", options.threads, "threads to split the spins over")
+        ->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    const auto type = zentorra::ParseMachineType(machine);
+    const auto balanceValue = Decimal::Parse(balance);
+    const auto betValue = Decimal::Parse(bet);
+    if (!type) {
+        std::fprintf(stderr, "unknown machine type: %s\n", machine.c_str());
+        return 2;
+    }
+    if (!balanceValue || !betValue) {
+        std::fprintf(stderr, "the balance and the bet must be decimal numbers\n");
+        return 2;
+    }
+    options.machine = *type;
+    options.balance = *balanceValue;
+    options.bet = *betValue;
+
+    const zentorra::SimulationResult result = zentorra::RunSimulation(options);
+    if (!result.ok) {
+        std::fprintf(stderr, "%s\n", result.error.c_str());
+        return 1;
+    }
+    std::fputs(result.report.c_str(), stdout);
+    std::fputs(fmt::format("spins/second {:.0f}\n", result.spinsPerSecond).c_str(), stdout);
+    return 0;
+}

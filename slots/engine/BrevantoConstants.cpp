@@ -1,0 +1,79 @@
+#include "slots/engine/BrevantoConstants.h"
+
+#include <algorithm>
+
+#include "app/player/PlayerScore.h"
+#include "engine/loop/Engine.h"
+#include "slots/engine/SlotsEngine.h"
+
+namespace zentorra {
+namespace {
+
+struct Ladder {
+    std::vector<engine::Decimal> rungs;
+};
+
+}  // namespace
+
+const engine::Decimal BrevantoConstants::minBetPercentageBalance = 3000;
+const engine::Decimal BrevantoConstants::maxBetPercentageBalance = 100000000;
+
+const std::array<engine::Decimal, 8>& BrevantoConstants::betPercentages() {
+    static const std::array<Decimal, 8> shares = {Decimal(1),
+                                                  Decimal::Parse("0.02").value(),
+                                                  Decimal::Parse("0.03").value(),
+                                                  Decimal::Parse("0.045").value(),
+                                                  Decimal::Parse("0.1").value(),
+                                                  Decimal::Parse("0.25").value(),
+                                                  Decimal::Parse("0.45").value(),
+                                                  Decimal(1)};
+    return shares;
+}
+
+std::vector<engine::Decimal>& BrevantoConstants::ladder() {
+    // One ladder per running engine (each test world starts without one); the simulator, which
+    // runs no engine, never builds one.
+    if (Ladder* state = engine::StaticState<Ladder>()) return state->rungs;
+    thread_local Ladder detached;
+    return detached.rungs;
+}
+
+const std::vector<engine::Decimal>& BrevantoConstants::percentageBets() {
+    return ladder();
+}
+
+void BrevantoConstants::recalcPercentageBets() {
+    SlotsEngine* slots = SlotsEngine::Instance();
+    if (slots == nullptr || slots->machine() == nullptr) return;
+    recalcPercentageBets(slots->machine()->betBaseMult(), slots->betLevelSelection);
+}
+
+void BrevantoConstants::recalcPercentageBets(const Decimal& betBaseMult,
+                                             const Decimal& currentBet) {
+    const PlayerScore* score = PlayerScore::Instance();
+    if (score == nullptr) return;
+    std::vector<Decimal>& rungs = ladder();
+    rungs.clear();
+    for (std::size_t i = 1; i < betPercentages().size(); ++i) {
+        const Decimal rung = score->GetBetFromPercentage(
+            betPercentages()[i], minBetPercentageBalance, maxBetPercentageBalance, betBaseMult);
+        // A share below one bet truncates to 0, which would price a spin at nothing.
+        rungs.push_back(std::max(rung, Decimal(1)));
+    }
+    if (std::find(rungs.begin(), rungs.end(), currentBet) == rungs.end())
+        rungs.push_back(currentBet);
+    std::sort(rungs.begin(), rungs.end());
+}
+
+int BrevantoConstants::getBetCount() {
+    return static_cast<int>(ladder().size());
+}
+
+engine::Decimal BrevantoConstants::getBet(int index, const Decimal& fallback) {
+    const std::vector<Decimal>& rungs = ladder();
+    if (rungs.empty()) return fallback;
+    return rungs[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<int>(rungs.size()) - 1))];
+}
+
+}  // namespace zentorra

@@ -1,0 +1,43 @@
+#pragma once
+// What the build fixes for the whole app: which of the maker's slot products this is, and the
+// bet ladder, rebuilt from shares of the player's balance so that bets scale with it.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/decimal/Decimal.h"
+
+namespace zentorra {
+
+class BrevantoConstants {
+public:
+    using Decimal = engine::Decimal;
+
+    enum class GameNames : std::int32_t { VerdaneSlots = 0, SlotsHalcyra = 1, Brevanto = 12 };
+
+    static constexpr GameNames game = GameNames::Brevanto;
+    static GameNames getGame() { return game; }
+
+    // Shares of the balance for the rungs; element 0 is not used.
+    static const std::array<Decimal, 8>& betPercentages();
+    static const Decimal minBetPercentageBalance;  // 3000
+    static const Decimal maxBetPercentageBalance;  // 100000000
+
+    // Rebuilds the ladder from the player's balance for the current machine and bet (nothing
+    // when no game scene has made the player's score).
+    static void recalcPercentageBets();
+    // The same for a given machine multiplier and current bet.
+    static void recalcPercentageBets(const Decimal& betBaseMult, const Decimal& currentBet);
+
+    static int getBetCount();
+    // The rung at the index clamped to the ladder; `fallback` while the ladder is still empty.
+    static Decimal getBet(int index, const Decimal& fallback = Decimal());
+    // The ladder, ascending.
+    static const std::vector<Decimal>& percentageBets();
+
+private:
+    static std::vector<Decimal>& ladder();
+};
+
+}  // namespace zentorra

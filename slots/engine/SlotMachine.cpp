@@ -1,0 +1,284 @@
+#include "slots/engine/SlotMachine.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/log/Log.h"
+#include "slots/engine/SlotRandom.h"
+
+namespace zentorra {
+namespace {
+
+bool ParsesAsWholeNumber(std::string_view code) {
+    return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
+const std::string kEmpty;
+
+}  // namespace
+
+SubtractiveRandom& SlotMachine::rand() {
+    return SlotRandom::Machine();
+}
+
+void SlotMachine::Initialize() {
+    if (context_ == nullptr) context_ = &DetachedSpinContext::Instance();
+    InitMachineData();
+    spinType = SpinType::NONE;
+    lineLevelSelection = numberOfLines();
+
+    stops.assign(static_cast<std::size_t>(numberOfReels), 0);
+    reelsLocked.assign(static_cast<std::size_t>(numberOfReels), 0);
+    symbolsLocked.Resize(numberOfReels, numberOfRows);
+    slotWinningSymbols.Resize(numberOfReels, numberOfRows);
+    scatterWinningSymbols.Resize(numberOfReels, numberOfRows);
+    lineCreditValues.assign(lineStrings.size(), Decimal());
+    lineWinningSymbols.assign(
+        lineStrings.size(), std::vector<std::int32_t>(static_cast<std::size_t>(numberOfReels), -1));
+    waysWinningSymbols.assign(static_cast<std::size_t>(numberOfRows), FlagGrid());
+    for (FlagGrid& grid : waysWinningSymbols) grid.Resize(numberOfReels, numberOfRows);
+
+    DeriveSymbols();
+    ResolvePayKeys();
+    const auto historyLimit = [](const Decimal& hitrate) {
+        return (hitrate * Decimal(3) / Decimal(2)).Truncate().ToInt32().value_or(0);
+    };
+    historyLimits_ = {historyLimit(freespinHitrate), historyLimit(minigameHitrate)};
+    SetSlotResults();
+    ResetSampling();
+}
+
+void SlotMachine::DeriveSymbols() {
+    allSymbols.clear();
+    lineSymbols.clear();
+    for (const auto& strip : reelsData) {
+        for (const std::string& code : strip) {
+            if (std::find(allSymbols.begin(), allSymbols.end(), code) != allSymbols.end()) continue;
+            allSymbols.push_back(code);
+            if (ParsesAsWholeNumber(code)) lineSymbols.push_back(code);
+        }
+    }
+    for (const char* code : {SYMBOL_POWER, SYMBOL_XP, SYMBOL_KEY, SYMBOL_VERDANE, SYMBOL_JACKPOT}) {
+        allSymbols.emplace_back(code);
+    }
+    std::sort(lineSymbols.begin(), lineSymbols.end());
+    for (const auto& entry : payoutData) symbolFamilies.try_emplace(entry.first, entry.first);
+
+    // Intern every code a cell, a key or a family can hold, after the empty one.
+    codes_.clear();
+    ids_.clear();
+    InternNew("");
+    for (const std::string& code : allSymbols) InternNew(code);
+    for (const auto& entry : payoutData) InternNew(entry.first);
+    for (const auto& entry : symbolFamilies) {
+        InternNew(entry.first);
+        InternNew(entry.second);
+    }
+    for (const char* code : {SYMBOL_WILD, SYMBOL_SCATTER, SYMBOL_FREESPIN, SYMBOL_MINIGAME}) {
+        InternNew(code);
+    }
+    const std::size_t count = codes_.size();
+    isLine_.assign(count, 0);
+    isWild_.assign(count, 0);
+    isAvailable_.assign(count, 0);
+    family_.resize(count);
+    for (std::size_t id = 0; id < count; ++id) {
+        const std::string& code = codes_[id];
+        isLine_[id] = IsLineSymbol(code) ? 1 : 0;
+        isWild_[id] = IsWild(code) ? 1 : 0;
+        isAvailable_[id] = IsSymbolAvailable(code) ? 1 : 0;
+        const auto family = symbolFamilies.find(code);
+        family_[id] = family == symbolFamilies.end() ? static_cast<SymbolId>(id)
+                                                     : ids_.find(family->second)->second;
+    }
+    continues_.assign(count * count, 0);
+    for (std::size_t first = 0; first < count; ++first) {
+        for (std::size_t second = 0; second < count; ++second) {
+            const bool starts = isWild_[first] != 0 || isLine_[first] != 0;
+            const bool joins = isWild_[first] != 0 || isWild_[second] != 0 || first == second ||
+                               (isLine_[second] != 0 && family_[second] == family_[first]);
+            continues_[first * count + second] = starts && joins ? 1 : 0;
+        }
+    }
+    base_.wild = Intern(SYMBOL_WILD);
+    base_.scatter = Intern(SYMBOL_SCATTER);
+    base_.freespin = Intern(SYMBOL_FREESPIN);
+    base_.minigame = Intern(SYMBOL_MINIGAME);
+    base_.xp = Intern(SYMBOL_XP);
+    base_.power = Intern(SYMBOL_POWER);
+    countSlot_.assign(count, kNoCount);
+    countSlot_[base_.scatter] = kScatterSlot;
+    countSlot_[base_.freespin] = kFreespinSlot;
+    countSlot_[base_.minigame] = kMinigameSlot;
+    countSlot_[base_.wild] = kWildSlot;
+    countSlot_[base_.xp] = kRubySlot;
+
+    strips_.clear();
+    for (const auto& strip : reelsData) {
+        std::vector<SymbolId>& ids = strips_.emplace_back();
+        for (const std::string& code : strip) ids.push_back(Intern(code));
+    }
+    if (numberOfReels > 0 && (reelsData.empty() || reelsData.size() % numberOfReels != 0)) {
+        engine::log::Error("SlotMachine " + MachineTypeName(type) + ": " +
+                           std::to_string(reelsData.size()) +
+                           " strips do not make whole reel sets");
+    }
+    lineRows_.clear();
+    for (const auto& line : lineStrings) {
+        for (int reel = 0; reel < numberOfReels; ++reel) {
+            const bool inRange = reel < static_cast<int>(line.size()) && line[reel] >= 0 &&
+                                 line[reel] < numberOfRows;
+            if (!inRange) engine::log::Error("SlotMachine: a payline leaves the window");
+            lineRows_.push_back(inRange ? line[reel] : 0);
+        }
+    }
+    linesByPair_.assign(static_cast<std::size_t>(numberOfRows) * numberOfRows, {});
+    if (numberOfReels >= 2) {
+        for (std::size_t index = 0; index < lineStrings.size(); ++index) {
+            const std::size_t at = index * static_cast<std::size_t>(numberOfReels);
+            const auto pair = lineRows_[at] * numberOfRows + lineRows_[at + 1];
+            linesByPair_[static_cast<std::size_t>(pair)].push_back(
+                static_cast<std::int32_t>(index));
+        }
+    }
+    paidLines_.clear();
+    paidLines_.reserve(lineStrings.size());
+    lineSymbolIds_.clear();
+    for (const std::string& code : lineSymbols) lineSymbolIds_.push_back(Intern(code));
+    cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);
+}
+
+void SlotMachine::ResolvePayKeys() {
+    const int perSymbol = numberOfReels + 1;
+    payRows_.clear();
+    std::map<std::string, std::int32_t, std::less<>> rowOfKey;
+    for (const auto& [key, pays] : payoutData) {
+        rowOfKey.emplace(key, static_cast<std::int32_t>(payRows_.size()));
+        payRows_.push_back(pays);
+    }
+    payRowOf_.assign(codes_.size() * static_cast<std::size_t>(perSymbol), -1);
+    for (std::size_t id = 0; id < codes_.size(); ++id) {
+        std::string key = codes_[id];
+        for (int wilds = 0; wilds < perSymbol; ++wilds) {
+            const auto found = rowOfKey.find(key);
+            std::int32_t& row = payRowOf_[id * static_cast<std::size_t>(perSymbol) +
+                                          static_cast<std::size_t>(wilds)];
+            // A key with wild suffixes pays in place of the plain symbol when the table has it.
+            row = found != rowOfKey.end() ? found->second
+                                          : (wilds == 0 ? -1 : payRowOf_[id * perSymbol]);
+            key += SYMBOL_WILD;
+        }
+    }
+    missingKeyLogged_.assign(codes_.size(), 0);
+}
+
+SlotMachine::SymbolId SlotMachine::InternNew(const std::string& code) {
+    const auto found = ids_.find(code);
+    if (found != ids_.end()) return found->second;
+    const auto id = static_cast<SymbolId>(codes_.size());
+    codes_.push_back(code);
+    ids_.emplace(code, id);
+    return id;
+}
+
+SlotMachine::SymbolId SlotMachine::Intern(std::string_view code) const {
+    const auto found = ids_.find(code);
+    return found == ids_.end() ? kNoSymbol : found->second;
+}
+
+const std::string& SlotMachine::Code(SymbolId id) const {
+    return id < codes_.size() ? codes_[id] : kEmpty;
+}
+
+std::int32_t SlotMachine::PayOf(SymbolId key, int count) const {
+    return PayOf(key, 0, count);
+}
+
+std::int32_t SlotMachine::PayOf(SymbolId symbol, int wilds, int count) const {
+    if (count < 2 || symbol == kNoSymbol) return 0;
+    const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
+    const std::size_t w = std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
+    const std::int32_t row = payRowOf_[symbol * perSymbol + w];
+    if (row < 0) {
+        if (missingKeyLogged_[symbol] == 0) {
+            missingKeyLogged_[symbol] = 1;
+            engine::log::Error("SlotMachine " + MachineTypeName(type) +
+                               ": the pay table has no entry for \"" + Code(symbol) + "\"");
+        }
+        return 0;
+    }
+    const std::vector<std::int32_t>& pays = payRows_[static_cast<std::size_t>(row)];
+    if (pays.empty()) return 0;
+    const std::size_t index = std::min(static_cast<std::size_t>(count - 2), pays.size() - 1);
+    return pays[index];
+}
+
+void SlotMachine::InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) tokens_.Push({kind, betLevel, lineLevelSelection});
+}
+
+SpinType SlotMachine::NextToken() const {
+    return tokens_.Empty() ? SpinType::NONE : tokens_.Front().spinType;
+}
+
+std::int32_t SlotMachine::GetTokenCount(SpinType kind) const {
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < tokens_.Size(); ++i) {
+        if (tokens_.At(i).spinType == kind) ++count;
+    }
+    return count;
+}
+
+void SlotMachine::SetLineLevel(std::int32_t lines) {
+    if (context().BetSelectionLocked()) return;
+    const std::int32_t modulus = numberOfLines() + 1;
+    lineLevelSelection = std::max(((lines % modulus) + modulus) % modulus, 1);
+}
+
+bool SlotMachine::IsLineSymbol(std::string_view code) const {
+    return std::find(lineSymbols.begin(), lineSymbols.end(), code) != lineSymbols.end();
+}
+
+bool SlotMachine::IsWild(std::string_view code) const {
+    return code == SYMBOL_WILD;
+}
+
+bool SlotMachine::IsSymbolAvailable(std::string_view code) const {
+    return std::find(allSymbols.begin(), allSymbols.end(), code) != allSymbols.end();
+}
+
+SlotMachine::SymbolId SlotMachine::RandomLineSymbolId() {
+    if (lineSymbolIds_.empty()) return kNoSymbol;
+    const auto last = static_cast<std::int32_t>(lineSymbolIds_.size()) - 1;
+    return lineSymbolIds_[static_cast<std::size_t>(RandomSet::singleInRange(0, last))];
+}
+
+std::string SlotMachine::RandomLineSymbol() {
+    return Code(RandomLineSymbolId());
+}
+
+std::vector<std::string> SlotMachine::SplitCodes(std::string_view codes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < codes.size()) {
+        const std::size_t end = std::min(codes.find(' ', start), codes.size());
+        if (end > start) out.emplace_back(codes.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string SlotMachine::GetSymbol(int reel, int row) const {
+    if (reel < 0 || reel >= numberOfReels) return {};
+    if (row >= 0 && row < numberOfRows) return slotResults(reel, row);
+    const std::vector<SymbolId>& strip = Strip(reel);
+    if (strip.empty()) return {};
+    const auto length = static_cast<std::int64_t>(strip.size());
+    const std::int64_t position =
+        ((stops[reel] + static_cast<std::int64_t>(row)) % length + length) % length;
+    return Code(strip[static_cast<std::size_t>(position)]);
+}
+
+}  // namespace zentorra

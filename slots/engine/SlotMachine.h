@@ -1,0 +1,344 @@
+#pragma once
+// The base of every slot machine: one machine's definition (reels, strips, paylines or ways, pay
+// table, feature triggers), its queue of spin tokens, the result of the current spin and the
+// virtual steps of the spin pipeline that the themed machines override for their features.
+//
+// A machine is made by CreateMachine: the subclass's constructor makes its own tables, then
+// Initialize() runs InitMachineData() and derives the working state. (A base constructor cannot
+// reach the subclass's overrides, hence the two steps.)
+//
+// Symbol codes are text in the interface ("wi", "04") and small integers inside: every code is
+// interned when the machine is made, pay-table keys are resolved then, and the window, counts
+// and credit arrays are sized once, so a spin allocates nothing.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/decimal/Decimal.h"
+#include "slots/engine/RandomSet.h"
+#include "slots/engine/SlotTypes.h"
+#include "slots/engine/SpinContext.h"
+#include "slots/engine/SubtractiveRandom.h"
+#include "slots/engine/TokenQueue.h"
+
+namespace zentorra {
+
+class SlotMachine {
+public:
+    using Decimal = engine::Decimal;
+    using MachineType = zentorra::MachineType;
+    using SpinType = zentorra::SpinType;
+    using SymbolId = std::uint16_t;
+
+    static constexpr const char* SYMBOL_WILD = "wi";
+    static constexpr const char* SYMBOL_SCATTER = "sc";
+    static constexpr const char* SYMBOL_FREESPIN = "bo";
+    static constexpr const char* SYMBOL_MINIGAME = "mg";
+    static constexpr const char* SYMBOL_KEY = "ky";
+    static constexpr const char* SYMBOL_POWER = "pu";
+    static constexpr const char* SYMBOL_VERDANE = "vd";
+    static constexpr const char* SYMBOL_XP = "xp";
+    static constexpr const char* SYMBOL_SPECIAL = "sp";
+    static constexpr const char* SYMBOL_JACKPOT = "jp";
+
+    // The id of an empty cell and of a code the machine does not know ("").
+    static constexpr SymbolId kNoSymbol = 0;
+    // Rolls a controlled spin may take before its last roll stands (a window that no roll can
+    // make win, or flags that no roll can satisfy, must not hang the game).
+    static constexpr int kMaxControlRolls = 1000;
+
+    virtual ~SlotMachine() = default;
+    SlotMachine(const SlotMachine&) = delete;
+    SlotMachine& operator=(const SlotMachine&) = delete;
+
+    // A new machine of the class registered for the type; null, with an error logged, for a
+    // type that has no class.
+    static std::unique_ptr<SlotMachine> CreateMachine(MachineType type);
+    // A new machine of class T, made and initialised (the class table and tests use it).
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        auto machine = std::make_unique<T>(std::forward<Args>(args)...);
+        machine->Initialize();
+        return machine;
+    }
+
+    // The engine (or the simulator) the machine reads; a machine made alone reads a detached one.
+    void BindContext(SpinContext& context) { context_ = &context; }
+    SpinContext& context() const { return *context_; }
+
+    // --- definition (set by InitMachineData, read-only afterwards) ---
+    MachineType type = MachineType::ReelsOne;
+    std::int32_t numberOfReels = 0;
+    std::int32_t numberOfRows = 0;
+    bool waysPay = false;
+    Decimal hitrateAvg;
+    std::int32_t freespinSymbolsToTrigger = 0;
+    Decimal freespinHitrate;
+    Decimal freespinRTP;
+    std::int32_t minigameSymbolsToTrigger = 0;
+    Decimal minigameHitrate;
+    Decimal minigameRTP;
+    std::vector<std::vector<std::int32_t>> lineStrings;
+    std::vector<std::vector<std::string>> reelsData;
+    std::map<std::string, std::vector<std::int32_t>, std::less<>> payoutData;
+    std::map<std::string, std::string, std::less<>> symbolFamilies;
+    std::vector<std::vector<std::int32_t>> stairwayData;
+    std::vector<std::string> lineSymbols;
+    std::vector<std::string> allSymbols;
+
+    // --- spin state ---
+    SpinType spinType = SpinType::NONE;
+    Decimal spinBetLevel;
+    std::int32_t spinLineLevel = 0;
+    std::int32_t lineLevelSelection = 0;
+    std::int32_t control = SpinControl::NATURAL;
+    std::int32_t rngRetriesLeft = -1;
+    std::int32_t currentReelData = 0;
+    std::vector<std::int32_t> stops;
+    std::vector<std::uint8_t> reelsLocked;
+    FlagGrid symbolsLocked;
+    FlagGrid slotWinningSymbols;
+    FlagGrid scatterWinningSymbols;
+    std::int32_t numScatterSymbols = 0;
+    std::int32_t numFreespinSymbols = 0;
+    std::int32_t numMinigameSymbols = 0;
+    std::int32_t numWildSymbols = 0;
+    std::int32_t numRubySymbols = 0;
+    std::int32_t nearHitAfterReel = 0;
+    std::vector<Decimal> lineCreditValues;
+    std::vector<std::vector<std::int32_t>> lineWinningSymbols;
+    std::vector<FlagGrid> waysWinningSymbols;
+    Decimal scatterCreditValue;
+    Decimal freespinHitCreditValue;
+    Decimal minigameHitCreditValue;
+    Decimal minigameCreditValue;
+    std::int32_t freespinsGained = 0;
+    bool freespinFeatureTriggered = false;
+    bool minigameFeatureTriggered = false;
+    Decimal creditWinningsMult = 1;
+    Decimal finalCreditPayout;
+    Decimal lastWin;
+    bool bigWin = false;
+    Decimal totalFreespinPayout;
+
+    // --- trigger histories (bookkeeping only: no outcome depends on them) ---
+    std::int32_t historyFresh = 30;
+    std::int32_t hitrateWindow = 35;
+    std::int32_t hitrateFresh = 10;
+    Decimal hitrateHighLimit = Decimal::Parse("1.2").value();
+    Decimal hitrateLowLimit = Decimal::Parse("0.85").value();
+    std::vector<std::uint8_t> hitList;          // the last hitrateWindow paid spins, a ring
+    std::vector<std::int32_t> freespinHistory;  // ages of the recent free-spin triggers
+    std::vector<std::int32_t> minigameHistory;  // ages of the recent mini-game triggers
+
+    // --- sampling statistics ---
+    Decimal sampleSpend;
+    std::int32_t sampleMG_Spins = 0, sampleMG_Hits = 0, sampleMG_PriTrigs = 0,
+                 sampleMG_SecTrigs = 0;
+    Decimal sampleMG_Win, sampleMG_SecWin;
+    std::int32_t sampleMG_Respins = 0, sampleMG_RespinHits = 0, sampleMG_RespinPriTrigs = 0,
+                 sampleMG_RespinSecTrigs = 0;
+    Decimal sampleMG_RespinWin, sampleMG_RespinSecWin;
+    std::int32_t sampleFG_Spins = 0, sampleFG_Hits = 0, sampleFG_PriTrigs = 0,
+                 sampleFG_SecTrigs = 0;
+    Decimal sampleFG_Win, sampleFG_SecWin;
+    std::int32_t sampleFG_Respins = 0, sampleFG_RespinHits = 0, sampleFG_RespinPriTrigs = 0,
+                 sampleFG_RespinSecTrigs = 0;
+    Decimal sampleFG_RespinWin, sampleFG_RespinSecWin;
+
+    // The machines' own generator, apart from the random sets' one.
+    static SubtractiveRandom& rand();
+
+    // --- tokens ---
+    void InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count);
+    SpinType NextToken() const;
+    std::int32_t GetTokenCount(SpinType kind) const;
+    void ClearTokens() { tokens_.Clear(); }
+
+    Decimal PlayPriceForBetLevel(const Decimal& bet) const { return bet * betBaseMult(); }
+    Decimal currentPlayPrice() const { return PlayPriceForBetLevel(context().SelectedBet()); }
+    std::int32_t numberOfLines() const { return static_cast<std::int32_t>(lineStrings.size()); }
+    void SetLineLevel(std::int32_t lines);
+
+    // The visible symbol of a window cell.
+    const std::string& slotResults(int reel, int row) const { return Code(cells_(reel, row)); }
+    // The code of an interned id ("" for kNoSymbol).
+    const std::string& Code(SymbolId id) const;
+    SymbolId Intern(std::string_view code) const;
+
+    // --- virtual operations, in the order of their slots ---
+    virtual bool IsLineSymbol(std::string_view code) const;
+    virtual bool IsWild(std::string_view code) const;
+    virtual bool IsSymbolAvailable(std::string_view code) const;
+    virtual std::string RandomLineSymbol();
+    virtual Decimal betBaseMult() const { return Decimal(lineLevelSelection); }
+    virtual Decimal scatterPayoutMult() const { return Decimal(spinLineLevel); }
+    virtual void InitMachineData() = 0;
+    virtual void RunMachineReelsSpinning();
+    virtual void RunMachineReelsStopped();
+    virtual void RunMachinePayout();
+    virtual bool LoadNextToken();
+    virtual void AnalyzeRNGControl();
+    virtual void PrepMachine();
+    virtual void SetSlotResults();
+    virtual void SetBonusSpinResults();
+    virtual void Tally();
+    virtual void TallyLines();
+    virtual Decimal GetLineValue(const std::vector<std::int32_t>& line,
+                                 std::vector<std::int32_t>& winningSymbols);
+    virtual void TallyScatter();
+    virtual void TallyFreespinFeature();
+    virtual void TallyMinigameFeature();
+    virtual void TallyWays();
+    virtual void SetMultiplier();
+    virtual void SetNearHit();
+    virtual void TestRNGControl();
+    virtual void ActuateResults();
+    virtual void SetFinalPayout();
+    virtual void SetBigWin();
+    virtual void LogHistory();
+    virtual void LogSample();
+    virtual void SetSymbol(int reel, int row, std::string_view code);
+    virtual void WipeBonusSymbols();
+    virtual void SetLoss();
+    virtual void SetMaxLineLength(int length);
+    virtual void AddLineWin(int length, int minSymbolIndex, int maxSymbolIndex, float wildRate);
+    virtual void AddMinigameScatter();
+    virtual void AddFreespinScatter();
+    virtual void AddScatter();
+    virtual void SetWildCount(int count);
+    virtual bool AddGameFeatureSymbol(std::string_view code);
+    virtual std::string GetSymbol(int reel, int row) const;
+    virtual bool highBalanceLoss();
+    virtual std::int32_t runFTUX() const;
+    virtual void ResetSampling();
+    virtual void PrintSampling() const;
+
+    // The sampling report that PrintSampling writes to the log.
+    std::string SamplingReport() const;
+    // Rolls that the last spin's control loop took.
+    int controlRolls() const { return controlRolls_; }
+
+protected:
+    SlotMachine() = default;
+
+    // Interned ids of the base's codes (kNoSymbol when the machine does not know the code).
+    struct BaseSymbols {
+        SymbolId wild = kNoSymbol, scatter = kNoSymbol, freespin = kNoSymbol, minigame = kNoSymbol,
+                 xp = kNoSymbol, power = kNoSymbol;
+    };
+    const BaseSymbols& baseSymbols() const { return base_; }
+    SymbolId Cell(int reel, int row) const { return cells_(reel, row); }
+    // The strip of reel r in the current reel set, as interned ids. A reel set the machine's
+    // tables do not hold shows empty cells rather than reading past the strips.
+    const std::vector<SymbolId>& Strip(int reel) const {
+        const std::int64_t index =
+            reel + static_cast<std::int64_t>(numberOfReels) * currentReelData;
+        if (index < 0 || index >= static_cast<std::int64_t>(strips_.size())) return noStrip_;
+        return strips_[static_cast<std::size_t>(index)];
+    }
+    // Writes an id into a cell and keeps the five counts right (no availability check).
+    void PlaceSymbol(int reel, int row, SymbolId id);
+    bool IsLineId(SymbolId id) const { return isLine_[id] != 0; }
+    bool IsWildId(SymbolId id) const { return isWild_[id] != 0; }
+    // The pay for `count` of a kind of a pay-table key (0 for a count below 2; the last entry
+    // for a count beyond the table); 0 with one error log for a key the table lacks.
+    std::int32_t PayOf(SymbolId key, int count) const;
+    std::int32_t PayOf(SymbolId symbol, int wilds, int count) const;
+    SymbolId RandomLineSymbolId();
+    // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
+    static std::vector<std::string> SplitCodes(std::string_view codes);
+
+    // Set by a machine that does not override GetLineValue and writes line wins only through
+    // the tally: the line tally then values lines without a virtual call each (the hot path of
+    // a spin). A machine with its own line rule leaves it false, and TallyLines calls its
+    // GetLineValue for every line.
+    bool plainLineRule = false;
+
+private:
+    void Initialize();
+    // The price of the spin in play (spinBetLevel x betBaseMult).
+    Decimal SpinPrice() const;
+    // A whole value below 2^31 as an integer: whole bets and prices multiply as integers.
+    static std::optional<std::int64_t> WholeOf(const Decimal& value);
+    // pay x spinBetLevel.
+    Decimal PayTimesBet(std::int32_t pay);
+    // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
+    // the winning rows hold -1 already.
+    Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
+    void TallyPlainLines();
+    // The lines are valued by TallyPlainLines, which lists the lines it credited.
+    bool PlainLineTally() const { return plainLineRule && !waysPay && numberOfReels >= 2; }
+    // Writes `id` into uniformly drawn cells until `count` reaches `target` (or every cell of
+    // the window holds it).
+    void FillRandomCellsUntil(SymbolId id, const std::int32_t& count, int target);
+    void DeriveSymbols();
+    void ResolvePayKeys();
+    // Keeps the five counts of the window: one cell's symbol in (delta 1) or out (-1).
+    void CountSymbol(SymbolId id, int delta) {
+        if (id == base_.scatter) {
+            numScatterSymbols += delta;
+        } else if (id == base_.freespin) {
+            numFreespinSymbols += delta;
+        } else if (id == base_.minigame) {
+            numMinigameSymbols += delta;
+        } else if (id == base_.wild) {
+            numWildSymbols += delta;
+        } else if (id == base_.xp) {
+            numRubySymbols += delta;
+        }
+    }
+    SymbolId InternNew(const std::string& code);
+    void RollWindow(bool bonus);
+    bool RollIsWin() const;
+    void LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal& win, Decimal& secWin,
+                       std::int32_t& priTrigs, std::int32_t& secTrigs, bool freespinTriggered);
+    static void AgeHistory(std::vector<std::int32_t>& history, std::int32_t limit);
+
+    SpinContext* context_ = nullptr;
+    TokenQueue tokens_;
+    int controlRolls_ = 0;
+
+    // Interned symbols and what the tallies need to know of each.
+    std::vector<std::string> codes_;
+    std::map<std::string, SymbolId, std::less<>> ids_;
+    std::vector<std::uint8_t> isLine_;
+    std::vector<std::uint8_t> isWild_;
+    std::vector<std::uint8_t> isAvailable_;
+    std::vector<SymbolId> family_;
+    // Which of the five counts a symbol goes into (kNoCount: none).
+    static constexpr std::uint8_t kNoCount = 0, kScatterSlot = 1, kFreespinSlot = 2,
+                                  kMinigameSlot = 3, kWildSlot = 4, kRubySlot = 5;
+    std::vector<std::uint8_t> countSlot_;
+    // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these goes on past
+    // reel 1 (the early exit of the base line rule, as a table).
+    std::vector<std::uint8_t> continues_;
+    BaseSymbols base_;
+    std::vector<std::vector<SymbolId>> strips_;
+    std::vector<SymbolId> noStrip_;
+    std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
+    // The lines by the rows they cross on reels 0 and 1 (row0 x rows + row1).
+    std::vector<std::vector<std::int32_t>> linesByPair_;
+    std::vector<std::int32_t> paidLines_;  // the lines the plain line tally left a credit on
+    std::vector<SymbolId> lineSymbolIds_;
+    // Pay rows: the pays of key (symbol + "wi" x wilds), resolved per symbol and wild count.
+    std::vector<std::vector<std::int32_t>> payRows_;
+    std::vector<std::int32_t> payRowOf_;  // [symbol * (reels + 1) + wilds] -> row, -1 none
+    mutable std::vector<std::uint8_t> missingKeyLogged_;
+    Grid<SymbolId> cells_;
+    RandomSet scratchBag_;
+    std::size_t hitListNext_ = 0;
+    // 1.5 x the design trigger frequencies: how long a trigger stays in its history.
+    struct HistoryLimits {
+        std::int32_t freespin = 0;
+        std::int32_t minigame = 0;
+    } historyLimits_;
+};
+
+}  // namespace zentorra

@@ -1,0 +1,38 @@
+// The machine-class table: which class plays each machine type.
+
+#include <functional>
+#include <map>
+
+#include "engine/log/Log.h"
+#include "slots/engine/SlotMachine.h"
+#include "slots/machines/Tessel1SlotMachine.h"
+
+namespace zentorra {
+namespace {
+
+using Maker = std::function<std::unique_ptr<SlotMachine>()>;
+
+template <class T>
+Maker MakerOf() {
+    return [] { return SlotMachine::Make<T>(); };
+}
+
+const std::map<MachineType, Maker>& ClassTable() {
+    static const std::map<MachineType, Maker> table = {
+        {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::unique_ptr<SlotMachine> SlotMachine::CreateMachine(MachineType type) {
+    const auto found = ClassTable().find(type);
+    if (found == ClassTable().end()) {
+        engine::log::Error("SlotMachine - no machine class for the type " + MachineTypeName(type));
+        return nullptr;
+    }
+    return found->second();
+}
+
+}  // namespace zentorra

@@ -1,0 +1,250 @@
+// The payout step of the machine base: free spins queued, the total win, big win, the trigger
+// histories and the sampling statistics with their report.
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotsRNGGod.h"
+
+namespace zentorra {
+
+void SlotMachine::RunMachineReelsStopped() {
+    ActuateResults();
+}
+
+void SlotMachine::ActuateResults() {
+    if (freespinsGained > 0) InsertToken(SpinType::FREESPIN, spinBetLevel, freespinsGained);
+}
+
+void SlotMachine::RunMachinePayout() {
+    SetFinalPayout();
+    SetBigWin();
+    LogHistory();
+    LogSample();
+}
+
+std::optional<std::int64_t> SlotMachine::WholeOf(const Decimal& value) {
+    // Whole and below 2^31, so that the product of two of them fits 63 bits.
+    if (value.Scale() != 0 || value.IsNegative()) return std::nullopt;
+    const auto whole = value.ToInt64();
+    if (!whole || *whole >= (std::int64_t{1} << 31)) return std::nullopt;
+    return whole;
+}
+
+engine::Decimal SlotMachine::SpinPrice() const {
+    const Decimal mult = betBaseMult();
+    const auto bet = WholeOf(spinBetLevel);
+    const auto times = WholeOf(mult);
+    if (bet && times) return Decimal(*bet * *times);
+    return spinBetLevel * mult;
+}
+
+void SlotMachine::SetFinalPayout() {
+    // Most spins win nothing: only what is not zero is added.
+    Decimal total;
+    for (const Decimal* credit : {&scatterCreditValue, &freespinHitCreditValue,
+                                  &minigameHitCreditValue, &minigameCreditValue}) {
+        if (!credit->IsZero()) total += *credit;
+    }
+    if (PlainLineTally()) {
+        // The plain line tally knows which lines it credited.
+        for (const std::int32_t index : paidLines_) total += lineCreditValues[index];
+    } else {
+        for (const Decimal& credit : lineCreditValues) {
+            if (!credit.IsZero()) total += credit;
+        }
+    }
+    finalCreditPayout = total.IsZero() ? total : total * creditWinningsMult;
+    if (finalCreditPayout > Decimal()) lastWin = finalCreditPayout;
+    if (spinType == SpinType::FREESPIN) totalFreespinPayout += finalCreditPayout;
+    if (spinType == SpinType::BONUS) context().AddBonusSpinWinnings(finalCreditPayout);
+}
+
+void SlotMachine::SetBigWin() {
+    const bool kind = spinType == SpinType::NORMAL || spinType == SpinType::RESPIN;
+    bigWin = kind && !freespinFeatureTriggered && !finalCreditPayout.IsZero() &&
+             finalCreditPayout >= Decimal(6) * SpinPrice();
+}
+
+void SlotMachine::AgeHistory(std::vector<std::int32_t>& history, std::int32_t limit) {
+    for (std::int32_t& age : history) ++age;
+    history.erase(std::remove_if(history.begin(), history.end(),
+                                 [limit](std::int32_t age) { return age >= limit; }),
+                  history.end());
+}
+
+void SlotMachine::LogHistory() {
+    if (spinType != SpinType::NORMAL) return;
+    const bool hit =
+        finalCreditPayout > Decimal() || freespinFeatureTriggered || minigameFeatureTriggered;
+    if (static_cast<std::int32_t>(hitList.size()) < hitrateWindow) {
+        hitList.push_back(hit ? 1 : 0);
+    } else if (!hitList.empty()) {
+        hitList[hitListNext_ % hitList.size()] = hit ? 1 : 0;
+        hitListNext_ = (hitListNext_ + 1) % hitList.size();
+    }
+    if (freespinHistory.empty() && minigameHistory.empty() && !freespinFeatureTriggered &&
+        !minigameFeatureTriggered) {
+        return;
+    }
+    const bool firstLevels = context().PlayerLevel() <= SlotsRNGGod::maxFTUXLevel;
+    AgeHistory(freespinHistory, firstLevels ? historyFresh : historyLimits_.freespin);
+    AgeHistory(minigameHistory, firstLevels ? historyFresh : historyLimits_.minigame);
+    if (freespinFeatureTriggered) freespinHistory.push_back(0);
+    if (minigameFeatureTriggered) minigameHistory.push_back(0);
+}
+
+void SlotMachine::LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal& win,
+                                Decimal& secWin, std::int32_t& priTrigs, std::int32_t& secTrigs,
+                                bool freespinTriggered) {
+    ++spins;
+    const bool paid = !finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative();
+    if (paid || freespinTriggered || minigameFeatureTriggered) ++hits;
+    if (minigameCreditValue.IsZero() && minigameHitCreditValue.IsZero()) {
+        if (!finalCreditPayout.IsZero()) win += finalCreditPayout;
+    } else {
+        const Decimal feature = (minigameCreditValue + minigameHitCreditValue) * creditWinningsMult;
+        win += finalCreditPayout - feature;
+        secWin += feature;
+    }
+    if (freespinTriggered) ++priTrigs;
+    if (minigameFeatureTriggered) ++secTrigs;
+}
+
+void SlotMachine::LogSample() {
+    switch (spinType) {
+        case SpinType::NORMAL:
+            sampleSpend += SpinPrice();
+            LogSampleInto(sampleMG_Spins, sampleMG_Hits, sampleMG_Win, sampleMG_SecWin,
+                          sampleMG_PriTrigs, sampleMG_SecTrigs, freespinFeatureTriggered);
+            break;
+        case SpinType::RESPIN:
+            LogSampleInto(sampleMG_Respins, sampleMG_RespinHits, sampleMG_RespinWin,
+                          sampleMG_RespinSecWin, sampleMG_RespinPriTrigs, sampleMG_RespinSecTrigs,
+                          freespinFeatureTriggered);
+            break;
+        case SpinType::FREESPIN:
+            // The triggered flag stays false inside free spins: a retrigger is judged by count.
+            LogSampleInto(sampleFG_Spins, sampleFG_Hits, sampleFG_Win, sampleFG_SecWin,
+                          sampleFG_PriTrigs, sampleFG_SecTrigs,
+                          numFreespinSymbols >= freespinSymbolsToTrigger);
+            break;
+        default:
+            break;
+    }
+}
+
+void SlotMachine::ResetSampling() {
+    sampleSpend = Decimal();
+    for (std::int32_t* count :
+         {&sampleMG_Spins, &sampleMG_Hits, &sampleMG_PriTrigs, &sampleMG_SecTrigs,
+          &sampleMG_Respins, &sampleMG_RespinHits, &sampleMG_RespinPriTrigs,
+          &sampleMG_RespinSecTrigs, &sampleFG_Spins, &sampleFG_Hits, &sampleFG_PriTrigs,
+          &sampleFG_SecTrigs, &sampleFG_Respins, &sampleFG_RespinHits, &sampleFG_RespinPriTrigs,
+          &sampleFG_RespinSecTrigs}) {
+        *count = 0;
+    }
+    for (Decimal* sum :
+         {&sampleMG_Win, &sampleMG_SecWin, &sampleMG_RespinWin, &sampleMG_RespinSecWin,
+          &sampleFG_Win, &sampleFG_SecWin, &sampleFG_RespinWin, &sampleFG_RespinSecWin}) {
+        *sum = Decimal();
+    }
+}
+
+namespace {
+
+// A ratio with nothing under it (no spend, spins or hits yet) prints as "n/a".
+std::string div(const engine::Decimal& top, const engine::Decimal& bottom) {
+    const auto ratio = engine::Decimal::TryDivide(top, bottom);
+    return ratio ? ratio->Round(2).ToString() : "n/a";
+}
+
+std::string perc(const engine::Decimal& top, const engine::Decimal& bottom) {
+    const auto ratio = engine::Decimal::TryDivide(top * engine::Decimal(100), bottom);
+    return ratio ? ratio->Round(2).ToString() + "%" : "n/a";
+}
+
+struct GameCounts {
+    std::int32_t spins, hits, priTrigs, secTrigs, respins, respinHits, respinPriTrigs,
+        respinSecTrigs;
+};
+
+void AppendRespinLines(std::string& out, const GameCounts& c, const char* game) {
+    if (c.respins <= 0) return;
+    using engine::Decimal;
+    out += "        respin rate    :  " + perc(c.respins, Decimal(c.respins) + c.spins) + " of " +
+           game + " spins are respins\n";
+    out += "        respin hitrate :  " + perc(c.respinHits, c.respins) + ", every " +
+           div(c.respins, c.respinHits) + "\n";
+    if (c.respinPriTrigs > 0) {
+        out += "        respin FG trig rate:  every " + div(c.respins, c.respinPriTrigs) + "\n";
+    }
+    if (c.respinSecTrigs > 0) {
+        out += "        respin feature trig rate:  every" + div(c.respins, c.respinSecTrigs) + "\n";
+    }
+}
+
+}  // namespace
+
+std::string SlotMachine::SamplingReport() const {
+    const Decimal total = sampleMG_Win + sampleMG_SecWin + sampleMG_RespinWin +
+                          sampleMG_RespinSecWin + sampleFG_Win + sampleFG_SecWin +
+                          sampleFG_RespinWin + sampleFG_RespinSecWin;
+    const std::int64_t sampled = static_cast<std::int64_t>(sampleMG_Spins) + sampleMG_Respins +
+                                 sampleFG_Spins + sampleFG_Respins;
+    std::string out = "^v^v^v  Sampled " + std::to_string(sampled) + " Spins in " +
+                      MachineTypeName(type) + " v^v^v^\n";
+    out += "    machine RTP  --  " + perc(total, sampleSpend) + "\n";
+    out += "        MG             :  " + perc(sampleMG_Win, sampleSpend) + "\n";
+    const std::pair<const char*, const Decimal*> shares[] = {
+        {"        MG feature     :  ", &sampleMG_SecWin},
+        {"        respin         :  ", &sampleMG_RespinWin},
+        {"        respin feature :  ", &sampleMG_RespinSecWin},
+        {"        FG             :  ", &sampleFG_Win},
+        {"        FG feature     :  ", &sampleFG_SecWin},
+        {"        FG respin      :  ", &sampleFG_RespinWin},
+        {"        FG respin feat :  ", &sampleFG_RespinSecWin}};
+    for (const auto& [label, sum] : shares) {
+        if (*sum > Decimal()) out += label + perc(*sum, sampleSpend) + "\n";
+    }
+    out += "\n    Main Game\n";
+    out += "        hitrate        :  " + perc(sampleMG_Hits, sampleMG_Spins) + ", every " +
+           div(sampleMG_Spins, sampleMG_Hits) + "\n";
+    if (sampleMG_PriTrigs > 0) {
+        out += "        FG trig rate   :  every " + div(sampleMG_Spins, sampleMG_PriTrigs) + "\n";
+    }
+    if (sampleMG_SecTrigs > 0) {
+        out += "        feat trig rate :  every " + div(sampleMG_Spins, sampleMG_SecTrigs) + "\n";
+    }
+    AppendRespinLines(
+        out,
+        {sampleMG_Spins, sampleMG_Hits, sampleMG_PriTrigs, sampleMG_SecTrigs, sampleMG_Respins,
+         sampleMG_RespinHits, sampleMG_RespinPriTrigs, sampleMG_RespinSecTrigs},
+        "MG");
+    if (sampleFG_Spins > 0) {
+        out += "    Free Game\n";
+        out += "        hitrate        :  " + perc(sampleFG_Hits, sampleFG_Spins) + ", every " +
+               div(sampleFG_Spins, sampleFG_Hits) + "\n";
+        if (sampleFG_PriTrigs > 0) {
+            out +=
+                "        FG retrig rate :  every " + div(sampleFG_Spins, sampleFG_PriTrigs) + "\n";
+        }
+        if (sampleFG_SecTrigs > 0) {
+            out +=
+                "        feat trig rate :  every " + div(sampleFG_Spins, sampleFG_SecTrigs) + "\n";
+        }
+        AppendRespinLines(
+            out,
+            {sampleFG_Spins, sampleFG_Hits, sampleFG_PriTrigs, sampleFG_SecTrigs, sampleFG_Respins,
+             sampleFG_RespinHits, sampleFG_RespinPriTrigs, sampleFG_RespinSecTrigs},
+            "FG");
+    }
+    return out;
+}
+
+void SlotMachine::PrintSampling() const {
+    engine::log::Warning(SamplingReport());
+}
+
+}  // namespace zentorra

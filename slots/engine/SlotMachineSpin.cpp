@@ -1,0 +1,283 @@
+// Result generation, outcome control and the forcing operations of the machine base.
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotsRNGGod.h"
+
+namespace zentorra {
+
+void SlotMachine::RunMachineReelsSpinning() {
+    if (!LoadNextToken()) return;
+    AnalyzeRNGControl();
+    controlRolls_ = 0;
+    do {
+        PrepMachine();
+        if (spinType == SpinType::BONUS) {
+            SetBonusSpinResults();
+        } else {
+            SetSlotResults();
+        }
+        Tally();
+        TestRNGControl();
+        if (++controlRolls_ >= kMaxControlRolls && rngRetriesLeft >= 0) {
+            engine::log::Warning("SlotMachine " + MachineTypeName(type) +
+                                 ": no roll met the spin's control flags in " +
+                                 std::to_string(kMaxControlRolls) + " rolls; the last roll stands");
+            rngRetriesLeft = -1;
+        }
+    } while (rngRetriesLeft >= 0);
+}
+
+bool SlotMachine::LoadNextToken() {
+    if (tokens_.Empty()) return false;
+    const Token token = tokens_.Pop();
+    spinType = token.spinType;
+    spinBetLevel = token.betLevel;
+    spinLineLevel = token.lineLevel;
+    return spinType != SpinType::NONE;
+}
+
+void SlotMachine::AnalyzeRNGControl() {
+    control = SpinControl::NATURAL;
+    rngRetriesLeft = -1;
+    if (spinType != SpinType::NORMAL) return;
+    if (highBalanceLoss()) control |= SpinControl::FORCE_LOSS;
+    if (context().PowerUpActive() && context().UnitValue() < SlotsRNGGod::highBalanceBleedRate) {
+        control |= SpinControl::FORCE_LOSS;
+    }
+    control |= runFTUX();
+    rngRetriesLeft = 1;
+}
+
+bool SlotMachine::highBalanceLoss() {
+    if (!context().HasPowerSpins()) return false;
+    if (context().PlayerCredits() < Decimal(SlotsRNGGod::highBalanceFactor)) return false;
+    return context().UnitValue() < SlotsRNGGod::highBalanceBleedRate;
+}
+
+std::int32_t SlotMachine::runFTUX() const {
+    if (context().PlayerLevel() > SlotsRNGGod::maxFTUXLevel) return SpinControl::NATURAL;
+    return context().PlayerCredits() < currentPlayPrice() ? SpinControl::GUARANTEE_HIT
+                                                          : SpinControl::DESIRE_HIT;
+}
+
+void SlotMachine::PrepMachine() {
+    currentReelData = 0;
+    finalCreditPayout = Decimal();
+    if (spinType != SpinType::FREESPIN) totalFreespinPayout = Decimal();
+}
+
+void SlotMachine::SetSlotResults() {
+    RollWindow(false);
+}
+
+void SlotMachine::RollWindow(bool bonus) {
+    slotWinningSymbols.Fill(0);
+    scatterWinningSymbols.Fill(0);
+    // The five counts by slot (0 counts nothing), kept in locals while the window fills.
+    std::int32_t counts[6] = {};
+    SubtractiveRandom& random = RandomSet::random();
+    for (int reel = 0; reel < numberOfReels; ++reel) {
+        const std::vector<SymbolId>& strip = Strip(reel);
+        const auto length = static_cast<std::int32_t>(strip.size());
+        // singleInRange(0, length - 1), with the generator fetched once for the window.
+        const std::int32_t stop = length > 0 ? random.next31() % length : 0;
+        stops[reel] = stop;
+        std::int32_t position = stop;
+        for (int row = 0; row < numberOfRows; ++row, ++position) {
+            if (position >= length) position = 0;  // a strip is circular
+            SymbolId id = length > 0 ? strip[static_cast<std::size_t>(position)] : kNoSymbol;
+            if (bonus && (id == base_.freespin || id == base_.minigame || id == base_.xp)) {
+                id = RandomLineSymbolId();
+            }
+            cells_(reel, row) = id;
+            const std::uint8_t slot = countSlot_[id];
+            // A bonus roll counts only scatters and wilds.
+            if (!bonus || slot == kScatterSlot || slot == kWildSlot) ++counts[slot];
+        }
+    }
+    numScatterSymbols = counts[kScatterSlot];
+    numFreespinSymbols = counts[kFreespinSlot];
+    numMinigameSymbols = counts[kMinigameSlot];
+    numWildSymbols = counts[kWildSlot];
+    numRubySymbols = counts[kRubySlot];
+}
+
+void SlotMachine::SetBonusSpinResults() {
+    RollWindow(true);
+    if (context().BonusSpinWinnings() > context().BonusSpinMaxWinnings()) {
+        SetLoss();
+        return;
+    }
+    if (context().UnitValue() > 0.5f) {
+        SetLoss();
+        AddLineWin(4, 0, static_cast<int>(lineSymbols.size()) - 1, 0);
+    }
+    SetMaxLineLength(4);
+}
+
+bool SlotMachine::RollIsWin() const {
+    const auto positive = [](const Decimal& value) {
+        return !value.IsZero() && !value.IsNegative();
+    };
+    if (positive(scatterCreditValue)) return true;
+    if (PlainLineTally()) {
+        for (const std::int32_t index : paidLines_) {
+            if (positive(lineCreditValues[index])) return true;
+        }
+        return false;
+    }
+    const std::size_t lines =
+        std::min(lineCreditValues.size(), static_cast<std::size_t>(numberOfLines()));
+    for (std::size_t i = 0; i < lines; ++i) {
+        if (positive(lineCreditValues[i])) return true;
+    }
+    return false;
+}
+
+void SlotMachine::TestRNGControl() {
+    if (rngRetriesLeft < 0) return;
+    const bool win = RollIsWin();
+    const bool guarantee = (control & SpinControl::GUARANTEE_HIT) != 0;
+    if (guarantee) {
+        rngRetriesLeft = win ? 0 : rngRetriesLeft + 1;
+    } else if ((control & SpinControl::DESIRE_MISS) != 0) {
+        if (!win) rngRetriesLeft = 0;
+    } else if ((control & SpinControl::DESIRE_HIT) != 0) {
+        if (win) rngRetriesLeft = 0;
+    }
+    // A guaranteed hit outranks a forced loss: no roll could satisfy both.
+    if (!guarantee && (control & SpinControl::FORCE_LOSS) != 0 && win) ++rngRetriesLeft;
+    if (control != SpinControl::NATURAL) {
+        --rngRetriesLeft;
+    } else {
+        rngRetriesLeft = -1;
+    }
+}
+
+void SlotMachine::PlaceSymbol(int reel, int row, SymbolId id) {
+    CountSymbol(cells_(reel, row), -1);
+    cells_(reel, row) = id;
+    CountSymbol(id, 1);
+}
+
+void SlotMachine::SetSymbol(int reel, int row, std::string_view code) {
+    const SymbolId id = Intern(code);
+    if (id == kNoSymbol || isAvailable_[id] == 0) return;
+    if (reel < 0 || reel >= numberOfReels || row < 0 || row >= numberOfRows) return;
+    PlaceSymbol(reel, row, id);
+}
+
+void SlotMachine::WipeBonusSymbols() {
+    for (int reel = 0; reel < numberOfReels; ++reel) {
+        for (int row = 0; row < numberOfRows; ++row) {
+            const SymbolId id = cells_(reel, row);
+            if (id == base_.freespin || id == base_.minigame) {
+                SetSymbol(reel, row, RandomLineSymbol());
+            }
+        }
+    }
+}
+
+void SlotMachine::SetLoss() {
+    WipeBonusSymbols();
+    scratchBag_.clear();
+    scratchBag_.addIntRange(0, static_cast<std::int32_t>(lineSymbols.size()) - 1);
+    for (int reel = 0; reel < std::min(2, numberOfReels); ++reel) {
+        for (int row = 0; row < numberOfRows; ++row) {
+            const std::int32_t index = scratchBag_.roll();
+            if (index < static_cast<std::int32_t>(lineSymbols.size())) {
+                SetSymbol(reel, row, lineSymbols[static_cast<std::size_t>(index)]);
+            }
+        }
+    }
+}
+
+void SlotMachine::SetMaxLineLength(int length) {
+    // Reel `length` is rewritten: nothing to do when the window has no such reel.
+    if (length < 1 || length >= numberOfReels || lineSymbols.empty()) return;
+    scratchBag_.clear();
+    scratchBag_.addIntRange(0, static_cast<std::int32_t>(lineSymbols.size()) - 1);
+    const int before = length - 1;
+    for (int row = 0; row < numberOfRows; ++row) {
+        const SymbolId id = cells_(before, row);
+        const auto index = std::find(lineSymbolIds_.begin(), lineSymbolIds_.end(), id);
+        if (index != lineSymbolIds_.end()) {
+            scratchBag_.use(static_cast<std::int32_t>(index - lineSymbolIds_.begin()));
+        }
+        if (IsWildId(id)) {
+            SetSymbol(before, row, lineSymbols[static_cast<std::size_t>(scratchBag_.roll())]);
+        }
+    }
+    for (int row = 0; row < numberOfRows; ++row) {
+        SetSymbol(length, row, lineSymbols[static_cast<std::size_t>(scratchBag_.roll())]);
+    }
+}
+
+void SlotMachine::AddLineWin(int length, int minSymbolIndex, int maxSymbolIndex, float wildRate) {
+    if (lineSymbols.empty() || lineStrings.empty()) return;
+    const auto last = static_cast<std::int32_t>(lineSymbols.size()) - 1;
+    const std::int32_t symbolIndex =
+        std::clamp(RandomSet::singleInRange(minSymbolIndex, maxSymbolIndex), 0, last);
+    const std::int32_t lines = std::clamp(spinLineLevel, 1, numberOfLines());
+    const std::int32_t line = RandomSet::singleInRange(0, lines - 1);
+    const int reels = std::min(length, numberOfReels);
+    for (int reel = 0; reel < reels; ++reel) {
+        const int row = lineRows_[static_cast<std::size_t>(line * numberOfReels + reel)];
+        const bool wild = reel != reels - 1 && wildRate > context().UnitValue();
+        SetSymbol(
+            reel, row,
+            wild ? std::string(SYMBOL_WILD) : lineSymbols[static_cast<std::size_t>(symbolIndex)]);
+    }
+}
+
+void SlotMachine::FillRandomCellsUntil(SymbolId id, const std::int32_t& count, int target) {
+    // A target beyond the window would never be reached.
+    const int limit = std::min(target, numberOfReels * numberOfRows);
+    while (count < limit) {
+        const int reel = RandomSet::singleInRange(0, numberOfReels - 1);
+        const int row = RandomSet::singleInRange(0, numberOfRows - 1);
+        PlaceSymbol(reel, row, id);
+    }
+}
+
+void SlotMachine::AddMinigameScatter() {
+    if (!IsSymbolAvailable(SYMBOL_MINIGAME)) return;
+    FillRandomCellsUntil(base_.minigame, numMinigameSymbols, minigameSymbolsToTrigger);
+}
+
+void SlotMachine::AddFreespinScatter() {
+    if (!IsSymbolAvailable(SYMBOL_FREESPIN) || spinType == SpinType::FREESPIN) return;
+    FillRandomCellsUntil(base_.freespin, numFreespinSymbols, freespinSymbolsToTrigger);
+}
+
+void SlotMachine::AddScatter() {
+    if (!IsSymbolAvailable(SYMBOL_SCATTER)) return;
+    FillRandomCellsUntil(base_.scatter, numScatterSymbols, 3);
+}
+
+void SlotMachine::SetWildCount(int count) {
+    if (!IsSymbolAvailable(SYMBOL_WILD)) return;
+    FillRandomCellsUntil(base_.wild, numWildSymbols, count);
+}
+
+bool SlotMachine::AddGameFeatureSymbol(std::string_view code) {
+    scratchBag_.clear();
+    for (int reel = 0; reel < numberOfReels; ++reel) {
+        for (int row = 0; row < numberOfRows; ++row) {
+            if (slotWinningSymbols(reel, row) == 0) scratchBag_.add(reel * numberOfRows + row, 1);
+        }
+    }
+    if (scratchBag_.count() == 0) return false;
+    const std::int32_t cell = scratchBag_.roll();
+    const int reel = cell / numberOfRows;
+    const int row = cell % numberOfRows;
+    SetSymbol(reel, row, code);
+    slotWinningSymbols(reel, row) = 1;
+    scatterWinningSymbols(reel, row) = 1;
+    return true;
+}
+
+}  // namespace zentorra

@@ -1,0 +1,246 @@
+// Valuing a window: paylines or ways, scatters, the feature triggers, multiplier and near hit.
+
+#include <algorithm>
+
+#include "slots/engine/SlotMachine.h"
+
+namespace zentorra {
+
+engine::Decimal SlotMachine::PayTimesBet(std::int32_t pay) {
+    // A whole bet (the usual case) multiplies in integers; a fractional one as decimals.
+    if (const auto whole = WholeOf(spinBetLevel)) return Decimal(std::int64_t{pay} * *whole);
+    return Decimal(pay) * spinBetLevel;
+}
+
+void SlotMachine::Tally() {
+    TallyLines();
+    TallyScatter();
+    TallyFreespinFeature();
+    TallyMinigameFeature();
+    SetMultiplier();
+    SetNearHit();
+}
+
+void SlotMachine::TallyLines() {
+    if (waysPay) {
+        TallyWays();
+        return;
+    }
+    if (PlainLineTally()) {
+        TallyPlainLines();
+        return;
+    }
+    const auto lines = static_cast<std::int32_t>(lineStrings.size());
+    for (std::int32_t index = 0; index < lines; ++index) {
+        auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
+        Decimal& credit = lineCreditValues[static_cast<std::size_t>(index)];
+        if (index < spinLineLevel) {
+            credit = GetLineValue(lineStrings[static_cast<std::size_t>(index)], winning);
+        } else {
+            credit = Decimal();
+            std::fill(winning.begin(), winning.end(), -1);
+        }
+    }
+}
+
+void SlotMachine::TallyPlainLines() {
+    // The base line rule without a virtual call a line. Only this tally writes the lines'
+    // credits and winning rows here, so clearing the lines that paid last time clears all.
+    Decimal* credits = lineCreditValues.data();
+    std::vector<std::int32_t>* winnings = lineWinningSymbols.data();
+    for (const std::int32_t index : paidLines_) {
+        credits[index] = Decimal();
+        std::fill(winnings[index].begin(), winnings[index].end(), -1);
+    }
+    paidLines_.clear();
+    // Most lines end at reel 1. Lines that cross reels 0 and 1 in the same rows share that
+    // verdict: one table look-up per pair of rows decides it for all of them.
+    const SymbolId* cells = cells_.data();
+    const std::size_t ids = codes_.size();
+    const std::int32_t rows = numberOfRows;
+    const std::int32_t reels = numberOfReels;
+    const std::int32_t played = spinLineLevel;
+    for (std::int32_t pair = 0; pair < rows * rows; ++pair) {
+        const SymbolId first = cells[pair / rows];
+        const SymbolId second = cells[rows + pair % rows];
+        if (continues_[first * ids + second] == 0) continue;
+        for (const std::int32_t index : linesByPair_[static_cast<std::size_t>(pair)]) {
+            if (index >= played) continue;
+            const Decimal value = LineValue(&lineRows_[static_cast<std::size_t>(index * reels)],
+                                            winnings[index].data(), true);
+            if (value.IsZero()) continue;
+            credits[index] = value;
+            paidLines_.push_back(index);
+        }
+    }
+}
+
+engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
+                                          std::vector<std::int32_t>& winningSymbols) {
+    return LineValue(line.data(), winningSymbols.data(), false);
+}
+
+engine::Decimal SlotMachine::LineValue(const std::int32_t* line, std::int32_t* winning,
+                                       bool rowsClear) {
+    const auto clear = [this, winning, rowsClear] {
+        if (!rowsClear) std::fill(winning, winning + numberOfReels, -1);
+    };
+    const SymbolId first = cells_(0, line[0]);
+    const bool firstWild = IsWildId(first);
+    // Most lines end at reel 0 or 1: decide that before walking.
+    const SymbolId second = numberOfReels > 1 ? cells_(1, line[1]) : kNoSymbol;
+    if ((!firstWild && !IsLineId(first)) ||
+        (!firstWild && !IsWildId(second) && second != first &&
+         (!IsLineId(second) || family_[second] != family_[first]))) {
+        clear();
+        return Decimal();
+    }
+    clear();
+    SymbolId running = firstWild ? base_.wild : first;
+    int wilds = firstWild ? 1 : 0;
+    int covered = 1;
+    for (int reel = 1; reel < numberOfReels; ++reel) {
+        const SymbolId id = cells_(reel, line[reel]);
+        if (IsWildId(id)) {
+            ++wilds;
+        } else if (!IsLineId(id)) {
+            break;
+        } else if (id == running || running == base_.wild) {
+            running = id;
+        } else if (family_[id] == family_[running]) {
+            running = family_[id];
+        } else {
+            break;
+        }
+        ++covered;
+    }
+    if (covered < 2) return Decimal();
+    const std::int32_t pay = PayOf(running, wilds, covered);
+    if (pay <= 0) return Decimal();
+    for (int reel = 0; reel < covered; ++reel) {
+        slotWinningSymbols(reel, line[reel]) = 1;
+        winning[reel] = line[reel];
+    }
+    return PayTimesBet(pay);
+}
+
+void SlotMachine::TallyWays() {
+    std::fill(lineCreditValues.begin(), lineCreditValues.end(), Decimal());
+    for (FlagGrid& grid : waysWinningSymbols) grid.Fill(0);
+    std::size_t entry = 0;
+    for (int row = 0; row < numberOfRows; ++row) {
+        const SymbolId symbol = cells_(0, row);
+        if (!IsLineId(symbol) || IsWildId(symbol)) continue;
+        bool seen = false;
+        for (int earlier = 0; earlier < row; ++earlier) seen = seen || cells_(0, earlier) == symbol;
+        if (seen) continue;
+        std::int64_t ways = 1;
+        int covered = 0;
+        for (int reel = 0; reel < numberOfReels; ++reel) {
+            int matches = 0;
+            for (int r = 0; r < numberOfRows; ++r) {
+                const SymbolId id = cells_(reel, r);
+                if (id == symbol || IsWildId(id)) ++matches;
+            }
+            if (matches == 0) break;
+            ways *= matches;
+            ++covered;
+        }
+        if (covered < 2 || entry >= lineCreditValues.size()) continue;
+        const std::int32_t pay = PayOf(symbol, covered);
+        if (pay <= 0) continue;
+        lineCreditValues[entry] = Decimal(ways) * PayTimesBet(pay);
+        FlagGrid& grid = waysWinningSymbols[std::min(entry, waysWinningSymbols.size() - 1)];
+        for (int reel = 0; reel < covered; ++reel) {
+            for (int r = 0; r < numberOfRows; ++r) {
+                const SymbolId id = cells_(reel, r);
+                if (id == symbol || IsWildId(id)) {
+                    slotWinningSymbols(reel, r) = 1;
+                    grid(reel, r) = 1;
+                }
+            }
+        }
+        ++entry;
+    }
+}
+
+namespace {
+
+template <class Grid, class Id, class Mark>
+void ForEachCellOf(const Grid& cells, Id id, Mark mark) {
+    for (int reel = 0; reel < cells.reels(); ++reel) {
+        for (int row = 0; row < cells.rows(); ++row) {
+            if (cells(reel, row) == id) mark(reel, row);
+        }
+    }
+}
+
+}  // namespace
+
+void SlotMachine::TallyScatter() {
+    scatterCreditValue = Decimal();
+    if (numScatterSymbols < 2) return;
+    const std::int32_t pay = PayOf(base_.scatter, numScatterSymbols);
+    if (pay <= 0) return;
+    scatterCreditValue = PayTimesBet(pay) * scatterPayoutMult();
+    ForEachCellOf(cells_, base_.scatter, [this](int reel, int row) {
+        slotWinningSymbols(reel, row) = 1;
+        scatterWinningSymbols(reel, row) = 1;
+    });
+}
+
+void SlotMachine::TallyFreespinFeature() {
+    freespinsGained = 0;
+    freespinHitCreditValue = Decimal();
+    freespinFeatureTriggered = numFreespinSymbols >= freespinSymbolsToTrigger;
+    if (!freespinFeatureTriggered) return;
+    // A retrigger inside free spins wins the spins but starts no new feature.
+    if (spinType == SpinType::FREESPIN) freespinFeatureTriggered = false;
+    freespinsGained = 10;
+    const std::int32_t pay = PayOf(base_.freespin, numFreespinSymbols);
+    if (pay > 0) freespinHitCreditValue = PayTimesBet(pay) * scatterPayoutMult();
+    ForEachCellOf(cells_, base_.freespin, [this](int reel, int row) {
+        slotWinningSymbols(reel, row) = 1;
+        scatterWinningSymbols(reel, row) = 1;
+    });
+}
+
+void SlotMachine::TallyMinigameFeature() {
+    minigameHitCreditValue = Decimal();
+    minigameCreditValue = Decimal();
+    minigameFeatureTriggered = numMinigameSymbols >= minigameSymbolsToTrigger;
+    if (!minigameFeatureTriggered) return;
+    const std::int32_t pay = PayOf(base_.minigame, numMinigameSymbols);
+    if (pay > 0) minigameHitCreditValue = PayTimesBet(pay) * scatterPayoutMult();
+    ForEachCellOf(cells_, base_.minigame, [this](int reel, int row) {
+        slotWinningSymbols(reel, row) = 1;
+        scatterWinningSymbols(reel, row) = 1;
+    });
+}
+
+void SlotMachine::SetMultiplier() {
+    const bool powerUp = spinType == SpinType::NORMAL && context().PowerUpActive();
+    creditWinningsMult = powerUp ? context().PowerUpMultiplier() : Decimal(1);
+}
+
+void SlotMachine::SetNearHit() {
+    nearHitAfterReel = numberOfReels;
+    int freespins = 0;
+    int minigames = 0;
+    for (int reel = 0; reel < numberOfReels - 1; ++reel) {
+        for (int row = 0; row < numberOfRows; ++row) {
+            const SymbolId id = cells_(reel, row);
+            if (id == base_.freespin) ++freespins;
+            if (id == base_.minigame) ++minigames;
+        }
+        const bool freespinShort = freespins > 0 && freespins == freespinSymbolsToTrigger - 1;
+        const bool minigameShort =
+            reel <= 2 && minigames > 0 && minigames == minigameSymbolsToTrigger - 1;
+        if (freespinShort || minigameShort) {
+            nearHitAfterReel = reel;
+            return;
+        }
+    }
+}
+
+}  // namespace zentorra

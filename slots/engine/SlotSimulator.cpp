@@ -1,0 +1,213 @@
+#include "slots/engine/SlotSimulator.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotRandom.h"
+#include "slots/engine/SpinContext.h"
+
+namespace zentorra {
+namespace {
+
+using engine::Decimal;
+
+// The world of a simulated machine: a fixed player, no screen, a uniform draw of its own.
+class SimulationContext final : public SpinContext {
+public:
+    SimulationContext(const SimulationOptions& options, std::uint32_t unitSeed)
+        : options_(options), unit_(unitSeed) {}
+
+    std::int32_t PlayerLevel() const override { return options_.level; }
+    Decimal PlayerCredits() const override { return options_.balance; }
+    Decimal SelectedBet() const override { return options_.bet; }
+    bool BetSelectionLocked() const override { return false; }
+    bool HasPowerSpins() const override { return options_.powerSpins; }
+    bool PowerUpActive() const override { return false; }
+    Decimal PowerUpMultiplier() const override { return 1; }
+    Decimal BonusSpinWinnings() const override { return bonusWinnings_; }
+    void AddBonusSpinWinnings(const Decimal& amount) override { bonusWinnings_ += amount; }
+    Decimal BonusSpinMaxWinnings() const override { return 1000; }
+    float UnitValue() override {
+        constexpr std::uint32_t kSteps = 1u << 24;
+        return static_cast<float>(unit_() % (kSteps + 1)) / static_cast<float>(kSteps);
+    }
+
+private:
+    const SimulationOptions& options_;
+    std::mt19937 unit_;
+    Decimal bonusWinnings_;
+};
+
+// What one thread counted: the machine's own statistics and the return of each paid round (a
+// paid spin with the free spins it won), for the confidence interval.
+struct Share {
+    std::unique_ptr<SlotMachine> machine;
+    double sumReturn = 0;
+    double sumReturnSquared = 0;
+    std::int64_t rounds = 0;
+};
+
+void RunShare(const SimulationOptions& options, std::int64_t spins, std::uint64_t stream,
+              Share& share) {
+    SlotRandom::SeedAll(options.seed, stream);
+    SimulationContext context(options, static_cast<std::uint32_t>(SlotRandom::DeriveSeed(
+                                           options.seed, stream, SlotRandom::Source::Unit)));
+    SlotMachine& machine = *share.machine;
+    machine.BindContext(context);
+    if (options.lines > 0) machine.SetLineLevel(options.lines);
+    const double price = machine.PlayPriceForBetLevel(options.bet).ToDouble();
+    // Counted in locals and stored once: the shares of the threads sit side by side in memory.
+    double sumReturn = 0;
+    double sumReturnSquared = 0;
+    std::int64_t rounds = 0;
+    Decimal roundWin;
+    bool inRound = false;
+    const auto closeRound = [&] {
+        const double x = roundWin.IsZero() ? 0.0 : roundWin.ToDouble() / price;
+        sumReturn += x;
+        sumReturnSquared += x * x;
+        ++rounds;
+        roundWin = Decimal();
+    };
+    std::int64_t left = spins;
+    while (left > 0 || machine.NextToken() != SpinType::NONE) {
+        if (machine.NextToken() == SpinType::NONE) {
+            if (inRound) closeRound();
+            machine.InsertToken(SpinType::NORMAL, options.bet, 1);
+            --left;
+            inRound = true;
+        }
+        machine.RunMachineReelsSpinning();
+        machine.RunMachineReelsStopped();
+        machine.RunMachinePayout();
+        if (!machine.finalCreditPayout.IsZero()) roundWin += machine.finalCreditPayout;
+    }
+    if (inRound) closeRound();
+    share.sumReturn = sumReturn;
+    share.sumReturnSquared = sumReturnSquared;
+    share.rounds = rounds;
+}
+
+template <class T>
+void AddInto(T& total, const T& part) {
+    total += part;
+}
+
+void Merge(SlotMachine& total, const SlotMachine& part) {
+    AddInto(total.sampleSpend, part.sampleSpend);
+    AddInto(total.sampleMG_Spins, part.sampleMG_Spins);
+    AddInto(total.sampleMG_Hits, part.sampleMG_Hits);
+    AddInto(total.sampleMG_PriTrigs, part.sampleMG_PriTrigs);
+    AddInto(total.sampleMG_SecTrigs, part.sampleMG_SecTrigs);
+    AddInto(total.sampleMG_Win, part.sampleMG_Win);
+    AddInto(total.sampleMG_SecWin, part.sampleMG_SecWin);
+    AddInto(total.sampleMG_Respins, part.sampleMG_Respins);
+    AddInto(total.sampleMG_RespinHits, part.sampleMG_RespinHits);
+    AddInto(total.sampleMG_RespinPriTrigs, part.sampleMG_RespinPriTrigs);
+    AddInto(total.sampleMG_RespinSecTrigs, part.sampleMG_RespinSecTrigs);
+    AddInto(total.sampleMG_RespinWin, part.sampleMG_RespinWin);
+    AddInto(total.sampleMG_RespinSecWin, part.sampleMG_RespinSecWin);
+    AddInto(total.sampleFG_Spins, part.sampleFG_Spins);
+    AddInto(total.sampleFG_Hits, part.sampleFG_Hits);
+    AddInto(total.sampleFG_PriTrigs, part.sampleFG_PriTrigs);
+    AddInto(total.sampleFG_SecTrigs, part.sampleFG_SecTrigs);
+    AddInto(total.sampleFG_Win, part.sampleFG_Win);
+    AddInto(total.sampleFG_SecWin, part.sampleFG_SecWin);
+    AddInto(total.sampleFG_Respins, part.sampleFG_Respins);
+    AddInto(total.sampleFG_RespinHits, part.sampleFG_RespinHits);
+    AddInto(total.sampleFG_RespinPriTrigs, part.sampleFG_RespinPriTrigs);
+    AddInto(total.sampleFG_RespinSecTrigs, part.sampleFG_RespinSecTrigs);
+    AddInto(total.sampleFG_RespinWin, part.sampleFG_RespinWin);
+    AddInto(total.sampleFG_RespinSecWin, part.sampleFG_RespinSecWin);
+}
+
+double Ratio(const Decimal& top, const Decimal& bottom) {
+    const auto ratio = Decimal::TryDivide(top, bottom);
+    return ratio ? ratio->ToDouble() : 0.0;
+}
+
+std::string Summary(const SimulationOptions& options, const SlotMachine& total,
+                    const std::vector<Share>& shares) {
+    double sum = 0;
+    double sumSquared = 0;
+    std::int64_t rounds = 0;
+    for (const Share& share : shares) {
+        sum += share.sumReturn;
+        sumSquared += share.sumReturnSquared;
+        rounds += share.rounds;
+    }
+    const double n = static_cast<double>(rounds);
+    const double mean = rounds > 0 ? sum / n : 0;
+    const double variance = rounds > 1 ? (sumSquared - n * mean * mean) / (n - 1) : 0;
+    const double halfWidth = rounds > 0 ? 1.96 * std::sqrt(std::max(variance, 0.0) / n) : 0;
+    const Decimal win = total.sampleMG_Win + total.sampleMG_SecWin + total.sampleMG_RespinWin +
+                        total.sampleMG_RespinSecWin + total.sampleFG_Win + total.sampleFG_SecWin +
+                        total.sampleFG_RespinWin + total.sampleFG_RespinSecWin;
+    const double spins = static_cast<double>(total.sampleMG_Spins);
+    const double triggers = static_cast<double>(total.sampleMG_PriTrigs);
+    std::string out;
+    out +=
+        fmt::format("machine {} | spins {} | seed {} | threads {}\n",
+                    MachineTypeName(options.machine), options.spins, options.seed, options.threads);
+    out += fmt::format("player level {} | balance {} | bet {} | lines {} | power spins {}\n",
+                       options.level, options.balance.ToString(), options.bet.ToString(),
+                       total.lineLevelSelection, options.powerSpins ? "on" : "off");
+    out += fmt::format("RTP {:.4f}% (95% CI {:.4f}% to {:.4f}%)\n",
+                       100 * Ratio(win, total.sampleSpend), 100 * (mean - halfWidth),
+                       100 * (mean + halfWidth));
+    out += fmt::format("hit rate {:.4f}%\n", spins > 0 ? 100 * total.sampleMG_Hits / spins : 0.0);
+    out += fmt::format("free-spin trigger rate {:.4f}% (1 in {:.2f})\n",
+                       spins > 0 ? 100 * triggers / spins : 0.0,
+                       triggers > 0 ? spins / triggers : 0.0);
+    out += fmt::format("base-game return {:.4f}%\n",
+                       100 * Ratio(total.sampleMG_Win + total.sampleMG_SecWin, total.sampleSpend));
+    out += fmt::format("free-spin return {:.4f}%\n",
+                       100 * Ratio(total.sampleFG_Win + total.sampleFG_SecWin, total.sampleSpend));
+    return out;
+}
+
+}  // namespace
+
+SimulationResult RunSimulation(const SimulationOptions& options) {
+    SimulationResult result;
+    if (options.spins < 0 || options.threads < 1 || options.bet <= Decimal()) {
+        result.error = "spins must be 0 or more, threads 1 or more and the bet above 0";
+        return result;
+    }
+    std::vector<Share> shares(static_cast<std::size_t>(options.threads));
+    for (Share& share : shares) {
+        share.machine = SlotMachine::CreateMachine(options.machine);
+        if (share.machine == nullptr) {
+            result.error = "no machine of the type " + MachineTypeName(options.machine);
+            return result;
+        }
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const std::int64_t per = options.spins / options.threads;
+    const std::int64_t extra = options.spins % options.threads;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < options.threads; ++t) {
+        const std::int64_t count = per + (t < extra ? 1 : 0);
+        workers.emplace_back(RunShare, std::cref(options), count, static_cast<std::uint64_t>(t),
+                             std::ref(shares[static_cast<std::size_t>(t)]));
+    }
+    for (std::thread& worker : workers) worker.join();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    SlotMachine& total = *shares.front().machine;
+    for (std::size_t i = 1; i < shares.size(); ++i) Merge(total, *shares[i].machine);
+    result.report = total.SamplingReport() + "\n" + Summary(options, total, shares);
+    result.spinsPerSecond = seconds > 0 ? static_cast<double>(options.spins) / seconds : 0;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace zentorra

@@ -1,0 +1,107 @@
+#pragma once
+// The small value types of the slot engine: machine kinds, spin kinds, outcome-control flags,
+// spin tokens, and the per-cell grids of a machine's window.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/decimal/Decimal.h"
+
+namespace zentorra {
+
+// The index of the machine-class table. The text form is part of stored keys and log texts.
+enum class MachineType : std::int32_t {
+    ReelsOne = 1,
+    Stacked = 2,
+    Tumble = 3,
+    FierySevens = 4,
+    FiveStar = 5,
+    Knight = 6,
+    Pyramid = 7,
+    Starlume = 8,
+    ZarovoduCity = 9,
+    BirthdayParty = 10,
+    Quorin = 11,
+    Werewolf = 12,
+    Casino = 13,
+    Chicken = 14,
+    FortunateWheel = 15,
+    WaysOne = 16,
+    MysteryStacks = 17,
+    Tessel1 = 18,
+    Tessel2 = 19,
+    Tessel3 = 20,
+    Tessel4 = 21,
+    WealthGod = 22,
+    GoldenDragon = 23,
+};
+
+// "ReelsOne", "Tessel1", ...; the number as text for a value outside the table.
+std::string MachineTypeName(MachineType type);
+std::optional<MachineType> ParseMachineType(std::string_view name);
+
+enum class SpinType : std::int32_t {
+    NONE = 0,
+    NORMAL = 1,  // paid
+    BONUS = 2,
+    FREESPIN = 3,
+    RESPIN = 4,
+    TOURNAMENT = 5,
+};
+
+std::string_view SpinTypeName(SpinType type);
+
+// Outcome-control flags of a spin, combined with "or".
+namespace SpinControl {
+inline constexpr std::int32_t NATURAL = 0;
+inline constexpr std::int32_t DESIRE_FREESPIN = 1;
+inline constexpr std::int32_t DESIRE_MINIGAME = 2;
+inline constexpr std::int32_t DESIRE_HIT = 4;
+inline constexpr std::int32_t DESIRE_NO_MINIGAME = 8;
+inline constexpr std::int32_t DESIRE_NO_FREESPIN = 16;
+inline constexpr std::int32_t DESIRE_MISS = 32;
+inline constexpr std::int32_t FORCE_LOSS = 64;
+inline constexpr std::int32_t GUARANTEE_HIT = 128;
+}  // namespace SpinControl
+
+// One spin paid for or won and not yet played.
+struct Token {
+    SpinType spinType = SpinType::NONE;
+    engine::Decimal betLevel;  // per line
+    std::int32_t lineLevel = 0;
+};
+
+// A value per window cell, indexed [reel, row].
+template <class T>
+class Grid {
+public:
+    void Resize(int reels, int rows, T fill = T{}) {
+        reels_ = reels;
+        rows_ = rows;
+        cells_.assign(static_cast<std::size_t>(reels) * static_cast<std::size_t>(rows), fill);
+    }
+    void Fill(T value) { cells_.assign(cells_.size(), value); }
+    T& operator()(int reel, int row) { return cells_[Index(reel, row)]; }
+    const T& operator()(int reel, int row) const { return cells_[Index(reel, row)]; }
+    const T* data() const { return cells_.data(); }
+    int reels() const { return reels_; }
+    int rows() const { return rows_; }
+
+private:
+    std::size_t Index(int reel, int row) const {
+        return static_cast<std::size_t>(reel) * static_cast<std::size_t>(rows_) +
+               static_cast<std::size_t>(row);
+    }
+
+    int reels_ = 0;
+    int rows_ = 0;
+    std::vector<T> cells_;
+};
+
+// A flag per cell; bytes rather than std::vector<bool>, which packs bits and is slow to write.
+using FlagGrid = Grid<std::uint8_t>;
+
+}  // namespace zentorra

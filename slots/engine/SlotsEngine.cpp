@@ -1,0 +1,476 @@
+#include "slots/engine/SlotsEngine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "app/App.h"
+#include "app/core/NotificationCenter.h"
+#include "app/player/CurrencyMode.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerScore.h"
+#include "app/tracking/Events.h"
+#include "app/tracking/TrackerManager.h"
+#include "engine/core/Find.h"
+#include "engine/core/Lifetime.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/storage/Prefs.h"
+#include "slots/engine/BrevantoConstants.h"
+#include "slots/engine/BrevantoGame.h"
+#include "slots/engine/SlotsRNGGod.h"
+
+namespace zentorra {
+namespace {
+
+void Track(const std::string& name, const char* property, engine::Json value) {
+    TrackerManager::Instance().track(name, engine::JsonObject{{property, std::move(value)}});
+}
+
+std::string WithLevel(const char* event) {
+    return std::string(event) + " " + BrevantoGame::levelName;
+}
+
+}  // namespace
+
+void SlotsEngine::Awake() {
+    for (SlotsEngine* other : engine::FindObjectsOfType<SlotsEngine>()) {
+        if (other != this) {
+            engine::Destroy(gameObject());
+            return;
+        }
+    }
+    engine::DontDestroyOnLoad(gameObject());
+    Answers("Spin", &SlotsEngine::Spin);
+    init();
+}
+
+void SlotsEngine::init() {
+    betSelectionLocked_ = false;
+    if (machine_ == nullptr) SetMachine(MachineType::ReelsOne, 1);
+    if (betLevelSelection.IsZero()) betLevelSelection = 1;
+}
+
+// --- the machine in play ---
+
+bool SlotsEngine::SetMachine(MachineType type, const Decimal& price) {
+    std::unique_ptr<SlotMachine> made = SlotMachine::CreateMachine(type);
+    if (made == nullptr) {
+        engine::log::Error("SlotsEngine - cannot set the machine " + MachineTypeName(type) +
+                           "; the machine in play stays");
+        return false;
+    }
+    CancelInvoke();
+    betSelectionLocked_ = false;
+    machine_ = std::move(made);
+    machine_->BindContext(*this);
+    machinePrice = price;
+    BrevantoConstants::recalcPercentageBets();
+    SetDefaultBet();
+    state = IDLE;
+    power_up_charge = 0;
+    isFreeSpining = false;
+    if (activateBonusSpinsOnNextMachine) {
+        BrevantoGame::InitBonusSpins();
+        activateBonusSpinsOnNextMachine = false;
+    }
+    InitTokenStorageSystem();
+    overlayCount = 0;
+    state &= ~OVERLAY;
+    engine::log::Info("SlotsEngine - Set Machine to " + MachineTypeName(type));
+    return true;
+}
+
+// --- the stored paid spin ---
+
+std::optional<SlotsEngine::StoredSpin> SlotsEngine::ParseStoredSpin(const std::string& bet,
+                                                                    const std::string& lines,
+                                                                    std::int32_t maxLines) {
+    const bool digitsOnly =
+        !lines.empty() && lines.size() <= 9 && std::all_of(lines.begin(), lines.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+    if (!digitsOnly) return std::nullopt;
+    const std::int32_t lineLevel = std::stoi(lines);
+    if (lineLevel < 1 || lineLevel > maxLines) return std::nullopt;
+    const std::optional<Decimal> betLevel = Decimal::Parse(bet);
+    if (!betLevel || *betLevel <= Decimal() ||
+        *betLevel > BrevantoConstants::maxBetPercentageBalance) {
+        return std::nullopt;
+    }
+    return StoredSpin{*betLevel, lineLevel};
+}
+
+void SlotsEngine::InitTokenStorageSystem() {
+    const std::string name = MachineTypeName(machine_->type);
+    prefnameBetLevel = name + "_betLevel";
+    prefnameLineLevel = name + "_lineLevel";
+    engine::Prefs& prefs = engine::Prefs::Current();
+    const std::string bet = prefs.GetString(prefnameBetLevel, "");
+    const std::string lines = prefs.GetString(prefnameLineLevel, "");
+    if (bet.empty() || lines.empty()) return;
+    const std::optional<StoredSpin> stored = ParseStoredSpin(bet, lines, machine_->numberOfLines());
+    if (!stored) {
+        engine::log::Error("SlotsEngine - the stored paid spin of " + name +
+                           " is not valid (bet \"" + bet + "\", lines \"" + lines +
+                           "\"); it is dropped");
+        RemoveStoredToken();
+        prefs.Flush();
+        return;
+    }
+    machine_->SetLineLevel(stored->lineLevel);
+    machine_->InsertToken(SpinType::NORMAL, stored->betLevel, 1);
+    engine::log::Info("SlotsEngine - resuming the paid spin of " + name + " at bet " +
+                      stored->betLevel.ToString());
+}
+
+void SlotsEngine::StoreToken() {
+    engine::Prefs& prefs = engine::Prefs::Current();
+    prefs.SetString(prefnameBetLevel, betLevelSelection.ToString());
+    prefs.SetString(prefnameLineLevel, std::to_string(machine_->lineLevelSelection));
+}
+
+void SlotsEngine::RemoveStoredToken() {
+    engine::Prefs& prefs = engine::Prefs::Current();
+    prefs.SetString(prefnameBetLevel, "");
+    prefs.SetString(prefnameLineLevel, "");
+}
+
+// --- spinning ---
+
+void SlotsEngine::PlayerPressSpinButton() {
+    if (state == IDLE || state == AUTOSPIN) Spin();
+}
+
+void SlotsEngine::PlayerToggleAutospinButton(bool on) {
+    if (on) {
+        state |= AUTOSPIN;
+        Spin();
+    } else {
+        state &= ~AUTOSPIN;
+    }
+}
+
+void SlotsEngine::CancelAutoAndPending() {
+    state &= ~AUTOSPIN;
+    CancelInvoke();
+}
+
+void SlotsEngine::Spin() {
+    if (HasState(OVERLAY) && HasState(RESPIN | AUTOSPIN)) {
+        // One chain waits for the window to close, however often a spin is asked for meanwhile.
+        CancelInvoke("Spin");
+        Invoke("Spin", &SlotsEngine::Spin, kOverlayRetry);
+    }
+    if ((state & ~(RESPIN | AUTOSPIN)) != 0) return;
+    if (machine_ == nullptr) {
+        engine::log::Error("SlotsEngine - no machine to spin");
+        return;
+    }
+    if (machine_->NextToken() == SpinType::NONE) PayForToken();
+    if (machine_->NextToken() == SpinType::NONE) return;
+    state |= SPINNING;
+    power_up_finished = false;
+    RunOnSpinMiscellany();
+    machine_->RunMachineReelsSpinning();
+    RunPowerupSystem();
+    SetDebugOverrides();
+    Post("OnSlotsEngine_SpinStarted");
+}
+
+bool SlotsEngine::PayForToken() {
+    Player* player = App::Player();
+    if (player == nullptr) {
+        engine::log::Error("SlotsEngine - no player to charge for a spin");
+        return false;
+    }
+    if (machine_->currentPlayPrice() > player->credits() && !SetHighestAffordableBet()) {
+        Post("ShowOutOfCredits");
+        return false;
+    }
+    const Decimal price = machine_->currentPlayPrice();
+    ChargeCredits(price);
+    machine_->InsertToken(SpinType::NORMAL, betLevelSelection, 1);
+    CurrencyMode::makeCreditBet(price);
+    StoreToken();
+    player->SaveState();
+    Track(WithLevel(Events::SPIN_SPEND), "Amount", engine::Json(price.ToString()));
+    Track(WithLevel(Events::LOCATION_SPIN), "Amount", engine::Json(1));
+    return true;
+}
+
+void SlotsEngine::ChargeCredits(const Decimal& price) {
+    if (PlayerScore* score = PlayerScore::Instance()) {
+        score->RemoveCredits(price);
+    } else if (Player* player = App::Player()) {
+        player->AddCredits(-price, "game_bet");
+    }
+}
+
+void SlotsEngine::PayCredits(const Decimal& win) {
+    // The record has the win at once (only its display waits), so the save that ends the spin
+    // keeps it whatever happens during the display delay.
+    if (PlayerScore* score = PlayerScore::Instance()) {
+        score->AddCredits(win, 0.5, false, true);
+    } else if (Player* player = App::Player()) {
+        player->AddCredits(win, "game_win");
+    }
+}
+
+void SlotsEngine::RunOnSpinMiscellany() {
+    Player* player = App::Player();
+    if (player != nullptr) player->LifetimePlays(player->LifetimePlays() + 1);
+    const SpinType starting = machine_->NextToken();
+    if (starting == SpinType::FREESPIN) {
+        Track(WithLevel(Events::LOCATION_FREE_SPIN), "Amount", engine::Json(1));
+    } else if (starting == SpinType::BONUS) {
+        Track(WithLevel(Events::LOCATION_BONUS_SPIN), "Amount", engine::Json(1));
+    }
+    // The desktop game has one layout, the landscape one.
+    Track(Events::PLAY_LANDSCAPE, "Amount", engine::Json(1));
+    try {
+        if (player != nullptr && player->isNew && firstSpinEver) {
+            Track(Events::GAME_INITIATED_FTUX, "First Time User", engine::Json("true"));
+        }
+    } catch (const std::exception& error) {
+        engine::log::Error(std::string("Error while FTUX tracking in ReelsManager.Spin() ") +
+                           error.what());
+    }
+    firstSpinEver = false;
+}
+
+void SlotsEngine::RunPowerupSystem() {
+    power_up_charge_hit = false;
+    if (!hasPowerSpins || machine_->spinType != SpinType::NORMAL ||
+        machine_->lineLevelSelection != machine_->numberOfLines()) {
+        return;
+    }
+    if (betLevelSelection <= Decimal(1) &&
+        Decimal(200) * machine_->currentPlayPrice() < PlayerCredits()) {
+        return;
+    }
+    if (SlotsRNGGod::rand().nextDouble() < powerUpChargeChance &&
+        machine_->AddGameFeatureSymbol(SlotMachine::SYMBOL_POWER)) {
+        power_up_charge_hit = true;
+        power_up_charge = std::min(power_up_charge + powerUpChargeAmt, 100);
+    }
+}
+
+void SlotsEngine::SetDebugOverrides() {
+    bool any = false;
+    if (debugForceMinigame) {
+        machine_->AddMinigameScatter();
+        any = true;
+    }
+    if (debugForceFreespin) {
+        machine_->AddFreespinScatter();
+        any = true;
+    }
+    if (debugForceScatter) {
+        machine_->AddScatter();
+        any = true;
+    }
+    if (debugForceWildCount > 0) {
+        machine_->SetWildCount(debugForceWildCount);
+        any = true;
+    }
+    if (debugForceFixed && !machine_->lineStrings.empty()) {
+        const auto reels =
+            std::min(static_cast<std::size_t>(machine_->numberOfReels), debugFixedResults.size());
+        for (std::size_t reel = 0; reel < reels; ++reel) {
+            machine_->SetSymbol(static_cast<int>(reel), machine_->lineStrings[0][reel],
+                                debugFixedResults[reel]);
+        }
+        any = true;
+    }
+    if (any) machine_->Tally();
+}
+
+void SlotsEngine::ReelsStopped() {
+    if (machine_ == nullptr) return;
+    machine_->RunMachineReelsStopped();
+    Post("OnSlotsEngine_Postspin");
+}
+
+void SlotsEngine::PostspinFinished() {
+    if (!HasState(SPINNING) || machine_ == nullptr) return;
+    state &= ~SPINNING;
+    state |= REDEEMING;
+    machine_->RunMachinePayout();
+    const Decimal win = machine_->finalCreditPayout;
+    if (win > Decimal()) PayCredits(win);
+    if (machine_->spinType == SpinType::NORMAL) RemoveStoredToken();
+    if (Player* player = App::Player()) {
+        player->SaveState();
+    } else {
+        engine::Prefs::Current().Flush();
+    }
+    Post("OnSlotsEngine_SpinEnded");
+    RunDoubleUpSystem();
+    RunEndOfSpinMiscellany();
+
+    state &= ~RESPIN;
+    const SpinType next = machine_->NextToken();
+    if ((next == SpinType::FREESPIN && machine_->spinType == SpinType::FREESPIN) ||
+        next == SpinType::RESPIN) {
+        state |= RESPIN;
+    }
+    if (HasState(RESPIN | AUTOSPIN) && !machine_->freespinFeatureTriggered) {
+        Invoke("Spin", &SlotsEngine::Spin, kChainDelay);
+    }
+    state &= ~REDEEMING;
+}
+
+void SlotsEngine::RunDoubleUpSystem() {
+    Decimal& amount = BrevantoGame::DubZilch::last_awarded_amount;
+    switch (machine_->spinType) {
+        case SpinType::NORMAL:
+            amount = machine_->finalCreditPayout;
+            break;
+        case SpinType::RESPIN:
+        case SpinType::FREESPIN:
+            amount =
+                Decimal::TryAdd(amount, machine_->finalCreditPayout).value_or(Decimal::MaxValue);
+            break;
+        default:
+            amount = Decimal();
+            break;
+    }
+}
+
+void SlotsEngine::RunEndOfSpinMiscellany() {
+    if (BrevantoGame::levelName == PlayerScore::getGoalMachine()) {
+        if (PlayerScore* score = PlayerScore::Instance()) score->increasePlayCount();
+    }
+    const Decimal tracked = std::min(machine_->finalCreditPayout, Decimal(2147483647));
+    const std::string event = machine_->spinType == SpinType::FREESPIN
+                                  ? std::string(Events::FREE_SPIN_WIN)
+                                  : WithLevel(Events::SPIN_WIN);
+    Track(event, "Amount", engine::Json(tracked.ToString()));
+}
+
+void SlotsEngine::Post(const char* name) {
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification(Self(), name);
+    }
+}
+
+// --- overlays ---
+
+void SlotsEngine::AddOverlay() {
+    ++overlayCount;
+    state |= OVERLAY;
+}
+
+void SlotsEngine::RemoveOverlay() {
+    --overlayCount;
+    if (overlayCount <= 0) {
+        overlayCount = 0;
+        state &= ~OVERLAY;
+    }
+}
+
+// --- the bet ---
+
+void SlotsEngine::SetBetLevel(const Decimal& bet) {
+    if (!betSelectionLocked_) betLevelSelection = bet;
+}
+
+void SlotsEngine::SetDefaultBet() {
+    if (BrevantoConstants::getBetCount() == 0) {
+        engine::log::Warning("SlotsEngine - the bet ladder is empty; the bet stays at " +
+                             betLevelSelection.ToString());
+        return;
+    }
+    SetBetLevel(BrevantoConstants::getBet(4));
+}
+
+void SlotsEngine::IncrementBet() {
+    const auto& rungs = BrevantoConstants::percentageBets();
+    if (rungs.empty()) return;
+    const auto above = std::upper_bound(rungs.begin(), rungs.end(), betLevelSelection);
+    SetBetLevel(above != rungs.end() ? *above : rungs.front());
+}
+
+void SlotsEngine::DecrementBet() {
+    const auto& rungs = BrevantoConstants::percentageBets();
+    if (rungs.empty()) return;
+    const auto below = std::lower_bound(rungs.begin(), rungs.end(), betLevelSelection);
+    SetBetLevel(below != rungs.begin() ? *std::prev(below) : rungs.back());
+}
+
+void SlotsEngine::DoubleBetLevel() {
+    const auto& rungs = BrevantoConstants::percentageBets();
+    if (rungs.empty()) return;
+    SetBetLevel(std::min(Decimal(2) * betLevelSelection, rungs.back()));
+}
+
+void SlotsEngine::SetMaxBetLevel() {
+    const auto& rungs = BrevantoConstants::percentageBets();
+    if (!rungs.empty()) SetBetLevel(rungs.back());
+}
+
+bool SlotsEngine::SetHighestAffordableBet() {
+    if (betSelectionLocked_ || machine_ == nullptr) return false;
+    BrevantoConstants::recalcPercentageBets();
+    const Decimal credits = PlayerCredits();
+    const auto& rungs = BrevantoConstants::percentageBets();
+    for (auto rung = rungs.rbegin(); rung != rungs.rend(); ++rung) {
+        if (machine_->PlayPriceForBetLevel(*rung) <= credits) {
+            SetBetLevel(*rung);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- bonus spins and sampling ---
+
+void SlotsEngine::ActivateBonusSpins(std::int32_t count, const Decimal& betLevel,
+                                     const Decimal& maxWinnings) {
+    bonusSpinWinnings = Decimal();
+    bonusSpinMaxWinnings = maxWinnings;
+    if (machine_ != nullptr) machine_->InsertToken(SpinType::BONUS, betLevel, count);
+}
+
+bool SlotsEngine::SampleSpins(std::int64_t count) {
+    if (machine_ == nullptr || state != IDLE || machine_->NextToken() != SpinType::NONE) {
+        engine::log::Warning("SlotsEngine - sampling needs an idle machine with no spin queued");
+        return false;
+    }
+    state |= SPINNING;
+    std::int64_t played = 0;
+    while ((count > 0 || machine_->NextToken() != SpinType::NONE) && played < kMaxSampleSpins) {
+        if (machine_->NextToken() == SpinType::NONE) {
+            machine_->InsertToken(SpinType::NORMAL, betLevelSelection, 1);
+            --count;
+        }
+        machine_->RunMachineReelsSpinning();
+        machine_->RunMachineReelsStopped();
+        machine_->RunMachinePayout();
+        ++played;
+    }
+    // Spins the sampling won and did not get to play stay out of the game.
+    machine_->ClearTokens();
+    machine_->PrintSampling();
+    state &= ~SPINNING;
+    return true;
+}
+
+// --- what the machine reads ---
+
+std::int32_t SlotsEngine::PlayerLevel() const {
+    const Player* player = App::Player();
+    return player != nullptr ? player->level : 0;
+}
+
+engine::Decimal SlotsEngine::PlayerCredits() const {
+    const Player* player = App::Player();
+    return player != nullptr ? player->credits() : Decimal();
+}
+
+float SlotsEngine::UnitValue() {
+    return engine::Random::value();
+}
+
+}  // namespace zentorra

@@ -1,0 +1,56 @@
+#pragma once
+// What a machine reads of the world around it while it generates and pays a spin: the player's
+// level and balance, the engine's selected bet and switches, the bonus-spin winnings and the
+// engine's own uniform draw. The slot engine answers in play; the simulator answers with fixed
+// values, so a machine runs the same with or without a scene.
+
+#include <cstdint>
+
+#include "engine/decimal/Decimal.h"
+
+namespace zentorra {
+
+class SpinContext {
+public:
+    using Decimal = engine::Decimal;
+
+    virtual ~SpinContext() = default;
+
+    virtual std::int32_t PlayerLevel() const = 0;
+    // The balance after the price of the current spin was taken.
+    virtual Decimal PlayerCredits() const = 0;
+    virtual Decimal SelectedBet() const = 0;
+    virtual bool BetSelectionLocked() const = 0;
+    virtual bool HasPowerSpins() const = 0;
+    virtual bool PowerUpActive() const = 0;
+    virtual Decimal PowerUpMultiplier() const = 0;
+    virtual Decimal BonusSpinWinnings() const = 0;
+    virtual void AddBonusSpinWinnings(const Decimal& amount) = 0;
+    virtual Decimal BonusSpinMaxWinnings() const = 0;
+    // Uniform in [0, 1], both ends included.
+    virtual float UnitValue() = 0;
+};
+
+// The context of a machine that no engine drives: a seasoned player with no balance to guard,
+// bet 1, no power spins; its uniform draw comes from the engine's random source.
+class DetachedSpinContext final : public SpinContext {
+public:
+    static DetachedSpinContext& Instance();
+
+    std::int32_t PlayerLevel() const override { return 100; }
+    Decimal PlayerCredits() const override { return Decimal(); }
+    Decimal SelectedBet() const override { return Decimal(1); }
+    bool BetSelectionLocked() const override { return false; }
+    bool HasPowerSpins() const override { return false; }
+    bool PowerUpActive() const override { return false; }
+    Decimal PowerUpMultiplier() const override { return Decimal(1); }
+    Decimal BonusSpinWinnings() const override { return bonusWinnings_; }
+    void AddBonusSpinWinnings(const Decimal& amount) override { bonusWinnings_ += amount; }
+    Decimal BonusSpinMaxWinnings() const override { return Decimal(1000); }
+    float UnitValue() override;
+
+private:
+    Decimal bonusWinnings_;
+};
+
+}  // namespace zentorra

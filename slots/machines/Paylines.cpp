@@ -1,0 +1,29 @@
+#include "slots/machines/Paylines.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zentorra::Paylines {
+namespace {
+
+constexpr std::array<std::array<std::int32_t, 5>, 30> kFiveByThree = {{
+    {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
+    {1, 0, 0, 0, 1}, {1, 2, 2, 2, 1}, {0, 0, 1, 2, 2}, {2, 2, 1, 0, 0}, {1, 2, 1, 0, 1},
+    {1, 0, 1, 2, 1}, {0, 0, 2, 0, 0}, {2, 2, 0, 2, 2}, {0, 1, 0, 1, 0}, {2, 1, 2, 1, 2},
+    {1, 1, 0, 1, 1}, {1, 1, 2, 1, 1}, {0, 2, 1, 2, 0}, {2, 0, 1, 0, 2}, {0, 2, 2, 2, 0},
+    {2, 0, 0, 0, 2}, {1, 2, 0, 2, 1}, {1, 0, 2, 0, 1}, {0, 1, 1, 1, 0}, {2, 1, 1, 1, 2},
+    {0, 2, 0, 2, 0}, {2, 0, 2, 0, 2}, {0, 0, 0, 1, 1}, {1, 1, 1, 2, 2}, {2, 2, 2, 0, 0},
+}};
+
+}  // namespace
+
+std::vector<std::vector<std::int32_t>> FiveByThree(int count) {
+    const auto n = static_cast<std::size_t>(std::clamp(count, 0, 30));
+    std::vector<std::vector<std::int32_t>> lines;
+    lines.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        lines.emplace_back(kFiveByThree[i].begin(), kFiveByThree[i].end());
+    return lines;
+}
+
+}  // namespace zentorra::Paylines
