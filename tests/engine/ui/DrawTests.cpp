@@ -164,7 +164,8 @@ TEST_F(DrawTest, GradientOffLooksLikeOneColourAndReadsTheMainColour) {
     sprite.SetColor(kRed);
     sprite.SetColor01(kBlue);
     ExpectColor(sprite.color01(), kRed);
-    for (const auto& color : Quads()[0].colors) ExpectColor(color, kRed);
+    const auto quads = Quads();
+    for (const auto& color : quads[0].colors) ExpectColor(color, kRed);
 }
 
 TEST_F(DrawTest, GradientSettersMarkChangedOnlyOnADifferentValue) {
@@ -186,7 +187,8 @@ TEST_F(DrawTest, FadedPanelHalvesEveryGradientCorner) {
     sprite.SetBeGradient(E_Check::Yes);
     sprite.SetColor01(kBlue);
     sprite.SetGradientDir(E_Direction::Rotate45);
-    for (const auto& color : Quads()[0].colors) EXPECT_NEAR(color.a, 0.5F, 0.003F);
+    const auto quads = Quads();
+    for (const auto& color : quads[0].colors) EXPECT_NEAR(color.a, 0.5F, 0.003F);
 }
 
 std::shared_ptr<engine::ui::UIAtlas> FrameAtlas() {
