@@ -13,7 +13,7 @@ GameObject& AddChild(GameObject& parent, std::string name) {
     return child;
 }
 
-GameObject* AddChild(GameObject& parent, std::string_view templatePath) {
+GameObject* AddTemplateChild(GameObject& parent, std::string_view templatePath) {
     GameObject* child = ObjectPool::DefaultUIPool().Spawn(templatePath, &parent);
     if (child != nullptr) child->SetLayer(parent.Layer());
     return child;

@@ -13,6 +13,6 @@ namespace engine::ui {
 GameObject& AddChild(GameObject& parent, std::string name);
 // A child from a registered template, through the default UI pool (so a despawned copy is
 // reused); nullptr, with a log line, when there is no such template.
-GameObject* AddChild(GameObject& parent, std::string_view templatePath);
+GameObject* AddTemplateChild(GameObject& parent, std::string_view templatePath);
 
 }  // namespace engine::ui

@@ -77,12 +77,19 @@ void UIPopupList::OnSelect(bool selected) {
 void UIPopupList::Open() {
     if (isOpen() || items.empty()) return;
     GameObject& owner = gameObject();
-    const auto own = CalculateRelativeWidgetBounds(owner, owner);
-    const float top = own ? own->y : 0.0F;
-    const float left = own ? own->x : 0.0F;
-    GameObject& list = MakeChild(owner, "Drop-down List", {left, top, 0});
+    // Under the popup's panel, not the popup itself: a widget's children scale with its size.
+    UIPanel* ownPanel = UIPanel::Find(owner);
+    GameObject* holder = ownPanel != nullptr ? &ownPanel->gameObject() : owner.Parent();
+    if (holder == nullptr) holder = &owner;
+    const auto own = CalculateRelativeWidgetBounds(*holder, owner);
+    const Vec2 corner = own ? Vec2{own->x, own->y}
+                            : Transform::LocalToWorldOf(*holder).Inverse().Apply(
+                                  [&owner] {
+                                      const Vec3 at = Transform::PositionOf(owner);
+                                      return Vec2{at.x, at.y};
+                                  }());
+    GameObject& list = MakeChild(*holder, "Drop-down List", {corner.x, corner.y, 0});
     auto& panel = list.AddComponent<UIPanel>();
-    const UIPanel* ownPanel = UIPanel::Find(owner);
     panel.SetDepth((ownPanel != nullptr ? ownPanel->depth() : 0) + 1);
     list_ = &list;
 
