@@ -12,7 +12,9 @@ UICheckbox*& CurrentCheckbox() {
 }
 }  // namespace
 
-UICheckbox* UICheckbox::current() { return CurrentCheckbox(); }
+UICheckbox* UICheckbox::current() {
+    return CurrentCheckbox();
+}
 
 void UICheckbox::Awake() {
     Answers("OnClick", &UICheckbox::OnClick);
@@ -25,7 +27,9 @@ void UICheckbox::OnClick() {
     SetChecked(!checked_);
 }
 
-void UICheckbox::SetChecked(bool checked) { Apply(checked, true); }
+void UICheckbox::SetChecked(bool checked) {
+    Apply(checked, true);
+}
 
 void UICheckbox::Apply(bool checked, bool notify) {
     if (group != 0 && !checked && !optionCanBeNone && checked_) {

@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kDampening = 9;
 
-float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float Length(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 Vec3 Masked(Vec3 offset, Vec3 scale) {
     return {scale.x != 0 ? offset.x * scale.x : 0, scale.y != 0 ? offset.y * scale.y : 0,
@@ -44,7 +46,9 @@ void UIDraggablePanel::Awake() {
     Answers("OnDrag", &UIDraggablePanel::OnDrag);
 }
 
-UIPanel* UIDraggablePanel::panel() const { return gameObject().GetComponent<UIPanel>(); }
+UIPanel* UIDraggablePanel::panel() const {
+    return gameObject().GetComponent<UIPanel>();
+}
 
 void UIDraggablePanel::MoveRelative(Vec3 offset) {
     const Vec3 at = Transform::Of(gameObject()).localPosition();
@@ -64,7 +68,8 @@ Vec3 UIDraggablePanel::Constrain() const {
                          bool fromTop) {
         if (contentSize <= clipSize) {
             // Smaller than the window: its leading edge sits at the window's.
-            return fromTop ? (clipMin + clipSize) - (contentMin + contentSize) : clipMin - contentMin;
+            return fromTop ? (clipMin + clipSize) - (contentMin + contentSize)
+                           : clipMin - contentMin;
         }
         if (contentMin > clipMin) return clipMin - contentMin;
         if (contentMin + contentSize < clipMin + clipSize) {
@@ -259,13 +264,13 @@ void UICenterOnChild::CenterOn(GameObject& child) {
     const Affine2 toParent =
         parent != nullptr ? Transform::LocalToWorldOf(*parent).Inverse() : Affine2{};
     const Vec2 offset = toParent.ApplyVector({at.x - centre.x, at.y - centre.y});
-    const Vec3 masked = Masked({offset.x, offset.y, 0}, {view->shouldMoveHorizontally() ? 1.0F : 0,
-                                                         view->shouldMoveVertically() ? 1.0F : 0, 0});
+    const Vec3 masked = Masked(
+        {offset.x, offset.y, 0},
+        {view->shouldMoveHorizontally() ? 1.0F : 0, view->shouldMoveVertically() ? 1.0F : 0, 0});
     view->SetCurrentMomentum({});
     centered_ = &child;
-    SpringPanel& spring = SpringPanel::Begin(panelObject,
-                                             Transform::Of(panelObject).localPosition() - masked,
-                                             springStrength);
+    SpringPanel& spring = SpringPanel::Begin(
+        panelObject, Transform::Of(panelObject).localPosition() - masked, springStrength);
     spring.onFinished.Clear();
     Ref<Behaviour> self(this);
     spring.onFinished.Add([self] {

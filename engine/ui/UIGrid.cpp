@@ -13,13 +13,16 @@ std::vector<GameObject*> LayoutChildren(const GameObject& parent, bool sorted, b
         children.push_back(child);
     }
     if (sorted) {
-        std::stable_sort(children.begin(), children.end(),
-                         [](const GameObject* a, const GameObject* b) { return a->Name() < b->Name(); });
+        std::stable_sort(
+            children.begin(), children.end(),
+            [](const GameObject* a, const GameObject* b) { return a->Name() < b->Name(); });
     }
     return children;
 }
 
-void UIGrid::Start() { Reposition(); }
+void UIGrid::Start() {
+    Reposition();
+}
 
 void UIGrid::Update() {
     if (!repositionNow) return;
@@ -34,11 +37,11 @@ void UIGrid::Reposition() {
         Transform& transform = Transform::Of(*child);
         const float z = transform.localPosition().z;
         if (arrangement == Arrangement::Horizontal) {
-            transform.SetLocalPosition({cellWidth * static_cast<float>(x),
-                                        -cellHeight * static_cast<float>(y), z});
+            transform.SetLocalPosition(
+                {cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), z});
         } else {
-            transform.SetLocalPosition({cellWidth * static_cast<float>(y),
-                                        -cellHeight * static_cast<float>(x), z});
+            transform.SetLocalPosition(
+                {cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), z});
         }
         if (++x >= maxPerLine && maxPerLine > 0) {
             x = 0;

@@ -29,14 +29,18 @@ GameObject& MakeChild(GameObject& parent, std::string name, Vec3 position) {
 }
 }  // namespace
 
-UIPopupList* UIPopupList::current() { return CurrentPopup(); }
+UIPopupList* UIPopupList::current() {
+    return CurrentPopup();
+}
 
 void UIPopupList::Awake() {
     Answers("OnClick", &UIPopupList::OnClick);
     Answers("OnSelect", &UIPopupList::OnSelect);
 }
 
-void UIPopupList::OnDisable() { Close(); }
+void UIPopupList::OnDisable() {
+    Close();
+}
 
 std::string UIPopupList::DisplayText(const std::string& item) const {
     return isLocalized && localize ? localize(item) : item;
@@ -82,12 +86,11 @@ void UIPopupList::Open() {
     GameObject* holder = ownPanel != nullptr ? &ownPanel->gameObject() : owner.Parent();
     if (holder == nullptr) holder = &owner;
     const auto own = CalculateRelativeWidgetBounds(*holder, owner);
-    const Vec2 corner = own ? Vec2{own->x, own->y}
-                            : Transform::LocalToWorldOf(*holder).Inverse().Apply(
-                                  [&owner] {
-                                      const Vec3 at = Transform::PositionOf(owner);
-                                      return Vec2{at.x, at.y};
-                                  }());
+    const Vec2 corner =
+        own ? Vec2{own->x, own->y} : Transform::LocalToWorldOf(*holder).Inverse().Apply([&owner] {
+            const Vec3 at = Transform::PositionOf(owner);
+            return Vec2{at.x, at.y};
+        }());
     GameObject& list = MakeChild(*holder, "Drop-down List", {corner.x, corner.y, 0});
     auto& panel = list.AddComponent<UIPanel>();
     panel.SetDepth((ownPanel != nullptr ? ownPanel->depth() : 0) + 1);

@@ -17,7 +17,9 @@ UISlider*& CurrentSlider() {
 }
 }  // namespace
 
-UISlider* UISlider::current() { return CurrentSlider(); }
+UISlider* UISlider::current() {
+    return CurrentSlider();
+}
 
 void UISlider::Awake() {
     Answers("OnPress", &UISlider::OnPress);
@@ -44,7 +46,9 @@ void UISlider::SetValue(float value) {
     CurrentSlider() = saved;
 }
 
-void UISlider::ForceUpdate() { Show(); }
+void UISlider::ForceUpdate() {
+    Show();
+}
 
 void UISlider::Show() {
     if (!foreground) return;

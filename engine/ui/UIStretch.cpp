@@ -19,7 +19,8 @@ void UIStretch::Stretch() {
     } else {
         // The screen in the root's units.
         const UIRoot* root = UIRoot::Find(gameObject());
-        const float adjustment = root != nullptr ? root->GetPixelSizeAdjustment(Screen::height()) : 1;
+        const float adjustment =
+            root != nullptr ? root->GetPixelSizeAdjustment(Screen::height()) : 1;
         size = {static_cast<float>(Screen::width()) * adjustment,
                 static_cast<float>(Screen::height()) * adjustment};
     }

@@ -8,7 +8,9 @@
 
 namespace engine::ui {
 
-void UITable::Start() { Reposition(); }
+void UITable::Start() {
+    Reposition();
+}
 
 void UITable::LateUpdate() {
     if (!repositionNow) return;

@@ -31,27 +31,28 @@ using ui_testing::UiTest;
 
 using WidgetTest = UiTest;
 
-Vec3 PositionOf(GameObject& object) { return Transform::Of(object).localPosition(); }
+Vec3 PositionOf(GameObject& object) {
+    return Transform::Of(object).localPosition();
+}
 
 TEST_F(WidgetTest, RadioGroupKeepsOneChecked) {
     std::vector<UICheckbox*> tabs;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        auto& sprite = AddButtonSprite(rootObject, "Tab" + std::to_string(i), {i * 200.0F, 0, 0},
-                                       {100, 100});
+        auto& sprite =
+            AddButtonSprite(rootObject, "Tab" + std::to_string(i), {i * 200.0F, 0, 0}, {100, 100});
         auto& check = AddSprite(sprite.gameObject(), "Mark", {}, {0.5F, 0.5F});
         auto& box = sprite.gameObject().AddComponent<UICheckbox>();
         box.group = 7;
         box.checkSprite = &check;
-        box.onStateChange.Add([&changes, i](bool on) {
-            changes.push_back(std::to_string(i) + (on ? "+" : "-"));
-        });
+        box.onStateChange.Add(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         tabs.push_back(&box);
     }
     UIInput::Tap(Window(0, 0));
     UIInput::Tap(Window(400, 0));
     EXPECT_THAT(changes, ElementsAre("0+", "0-", "2+"));  // the old one goes first
-    UIInput::Tap(Window(400, 0));  // a radio member does not uncheck itself
+    UIInput::Tap(Window(400, 0));                         // a radio member does not uncheck itself
     EXPECT_TRUE(tabs[2]->isChecked());
     EXPECT_FALSE(tabs[0]->isChecked());
     EXPECT_FLOAT_EQ(tabs[0]->checkSprite->alpha(), 0);
@@ -111,13 +112,15 @@ TEST_P(GridTest, ChildrenTakeTheirCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, GridTest,
-    testing::Values(
-        GridCase{engine::ui::UIGrid::Arrangement::Horizontal, 0,
-                 {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}}},
-        GridCase{engine::ui::UIGrid::Arrangement::Horizontal, 2,
-                 {{0, 0}, {100, 0}, {0, -50}, {100, -50}, {0, -100}}},
-        GridCase{engine::ui::UIGrid::Arrangement::Vertical, 2,
-                 {{0, 0}, {0, -50}, {100, 0}, {100, -50}, {200, 0}}}));
+    testing::Values(GridCase{engine::ui::UIGrid::Arrangement::Horizontal,
+                             0,
+                             {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}}},
+                    GridCase{engine::ui::UIGrid::Arrangement::Horizontal,
+                             2,
+                             {{0, 0}, {100, 0}, {0, -50}, {100, -50}, {0, -100}}},
+                    GridCase{engine::ui::UIGrid::Arrangement::Vertical,
+                             2,
+                             {{0, 0}, {0, -50}, {100, 0}, {100, -50}, {200, 0}}}));
 
 TEST_F(WidgetTest, GridRepositionsOnTheFrameAfterItIsAsked) {
     GameObject& holder = Child(rootObject, "Grid");
