@@ -67,6 +67,13 @@ std::vector<UICamera*> UICamera::list() {
     return cameras;
 }
 
+UICamera* UICamera::main() {
+    for (UICamera* camera : list()) {
+        if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
 UICamera* UICamera::FindCameraForLayer(int layer) {
     for (UICamera* camera : list()) {
         if (camera->Draws(layer)) return camera;

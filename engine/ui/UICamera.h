@@ -62,6 +62,8 @@ public:
 
     // The enabled cameras on objects active in the hierarchy, by depth (lowest first).
     static std::vector<UICamera*> list();
+    // The first enabled camera tagged "MainCamera", or nullptr.
+    static UICamera* main();
     // The first camera by depth that draws the layer.
     static UICamera* FindCameraForLayer(int layer);
     // The camera of an object's hierarchy: on it or among its parents, else under its top

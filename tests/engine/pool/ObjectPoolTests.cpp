@@ -82,9 +82,10 @@ TEST_F(ObjectPoolTest, KeptObjectsDestroyedElsewhereAreSkipped) {
 TEST_F(ObjectPoolTest, ForeignObjectsAndMissingTemplatesAreRefused) {
     engine::log::Capture capture;
     GameObject& stranger = GameObject::Create("Stranger");
+    const engine::Ref<GameObject> watch(stranger);
     pool.Despawn(stranger);
     world.StepFrames(1);
-    EXPECT_FALSE(stranger.IsAlive());
+    EXPECT_FALSE(watch);
     EXPECT_EQ(pool.Spawn("Prefabs/Missing"), nullptr);
     EXPECT_EQ(capture.Count(engine::log::Level::Warning), 1U);
 }
