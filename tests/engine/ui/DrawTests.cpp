@@ -298,3 +298,33 @@ TEST_F(DrawTest, ScreenOrientationSwapsTheSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawTest, AReferenceAtlasAnswersWithItsReplacement) {
+    auto reference = std::make_shared<engine::ui::UIAtlas>("Reference");
+    auto real = FrameAtlas();
+    ASSERT_TRUE(reference->SetReplacement(real));
+    EXPECT_TRUE(reference->HasSprite("Frame"));
+    EXPECT_FALSE(real->SetReplacement(reference));  // no cycles
+    auto& sprite = AddSprite(rootObject, "Frame", {}, {10, 10});
+    sprite.SetAtlas(reference);
+    sprite.MakePixelPerfect();
+    EXPECT_FLOAT_EQ(sprite.localSize().x, 40);
+    EXPECT_EQ(Quads()[0].atlas, "Common");
+}
+
+TEST_F(DrawTest, RadialFillSweepsFromItsCorner) {
+    auto& sprite = AddSprite(rootObject, "Timer", {}, {100, 100});
+    sprite.SetType(UISprite::Type::Filled);
+    sprite.SetFillDirection(UISprite::FillDirection::Radial90);
+    sprite.SetFillAmount(0.5F);  // 45 degrees from the left edge: the upper-left triangle
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 1U);
+    ExpectCorner(quads[0].corners[0], 590, 410);  // the pivot: bottom-left
+    ExpectCorner(quads[0].corners[1], 590, 310);  // up the left edge
+    ExpectCorner(quads[0].corners[2], 690, 310);  // to the top-right corner
+    EXPECT_FLOAT_EQ(quads[0].uv[2].x, 1);
+}
+
+}  // namespace
