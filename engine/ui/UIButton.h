@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-class UIButton : public Behaviour {
+class UIButton : public Cloneable<UIButton, Behaviour> {
 public:
     // The object whose widget is tinted; the button's own object when empty.
     Ref<GameObject> tweenTarget;

@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-class UIButtonActivate : public Behaviour {
+class UIButtonActivate : public Cloneable<UIButtonActivate, Behaviour> {
 public:
     Ref<GameObject> target;
     bool state = true;

@@ -10,7 +10,7 @@ namespace engine::ui {
 
 class UIWidget;
 
-class UICheckbox : public Behaviour {
+class UICheckbox : public Cloneable<UICheckbox, Behaviour> {
 public:
     // Shown (alpha 1) while checked, hidden (alpha 0) while not.
     Ref<UIWidget> checkSprite;

@@ -15,7 +15,7 @@ namespace engine::ui {
 
 class UIPanel;
 
-class UIDraggablePanel : public Behaviour {
+class UIDraggablePanel : public Cloneable<UIDraggablePanel, Behaviour> {
 public:
     enum class DragEffect { None, Momentum, MomentumAndSpring };
 
@@ -62,7 +62,7 @@ private:
 };
 
 // On an item inside a scroll view: its drags scroll the view.
-class UIDragPanelContents : public Behaviour {
+class UIDragPanelContents : public Cloneable<UIDragPanelContents, Behaviour> {
 public:
     // The view to scroll; the nearest one among the parents when empty.
     Ref<UIDraggablePanel> draggablePanel;
@@ -78,7 +78,7 @@ private:
 
 // Moves an object's local position towards a target with a spring; on a scroll view's panel
 // it keeps the clip in place. Disables itself on arrival and then calls onFinished.
-class SpringPanel : public Behaviour {
+class SpringPanel : public Cloneable<SpringPanel, Behaviour> {
 public:
     Vec3 target;
     float strength = 10;
@@ -92,7 +92,7 @@ protected:
 
 // Springs a scroll view so that its child nearest the clip's centre sits at the centre, after
 // each drag and on Recenter.
-class UICenterOnChild : public Behaviour {
+class UICenterOnChild : public Cloneable<UICenterOnChild, Behaviour> {
 public:
     float springStrength = 8;
     Callbacks<> onFinished;

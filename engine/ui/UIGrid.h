@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-class UIGrid : public Behaviour {
+class UIGrid : public Cloneable<UIGrid, Behaviour> {
 public:
     enum class Arrangement { Horizontal, Vertical };
 

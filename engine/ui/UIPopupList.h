@@ -19,7 +19,7 @@ namespace engine::ui {
 class UIAtlas;
 class UILabel;
 
-class UIPopupList : public Behaviour {
+class UIPopupList : public Cloneable<UIPopupList, Behaviour> {
 public:
     std::vector<std::string> items;
     Ref<UILabel> textLabel;

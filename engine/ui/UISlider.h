@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-class UISlider : public Behaviour {
+class UISlider : public Cloneable<UISlider, Behaviour> {
 public:
     enum class Direction { Horizontal, Vertical };
 

@@ -7,7 +7,7 @@
 
 namespace engine::ui {
 
-class UIStretch : public Behaviour {
+class UIStretch : public Cloneable<UIStretch, Behaviour> {
 public:
     enum class Style { None, Horizontal, Vertical, Both, BasedOnHeight };
 

@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-class UITable : public Behaviour {
+class UITable : public Cloneable<UITable, Behaviour> {
 public:
     enum class Direction { Down, Up };
 

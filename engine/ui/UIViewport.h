@@ -10,7 +10,7 @@ namespace engine::ui {
 
 class UICamera;
 
-class UIViewport : public Behaviour {
+class UIViewport : public Cloneable<UIViewport, Behaviour> {
 public:
     Ref<UICamera> sourceCamera;
     Ref<GameObject> topLeft;
