@@ -178,6 +178,10 @@ bool UIInput::GetBackKeyUp() {
     return State().backKeyFrame == Time::frameCount();
 }
 
+void UIInput::TypeText(const std::string& utf8) {
+    if (!utf8.empty()) Notify(State().selected.Get(), "OnInput", utf8);
+}
+
 void UIInput::ScreenResized(int width, int height) {
     Screen::SetSize(width, height);
 }
