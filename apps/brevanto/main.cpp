@@ -22,6 +22,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIDraw.h"
+#include "engine/ui/UIInput.h"
 
 namespace {
 
@@ -86,9 +89,10 @@ void WaitForStartUpSync(engine::HeadlessWorld& world) {
     }
 }
 
-// What each frame shows. Empty until the UI toolkit draws the screens: the clear colour only.
-engine::render::FrameSource Screens() {
-    return {};
+// What each frame shows: every active UI root, at the UI's screen size.
+engine::render::FrameSource Screens(int width, int height) {
+    engine::ui::Screen::SetSize(width, height);
+    return [](engine::render::DrawList& frame) { engine::ui::FillDrawList(frame); };
 }
 
 // Screenshots need no display; SDL is told so before it starts, unless the caller chose a driver.
@@ -101,7 +105,7 @@ void UseDummyVideoWithoutDisplay() {
 // Frames are still made, so the screens' drawing runs as in a window, but nothing is drawn.
 void RunHeadless(engine::HeadlessWorld& world, double seconds) {
     engine::render::NullRenderer renderer;
-    engine::render::FramePresenter presenter(renderer, Screens());
+    engine::render::FramePresenter presenter(renderer, Screens(kScreenWidth, kScreenHeight));
     presenter.SetScreenSize(kScreenWidth, kScreenHeight);
     world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
     world.RunFor(seconds);
@@ -110,7 +114,8 @@ void RunHeadless(engine::HeadlessWorld& world, double seconds) {
 
 bool WriteScreenshot(engine::Engine& engine, const DisplayOptions& options) {
     return engine::render::TakeScreenshot(
-        engine, Screens(), {options.screenshot, options.frames, kScreenWidth, kScreenHeight});
+        engine, Screens(kScreenWidth, kScreenHeight),
+        {options.screenshot, options.frames, kScreenWidth, kScreenHeight});
 }
 
 // Steps the engine on the wall clock, about 60 frames a second, until running turns false.
@@ -152,13 +157,20 @@ int RunWindowed(engine::Engine& engine) {
         return 1;
     }
     const auto overlay = DebugOverlay(*window, *renderer);
-    engine::render::FramePresenter presenter(*renderer, Screens());
+    engine::render::FramePresenter presenter(*renderer, Screens(window->Width(), window->Height()));
     presenter.SetScreenSize(window->Width(), window->Height());
 
     bool running = true;
     engine::render::WindowEvents events;
     events.quit = [&running] { running = false; };
-    events.resize = [&presenter](int width, int height) { presenter.SetScreenSize(width, height); };
+    events.pointerDown = [](engine::render::Vec2 at) { engine::ui::UIInput::PointerDown(at); };
+    events.pointerMove = [](engine::render::Vec2 at) { engine::ui::UIInput::PointerMove(at); };
+    events.pointerUp = [](engine::render::Vec2 at) { engine::ui::UIInput::PointerUp(at); };
+    events.back = [] { engine::ui::UIInput::BackKey(); };
+    events.resize = [&presenter](int width, int height) {
+        presenter.SetScreenSize(width, height);
+        engine::ui::UIInput::ScreenResized(width, height);
+    };
     engine.SetInputHook([&window, &events] { window->PumpEvents(events); });
     engine.SetRenderHook([&presenter] { presenter.Present(); });
     RunUntilClosed(engine, running);
