@@ -65,6 +65,9 @@ struct World {
         zentorra::BlackjackScenes::Register();
         engine::SceneManager::LoadScene(zentorra::BlackjackScenes::kLobby);
         world.StepFrames(1);
+        // What start-up wrote is not the reply's doing: the check after each reply is that
+        // applying it left nothing unsaved.
+        engine::Prefs::Current().Flush();
     }
     DataFolder folder;
     engine::HeadlessWorld world;

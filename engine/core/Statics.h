@@ -4,7 +4,6 @@
 // one test's world into the next.
 
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 namespace engine {
@@ -13,13 +12,20 @@ class StaticStore {
 public:
     template <class S>
     S& Get() {
-        auto& slot = slots_[std::type_index(typeid(S))];
+        auto& slot = slots_[&Key<S>::id];
         if (!slot) slot = std::make_unique<Holder<S>>();
         return static_cast<Holder<S>&>(*slot).value;
     }
     void Clear() { slots_.clear(); }
 
 private:
+    // One address per type. Not typeid: under clang, types of the same name in the anonymous
+    // namespaces of two files have equal type_info, so their states would share a slot. A
+    // member of a template over an internal type has internal linkage, hence its own address.
+    template <class S>
+    struct Key {
+        static constexpr char id = 0;
+    };
     struct HolderBase {
         virtual ~HolderBase() = default;
     };
@@ -27,7 +33,7 @@ private:
     struct Holder final : HolderBase {
         S value{};
     };
-    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> slots_;
+    std::unordered_map<const void*, std::unique_ptr<HolderBase>> slots_;
 };
 
 }  // namespace engine

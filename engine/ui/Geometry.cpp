@@ -56,8 +56,10 @@ namespace {
 int To8Bit(float channel) {
     return static_cast<int>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255.0F));
 }
+// The mean of two 8-bit channels truncates, as the gradient's colours of 8 bits a channel do.
 float Mean8Bit(float a, float b) {
-    return static_cast<float>((To8Bit(a) + To8Bit(b)) / 2) / 255.0F;
+    const int mean = (To8Bit(a) + To8Bit(b)) / 2;
+    return static_cast<float>(mean) / 255.0F;
 }
 
 int HexDigit(char c) {
