@@ -105,9 +105,7 @@ void DateTimeCheat::Start() {
     }
     Attach(resetToZeroButton, &DateTimeCheat::ResetDays);
     Attach(restartGameButton, &DateTimeCheat::RestartGame);
-    if (Statics* state = engine::StaticState<Statics>(); state != nullptr && !state->initialized) {
-        LoadDays();
-    }
+    // Reading the offset loads it on first use.
     RefreshLabels();
 }
 
