@@ -185,6 +185,14 @@ TEST_F(ClockPanel, ResetRemovesTheStoredOffset) {
     EXPECT_EQ(watcher->senders[0].Get(), &panel);
 }
 
+TEST_F(ClockPanel, TheIndicatorStaysWhileThePanelIsClosed) {
+    Store(-1);
+    DateTimeCheat& panel = Open();
+    panel.gameObject().SetActive(false);
+    EXPECT_TRUE(IndicatorShown(panel));
+    EXPECT_EQ(panel.dateCheatLabelIndicator->text(), "3/13/2024 5:07:09 PM");
+}
+
 TEST_F(ClockPanel, OtherSendersChangeNothing) {
     Store(2);
     DateTimeCheat& panel = Open();
