@@ -13,6 +13,7 @@
 #include "ui/MonolithScalar.h"
 #include "ui/OtherWindowsManager.h"
 #include "ui/WindowBuilder.h"
+#include "ui/WindowQueueOccupier.h"
 
 namespace zentorra {
 
@@ -88,6 +89,11 @@ void BuildErrorPopup(GameObject& root) {
 void RegisterMonolithTemplates() {
     engine::RegisterTemplate("Prefabs/Monolith", BuildMonolith);
     RegisterWindowClass<ErrorPopup>(BuildErrorPopup);
+    RegisterWindowClass<WindowQueueOccupier>([](GameObject& root) {
+        // Mirrors an object outside the queue: no dimming of its own, touches pass.
+        windows::MakeWindowRoot(root, WindowDarkenType::Game, true);
+        root.AddComponent<WindowQueueOccupier>();
+    });
 }
 
 }  // namespace zentorra
