@@ -11,6 +11,7 @@ Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 }
 
 Affine2 Affine2::Make(Vec2 translation, float degrees, Vec2 scale) {
+    if (degrees == 0) return {scale.x, 0, 0, scale.y, translation.x, translation.y};
     const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     const auto cosine = static_cast<float>(std::cos(radians));
     const auto sine = static_cast<float>(std::sin(radians));

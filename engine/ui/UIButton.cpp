@@ -22,6 +22,11 @@ void UIButton::Awake() {
     Answers("OnHover", &UIButton::OnHover);
     Answers("OnPress", &UIButton::OnPress);
     Answers("OnClick", &UIButton::OnClick);
+    LearnDefaultColor();
+}
+
+void UIButton::LearnDefaultColor() {
+    if (colorKnown_) return;
     if (GameObject* target = Target()) {
         if (const auto* widget = target->GetComponentInChildren<UIWidget>(true)) {
             defaultColor_ = widget->color();
@@ -67,6 +72,7 @@ void UIButton::UpdateColor(bool shownEnabled, bool immediate) {
 }
 
 void UIButton::TintTo(const Color& color, bool immediate) {
+    LearnDefaultColor();  // the widget may have come after the button
     GameObject* target = Target();
     if (target == nullptr || !colorKnown_) return;
     TweenColor::Begin(*target, immediate ? 0.0F : duration, color);

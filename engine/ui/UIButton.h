@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-class UIButton : public Behaviour {
+class UIButton : public Cloneable<UIButton, Behaviour> {
 public:
     // The object whose widget is tinted; the button's own object when empty.
     Ref<GameObject> tweenTarget;
@@ -26,7 +26,8 @@ public:
     // Turns the collider on or off and shows the normal or disabled colour at once.
     void SetIsEnabled(bool enabled);
 
-    // The target's colour when idle (taken from its widget when the button wakes).
+    // The target's colour when idle (taken from its widget when the button wakes, or at its
+    // first tint when the widget came later).
     const Color& defaultColor() const { return defaultColor_; }
     void SetDefaultColor(const Color& color);
     // Tints to the colour for the state: normal or disabled, at once or tweened.
@@ -39,6 +40,7 @@ protected:
 
 private:
     GameObject* Target() const;
+    void LearnDefaultColor();
     void TintTo(const Color& color, bool immediate);
     void OnHover(bool over);
     void OnPress(bool down);

@@ -40,8 +40,15 @@ Vec3 UICamera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 Vec2 UICamera::WorldToWindow(Vec2 world) const {
-    const Vec3 screen = WorldToScreenPoint({world.x, world.y, 0});
-    return {screen.x, static_cast<float>(Screen::height()) - screen.y};
+    return windowMap().ToWindow(world);
+}
+
+UICamera::WindowMap UICamera::windowMap() const {
+    const Rect pixels = pixelRect();
+    const Vec3 eye = Transform::PositionOf(gameObject());
+    return {eye.x, eye.y, pixels.x + pixels.width / 2,
+            static_cast<float>(Screen::height()) - (pixels.y + pixels.height / 2),
+            pixels.height / (2 * orthographicSize_)};
 }
 
 Vec2 UICamera::WindowToWorld(Vec2 window) const {
@@ -58,6 +65,13 @@ std::vector<UICamera*> UICamera::list() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const UICamera* a, const UICamera* b) { return a->depth() < b->depth(); });
     return cameras;
+}
+
+UICamera* UICamera::main() {
+    for (UICamera* camera : list()) {
+        if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
 }
 
 UICamera* UICamera::FindCameraForLayer(int layer) {

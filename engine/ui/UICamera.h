@@ -46,8 +46,24 @@ public:
     // Window pixels per world unit.
     float PixelsPerUnit() const;
 
+    // The world-to-window mapping as it stands, for mapping many points at once.
+    struct WindowMap {
+        float eyeX = 0;
+        float eyeY = 0;
+        float centerX = 0;  // the viewport's centre, window pixels
+        float centerY = 0;
+        float pixelsPerUnit = 1;
+        Vec2 ToWindow(Vec2 world) const {
+            return {centerX + (world.x - eyeX) * pixelsPerUnit,
+                    centerY - (world.y - eyeY) * pixelsPerUnit};
+        }
+    };
+    WindowMap windowMap() const;
+
     // The enabled cameras on objects active in the hierarchy, by depth (lowest first).
     static std::vector<UICamera*> list();
+    // The first enabled camera tagged "MainCamera", or nullptr.
+    static UICamera* main();
     // The first camera by depth that draws the layer.
     static UICamera* FindCameraForLayer(int layer);
     // The camera of an object's hierarchy: on it or among its parents, else under its top

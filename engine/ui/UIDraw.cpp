@@ -54,7 +54,8 @@ struct Entry {
 
 class FrameBuilder final : public Painter {
 public:
-    FrameBuilder(render::DrawList& list, const UICamera& camera) : list_(list), camera_(camera) {
+    FrameBuilder(render::DrawList& list, const UICamera& camera)
+        : list_(list), camera_(camera.windowMap()) {
         const Rect pixels = camera.pixelRect();
         const bool fullScreen = pixels.x <= 0 && pixels.y <= 0 &&
                                 pixels.width >= static_cast<float>(Screen::width()) &&
@@ -88,7 +89,7 @@ public:
     }
 
     void AddText(const LocalText& text) override {
-        const float pixels = camera_.PixelsPerUnit();
+        const float pixels = camera_.pixelsPerUnit;
         const Vec2 up = map_.ApplyVector({0, 1});
         const Vec2 across = map_.ApplyVector({1, 0});
         render::Text out;
@@ -103,7 +104,7 @@ public:
     }
 
 private:
-    Vec2 ToWindow(Vec2 local) const { return camera_.WorldToWindow(map_.Apply(local)); }
+    Vec2 ToWindow(Vec2 local) const { return camera_.ToWindow(map_.Apply(local)); }
 
     std::optional<ClipRect> PanelClip(const UIPanel* panel) {
         if (panel == nullptr) return std::nullopt;
@@ -121,7 +122,7 @@ private:
             float top = 0;
             float bottom = 0;
             for (std::size_t i = 0; i < 4; ++i) {
-                const Vec2 p = camera_.WorldToWindow(map.Apply(corners[i]));
+                const Vec2 p = camera_.ToWindow(map.Apply(corners[i]));
                 left = i == 0 ? p.x : std::min(left, p.x);
                 right = i == 0 ? p.x : std::max(right, p.x);
                 top = i == 0 ? p.y : std::min(top, p.y);
@@ -134,7 +135,7 @@ private:
     }
 
     render::DrawList& list_;
-    const UICamera& camera_;
+    UICamera::WindowMap camera_;
     std::optional<ClipRect> viewport_;
     std::optional<ClipRect> clip_;
     Affine2 map_;

@@ -8,7 +8,7 @@
 
 namespace engine::ui {
 
-class UIEventListener : public Behaviour {
+class UIEventListener : public Cloneable<UIEventListener, Behaviour> {
 public:
     // The object's listener, added on first use.
     static UIEventListener& Get(GameObject& object);

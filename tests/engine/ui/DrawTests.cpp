@@ -164,7 +164,8 @@ TEST_F(DrawTest, GradientOffLooksLikeOneColourAndReadsTheMainColour) {
     sprite.SetColor(kRed);
     sprite.SetColor01(kBlue);
     ExpectColor(sprite.color01(), kRed);
-    for (const auto& color : Quads()[0].colors) ExpectColor(color, kRed);
+    const auto quads = Quads();
+    for (const auto& color : quads[0].colors) ExpectColor(color, kRed);
 }
 
 TEST_F(DrawTest, GradientSettersMarkChangedOnlyOnADifferentValue) {
@@ -186,7 +187,8 @@ TEST_F(DrawTest, FadedPanelHalvesEveryGradientCorner) {
     sprite.SetBeGradient(E_Check::Yes);
     sprite.SetColor01(kBlue);
     sprite.SetGradientDir(E_Direction::Rotate45);
-    for (const auto& color : Quads()[0].colors) EXPECT_NEAR(color.a, 0.5F, 0.003F);
+    const auto quads = Quads();
+    for (const auto& color : quads[0].colors) EXPECT_NEAR(color.a, 0.5F, 0.003F);
 }
 
 std::shared_ptr<engine::ui::UIAtlas> FrameAtlas() {
@@ -293,6 +295,36 @@ TEST_F(DrawTest, ScreenOrientationSwapsTheSize) {
     AddSprite(rootObject, "Any", {}, {10, 10});
     const auto frame = Frame();  // a minimised window draws nothing and does not fail
     EXPECT_EQ(frame.width, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, AReferenceAtlasAnswersWithItsReplacement) {
+    auto reference = std::make_shared<engine::ui::UIAtlas>("Reference");
+    auto real = FrameAtlas();
+    ASSERT_TRUE(reference->SetReplacement(real));
+    EXPECT_TRUE(reference->HasSprite("Frame"));
+    EXPECT_FALSE(real->SetReplacement(reference));  // no cycles
+    auto& sprite = AddSprite(rootObject, "Frame", {}, {10, 10});
+    sprite.SetAtlas(reference);
+    sprite.MakePixelPerfect();
+    EXPECT_FLOAT_EQ(sprite.localSize().x, 40);
+    EXPECT_EQ(Quads()[0].atlas, "Common");
+}
+
+TEST_F(DrawTest, RadialFillSweepsFromItsCorner) {
+    auto& sprite = AddSprite(rootObject, "Timer", {}, {100, 100});
+    sprite.SetType(UISprite::Type::Filled);
+    sprite.SetFillDirection(UISprite::FillDirection::Radial90);
+    sprite.SetFillAmount(0.5F);  // 45 degrees from the left edge: the upper-left triangle
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 1U);
+    ExpectCorner(quads[0].corners[0], 590, 410);  // the pivot: bottom-left
+    ExpectCorner(quads[0].corners[1], 590, 310);  // up the left edge
+    ExpectCorner(quads[0].corners[2], 690, 310);  // to the top-right corner
+    EXPECT_FLOAT_EQ(quads[0].uv[2].x, 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Templates.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -204,6 +206,24 @@ TEST_F(InputTest, BackKeyBetweenFramesBelongsToTheNextFrameOnly) {
     UIInput::BackKey();
     world.StepFrames(3);
     EXPECT_THAT(seen, ElementsAre(3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTest, ACopiedButtonIsAButtonOfItsOwn) {
+    auto& sprite = AddButtonSprite(rootObject, "Spin", {-200, 0, 0}, {100, 100});
+    sprite.gameObject().AddComponent<engine::ui::UIButton>();
+    engine::log::Capture capture;
+    GameObject& copy = engine::Instantiate(sprite.gameObject(), &rootObject);
+    engine::ui::Transform::Of(copy).SetLocalPosition({200, 0, 0});
+    EXPECT_EQ(capture.Count(engine::log::Level::Error), 0U);  // every part could be copied
+    int clicks = 0;
+    copy.GetComponent<engine::ui::UIButton>()->onClick.Add([&clicks] { ++clicks; });
+    UIInput::Tap(Window(200, 0));
+    UIInput::Tap(Window(-200, 0));
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -184,3 +184,16 @@ TEST_F(LabelTest, EmptyTextDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LabelTest, LongWordsBreakBetweenWholeCharacters) {
+    auto& label = AddLabel("ééééé");
+    label.SetLineWidth(static_cast<int>(Width("éé") + 1));
+    for (const std::string& line : label.PrintedLines()) {
+        EXPECT_EQ(line.size() % 2, 0U) << line;  // two bytes a character, never split
+    }
+    EXPECT_EQ(label.PrintedLines().size(), 3U);
+}
+
+}  // namespace
