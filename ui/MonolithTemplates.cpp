@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/tween/UITweens.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
@@ -12,6 +13,7 @@
 #include "ui/Monolith.h"
 #include "ui/MonolithScalar.h"
 #include "ui/OtherWindowsManager.h"
+#include "ui/QuitConfirmPopup.h"
 #include "ui/WindowBuilder.h"
 #include "ui/WindowQueueOccupier.h"
 
@@ -84,11 +86,38 @@ void BuildErrorPopup(GameObject& root) {
     });
 }
 
+void BuildQuitConfirmPopup(GameObject& root) {
+    windows::MakeWindowRoot(root);
+    auto& popup = root.AddComponent<QuitConfirmPopup>();
+    auto& appear = root.AddComponent<engine::ui::TweenScale>();
+    appear.from = {0.8F, 0.8F, 1};
+    appear.to = {1, 1, 1};
+    appear.duration = 0.2F;
+    appear.SetEnabled(false);
+    popup.tween = appear;
+    const engine::Ref<GameObject> window(root);
+    // Played backwards, the appearance closes the window.
+    appear.onFinished.Add([window](engine::ui::UITweener& tween) {
+        if (tween.direction() == engine::ui::UITweener::Direction::Reverse && window) {
+            window->SetActive(false);
+        }
+    });
+    windows::AddSprite(root, "Frame", {}, {700, 380}, {0.16F, 0.18F, 0.28F, 1});
+    windows::AddLabel(root, "Question", {0, 90, 0}, 44, 640).SetText("Leave the game?");
+    auto& yes = windows::AddButton(root, "YesButton", {-150, -90, 0}, {220, 80}, "Yes", [] {});
+    yes.gameObject().AddComponent<QuitGameButton>();
+    const engine::Ref<QuitConfirmPopup> self(popup);
+    windows::AddButton(root, "NoButton", {150, -90, 0}, {220, 80}, "No", [self] {
+        if (self) self->Hide();
+    });
+}
+
 }  // namespace
 
 void RegisterMonolithTemplates() {
     engine::RegisterTemplate("Prefabs/Monolith", BuildMonolith);
     RegisterWindowClass<ErrorPopup>(BuildErrorPopup);
+    RegisterWindowClass<QuitConfirmPopup>(BuildQuitConfirmPopup);
     RegisterWindowClass<WindowQueueOccupier>([](GameObject& root) {
         // Mirrors an object outside the queue: no dimming of its own, touches pass.
         windows::MakeWindowRoot(root, WindowDarkenType::Game, true);
