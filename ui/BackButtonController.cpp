@@ -49,8 +49,8 @@ bool BackButtonController::Blocked() const {
 void BackButtonController::triggerTask() {
     if (Blocked()) return;
     for (const ButtonClass& buttonClass : buttons) {
-        engine::GameObject* found = buttonClass.findFirstActive ? buttonClass.findFirstActive()
-                                                                : nullptr;
+        engine::GameObject* found =
+            buttonClass.findFirstActive ? buttonClass.findFirstActive() : nullptr;
         if (found == nullptr) continue;
         const auto* button = found->GetComponent<engine::ui::UIButton>();
         if (button == nullptr || button->isEnabled()) {

@@ -10,10 +10,13 @@ namespace zentorra {
 
 namespace {
 constexpr std::array<std::string_view, 13> kWindowClasses{
-    "MoreGamesWindow", "WatchVideosPopupStandalone", "SettingsWindow", "DailyGoalsWindow",
-    "DoubleUpManager", "",  // the daily treasure has no window of its own
-    "QuitConfirmPopup", "SecretGiftWindow", "BonusCollectPopUp", "HappyHourPopup",
-    "LimitedTimePackage", "SaveProgressPopUp", "RestoreProgressPopUp"};
+    "MoreGamesWindow",     "WatchVideosPopupStandalone",
+    "SettingsWindow",      "DailyGoalsWindow",
+    "DoubleUpManager",     "",  // the daily treasure has no window of its own
+    "QuitConfirmPopup",    "SecretGiftWindow",
+    "BonusCollectPopUp",   "HappyHourPopup",
+    "LimitedTimePackage",  "SaveProgressPopUp",
+    "RestoreProgressPopUp"};
 
 struct TreasureWarning {
     bool logged = false;

@@ -37,9 +37,9 @@ public:
     static T* GetWindow();
 
     // The same by class name, for the classes registered with RegisterWindowClass.
-    static engine::GameObject* EnableWindowByName(std::string_view typeName,
-                                                  int priority = AbstractWindowsManager::DefaultPriorityIndex,
-                                                  bool doQueue = true);
+    static engine::GameObject* EnableWindowByName(
+        std::string_view typeName, int priority = AbstractWindowsManager::DefaultPriorityIndex,
+        bool doQueue = true);
     static engine::GameObject* GetWindowByName(std::string_view typeName);
 
     // The manager of the persistent root (made on first use); none, with the client error

@@ -2,7 +2,6 @@
 
 #include "engine/core/Templates.h"
 #include "engine/tween/UITweens.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"

@@ -66,10 +66,9 @@ std::vector<engine::GameObject*> OtherWindowsManager::Windows() const {
 }
 
 bool OtherWindowsManager::IsQueued(const engine::GameObject& window) const {
-    return std::any_of(queuedWindows_.begin(), queuedWindows_.end(),
-                       [&window](const WindowAttributes& entry) {
-                           return entry.windowObject.Get() == &window;
-                       });
+    return std::any_of(
+        queuedWindows_.begin(), queuedWindows_.end(),
+        [&window](const WindowAttributes& entry) { return entry.windowObject.Get() == &window; });
 }
 
 void OtherWindowsManager::AddToQueue(engine::GameObject& window) {
@@ -114,8 +113,9 @@ std::string OtherWindowsManager::DebugGetCurrentWindowName() const {
 
 std::int32_t OtherWindowsManager::DebugGetActiveWindowsCount() const {
     const auto windows = Windows();
-    return static_cast<std::int32_t>(std::count_if(
-        windows.begin(), windows.end(), [](const engine::GameObject* w) { return w->ActiveSelf(); }));
+    return static_cast<std::int32_t>(
+        std::count_if(windows.begin(), windows.end(),
+                      [](const engine::GameObject* w) { return w->ActiveSelf(); }));
 }
 
 std::int32_t OtherWindowsManager::DebugGetQueuedWindowsCount() const {
@@ -220,29 +220,29 @@ void OtherWindowsManager::ApplyWindowSettings(const QueuedWindow* settings) {
 
 void OtherWindowsManager::ShowBackground(WindowDarkenType type) {
     switch (type) {
-    case WindowDarkenType::Full:
-    case WindowDarkenType::Banner: {
-        Background& wanted = backgrounds_[type == WindowDarkenType::Full ? kFull : kBanner];
-        if (!wanted.object) return;
-        engine::GameObject& object = *wanted.object;
-        const bool fadingOut = static_cast<bool>(wanted.pendingDisable);
-        if (object.ActiveSelf() && !fadingOut) return;
-        FadeAndDisableActiveBackgrounds(kFadeSeconds, 0, &wanted);
-        // A background still fading out is taken back: its deactivation is called off and it
-        // fades in again from where it is, so the next window keeps its dimming.
-        if (fadingOut) {
-            StopCoroutine(wanted.pendingDisable);
-            wanted.pendingDisable = {};
+        case WindowDarkenType::Full:
+        case WindowDarkenType::Banner: {
+            Background& wanted = backgrounds_[type == WindowDarkenType::Full ? kFull : kBanner];
+            if (!wanted.object) return;
+            engine::GameObject& object = *wanted.object;
+            const bool fadingOut = static_cast<bool>(wanted.pendingDisable);
+            if (object.ActiveSelf() && !fadingOut) return;
+            FadeAndDisableActiveBackgrounds(kFadeSeconds, 0, &wanted);
+            // A background still fading out is taken back: its deactivation is called off and it
+            // fades in again from where it is, so the next window keeps its dimming.
+            if (fadingOut) {
+                StopCoroutine(wanted.pendingDisable);
+                wanted.pendingDisable = {};
+            }
+            object.SetActive(true);
+            engine::ui::TweenAlpha::Begin(object, kFadeSeconds, kBackgroundAlpha);
+            return;
         }
-        object.SetActive(true);
-        engine::ui::TweenAlpha::Begin(object, kFadeSeconds, kBackgroundAlpha);
-        return;
-    }
-    case WindowDarkenType::None:
-        FadeAndDisableActiveBackgrounds(kFadeSeconds, 0);
-        return;
-    case WindowDarkenType::Game:
-        return;
+        case WindowDarkenType::None:
+            FadeAndDisableActiveBackgrounds(kFadeSeconds, 0);
+            return;
+        case WindowDarkenType::Game:
+            return;
     }
 }
 

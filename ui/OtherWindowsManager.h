@@ -84,7 +84,8 @@ private:
     engine::Routine DisableAfter(std::size_t background, double seconds);
     void ApplyWindowSettings(const QueuedWindow* settings);
     void ShowBackground(WindowDarkenType type);
-    void FadeAndDisableActiveBackgrounds(float duration, float alpha, const Background* keep = nullptr);
+    void FadeAndDisableActiveBackgrounds(float duration, float alpha,
+                                         const Background* keep = nullptr);
     void AllowClickThrough(bool allow);
     void HoldOverlay(bool hold);
 

@@ -29,7 +29,8 @@ void TrackQuit(const char* property) {
 QuitConfirmPopup* QuitConfirmPopup::Instance() {
     auto* cache = engine::StaticState<CachedPopup>();
     if (cache == nullptr) return nullptr;
-    if (!cache->instance) cache->instance = ConnectionlessPopupManager::GetWindow<QuitConfirmPopup>();
+    if (!cache->instance)
+        cache->instance = ConnectionlessPopupManager::GetWindow<QuitConfirmPopup>();
     return cache->instance.Get();
 }
 

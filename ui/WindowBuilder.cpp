@@ -39,8 +39,7 @@ engine::ui::UISprite& AddSprite(engine::GameObject& parent, std::string name,
 }
 
 engine::ui::UILabel& AddLabel(engine::GameObject& parent, std::string name,
-                              engine::ui::Vec3 position, float fontSize, int lineWidth,
-                              int depth) {
+                              engine::ui::Vec3 position, float fontSize, int lineWidth, int depth) {
     engine::GameObject& object = AddChild(parent, std::move(name), position);
     engine::ui::Transform::Of(object).SetLocalScale({fontSize, fontSize, 1});
     auto& label = object.AddComponent<engine::ui::UILabel>();

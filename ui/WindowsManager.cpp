@@ -5,10 +5,9 @@
 namespace zentorra {
 
 bool WindowsManager::IsQueued(const engine::GameObject& window) const {
-    return std::any_of(queuedWindows_.begin(), queuedWindows_.end(),
-                       [&window](const WindowAttributes& entry) {
-                           return entry.windowObject.Get() == &window;
-                       });
+    return std::any_of(
+        queuedWindows_.begin(), queuedWindows_.end(),
+        [&window](const WindowAttributes& entry) { return entry.windowObject.Get() == &window; });
 }
 
 engine::GameObject* WindowsManager::TopWindow() const {
@@ -66,10 +65,9 @@ std::string WindowsManager::DebugGetQueuedWindowsList() const {
 
 void WindowsManager::Update() {
     if (!queuedWindows_.empty() && TopWindow() == nullptr) {
-        const auto gone = std::find_if(queuedWindows_.begin(), queuedWindows_.end(),
-                                       [](const WindowAttributes& entry) {
-                                           return !entry.windowObject;
-                                       });
+        const auto gone =
+            std::find_if(queuedWindows_.begin(), queuedWindows_.end(),
+                         [](const WindowAttributes& entry) { return !entry.windowObject; });
         queuedWindows_.erase(gone);
     }
     if (!queuedWindows_.empty() && displayedWindow_.Get() != TopWindow()) {

@@ -18,7 +18,8 @@ const std::optional<std::string>& Game::lastSceneLoaded() {
 }
 
 void Game::SetLastSceneLoaded(std::string sceneName) {
-    if (auto* state = engine::StaticState<GameState>()) state->lastSceneLoaded = std::move(sceneName);
+    if (auto* state = engine::StaticState<GameState>())
+        state->lastSceneLoaded = std::move(sceneName);
 }
 
 bool Game::DebugMode() {

@@ -7,8 +7,8 @@
 
 namespace zentorra {
 
-void SetLocalizedTextSource(std::function<std::string(const std::string& key,
-                                                      const std::string& defaultText)> source);
+void SetLocalizedTextSource(
+    std::function<std::string(const std::string& key, const std::string& defaultText)> source);
 std::string LocalizedText(const std::string& key, const std::string& defaultText = {});
 
 }  // namespace zentorra

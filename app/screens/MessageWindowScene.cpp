@@ -26,8 +26,8 @@ void BuildBackdrop() {
     const engine::ui::Color tile{0.85F, 0.3F, 0.25F, 1};
     for (int i = 0; i < 4; ++i) {
         const float x = -600.0F + 400.0F * static_cast<float>(i);
-        windows::AddSprite(top, "MachineTile" + std::to_string(i + 1), {x, 0, 0}, {340, 420},
-                           tile, 1);
+        windows::AddSprite(top, "MachineTile" + std::to_string(i + 1), {x, 0, 0}, {340, 420}, tile,
+                           1);
     }
 }
 

@@ -23,14 +23,14 @@ OrientationState& State() {
 
 std::string ScreenName(ScreenOrientation orientation) {
     switch (orientation) {
-    case ScreenOrientation::Portrait:
-        return "Portrait";
-    case ScreenOrientation::PortraitUpsideDown:
-        return "PortraitUpsideDown";
-    case ScreenOrientation::LandscapeLeft:
-        return "LandscapeLeft";
-    case ScreenOrientation::LandscapeRight:
-        return "LandscapeRight";
+        case ScreenOrientation::Portrait:
+            return "Portrait";
+        case ScreenOrientation::PortraitUpsideDown:
+            return "PortraitUpsideDown";
+        case ScreenOrientation::LandscapeLeft:
+            return "LandscapeLeft";
+        case ScreenOrientation::LandscapeRight:
+            return "LandscapeRight";
     }
     return "Unknown";
 }
@@ -38,26 +38,26 @@ std::string ScreenName(ScreenOrientation orientation) {
 
 std::string ScreenRecognizer::Name(Orientation orientation) {
     switch (orientation) {
-    case Orientation::PORTRAIT:
-        return "PORTRAIT";
-    case Orientation::LANDSCAPE:
-        return "LANDSCAPE";
-    case Orientation::BOTH:
-        return "BOTH";
-    case Orientation::KINDLE:
-        return "KINDLE";
+        case Orientation::PORTRAIT:
+            return "PORTRAIT";
+        case Orientation::LANDSCAPE:
+            return "LANDSCAPE";
+        case Orientation::BOTH:
+            return "BOTH";
+        case Orientation::KINDLE:
+            return "KINDLE";
     }
     return "BOTH";
 }
 
 ScreenRecognizer::Orientation ScreenRecognizer::PreferredOrientation() {
     switch (engine::Prefs::Current().GetInt(kPreference, 0)) {
-    case 2:
-        return Orientation::LANDSCAPE;
-    case 1:
-        return Orientation::PORTRAIT;
-    default:
-        return Orientation::BOTH;
+        case 2:
+            return Orientation::LANDSCAPE;
+        case 1:
+            return Orientation::PORTRAIT;
+        default:
+            return Orientation::BOTH;
     }
 }
 
@@ -90,11 +90,11 @@ void ScreenRecognizer::ControlAutoRotation(Orientation orientation) {
     // The device turns a screen that auto-rotates out of a direction it may no longer take.
     if (!rotation.autoRotate) return;
     const ScreenOrientation current = engine::ui::Screen::orientation();
-    const bool allowed = (current == ScreenOrientation::LandscapeLeft && rotation.landscapeLeft) ||
-                         (current == ScreenOrientation::LandscapeRight && rotation.landscapeRight) ||
-                         (current == ScreenOrientation::Portrait && rotation.portrait) ||
-                         (current == ScreenOrientation::PortraitUpsideDown &&
-                          rotation.portraitUpsideDown);
+    const bool allowed =
+        (current == ScreenOrientation::LandscapeLeft && rotation.landscapeLeft) ||
+        (current == ScreenOrientation::LandscapeRight && rotation.landscapeRight) ||
+        (current == ScreenOrientation::Portrait && rotation.portrait) ||
+        (current == ScreenOrientation::PortraitUpsideDown && rotation.portraitUpsideDown);
     if (!allowed) {
         engine::ui::Screen::SetOrientation(rotation.landscapeLeft ? ScreenOrientation::LandscapeLeft
                                                                   : ScreenOrientation::Portrait);
@@ -141,23 +141,24 @@ void ScreenRecognizer::LoadOrientation() {
 engine::Routine ScreenRecognizer::Lock(Orientation orientation) {
     const ScreenOrientation held = DeviceOrientation();
     switch (orientation) {
-    case Orientation::PORTRAIT:
-        if (held == ScreenOrientation::Portrait || held == ScreenOrientation::PortraitUpsideDown) {
-            engine::ui::Screen::SetOrientation(held);
+        case Orientation::PORTRAIT:
+            if (held == ScreenOrientation::Portrait ||
+                held == ScreenOrientation::PortraitUpsideDown) {
+                engine::ui::Screen::SetOrientation(held);
+                State().rotation.autoRotate = false;
+            }
+            break;
+        case Orientation::LANDSCAPE:
+            engine::ui::Screen::SetOrientation(held == ScreenOrientation::LandscapeRight
+                                                   ? ScreenOrientation::LandscapeRight
+                                                   : ScreenOrientation::LandscapeLeft);
             State().rotation.autoRotate = false;
-        }
-        break;
-    case Orientation::LANDSCAPE:
-        engine::ui::Screen::SetOrientation(held == ScreenOrientation::LandscapeRight
-                                               ? ScreenOrientation::LandscapeRight
-                                               : ScreenOrientation::LandscapeLeft);
-        State().rotation.autoRotate = false;
-        break;
-    case Orientation::BOTH:
-        State().rotation.autoRotate = true;
-        break;
-    case Orientation::KINDLE:
-        break;
+            break;
+        case Orientation::BOTH:
+            State().rotation.autoRotate = true;
+            break;
+        case Orientation::KINDLE:
+            break;
     }
     co_await engine::WaitForSeconds{kLockDelay};
     ControlAutoRotation(orientation);
@@ -171,15 +172,15 @@ void ScreenOrientationOption::Awake() {
 
 void ScreenOrientationOption::OnEnable() {
     switch (ScreenRecognizer::PreferredOrientation()) {
-    case ScreenRecognizer::Orientation::PORTRAIT:
-        UpdateSelection(ScreenOption::PORTRAIT);
-        break;
-    case ScreenRecognizer::Orientation::LANDSCAPE:
-        UpdateSelection(ScreenOption::LANDSCAPE);
-        break;
-    default:
-        UpdateSelection(ScreenOption::NONE);
-        break;
+        case ScreenRecognizer::Orientation::PORTRAIT:
+            UpdateSelection(ScreenOption::PORTRAIT);
+            break;
+        case ScreenRecognizer::Orientation::LANDSCAPE:
+            UpdateSelection(ScreenOption::LANDSCAPE);
+            break;
+        default:
+            UpdateSelection(ScreenOption::NONE);
+            break;
     }
 }
 

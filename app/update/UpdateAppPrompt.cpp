@@ -51,10 +51,10 @@ void UpdateAppPrompt::RegisterTemplate() {
         auto& text = windows::AddLabel(root, "Message", {0, 80, 0}, 40, 680);
         prompt.message = text;
         const engine::Ref<UpdateAppPrompt> self(prompt);
-        auto& update = windows::AddButton(root, "UpdateButton", {0, -110, 0}, {260, 90}, "OK",
-                                          [self] {
-                                              if (self) self->updateClicked();
-                                          });
+        auto& update =
+            windows::AddButton(root, "UpdateButton", {0, -110, 0}, {260, 90}, "OK", [self] {
+                if (self) self->updateClicked();
+            });
         // The caption is the button sprite's sibling.
         prompt.clickButton =
             update.gameObject().Parent()->FindChild("Caption")->GetComponent<engine::ui::UILabel>();

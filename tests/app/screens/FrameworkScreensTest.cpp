@@ -64,10 +64,14 @@ TEST_P(AutoRotationTest, AllowsTheDirectionsOfTheOrientation) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AutoRotationTest,
     ::testing::Values(
-        RotationCase{"Portrait", ScreenRecognizer::Orientation::PORTRAIT, {true, false, false, true, true}},
-        RotationCase{"Landscape", ScreenRecognizer::Orientation::LANDSCAPE, {true, true, true, false, false}},
+        RotationCase{
+            "Portrait", ScreenRecognizer::Orientation::PORTRAIT, {true, false, false, true, true}},
+        RotationCase{"Landscape",
+                     ScreenRecognizer::Orientation::LANDSCAPE,
+                     {true, true, true, false, false}},
         RotationCase{"Both", ScreenRecognizer::Orientation::BOTH, {true, true, true, true, true}},
-        RotationCase{"Kindle", ScreenRecognizer::Orientation::KINDLE, {true, true, false, true, false}}),
+        RotationCase{
+            "Kindle", ScreenRecognizer::Orientation::KINDLE, {true, true, false, true, false}}),
     [](const ::testing::TestParamInfo<RotationCase>& param) {
         return std::string(param.param.name);
     });
@@ -76,7 +80,8 @@ TEST_F(ScreensTest, NoStoredPreferenceFollowsTheDeviceEveryWay) {
     EXPECT_EQ(ScreenRecognizer::PreferredOrientation(), ScreenRecognizer::Orientation::BOTH);
     prefs().SetInt(ScreenRecognizer::kPreference, 0);
     EXPECT_EQ(ScreenRecognizer::PreferredOrientation(), ScreenRecognizer::Orientation::BOTH);
-    SetLocalizedTextSource([](const std::string& key, const std::string&) { return "[" + key + "]"; });
+    SetLocalizedTextSource(
+        [](const std::string& key, const std::string&) { return "[" + key + "]"; });
     engine::GameObject& settings = engine::GameObject::Create("Orientation");
     auto& label = windows::AddLabel(settings, "Selected", {}, 24);
     settings.SetActive(false);
@@ -86,7 +91,8 @@ TEST_F(ScreensTest, NoStoredPreferenceFollowsTheDeviceEveryWay) {
     EXPECT_EQ(label.text(), "[orientation_none]");
     world.Spawn<ScreenRecognizer>("Recognizer");
     world.RunFor(0.6);
-    EXPECT_EQ(ScreenRecognizer::CurrentAutoRotation(), (AutoRotation{true, true, true, true, true}));
+    EXPECT_EQ(ScreenRecognizer::CurrentAutoRotation(),
+              (AutoRotation{true, true, true, true, true}));
 }
 
 TEST_F(ScreensTest, ChoosingLandscapeWhileHeldPortraitTurnsToLandscapeLeft) {
@@ -112,7 +118,8 @@ TEST_F(ScreensTest, ALockedScreenUsesItsOwnOrientationAfterHalfASecond) {
     world.StepFrames(2);
     EXPECT_EQ(ScreenRecognizer::CurrentAutoRotation(), AutoRotation{});
     world.RunFor(0.5);
-    EXPECT_EQ(ScreenRecognizer::CurrentAutoRotation(), (AutoRotation{true, true, false, true, false}));
+    EXPECT_EQ(ScreenRecognizer::CurrentAutoRotation(),
+              (AutoRotation{true, true, false, true, false}));
     EXPECT_FALSE(prefs().HasKey(ScreenRecognizer::kPreference)) << "the player's choice is kept";
 }
 

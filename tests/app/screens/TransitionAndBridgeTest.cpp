@@ -75,8 +75,8 @@ TEST_F(TransitionTest, TheCoverSurvivesTheSwitchFadesAndGoesAfterItsTime) {
     ASSERT_TRUE(transition);
     world.RunFor(1.3);
     EXPECT_NEAR(transition->panelsToFadeOut[0]->alpha(), 0.0F, 1e-4F);
-    EXPECT_NEAR(engine::ui::Transform::Of(*transition->objectsToScaleOut[0]).localScale().x,
-                0.005F, 1e-4F);
+    EXPECT_NEAR(engine::ui::Transform::Of(*transition->objectsToScaleOut[0]).localScale().x, 0.005F,
+                1e-4F);
     world.RunFor(2.5);
     EXPECT_TRUE(transition);
     world.RunFor(0.3);
@@ -133,7 +133,8 @@ TEST_F(TransitionTest, APageGetsTheRequestUnderAFreshThreadName) {
     EXPECT_TRUE(thread.starts_with("nthread_"));
     EXPECT_EQ(thread.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz", 8),
               std::string::npos);
-    EXPECT_THAT(page->calls, ::testing::ElementsAre("Send /api/users/7 PUT {\"level\":3} " + thread));
+    EXPECT_THAT(page->calls,
+                ::testing::ElementsAre("Send /api/users/7 PUT {\"level\":3} " + thread));
 
     engine::GameObject* answer = TarvoBridge::Purchase("credits_1", &handler);
     ASSERT_NE(answer, nullptr);

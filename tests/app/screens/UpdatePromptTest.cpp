@@ -6,11 +6,11 @@
 
 #include "app/App.h"
 #include "app/player/Player.h"
+#include "app/ui/WindowTestSupport.h"
 #include "app/update/StoreLink.h"
 #include "app/update/UpdateAppPrompt.h"
 #include "app/update/UpdatePrompt.h"
 #include "app/update/UpdatePromptComponent.h"
-#include "app/ui/WindowTestSupport.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
@@ -44,7 +44,8 @@ protected:
     static storage::JsonDictionary Config(std::optional<std::string> version) {
         storage::JsonDictionary config;
         if (version) (void)config.Add("android_version_code", engine::Json(*version));
-        (void)config.Add("android_url", engine::Json(std::string("https://store.example/brevanto")));
+        (void)config.Add("android_url",
+                         engine::Json(std::string("https://store.example/brevanto")));
         return config;
     }
     std::optional<Decimal> Handled() const {
@@ -77,7 +78,8 @@ class UpdatePromptCaseTest : public UpdatePromptTest,
 TEST_P(UpdatePromptCaseTest, DecidesWhetherToPrompt) {
     const PromptCase& c = GetParam();
     if (c.handledBefore) {
-        player->PLAYER_STATS()[UpdatePrompt::kStatistic] = Decimal(UpdatePrompt::Hash(*c.handledBefore));
+        player->PLAYER_STATS()[UpdatePrompt::kStatistic] =
+            Decimal(UpdatePrompt::Hash(*c.handledBefore));
     }
     UpdatePrompt::Init(Config(c.versionCode));
     EXPECT_EQ(Shown(), c.shown);

@@ -6,12 +6,12 @@
 #include "app/player/Player.h"
 #include "app/scenes/LoadSceneButton.h"
 #include "engine/core/Application.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "ui/BackButtonController.h"
 #include "ui/BackKeyHooks.h"
 #include "ui/QuitConfirmPopup.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/UIButton.h"
 
 namespace zentorra {
 namespace {

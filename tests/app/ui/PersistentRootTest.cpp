@@ -130,7 +130,8 @@ TEST_F(ActivateInOtherSceneTest, AnUnreadableRequestIsDropped) {
     engine::SceneManager::LoadScene("GameLobby");
     world.StepFrames(1);
     EXPECT_FALSE(prefs().HasKey("gifts_request"));
-    EXPECT_TRUE(log.Contains("Dropped the unreadable activation request stored under gifts_request"));
+    EXPECT_TRUE(
+        log.Contains("Dropped the unreadable activation request stored under gifts_request"));
 }
 
 }  // namespace

@@ -36,9 +36,8 @@ protected:
             zentorra::windows::MakeWindowRoot(root);
             root.AddComponent<NoticeWindow>();
         });
-        zentorra::RegisterWindowClass<SavedActiveWindow>([](GameObject& root) {
-            root.AddComponent<SavedActiveWindow>();
-        });
+        zentorra::RegisterWindowClass<SavedActiveWindow>(
+            [](GameObject& root) { root.AddComponent<SavedActiveWindow>(); });
         zentorra::RegisterWindowClass<SettingsWindow>([](GameObject& root) {
             zentorra::windows::MakeWindowRoot(root);
             root.AddComponent<SettingsWindow>();
@@ -175,9 +174,8 @@ GameObject& FolderHolder(const std::string& name, const std::string& folder,
 
 TEST_F(PopupManagerTest, AFolderOfTemplatesIsCopiedInOrderExceptTheWindowsFolder) {
     zentorra::RegisterFolderTemplate("prefabs/FreeSpins/Intro", [](GameObject&) {});
-    zentorra::RegisterFolderTemplate("prefabs/FreeSpins/Outro", [](GameObject& root) {
-        root.SetActive(false);
-    });
+    zentorra::RegisterFolderTemplate("prefabs/FreeSpins/Outro",
+                                     [](GameObject& root) { root.SetActive(false); });
     zentorra::RegisterFolderTemplate("prefabs/Other/Stray", [](GameObject&) {});
     zentorra::RegisterFolderTemplate("prefabs/MonolithWindows/Sneaky", [](GameObject&) {});
 
@@ -190,8 +188,9 @@ TEST_F(PopupManagerTest, AFolderOfTemplatesIsCopiedInOrderExceptTheWindowsFolder
 
     GameObject& edited = FolderHolder("Edited", "prefabs/FreeSpins", "Intro");
     EXPECT_EQ(edited.ChildCount(), 2U);
-    EXPECT_TRUE(log.Contains("Edited (PrefabsFromFolder) - Intro has unfinished edits. Be sure "
-                             "to apply or discard when finished."));
+    EXPECT_TRUE(
+        log.Contains("Edited (PrefabsFromFolder) - Intro has unfinished edits. Be sure "
+                     "to apply or discard when finished."));
 
     EXPECT_EQ(FolderHolder("Windows", "prefabs/MonolithWindows").ChildCount(), 0U);
 }

@@ -15,8 +15,7 @@ using engine::GameObject;
 
 class SimpleQueueTest : public testing::WindowFixture {
 protected:
-    SimpleQueueTest()
-        : simple(world.Spawn<WindowsManager>("SceneQueue")) {}
+    SimpleQueueTest() : simple(world.Spawn<WindowsManager>("SceneQueue")) {}
     GameObject& SceneWindow(const std::string& name) {
         GameObject& window = GameObject::Create(name);
         window.SetActive(false);

@@ -8,11 +8,11 @@
 
 #include "WindowTestSupport.h"
 #include "engine/core/Lifetime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/scene/SceneManager.h"
 
 namespace zentorra {
 namespace {
@@ -46,13 +46,13 @@ protected:
         std::string name;
         int frame;
     };
-    std::vector<Shown> RunQueue(const std::vector<GameObject*>& windows, int frames) {
+    std::vector<Shown> RunQueue(const std::vector<engine::Ref<GameObject>>& windows, int frames) {
         std::vector<Shown> shown;
         for (int frame = 1; frame <= frames; ++frame) {
             world.StepFrames(1);
             int open = 0;
-            for (GameObject* window : windows) {
-                if (window == nullptr || !window->IsAlive() || !window->ActiveSelf()) continue;
+            for (const auto& window : windows) {
+                if (!window || !window->ActiveSelf()) continue;
                 ++open;
                 shown.push_back({window->Name(), frame});
                 window->SetActive(false);
@@ -66,11 +66,11 @@ protected:
 TEST_P(ShowOrderTest, ShowsOneWindowAtATimeLowestPriorityFirst) {
     const ShowOrderCase& c = GetParam();
     std::map<std::string, GameObject*> byName;
-    std::vector<GameObject*> windows;
+    std::vector<engine::Ref<GameObject>> windows;
     for (const Queued& q : c.queued) {
         if (!byName.contains(q.window)) {
             byName[q.window] = &Window(q.window);
-            windows.push_back(byName[q.window]);
+            windows.emplace_back(byName[q.window]);
         }
     }
     for (const std::string& name : c.openDirectly) byName[name]->SetActive(true);
@@ -93,23 +93,26 @@ TEST_P(ShowOrderTest, ShowsOneWindowAtATimeLowestPriorityFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShowOrderTest,
     ::testing::Values(
-        ShowOrderCase{"TenBeforeTheDefault", {{"Later", std::nullopt}, {"Urgent", 10}}, {}, {},
+        ShowOrderCase{"TenBeforeTheDefault",
+                      {{"Later", std::nullopt}, {"Urgent", 10}},
+                      {},
+                      {},
                       {"Urgent", "Later"}},
         ShowOrderCase{"EqualPrioritiesInArrivalOrder",
                       {{"A", 50}, {"B", 50}, {"C", 50}},
                       {},
                       {},
                       {"A", "B", "C"}},
-        ShowOrderCase{"NegativeCountsAsZero", {{"Zero", 0}, {"Minus", -5}, {"One", 1}}, {}, {},
-                      {"Zero", "Minus", "One"}},
-        ShowOrderCase{"QueuedTwiceKeepsTheFirstEntry", {{"A", 5}, {"A", 1}, {"B", 3}}, {}, {},
-                      {"B", "A"}},
-        ShowOrderCase{"AlreadyOpenIsNotQueued", {{"Open", 1}, {"B", 2}}, {}, {"Open"}, {"B"}},
-        ShowOrderCase{"DestroyedFirstIsSkipped",
-                      {{"Gone", 1}, {"B", 2}, {"C", 3}},
-                      {"Gone"},
+        ShowOrderCase{"NegativeCountsAsZero",
+                      {{"Zero", 0}, {"Minus", -5}, {"One", 1}},
                       {},
-                      {"B", "C"}},
+                      {},
+                      {"Zero", "Minus", "One"}},
+        ShowOrderCase{
+            "QueuedTwiceKeepsTheFirstEntry", {{"A", 5}, {"A", 1}, {"B", 3}}, {}, {}, {"B", "A"}},
+        ShowOrderCase{"AlreadyOpenIsNotQueued", {{"Open", 1}, {"B", 2}}, {}, {"Open"}, {"B"}},
+        ShowOrderCase{
+            "DestroyedFirstIsSkipped", {{"Gone", 1}, {"B", 2}, {"C", 3}}, {"Gone"}, {}, {"B", "C"}},
         ShowOrderCase{"DestroyedLaterIsSkipped",
                       {{"A", 1}, {"Gone", 2}, {"C", 3}},
                       {"Gone"},

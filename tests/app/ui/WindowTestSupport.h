@@ -31,7 +31,11 @@ protected:
         monolith = Monolith::Instance();
         queue = OtherWindowsManager::Instance();
     }
-    ~WindowFixture() override { engine::log::SetEcho(true); }
+    ~WindowFixture() override {
+        // The world outlives this fixture's counters: the queue's last release must not reach them.
+        SetSpinOverlayHook({});
+        engine::log::SetEcho(true);
+    }
 
     // An inactive window under the queue, with or without the queue's settings.
     engine::GameObject& Window(const std::string& name,
