@@ -4,6 +4,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/AbstractWindowsManager.h"
 
 namespace zentorra {
 
@@ -22,6 +23,10 @@ void SwitchScene(const std::string& sceneName) {
     if (state != nullptr && state->hook) {
         state->hook(sceneName);
         return;
+    }
+    // Nothing of this scene's windows may stay on screen over the next one.
+    if (AbstractWindowsManager* queue = AbstractWindowsManager::Instance()) {
+        queue->ClearQueueAndDisableCurrentWindow();
     }
     engine::SceneManager::LoadScene(sceneName);
 }

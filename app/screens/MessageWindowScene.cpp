@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/screens/WindowTemplates.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/ErrorPopup.h"
-#include "ui/MonolithTemplates.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {
@@ -34,7 +34,7 @@ void BuildBackdrop() {
 }  // namespace
 
 void BuildMessageWindowScene() {
-    RegisterMonolithTemplates();
+    RegisterWindowTemplates();
     BuildBackdrop();
     if (auto* popup = ConnectionlessPopupManager::GetWindow<ErrorPopup>()) {
         popup->ShowErrorPopup(kMessageWindowTitle, kMessageWindowText);

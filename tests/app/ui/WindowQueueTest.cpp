@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WindowTestSupport.h"
+#include "app/scenes/SceneSwitch.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BoxCollider.h"
@@ -296,6 +297,21 @@ TEST_F(WindowQueueTest, ClearingClosesEveryOpenWindowAndNamesWhatWasQueued) {
         "Attempted to change scene with queued windows:\nErrorWindow(CurrentActiveWindow)\n"
         "Waiting\n"));
     world.StepFrames(3);
+    EXPECT_FALSE(waiting.ActiveSelf());
+    EXPECT_EQ(OverlaysHeld(), 0);
+}
+
+TEST_F(WindowQueueTest, ASceneSwitchLeavesNoWindowOpenOrQueued) {
+    engine::SceneManager::RegisterScene("Lobby", [] {});
+    GameObject& open = Window("Open");
+    GameObject& waiting = Window("Waiting");
+    open.SetActive(true);
+    queue->ShowWindow(waiting);
+    world.StepFrames(1);
+    SwitchScene("Lobby");
+    world.StepFrames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Lobby");
+    EXPECT_FALSE(open.ActiveSelf());
     EXPECT_FALSE(waiting.ActiveSelf());
     EXPECT_EQ(OverlaysHeld(), 0);
 }
