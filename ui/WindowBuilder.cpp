@@ -31,7 +31,6 @@ engine::ui::UISprite& AddSprite(engine::GameObject& parent, std::string name,
                                 engine::ui::Color color, int depth) {
     engine::GameObject& object = AddChild(parent, std::move(name), position);
     auto& sprite = object.AddComponent<engine::ui::UISprite>();
-    sprite.SetSpriteName(object.Name());
     sprite.SetDimensions(size.x, size.y);
     sprite.SetColor(color);
     sprite.SetDepth(depth);

@@ -24,6 +24,7 @@ QueuedWindow& MakeWindowRoot(engine::GameObject& root,
 
 engine::GameObject& AddChild(engine::GameObject& parent, std::string name,
                              engine::ui::Vec3 position = {});
+// A flat-coloured sprite (no atlas art).
 engine::ui::UISprite& AddSprite(engine::GameObject& parent, std::string name,
                                 engine::ui::Vec3 position, engine::ui::Vec2 size,
                                 engine::ui::Color color = {1, 1, 1, 1}, int depth = 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,8 +27,20 @@ protected:
     }
     ~MessageWindowSceneTest() override { engine::log::SetEcho(true); }
 
+    // The flat quads of the scene, known by their colour.
+    static std::string ColourName(const engine::render::Rgba& c) {
+        const auto near = [&c](float r, float g, float b) {
+            return std::abs(c.r - r) < 1e-3F && std::abs(c.g - g) < 1e-3F &&
+                   std::abs(c.b - b) < 1e-3F;
+        };
+        if (near(0.12F, 0.45F, 0.36F)) return "LobbyBackground";
+        if (near(0.85F, 0.3F, 0.25F)) return "MachineTile";
+        if (near(0.16F, 0.18F, 0.28F)) return "Frame";
+        if (near(0, 0, 0)) return "BackgroundFull";
+        return "other";
+    }
     struct Drawn {
-        std::string what;  // a sprite's name or a text's first run
+        std::string what;  // a quad's colour name or a text's first run
         float alpha = 0;
     };
     static std::vector<Drawn> Frame() {
@@ -36,7 +49,7 @@ protected:
         std::vector<Drawn> drawn;
         for (const auto& command : list.commands) {
             if (const auto* quad = std::get_if<engine::render::Quad>(&command)) {
-                drawn.push_back({quad->sprite, quad->colors[0].a});
+                drawn.push_back({ColourName(quad->colors[0]), quad->colors[0].a});
             } else if (const auto* text = std::get_if<engine::render::Text>(&command)) {
                 std::string line;
                 for (const auto& run : text->lines.front().runs) line += run.text;
@@ -57,7 +70,7 @@ TEST_F(MessageWindowSceneTest, TheErrorWindowShowsOverTheDimmedLobby) {
     world.StepFrames(12);
     const auto drawn = Frame();
     const int lobby = IndexOf(drawn, "LobbyBackground");
-    const int tile = IndexOf(drawn, "MachineTile4");
+    const int tile = IndexOf(drawn, "MachineTile");
     const int dim = IndexOf(drawn, "BackgroundFull");
     const int frame = IndexOf(drawn, "Frame");
     const int title = IndexOf(drawn, kMessageWindowTitle);
@@ -82,7 +95,7 @@ TEST_F(MessageWindowSceneTest, OkClosesTheWindowAndTheDimmingGoes) {
     const auto drawn = Frame();
     EXPECT_EQ(IndexOf(drawn, "BackgroundFull"), -1);
     EXPECT_EQ(IndexOf(drawn, kMessageWindowTitle), -1);
-    EXPECT_GE(IndexOf(drawn, "MachineTile1"), 0);
+    EXPECT_GE(IndexOf(drawn, "MachineTile"), 0);
 }
 
 }  // namespace
