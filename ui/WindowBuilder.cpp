@@ -6,6 +6,10 @@
 
 namespace zentorra::windows {
 
+namespace {
+constexpr engine::ui::Color kButtonColour{0.96F, 0.78F, 0.3F, 1};
+}  // namespace
+
 QueuedWindow& MakeWindowRoot(engine::GameObject& root, WindowDarkenType darken,
                              bool allowClickThrough) {
     root.SetActive(false);
@@ -53,7 +57,7 @@ engine::ui::UIButton& AddButton(engine::GameObject& parent, std::string name,
                                 int depth) {
     // The caption is the sprite's sibling, so the sprite's size (its scale) does not scale it.
     engine::GameObject& holder = AddChild(parent, std::move(name), position);
-    auto& sprite = AddSprite(holder, "Background", {}, size, {1, 1, 1, 1}, depth);
+    auto& sprite = AddSprite(holder, "Background", {}, size, kButtonColour, depth);
     engine::ui::AddWidgetCollider(sprite.gameObject());
     auto& button = sprite.gameObject().AddComponent<engine::ui::UIButton>();
     button.onClick.Add(std::move(action));
