@@ -40,15 +40,15 @@ InputState& State() {
     return state != nullptr ? *state : outsideAnyEngine;
 }
 
-void Notify(GameObject* target, const char* message) {
-    if (target != nullptr) target->SendMessage(message, SendMessageOptions::DontRequireReceiver);
+// Through a Ref: any handler may destroy the object the next message is for.
+void Notify(const Ref<GameObject>& target, const char* message) {
+    if (target) target->SendMessage(message, SendMessageOptions::DontRequireReceiver);
 }
 
 template <class A>
-void Notify(GameObject* target, const char* message, A arg) {
-    if (target != nullptr) {
+void Notify(const Ref<GameObject>& target, const char* message, A arg) {
+    if (target)
         target->SendMessage(message, std::any(arg), SendMessageOptions::DontRequireReceiver);
-    }
 }
 
 // The drawing order a collider's object stands at, for picking the topmost.
@@ -79,10 +79,11 @@ private:
 void SetHovered(GameObject* object) {
     InputState& state = State();
     if (state.hovered == object) return;
-    Ref<GameObject> previous = state.hovered;
-    state.hovered = object;
-    Notify(previous.Get(), "OnHover", false);
-    Notify(object, "OnHover", true);
+    const Ref<GameObject> previous = state.hovered;
+    const Ref<GameObject> next(object);
+    state.hovered = next;
+    Notify(previous, "OnHover", false);
+    Notify(next, "OnHover", true);
 }
 
 }  // namespace
@@ -120,10 +121,9 @@ void UIInput::PointerDown(Vec2 window, int pointer) {
     InputState& state = State();
     PointerScope scope(pointer);
     state.lastPosition = window;
-    GameObject* hit = Raycast(window);
-    Touch& touch = state.touches[pointer];
-    touch = Touch{hit, window, window, false};
-    if (state.selected != hit) SetSelectedObject(hit);
+    const Ref<GameObject> hit(Raycast(window));
+    state.touches[pointer] = Touch{hit, window, window, false};
+    if (state.selected != hit) SetSelectedObject(hit.Get());
     Notify(hit, "OnPress", true);
 }
 
@@ -145,7 +145,7 @@ void UIInput::PointerMove(Vec2 window, int pointer) {
     if (!touch.dragging) return;
     const Vec2 step{window.x - touch.last.x, touch.last.y - window.y};
     touch.last = window;
-    if (step.x != 0 || step.y != 0) Notify(touch.pressed.Get(), "OnDrag", step);
+    if (step.x != 0 || step.y != 0) Notify(touch.pressed, "OnDrag", step);
 }
 
 void UIInput::PointerUp(Vec2 window, int pointer) {
@@ -156,10 +156,9 @@ void UIInput::PointerUp(Vec2 window, int pointer) {
     if (found == state.touches.end()) return;
     const Touch touch = found->second;
     state.touches.erase(found);
-    GameObject* pressed = touch.pressed.Get();
-    Notify(pressed, "OnPress", false);
-    if (pressed != nullptr && !touch.dragging && Raycast(window) == pressed) {
-        Notify(pressed, "OnClick");
+    Notify(touch.pressed, "OnPress", false);
+    if (touch.pressed && !touch.dragging && Raycast(window) == touch.pressed.Get()) {
+        Notify(touch.pressed, "OnClick");
     }
 }
 
@@ -178,6 +177,10 @@ bool UIInput::GetBackKeyUp() {
     return State().backKeyFrame == Time::frameCount();
 }
 
+void UIInput::TypeText(const std::string& utf8) {
+    if (!utf8.empty()) Notify(State().selected, "OnInput", utf8);
+}
+
 void UIInput::ScreenResized(int width, int height) {
     Screen::SetSize(width, height);
 }
@@ -192,10 +195,11 @@ GameObject* UIInput::selectedObject() {
 void UIInput::SetSelectedObject(GameObject* object) {
     InputState& state = State();
     if (state.selected == object) return;
-    Ref<GameObject> previous = state.selected;
-    state.selected = object;
-    Notify(previous.Get(), "OnSelect", false);
-    Notify(object, "OnSelect", true);
+    const Ref<GameObject> previous = state.selected;
+    const Ref<GameObject> next(object);
+    state.selected = next;
+    Notify(previous, "OnSelect", false);
+    Notify(next, "OnSelect", true);
 }
 
 Vec2 UIInput::lastPointerPosition() {

@@ -15,8 +15,10 @@
 //   "OnDrag" (Vec2)    moves of a press past the drag threshold: the pixel delta, y up
 //   "OnHover" (bool)   an unpressed pointer moves onto (true) or off (false) the object
 //   "OnSelect" (bool)  a press selects its object; the previous one hears false
+//   "OnInput" (std::string)  typed text, to the selected object
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Geometry.h"
@@ -40,6 +42,10 @@ public:
     // frame it belongs to: the current one when injected during a frame, else the next one.
     static void BackKey();
     static bool GetBackKeyUp();
+
+    // Text typed on the keyboard, UTF-8, for the selected object ("OnInput" with the text): a
+    // backspace ('\b') deletes a character, a line break submits (see UIInputField).
+    static void TypeText(const std::string& utf8);
 
     // The window changed size (see Screen).
     static void ScreenResized(int width, int height);

@@ -98,8 +98,16 @@ float UILabel::fontSize() const {
     return Positive(localSize().y);
 }
 
+void UILabel::SetMaxFontSize(float pixels) {
+    const float limit = std::max(pixels, 0.0F);
+    if (limit == maxFontSize_) return;
+    maxFontSize_ = limit;
+    MarkAsChanged();
+}
+
 void UILabel::Refresh() const {
-    LayoutSettings settings{fontSize(), static_cast<float>(lineWidth_), maxLineCount_, multiLine_,
+    const float size = maxFontSize_ > 0 ? std::min(fontSize(), maxFontSize_) : fontSize();
+    LayoutSettings settings{size, static_cast<float>(lineWidth_), maxLineCount_, multiLine_,
                             shrinkToFit_};
     if (cache_.valid && cache_.text == text_ && cache_.encoding == supportEncoding_ &&
         SameSettings(cache_.settings, settings)) {

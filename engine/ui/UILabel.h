@@ -47,6 +47,10 @@ public:
     Vec2 effectDistance() const { return effectDistance_; }
     void SetEffectDistance(Vec2 pixels);
 
+    // The largest size it prints at, whatever its scale (0: no limit).
+    float maxFontSize() const { return maxFontSize_; }
+    void SetMaxFontSize(float pixels);
+
     // The font size asked for (the local scale's y) and the one printed after shrinking.
     float fontSize() const;
     float printedFontSize() const { return Layout().fontSize; }
@@ -81,6 +85,7 @@ private:
     std::string text_;
     int lineWidth_ = 0;
     int maxLineCount_ = 0;
+    float maxFontSize_ = 0;
     bool multiLine_ = true;
     bool shrinkToFit_ = false;
     bool supportEncoding_ = true;

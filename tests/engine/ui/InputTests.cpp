@@ -227,3 +227,37 @@ TEST_F(InputTest, ACopiedButtonIsAButtonOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closes (destroys) its own object as soon as the press ends.
+class CloseOnRelease : public engine::Behaviour {
+public:
+    explicit CloseOnRelease(int& clicks) : clicks_(&clicks) {}
+
+protected:
+    void Awake() override {
+        Answers("OnPress", &CloseOnRelease::OnPress);
+        Answers("OnClick", &CloseOnRelease::OnClick);
+    }
+
+private:
+    void OnPress(bool down) {
+        if (!down) engine::DestroyImmediate(gameObject());
+    }
+    void OnClick() { ++*clicks_; }
+    int* clicks_;
+};
+
+TEST_F(InputTest, AnObjectDestroyedByItsOwnHandlerGetsNoMoreMessages) {
+    int clicks = 0;
+    auto& sprite = AddButtonSprite(rootObject, "Close", {}, {100, 100});
+    sprite.gameObject().AddComponent<CloseOnRelease>(clicks);
+    UIInput::Tap(Window(0, 0));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(UIInput::selectedObject(), nullptr);
+    UIInput::Tap(Window(0, 0));  // nothing there any more
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
