@@ -216,6 +216,43 @@ TEST_F(WindowQueueTest, BannerThenFullCrossFades) {
     EXPECT_EQ(overlaysAdded, 1);
 }
 
+// A full-dimmed window, then one with the given darkening: what becomes of the dimming.
+struct FollowCase {
+    const char* name;
+    WindowDarkenType second;
+    bool fullDimmed;
+    bool bannerDimmed;
+};
+
+class FollowingWindowTest : public testing::WindowFixture,
+                            public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(FollowingWindowTest, TheNextWindowsDarkeningDecides) {
+    GameObject& first = Window("First", WindowDarkenType::Full);
+    GameObject& second = Window("Second", GetParam().second);
+    queue->ShowWindow(first, 1);
+    queue->ShowWindow(second, 2);
+    world.StepFrames(1);
+    world.RunFor(0.2);
+    first.SetActive(false);
+    world.StepFrames(1);
+    ASSERT_TRUE(second.ActiveSelf());
+    world.RunFor(0.3);
+    EXPECT_EQ(Full().ActiveSelf(), GetParam().fullDimmed);
+    EXPECT_EQ(Banner().ActiveSelf(), GetParam().bannerDimmed);
+    EXPECT_TRUE(ClickStop().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Darkening, FollowingWindowTest,
+                         ::testing::Values(FollowCase{"Full", WindowDarkenType::Full, true, false},
+                                           FollowCase{"Banner", WindowDarkenType::Banner, false,
+                                                      true},
+                                           FollowCase{"None", WindowDarkenType::None, false, false},
+                                           FollowCase{"Game", WindowDarkenType::Game, true, false}),
+                         [](const ::testing::TestParamInfo<FollowCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
 TEST_F(WindowQueueTest, AWindowOpenedDirectlyIsCountedAndGetsItsBackground) {
     GameObject& window = Window("Direct", WindowDarkenType::Banner);
     window.SetActive(true);
