@@ -190,6 +190,10 @@ void OtherWindowsManager::LateUpdate() {
                 ApplyWindowSettings(settings);
             }
             HoldOverlay(true);
+        } else if (holdsOverlay_ && SpinOverlayCount() == 0) {
+            // The engine dropped every overlay while windows are up: without this a spin
+            // could start under an open window.
+            AddSpinOverlay();
         }
     }
     lastWindowCount_ = total;

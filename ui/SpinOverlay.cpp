@@ -26,4 +26,10 @@ void RemoveSpinOverlay() {
     if (state != nullptr && state->hook.removeOverlay) state->hook.removeOverlay();
 }
 
+std::optional<int> SpinOverlayCount() {
+    const auto* state = engine::StaticState<OverlayState>();
+    if (state == nullptr || !state->hook.overlayCount) return std::nullopt;
+    return state->hook.overlayCount();
+}
+
 }  // namespace zentorra

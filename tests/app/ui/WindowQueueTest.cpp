@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -369,6 +370,23 @@ TEST_F(WindowQueueTest, AShowAlreadyWaitingForTheEndOfTheFrameFindsTheClearedQue
     queue->ShowWindow(window);
     world.StepFrames(2);
     EXPECT_FALSE(window.ActiveSelf());
+}
+
+TEST_F(WindowQueueTest, AnOverlayTheEngineDroppedIsTakenAgainWhileWindowsAreUp) {
+    int engineOverlays = 0;
+    SetSpinOverlayHook({[&engineOverlays] { ++engineOverlays; },
+                        [&engineOverlays] { engineOverlays = std::max(0, engineOverlays - 1); },
+                        [&engineOverlays] { return engineOverlays; }});
+    GameObject& window = Window("W");
+    window.SetActive(true);
+    world.StepFrames(1);
+    ASSERT_EQ(engineOverlays, 1);
+    engineOverlays = 0;  // a machine change clears the engine's overlays
+    world.StepFrames(1);
+    EXPECT_EQ(engineOverlays, 1);
+    window.SetActive(false);
+    world.StepFrames(1);
+    EXPECT_EQ(engineOverlays, 0);
 }
 
 TEST_F(WindowQueueTest, TheOverlayIsOnlyReleasedWhenHeld) {

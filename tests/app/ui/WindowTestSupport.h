@@ -26,7 +26,7 @@ class WindowFixture : public AppFixture {
 protected:
     WindowFixture() {
         engine::log::SetEcho(false);
-        SetSpinOverlayHook({[this] { ++overlaysAdded; }, [this] { ++overlaysRemoved; }});
+        SetSpinOverlayHook({[this] { ++overlaysAdded; }, [this] { ++overlaysRemoved; }, {}});
         RegisterMonolithTemplates();
         monolith = Monolith::Instance();
         queue = OtherWindowsManager::Instance();
