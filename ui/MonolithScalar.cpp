@@ -1,0 +1,39 @@
+#include "ui/MonolithScalar.h"
+
+#include "engine/ui/Screen.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UIRoot.h"
+
+namespace zentorra {
+
+float MonolithScalar::ComputeScale() const {
+    const engine::ui::UIRoot* root = root_.Get();
+    if (root == nullptr) return 1;
+    const bool portrait = engine::ui::Screen::IsPortrait(engine::ui::Screen::orientation());
+    const float layoutHeight = portrait ? heightPortrait : height;
+    // An unset layout height would divide by zero; such content is left unscaled.
+    if (layoutHeight <= 0) return 1;
+    return static_cast<float>(root->manualHeight()) / layoutHeight;
+}
+
+void MonolithScalar::HandleOnLayoutChanged() {
+    if (root_) cachedManualHeight_ = static_cast<float>(root_->manualHeight());
+    const float scale = ComputeScale();
+    engine::ui::Transform::Of(gameObject()).SetLocalScale({scale, scale, scale});
+}
+
+void MonolithScalar::Start() {
+    root_ = engine::ui::UIRoot::Find(gameObject());
+    HandleOnLayoutChanged();
+}
+
+void MonolithScalar::Update() {
+    const bool heightChanged =
+        root_ && static_cast<float>(root_->manualHeight()) != cachedManualHeight_;
+    if (heightChanged || refreshNow) {
+        refreshNow = false;
+        HandleOnLayoutChanged();
+    }
+}
+
+}  // namespace zentorra
