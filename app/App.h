@@ -16,6 +16,10 @@
 #include "engine/core/TypeName.h"
 #include "engine/loop/Routine.h"
 
+namespace engine {
+class ObjectPool;
+}
+
 namespace zentorra {
 
 class Player;
@@ -33,6 +37,8 @@ public:
     engine::Ref<zentorra::Player> playerData;
     std::shared_ptr<const ApplicationConfig> appConfig;
     std::shared_ptr<const zentorra::AdjustConfig> adjustConfig;
+    // The pool the UI's add-child helpers take objects from; set by the product's start hook.
+    engine::ObjectPool* uiPool = nullptr;
 
     // The player record of the kept application object (found and cached on first use).
     static zentorra::Player* Player();

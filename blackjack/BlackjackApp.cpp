@@ -1,10 +1,14 @@
 #include "blackjack/BlackjackApp.h"
 
+#include "app/D.h"
 #include "app/core/NotificationCenter.h"
+#include "app/screens/AppWindows.h"
 #include "app/storage/DataModel.h"
 #include "app/tracking/TrackingComponent.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/pool/ObjectPool.h"
+#include "ui/BackButtonController.h"
 
 namespace zentorra {
 namespace {
@@ -52,6 +56,11 @@ void BlackjackApp::startApp() {
     ProductState().appStarted = true;
     engine::log::Info("Did not find i18n, not i18ing");
     Post(Self(), "OnDataReady");
+    uiPool = &engine::ObjectPool::DefaultUIPool();
+    ConnectAppWindows();
+    if (BackButtonController::Instance() == nullptr) {
+        D::LogClientError("Did not find or create the BackButtonController");
+    }
 }
 
 void BlackjackApp::OnServerUpdatedData() {

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "app/player/Player.h"
+#include "app/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/Monolith.h"
 
 namespace zentorra::BlackjackScenes {
 namespace {
@@ -17,11 +19,13 @@ void BuildLobby() {
     app.playerData = &player;
     app.appConfig = std::make_shared<const ApplicationConfig>(ApplicationConfig::Load());
     app.adjustConfig = std::make_shared<const AdjustConfig>(AdjustConfig::Load());
+    Monolith::Instance();
 }
 
 }  // namespace
 
 void Register() {
+    RegisterWindowTemplates();
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }
 

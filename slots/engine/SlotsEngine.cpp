@@ -19,6 +19,8 @@
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/SlotsRNGGod.h"
+#include "ui/BackKeyHooks.h"
+#include "ui/SpinOverlay.h"
 
 namespace zentorra {
 namespace {
@@ -42,7 +44,30 @@ void SlotsEngine::Awake() {
     }
     engine::DontDestroyOnLoad(gameObject());
     Answers("Spin", &SlotsEngine::Spin);
+    ConnectToWindows();
     init();
+}
+
+// No spin may start under an open window, and the back key waits while free spins, bonus
+// spins or respins are queued. The hooks hold a Ref, so a destroyed engine is never reached.
+void SlotsEngine::ConnectToWindows() {
+    const engine::Ref<SlotsEngine> self(this);
+    SetSpinOverlayHook({
+        [self] {
+            if (self) self->AddOverlay();
+        },
+        [self] {
+            if (self) self->RemoveOverlay();
+        },
+        [self] { return self ? self->overlayCount : 0; },
+    });
+    BackKeyHooks hooks = GetBackKeyHooks();
+    hooks.specialSpinQueued = [self] {
+        if (!self || self->machine() == nullptr) return false;
+        const SpinType next = self->machine()->NextToken();
+        return next != SpinType::NONE && next != SpinType::NORMAL;
+    };
+    SetBackKeyHooks(std::move(hooks));
 }
 
 void SlotsEngine::init() {

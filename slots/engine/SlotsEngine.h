@@ -132,6 +132,7 @@ protected:
     void Awake() override;
 
 private:
+    void ConnectToWindows();
     void init();
     bool PayForToken();
     void StoreToken();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -9,7 +10,11 @@
 #include "app/screens/MessageWindowScene.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "ui/ErrorPopup.h"
@@ -96,6 +101,70 @@ TEST_F(MessageWindowSceneTest, OkClosesTheWindowAndTheDimmingGoes) {
     EXPECT_EQ(IndexOf(drawn, "BackgroundFull"), -1);
     EXPECT_EQ(IndexOf(drawn, kMessageWindowTitle), -1);
     EXPECT_GE(IndexOf(drawn, "MachineTile"), 0);
+}
+
+// A picture of the window over the persistent root, drawn off-screen as the game draws it.
+TEST_F(MessageWindowSceneTest, AScreenshotShowsTheWindowOverTheDimmedLobby) {
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 720;
+    engine::test::TempDir folder;
+    const auto file = folder.Path() / "message-window.png";
+    const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
+        engine::ui::FillDrawList(frame);
+    };
+    ASSERT_TRUE(
+        engine::render::TakeScreenshot(world.GetEngine(), screens, {file, 30, kWidth, kHeight}));
+
+    engine::render::DrawList list;
+    engine::ui::FillDrawList(list);
+    const engine::render::Quad* frame = nullptr;
+    for (const auto& command : list.commands) {
+        const auto* quad = std::get_if<engine::render::Quad>(&command);
+        if (quad != nullptr && ColourName(quad->colors[0]) == "Frame") frame = quad;
+    }
+    ASSERT_NE(frame, nullptr);
+    const int left = static_cast<int>(std::ceil(frame->corners[0].x));
+    const int top = static_cast<int>(std::ceil(frame->corners[0].y));
+    const int right = static_cast<int>(frame->corners[2].x);
+    const int bottom = static_cast<int>(frame->corners[2].y);
+    ASSERT_LT(left + 100, right);
+    ASSERT_LT(top + 100, bottom);
+
+    const auto bytes = engine::Files::ReadBytes(file);
+    ASSERT_TRUE(bytes.has_value());
+    engine::Texture picture;
+    ASSERT_TRUE(picture.LoadImage(*bytes));
+    ASSERT_EQ(picture.Width(), kWidth);
+    ASSERT_EQ(picture.Height(), kHeight);
+    const auto pixel = [&picture](int x, int y) {
+        const auto at = picture.Pixels().subspan(
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(kWidth) +
+             static_cast<std::size_t>(x)) *
+                4,
+            3);
+        return std::array<int, 3>{at[0], at[1], at[2]};
+    };
+
+    // Outside the window: the lobby's green, a quarter of it left by the dimming.
+    const auto outside = pixel(20, 20);
+    EXPECT_NEAR(outside[1], 0.45 * 255 * 0.25, 4);
+    EXPECT_NEAR(outside[2], 0.36 * 255 * 0.25, 4);
+    // Inside it: the frame's own colour, with its title, message and button drawn on it.
+    const auto edge = pixel(left + 4, (top + bottom) / 2);
+    EXPECT_NEAR(edge[0], 0.16 * 255, 2);
+    EXPECT_NEAR(edge[1], 0.18 * 255, 2);
+    EXPECT_NEAR(edge[2], 0.28 * 255, 2);
+    int drawnOnFrame = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const auto c = pixel(x, y);
+            if (std::abs(c[0] - edge[0]) + std::abs(c[1] - edge[1]) + std::abs(c[2] - edge[2]) >
+                60) {
+                ++drawnOnFrame;
+            }
+        }
+    }
+    EXPECT_GT(drawnOnFrame, 2000) << "the title, the message and the OK button stand out";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
     }
     ~SyncTest() override { testsupport::DrainTransfers(world); }
 
-    void Start() {
+    virtual void Start() {
         engine::SceneManager::LoadScene("Lobby");
         listener_ = &world.Spawn<testing::ServerListener>("Server listener");
         engine::DontDestroyOnLoad(listener_->gameObject());
@@ -209,7 +209,12 @@ TEST_F(SyncTest, AnAwardArrivesIsCashedOnceAndTheBlobIsPosted) {
 // What the restore windows asked of the window system.
 class RestoreTest : public SyncTest {
 protected:
-    RestoreTest() {
+    ~RestoreTest() override { ProgressHooks::Current() = ProgressHooks::Logging(); }
+
+    // The app's start connects the real windows; the recorders go in after it.
+    void Start() override {
+        SyncTest::Start();
+        world.StepFrames(1);
         ProgressHooks::Current().queueWindow = [this](std::string_view type, int priority) {
             asked.push_back(std::string(type) + "@" + std::to_string(priority));
         };
@@ -217,8 +222,6 @@ protected:
             asked.push_back("error " + std::string(title));
         };
     }
-    ~RestoreTest() override { ProgressHooks::Current() = ProgressHooks::Logging(); }
-
     void Restore(const char* supportId, const char* linkCode) {
         auto& window = world.Spawn<RestoreProgressPopUp>("RestoreProgressPopUp");
         ASSERT_TRUE(window.gameObject().ActiveSelf());
