@@ -18,6 +18,8 @@
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/SlotsEngine.h"
+#include "ui/BackKeyHooks.h"
+#include "ui/SpinOverlay.h"
 
 namespace zentorra {
 namespace {
@@ -342,6 +344,24 @@ TEST_F(NoScoreTest, WithoutALadderTheBetStaysAndIsLogged) {
     player.SetCredits(1000);
     slots.Spin();
     EXPECT_EQ(player.credits(), Decimal(950)) << "the spin is charged through the record";
+}
+
+TEST_F(SlotsEngineTest, AnOpenWindowHoldsTheEngineAndTheBackKeyWaitsForSpecialSpins) {
+    EnterTessel1(90000, false);
+    AddSpinOverlay();
+    EXPECT_TRUE(slots().HasState(SlotsEngine::OVERLAY));
+    EXPECT_EQ(SpinOverlayCount(), 1);
+    RemoveSpinOverlay();
+    EXPECT_FALSE(slots().HasState(SlotsEngine::OVERLAY));
+
+    const auto& specialSpinQueued = GetBackKeyHooks().specialSpinQueued;
+    ASSERT_TRUE(specialSpinQueued);
+    EXPECT_FALSE(specialSpinQueued());
+    machine().InsertToken(SpinType::NORMAL, 1, 1);
+    EXPECT_FALSE(specialSpinQueued()) << "a paid spin is not special";
+    machine().ClearTokens();
+    machine().InsertToken(SpinType::FREESPIN, 1, 3);
+    EXPECT_TRUE(specialSpinQueued());
 }
 
 }  // namespace
