@@ -69,6 +69,9 @@ protected:
     // from and to, then calls EndAtOnceIfInstant.
     template <class T>
     static T& Begin(GameObject& object, float seconds);
+    // Begin<T>, from the value the target shows now to `to`.
+    template <class T, class V>
+    static T& BeginTo(GameObject& object, float seconds, const V& to);
     // For a run of zero seconds or less: shows the end and disables the tween.
     void EndAtOnceIfInstant(float seconds);
 
@@ -86,6 +89,15 @@ template <class T>
 T& UITweener::Begin(GameObject& object, float seconds) {
     T& tween = object.GetOrAddComponent<T>();
     tween.ApplyBegin(seconds);
+    return tween;
+}
+
+template <class T, class V>
+T& UITweener::BeginTo(GameObject& object, float seconds, const V& to) {
+    T& tween = Begin<T>(object, seconds);
+    tween.from = tween.value();
+    tween.to = to;
+    tween.EndAtOnceIfInstant(seconds);
     return tween;
 }
 

@@ -37,11 +37,7 @@ void TweenAlpha::OnUpdate(float factor, bool /*isFinished*/) {
 }
 
 TweenAlpha& TweenAlpha::Begin(GameObject& object, float seconds, float alpha) {
-    auto& tween = UITweener::Begin<TweenAlpha>(object, seconds);
-    tween.from = tween.value();
-    tween.to = alpha;
-    tween.EndAtOnceIfInstant(seconds);
-    return tween;
+    return BeginTo<TweenAlpha>(object, seconds, alpha);
 }
 
 // --- colour ---
@@ -65,11 +61,7 @@ void TweenColor::OnUpdate(float factor, bool /*isFinished*/) {
 }
 
 TweenColor& TweenColor::Begin(GameObject& object, float seconds, const Color& color) {
-    auto& tween = UITweener::Begin<TweenColor>(object, seconds);
-    tween.from = tween.value();
-    tween.to = color;
-    tween.EndAtOnceIfInstant(seconds);
-    return tween;
+    return BeginTo<TweenColor>(object, seconds, color);
 }
 
 // --- position ---
@@ -88,11 +80,7 @@ void TweenPosition::OnUpdate(float factor, bool /*isFinished*/) {
 }
 
 TweenPosition& TweenPosition::Begin(GameObject& object, float seconds, Vec3 position) {
-    auto& tween = UITweener::Begin<TweenPosition>(object, seconds);
-    tween.from = tween.value();
-    tween.to = position;
-    tween.EndAtOnceIfInstant(seconds);
-    return tween;
+    return BeginTo<TweenPosition>(object, seconds, position);
 }
 
 // --- rotation ---
@@ -125,11 +113,7 @@ void TweenRotation::OnUpdate(float factor, bool /*isFinished*/) {
 }
 
 TweenRotation& TweenRotation::Begin(GameObject& object, float seconds, Vec3 degrees) {
-    auto& tween = UITweener::Begin<TweenRotation>(object, seconds);
-    tween.from = tween.value();
-    tween.to = degrees;
-    tween.EndAtOnceIfInstant(seconds);
-    return tween;
+    return BeginTo<TweenRotation>(object, seconds, degrees);
 }
 
 // --- scale ---
@@ -148,11 +132,7 @@ void TweenScale::OnUpdate(float factor, bool /*isFinished*/) {
 }
 
 TweenScale& TweenScale::Begin(GameObject& object, float seconds, Vec3 scale) {
-    auto& tween = UITweener::Begin<TweenScale>(object, seconds);
-    tween.from = tween.value();
-    tween.to = scale;
-    tween.EndAtOnceIfInstant(seconds);
-    return tween;
+    return BeginTo<TweenScale>(object, seconds, scale);
 }
 
 }  // namespace engine::ui
