@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/CallLog.h"
 #include "platform/SystemInfo.h"
+#include "slots/engine/SlotsEngine.h"
 
 namespace zentorra {
 namespace {
@@ -173,6 +175,30 @@ TEST_F(TrackingComponentTest, AReturningPlayersFirstReplyDropsTheHeldEvents) {
     EXPECT_EQ(UserProperties().size(), before);
     TrackerManager::Instance().flush();
     EXPECT_TRUE(AnalyticsEvents().empty());
+}
+
+// The slot engine's own calls, from a real paid spin: the new player's first spin tells the
+// analytics and attribution services that the game was taken up; spend, win and layout reach
+// neither.
+TEST_F(TrackingComponentTest, APaidSlotSpinSendsTheFirstTimeEventToBothServices) {
+    App::Player()->SetCredits(engine::Decimal(90000));
+    SlotsEngine& slots = *SlotsEngine::Instance();
+    ASSERT_TRUE(slots.SetMachine(MachineType::Tessel1, 1));
+    const auto tokensBefore = AttributionTokens().size();
+    slots.Spin();
+    slots.ReelsStopped();
+    slots.PostspinFinished();
+
+    EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{Events::GAME_INITIATED_FTUX});
+    const auto analytics = AnalyticsLog();
+    const auto event = std::find_if(analytics.begin(), analytics.end(), [](const engine::Json& l) {
+        return Text(l, "call") == "logEvent";
+    });
+    ASSERT_NE(event, analytics.end());
+    EXPECT_EQ(Text(*event->Find("properties"), "First Time User"), "true");
+    const auto tokens = AttributionTokens();
+    ASSERT_EQ(tokens.size(), tokensBefore + 1);
+    EXPECT_EQ(tokens.back(), platform::Fingerprint("tok-game"));
 }
 
 }  // namespace
