@@ -1,5 +1,7 @@
 #include "app/DateTimeCheat.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -51,7 +53,7 @@ void PostDataReady(engine::Ref<engine::Component> sender) {
 
 std::string DaysShiftText(int days) {
     if (days == 0) return "(Off)";
-    return (days > 0 ? "+" : "") + std::to_string(days) + " Days";
+    return fmt::format("{:+} Days", days);
 }
 
 void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
