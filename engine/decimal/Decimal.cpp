@@ -708,15 +708,13 @@ std::optional<Decimal> Decimal::TryDivide(Decimal a, Decimal b) noexcept {
     return DecimalParts::Make(quotient, baseScale + decimals, negative);
 }
 
-Decimal operator+(Decimal a, Decimal b) {
-    return Require(Decimal::TryAdd(a, b), "decimal overflow in addition");
+Decimal Decimal::Sum(Decimal a, Decimal b, bool bNegative) {
+    return Require(Add(a, b, bNegative), bNegative == b.negative_
+                                             ? "decimal overflow in addition"
+                                             : "decimal overflow in subtraction");
 }
 
-Decimal operator-(Decimal a, Decimal b) {
-    return Require(Decimal::TrySubtract(a, b), "decimal overflow in subtraction");
-}
-
-Decimal operator*(Decimal a, Decimal b) {
+Decimal Decimal::Product(Decimal a, Decimal b) {
     return Require(Decimal::TryMultiply(a, b), "decimal overflow in multiplication");
 }
 
@@ -725,11 +723,7 @@ Decimal operator/(Decimal a, Decimal b) {
     return Require(Decimal::TryDivide(a, b), "decimal overflow in division");
 }
 
-bool operator==(Decimal a, Decimal b) noexcept {
-    return (a <=> b) == 0;
-}
-
-std::weak_ordering operator<=>(Decimal a, Decimal b) noexcept {
+std::weak_ordering Decimal::Order(Decimal a, Decimal b) noexcept {
     const int sign = a.Sign();
     if (sign != b.Sign()) return sign <=> b.Sign();
     if (sign == 0) return std::weak_ordering::equivalent;

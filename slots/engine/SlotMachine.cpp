@@ -125,6 +125,7 @@ void SlotMachine::DeriveSymbols() {
                            std::to_string(reelsData.size()) +
                            " strips do not make whole reel sets");
     }
+    BuildRollStrips();
     lineRows_.clear();
     for (const auto& line : lineStrings) {
         for (int reel = 0; reel < numberOfReels; ++reel) {
@@ -148,6 +149,31 @@ void SlotMachine::DeriveSymbols() {
     lineSymbolIds_.clear();
     for (const std::string& code : lineSymbols) lineSymbolIds_.push_back(Intern(code));
     cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);
+}
+
+void SlotMachine::BuildRollStrips() {
+    const auto rows = static_cast<std::size_t>(std::max(numberOfRows, 0));
+    const auto make = [this, rows](const std::vector<SymbolId>& strip) {
+        RollStrip out;
+        out.length = static_cast<std::int32_t>(strip.size());
+        // An empty strip shows empty cells at its one stop.
+        const std::vector<SymbolId> source =
+            strip.empty() ? std::vector<SymbolId>{kNoSymbol} : strip;
+        for (std::size_t i = 0; i + 1 < source.size() + rows; ++i) {
+            out.ids.push_back(source[i % source.size()]);
+        }
+        for (std::size_t stop = 0; stop < source.size(); ++stop) {
+            std::uint64_t packed = 0;
+            for (std::size_t row = 0; row < rows; ++row) {
+                packed += std::uint64_t{1} << (8 * countSlot_[out.ids[stop + row]]);
+            }
+            out.counts.push_back(packed);
+        }
+        return out;
+    };
+    rollStrips_.clear();
+    for (const std::vector<SymbolId>& strip : strips_) rollStrips_.push_back(make(strip));
+    noRollStrip_ = make({});
 }
 
 void SlotMachine::ResolvePayKeys() {

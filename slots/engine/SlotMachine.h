@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -265,8 +264,6 @@ private:
     void Initialize();
     // The price of the spin in play (spinBetLevel x betBaseMult).
     Decimal SpinPrice() const;
-    // A whole value below 2^31 as an integer: whole bets and prices multiply as integers.
-    static std::optional<std::int64_t> WholeOf(const Decimal& value);
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay);
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
@@ -295,7 +292,10 @@ private:
         }
     }
     SymbolId InternNew(const std::string& code);
+    void BuildRollStrips();
     void RollWindow(bool bonus);
+    // The roll of a plain (not bonus) window through the roll strips.
+    void RollPlainWindow();
     bool RollIsWin() const;
     void LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal& win, Decimal& secWin,
                        std::int32_t& priTrigs, std::int32_t& secTrigs, bool freespinTriggered);
@@ -322,6 +322,26 @@ private:
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<SymbolId> noStrip_;
+    // A strip made ready for the plain roll, which is most of a spin's work: its ids with the
+    // first rows repeated after the end, so that a window is copied without wrapping round, and
+    // at each stop the five counts of the rows shown, packed a byte each by count slot, so that
+    // a reel adds its counts in one step.
+    struct RollStrip {
+        std::vector<SymbolId> ids;          // length + rows - 1
+        std::vector<std::uint64_t> counts;  // one per stop
+        std::int32_t length = 0;
+    };
+    const RollStrip& RollStripOf(int reel) const {
+        const std::int64_t index =
+            reel + static_cast<std::int64_t>(numberOfReels) * currentReelData;
+        if (index < 0 || index >= static_cast<std::int64_t>(rollStrips_.size()))
+            return noRollStrip_;
+        return rollStrips_[static_cast<std::size_t>(index)];
+    }
+    // A count byte holds the whole window's count only when the window has fewer than 256 cells.
+    bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }
+    std::vector<RollStrip> rollStrips_;
+    RollStrip noRollStrip_;
     std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
     // The lines by the rows they cross on reels 0 and 1 (row0 x rows + row1).
     std::vector<std::vector<std::int32_t>> linesByPair_;

@@ -24,20 +24,8 @@ void SlotMachine::RunMachinePayout() {
     LogSample();
 }
 
-std::optional<std::int64_t> SlotMachine::WholeOf(const Decimal& value) {
-    // Whole and below 2^31, so that the product of two of them fits 63 bits.
-    if (value.Scale() != 0 || value.IsNegative()) return std::nullopt;
-    const auto whole = value.ToInt64();
-    if (!whole || *whole >= (std::int64_t{1} << 31)) return std::nullopt;
-    return whole;
-}
-
 engine::Decimal SlotMachine::SpinPrice() const {
-    const Decimal mult = betBaseMult();
-    const auto bet = WholeOf(spinBetLevel);
-    const auto times = WholeOf(mult);
-    if (bet && times) return Decimal(*bet * *times);
-    return spinBetLevel * mult;
+    return spinBetLevel * betBaseMult();
 }
 
 void SlotMachine::SetFinalPayout() {

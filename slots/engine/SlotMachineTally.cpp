@@ -7,8 +7,6 @@
 namespace zentorra {
 
 engine::Decimal SlotMachine::PayTimesBet(std::int32_t pay) {
-    // A whole bet (the usual case) multiplies in integers; a fractional one as decimals.
-    if (const auto whole = WholeOf(spinBetLevel)) return Decimal(std::int64_t{pay} * *whole);
     return Decimal(pay) * spinBetLevel;
 }
 
