@@ -178,11 +178,13 @@ void SlotMachine::BuildRollStrips() {
 
 void SlotMachine::ResolvePayKeys() {
     const int perSymbol = numberOfReels + 1;
-    payRows_.clear();
+    std::vector<const std::vector<std::int32_t>*> payRows;
     std::map<std::string, std::int32_t, std::less<>> rowOfKey;
+    std::size_t longestRow = 0;
     for (const auto& [key, pays] : payoutData) {
-        rowOfKey.emplace(key, static_cast<std::int32_t>(payRows_.size()));
-        payRows_.push_back(pays);
+        rowOfKey.emplace(key, static_cast<std::int32_t>(payRows.size()));
+        payRows.push_back(&pays);
+        longestRow = std::max(longestRow, pays.size());
     }
     payRowOf_.assign(codes_.size() * static_cast<std::size_t>(perSymbol), -1);
     for (std::size_t id = 0; id < codes_.size(); ++id) {
@@ -195,6 +197,18 @@ void SlotMachine::ResolvePayKeys() {
             row = found != rowOfKey.end() ? found->second
                                           : (wilds == 0 ? -1 : payRowOf_[id * perSymbol]);
             key += SYMBOL_WILD;
+        }
+    }
+    // Counts 0 .. longest row + 1, at least up to a whole window of scatters.
+    payCounts_ = std::max(longestRow + 2,
+                          static_cast<std::size_t>(std::max(numberOfReels * numberOfRows, 0)) + 1);
+    pays_.assign(payRowOf_.size() * payCounts_, 0);
+    for (std::size_t at = 0; at < payRowOf_.size(); ++at) {
+        if (payRowOf_[at] < 0) continue;
+        const std::vector<std::int32_t>& pays = *payRows[static_cast<std::size_t>(payRowOf_[at])];
+        if (pays.empty()) continue;
+        for (std::size_t count = 2; count < payCounts_; ++count) {
+            pays_[at * payCounts_ + count] = pays[std::min(count - 2, pays.size() - 1)];
         }
     }
     missingKeyLogged_.assign(codes_.size(), 0);
@@ -218,27 +232,13 @@ const std::string& SlotMachine::Code(SymbolId id) const {
     return id < codes_.size() ? codes_[id] : kEmpty;
 }
 
-std::int32_t SlotMachine::PayOf(SymbolId key, int count) const {
-    return PayOf(key, 0, count);
-}
-
-std::int32_t SlotMachine::PayOf(SymbolId symbol, int wilds, int count) const {
-    if (count < 2 || symbol == kNoSymbol) return 0;
+void SlotMachine::NoteMissingKey(SymbolId symbol, int wilds) const {
     const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
     const std::size_t w = std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
-    const std::int32_t row = payRowOf_[symbol * perSymbol + w];
-    if (row < 0) {
-        if (missingKeyLogged_[symbol] == 0) {
-            missingKeyLogged_[symbol] = 1;
-            engine::log::Error("SlotMachine " + MachineTypeName(type) +
-                               ": the pay table has no entry for \"" + Code(symbol) + "\"");
-        }
-        return 0;
-    }
-    const std::vector<std::int32_t>& pays = payRows_[static_cast<std::size_t>(row)];
-    if (pays.empty()) return 0;
-    const std::size_t index = std::min(static_cast<std::size_t>(count - 2), pays.size() - 1);
-    return pays[index];
+    if (payRowOf_[symbol * perSymbol + w] >= 0 || missingKeyLogged_[symbol] != 0) return;
+    missingKeyLogged_[symbol] = 1;
+    engine::log::Error("SlotMachine " + MachineTypeName(type) +
+                       ": the pay table has no entry for \"" + Code(symbol) + "\"");
 }
 
 void SlotMachine::InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count) {

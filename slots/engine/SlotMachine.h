@@ -11,6 +11,7 @@
 // interned when the machine is made, pay-table keys are resolved then, and the window, counts
 // and credit arrays are sized once, so a spin allocates nothing.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -248,8 +249,13 @@ protected:
     bool IsWildId(SymbolId id) const { return isWild_[id] != 0; }
     // The pay for `count` of a kind of a pay-table key (0 for a count below 2; the last entry
     // for a count beyond the table); 0 with one error log for a key the table lacks.
-    std::int32_t PayOf(SymbolId key, int count) const;
-    std::int32_t PayOf(SymbolId symbol, int wilds, int count) const;
+    std::int32_t PayOf(SymbolId key, int count) const { return PayOf(key, 0, count); }
+    std::int32_t PayOf(SymbolId symbol, int wilds, int count) const {
+        if (count < 2 || symbol == kNoSymbol) return 0;
+        const std::int32_t pay = pays_[PayIndex(symbol, wilds, count)];
+        if (pay == 0) NoteMissingKey(symbol, wilds);
+        return pay;
+    }
     SymbolId RandomLineSymbolId();
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
@@ -269,7 +275,19 @@ private:
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
     // the winning rows hold -1 already.
     Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
+    // How far a line runs from reel 0 once its first two cells join: the symbol it pays for,
+    // its wilds and the reels it covers.
+    struct LineRun {
+        SymbolId symbol = kNoSymbol;
+        int wilds = 0;
+        int covered = 0;
+    };
+    LineRun RunOf(const std::int32_t* line) const;
+    // Marks the covered cells of a paying line as winning and lists its rows.
+    void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
+    // Values one played line whose first two cells join, for TallyPlainLines.
+    void CreditPlainLine(std::int32_t index);
     // The lines are valued by TallyPlainLines, which lists the lines it credited.
     bool PlainLineTally() const { return plainLineRule && !waysPay && numberOfReels >= 2; }
     // Writes `id` into uniformly drawn cells until `count` reaches `target` (or every cell of
@@ -347,8 +365,19 @@ private:
     std::vector<std::vector<std::int32_t>> linesByPair_;
     std::vector<std::int32_t> paidLines_;  // the lines the plain line tally left a credit on
     std::vector<SymbolId> lineSymbolIds_;
-    // Pay rows: the pays of key (symbol + "wi" x wilds), resolved per symbol and wild count.
-    std::vector<std::vector<std::int32_t>> payRows_;
+    // The pay table resolved once into one flat array, so that valuing a line is one look-up:
+    // the pay of key (symbol + "wi" x wilds) for each count, at PayIndex.
+    std::vector<std::int32_t> pays_;
+    // Counts a row of pays_ holds: beyond the longest pay row every count pays its last entry.
+    std::size_t payCounts_ = 0;
+    std::size_t PayIndex(SymbolId symbol, int wilds, int count) const {
+        const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
+        const std::size_t w = std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
+        const std::size_t c = std::min(static_cast<std::size_t>(count), payCounts_ - 1);
+        return (symbol * perSymbol + w) * payCounts_ + c;
+    }
+    // A pay of 0 may be a key the table lacks: logged once a symbol.
+    void NoteMissingKey(SymbolId symbol, int wilds) const;
     std::vector<std::int32_t> payRowOf_;  // [symbol * (reels + 1) + wilds] -> row, -1 none
     mutable std::vector<std::uint8_t> missingKeyLogged_;
     Grid<SymbolId> cells_;

@@ -69,8 +69,8 @@ void SlotMachine::LogHistory() {
     if (static_cast<std::int32_t>(hitList.size()) < hitrateWindow) {
         hitList.push_back(hit ? 1 : 0);
     } else if (!hitList.empty()) {
-        hitList[hitListNext_ % hitList.size()] = hit ? 1 : 0;
-        hitListNext_ = (hitListNext_ + 1) % hitList.size();
+        if (hitListNext_ >= hitList.size()) hitListNext_ %= hitList.size();
+        hitList[hitListNext_++] = hit ? 1 : 0;
     }
     if (freespinHistory.empty() && minigameHistory.empty() && !freespinFeatureTriggered &&
         !minigameFeatureTriggered) {

@@ -84,8 +84,8 @@ void SlotMachine::RollPlainWindow() {
         const std::int32_t stop = strip.length > 0 ? random.next31() % strip.length : 0;
         stops[reel] = stop;
         const auto at = static_cast<std::size_t>(stop);
-        std::copy_n(strip.ids.begin() + static_cast<std::ptrdiff_t>(at), rows,
-                    cells + static_cast<std::size_t>(reel) * rows);
+        SymbolId* column = cells + static_cast<std::size_t>(reel) * rows;
+        for (std::size_t row = 0; row < rows; ++row) column[row] = strip.ids[at + row];
         packed += strip.counts[at];
     }
     const auto count = [packed](std::uint8_t slot) {

@@ -44,33 +44,36 @@ void SlotMachine::TallyLines() {
 void SlotMachine::TallyPlainLines() {
     // The base line rule without a virtual call a line. Only this tally writes the lines'
     // credits and winning rows here, so clearing the lines that paid last time clears all.
-    Decimal* credits = lineCreditValues.data();
-    std::vector<std::int32_t>* winnings = lineWinningSymbols.data();
     for (const std::int32_t index : paidLines_) {
-        credits[index] = Decimal();
-        std::fill(winnings[index].begin(), winnings[index].end(), -1);
+        lineCreditValues[static_cast<std::size_t>(index)] = Decimal();
+        auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
+        std::fill(winning.begin(), winning.end(), -1);
     }
     paidLines_.clear();
     // Most lines end at reel 1. Lines that cross reels 0 and 1 in the same rows share that
     // verdict: one table look-up per pair of rows decides it for all of them.
     const SymbolId* cells = cells_.data();
-    const std::size_t ids = codes_.size();
-    const std::int32_t rows = numberOfRows;
-    const std::int32_t reels = numberOfReels;
-    const std::int32_t played = spinLineLevel;
-    for (std::int32_t pair = 0; pair < rows * rows; ++pair) {
-        const SymbolId first = cells[pair / rows];
-        const SymbolId second = cells[rows + pair % rows];
-        if (continues_[first * ids + second] == 0) continue;
-        for (const std::int32_t index : linesByPair_[static_cast<std::size_t>(pair)]) {
-            if (index >= played) continue;
-            const Decimal value = LineValue(&lineRows_[static_cast<std::size_t>(index * reels)],
-                                            winnings[index].data(), true);
-            if (value.IsZero()) continue;
-            credits[index] = value;
-            paidLines_.push_back(index);
+    const auto rows = static_cast<std::size_t>(numberOfRows);
+    for (std::size_t row0 = 0; row0 < rows; ++row0) {
+        const std::uint8_t* joins = &continues_[cells[row0] * codes_.size()];
+        for (std::size_t row1 = 0; row1 < rows; ++row1) {
+            if (joins[cells[rows + row1]] == 0) continue;
+            for (const std::int32_t index : linesByPair_[row0 * rows + row1]) {
+                if (index < spinLineLevel) CreditPlainLine(index);
+            }
         }
     }
+}
+
+void SlotMachine::CreditPlainLine(std::int32_t index) {
+    const auto at = static_cast<std::size_t>(index);
+    const std::int32_t* line = &lineRows_[at * static_cast<std::size_t>(numberOfReels)];
+    const LineRun run = RunOf(line);
+    const std::int32_t pay = PayOf(run.symbol, run.wilds, run.covered);
+    if (pay <= 0) return;
+    MarkLine(line, lineWinningSymbols[at].data(), run.covered);
+    lineCreditValues[at] = PayTimesBet(pay);
+    paidLines_.push_back(index);
 }
 
 engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
@@ -80,46 +83,50 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
 
 engine::Decimal SlotMachine::LineValue(const std::int32_t* line, std::int32_t* winning,
                                        bool rowsClear) {
-    const auto clear = [this, winning, rowsClear] {
-        if (!rowsClear) std::fill(winning, winning + numberOfReels, -1);
-    };
-    const SymbolId first = cells_(0, line[0]);
-    const bool firstWild = IsWildId(first);
+    if (!rowsClear) std::fill(winning, winning + numberOfReels, -1);
     // Most lines end at reel 0 or 1: decide that before walking.
+    const SymbolId first = cells_(0, line[0]);
     const SymbolId second = numberOfReels > 1 ? cells_(1, line[1]) : kNoSymbol;
-    if ((!firstWild && !IsLineId(first)) ||
-        (!firstWild && !IsWildId(second) && second != first &&
-         (!IsLineId(second) || family_[second] != family_[first]))) {
-        clear();
+    if (!IsWildId(first) &&
+        (!IsLineId(first) || (!IsWildId(second) && second != first &&
+                              (!IsLineId(second) || family_[second] != family_[first])))) {
         return Decimal();
     }
-    clear();
-    SymbolId running = firstWild ? base_.wild : first;
-    int wilds = firstWild ? 1 : 0;
-    int covered = 1;
+    const LineRun run = RunOf(line);
+    if (run.covered < 2) return Decimal();
+    const std::int32_t pay = PayOf(run.symbol, run.wilds, run.covered);
+    if (pay <= 0) return Decimal();
+    MarkLine(line, winning, run.covered);
+    return PayTimesBet(pay);
+}
+
+SlotMachine::LineRun SlotMachine::RunOf(const std::int32_t* line) const {
+    const SymbolId first = cells_(0, line[0]);
+    const bool firstWild = IsWildId(first);
+    LineRun run{firstWild ? base_.wild : first, firstWild ? 1 : 0, 1};
     for (int reel = 1; reel < numberOfReels; ++reel) {
         const SymbolId id = cells_(reel, line[reel]);
         if (IsWildId(id)) {
-            ++wilds;
+            ++run.wilds;
         } else if (!IsLineId(id)) {
             break;
-        } else if (id == running || running == base_.wild) {
-            running = id;
-        } else if (family_[id] == family_[running]) {
-            running = family_[id];
+        } else if (id == run.symbol || run.symbol == base_.wild) {
+            run.symbol = id;
+        } else if (family_[id] == family_[run.symbol]) {
+            run.symbol = family_[id];
         } else {
             break;
         }
-        ++covered;
+        ++run.covered;
     }
-    if (covered < 2) return Decimal();
-    const std::int32_t pay = PayOf(running, wilds, covered);
-    if (pay <= 0) return Decimal();
+    return run;
+}
+
+void SlotMachine::MarkLine(const std::int32_t* line, std::int32_t* winning, int covered) {
     for (int reel = 0; reel < covered; ++reel) {
         slotWinningSymbols(reel, line[reel]) = 1;
         winning[reel] = line[reel];
     }
-    return PayTimesBet(pay);
 }
 
 void SlotMachine::TallyWays() {

@@ -13,13 +13,13 @@ void TokenQueue::Push(const Token& token) {
         ring_ = std::move(grown);
         head_ = 0;
     }
-    ring_[(head_ + size_) % ring_.size()] = token;
+    ring_[Wrap(head_ + size_)] = token;
     ++size_;
 }
 
 Token TokenQueue::Pop() {
     Token token = ring_[head_];
-    head_ = (head_ + 1) % ring_.size();
+    head_ = Wrap(head_ + 1);
     --size_;
     return token;
 }

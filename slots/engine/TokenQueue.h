@@ -14,7 +14,7 @@ public:
     bool Empty() const { return size_ == 0; }
     std::size_t Size() const { return size_; }
     const Token& Front() const { return ring_[head_]; }
-    const Token& At(std::size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+    const Token& At(std::size_t i) const { return ring_[Wrap(head_ + i)]; }
 
     void Push(const Token& token);
     Token Pop();
@@ -24,6 +24,12 @@ public:
     }
 
 private:
+    // A position past the end of the ring, from a sum of two below its size, wrapped round
+    // (a compare rather than a division: every spin pushes and pops).
+    std::size_t Wrap(std::size_t position) const {
+        return position >= ring_.size() ? position - ring_.size() : position;
+    }
+
     std::vector<Token> ring_;
     std::size_t head_ = 0;
     std::size_t size_ = 0;
