@@ -108,6 +108,7 @@ void SlotMachine::DeriveSymbols() {
     base_.minigame = Intern(SYMBOL_MINIGAME);
     base_.xp = Intern(SYMBOL_XP);
     base_.power = Intern(SYMBOL_POWER);
+    BuildRunSteps();
     countSlot_.assign(count, kNoCount);
     countSlot_[base_.scatter] = kScatterSlot;
     countSlot_[base_.freespin] = kFreespinSlot;
@@ -149,6 +150,25 @@ void SlotMachine::DeriveSymbols() {
     lineSymbolIds_.clear();
     for (const std::string& code : lineSymbols) lineSymbolIds_.push_back(Intern(code));
     cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);
+}
+
+void SlotMachine::BuildRunSteps() {
+    const std::size_t count = codes_.size();
+    runSteps_.assign(count * count, kRunEnds);
+    for (std::size_t running = 0; running < count; ++running) {
+        for (std::size_t id = 0; id < count; ++id) {
+            SymbolId& step = runSteps_[running * count + id];
+            if (isWild_[id] != 0) {
+                step = static_cast<SymbolId>(running);
+            } else if (isLine_[id] == 0) {
+                step = kRunEnds;
+            } else if (id == running || running == base_.wild) {
+                step = static_cast<SymbolId>(id);
+            } else if (family_[id] == family_[running]) {
+                step = family_[id];
+            }
+        }
+    }
 }
 
 void SlotMachine::BuildRollStrips() {
@@ -232,10 +252,8 @@ const std::string& SlotMachine::Code(SymbolId id) const {
     return id < codes_.size() ? codes_[id] : kEmpty;
 }
 
-void SlotMachine::NoteMissingKey(SymbolId symbol, int wilds) const {
-    const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
-    const std::size_t w = std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
-    if (payRowOf_[symbol * perSymbol + w] >= 0 || missingKeyLogged_[symbol] != 0) return;
+void SlotMachine::NoteMissingKey(SymbolId symbol) const {
+    if (missingKeyLogged_[symbol] != 0) return;
     missingKeyLogged_[symbol] = 1;
     engine::log::Error("SlotMachine " + MachineTypeName(type) +
                        ": the pay table has no entry for \"" + Code(symbol) + "\"");

@@ -253,7 +253,7 @@ protected:
     std::int32_t PayOf(SymbolId symbol, int wilds, int count) const {
         if (count < 2 || symbol == kNoSymbol) return 0;
         const std::int32_t pay = pays_[PayIndex(symbol, wilds, count)];
-        if (pay == 0) NoteMissingKey(symbol, wilds);
+        if (pay == 0 && payRowOf_[PayRowIndex(symbol, wilds)] < 0) NoteMissingKey(symbol);
         return pay;
     }
     SymbolId RandomLineSymbolId();
@@ -337,6 +337,11 @@ private:
     // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these goes on past
     // reel 1 (the early exit of the base line rule, as a table).
     std::vector<std::uint8_t> continues_;
+    // [running * ids + id]: what a line's run pays for after it meets the cell id, kRunEnds
+    // where the cell ends the run (the walk of the base line rule, as a table).
+    std::vector<SymbolId> runSteps_;
+    static constexpr SymbolId kRunEnds = 0xFFFF;
+    void BuildRunSteps();
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<SymbolId> noStrip_;
@@ -371,13 +376,17 @@ private:
     // Counts a row of pays_ holds: beyond the longest pay row every count pays its last entry.
     std::size_t payCounts_ = 0;
     std::size_t PayIndex(SymbolId symbol, int wilds, int count) const {
-        const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
-        const std::size_t w = std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
         const std::size_t c = std::min(static_cast<std::size_t>(count), payCounts_ - 1);
-        return (symbol * perSymbol + w) * payCounts_ + c;
+        return PayRowIndex(symbol, wilds) * payCounts_ + c;
     }
-    // A pay of 0 may be a key the table lacks: logged once a symbol.
-    void NoteMissingKey(SymbolId symbol, int wilds) const;
+    // The index of key (symbol + "wi" x wilds) in payRowOf_; wilds beyond the reels count as
+    // the most there can be.
+    std::size_t PayRowIndex(SymbolId symbol, int wilds) const {
+        const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
+        return symbol * perSymbol + std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
+    }
+    // Logs once a symbol that the pay table lacks its key.
+    void NoteMissingKey(SymbolId symbol) const;
     std::vector<std::int32_t> payRowOf_;  // [symbol * (reels + 1) + wilds] -> row, -1 none
     mutable std::vector<std::uint8_t> missingKeyLogged_;
     Grid<SymbolId> cells_;

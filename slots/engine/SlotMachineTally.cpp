@@ -104,19 +104,13 @@ SlotMachine::LineRun SlotMachine::RunOf(const std::int32_t* line) const {
     const SymbolId first = cells_(0, line[0]);
     const bool firstWild = IsWildId(first);
     LineRun run{firstWild ? base_.wild : first, firstWild ? 1 : 0, 1};
+    const std::size_t ids = codes_.size();
     for (int reel = 1; reel < numberOfReels; ++reel) {
         const SymbolId id = cells_(reel, line[reel]);
-        if (IsWildId(id)) {
-            ++run.wilds;
-        } else if (!IsLineId(id)) {
-            break;
-        } else if (id == run.symbol || run.symbol == base_.wild) {
-            run.symbol = id;
-        } else if (family_[id] == family_[run.symbol]) {
-            run.symbol = family_[id];
-        } else {
-            break;
-        }
+        const SymbolId next = runSteps_[run.symbol * ids + id];
+        if (next == kRunEnds) break;
+        run.symbol = next;
+        run.wilds += isWild_[id];
         ++run.covered;
     }
     return run;
