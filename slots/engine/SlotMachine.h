@@ -354,12 +354,14 @@ private:
         std::vector<std::uint64_t> counts;  // one per stop
         std::int32_t length = 0;
     };
-    const RollStrip& RollStripOf(int reel) const {
-        const std::int64_t index =
-            reel + static_cast<std::int64_t>(numberOfReels) * currentReelData;
-        if (index < 0 || index >= static_cast<std::int64_t>(rollStrips_.size()))
-            return noRollStrip_;
-        return rollStrips_[static_cast<std::size_t>(index)];
+    // The current reel set's roll strips from reel 0, and how many reels have one (fewer than
+    // the reels when the machine's tables end inside the set: those reels show empty cells).
+    const RollStrip* RollSet(int& reelsWithStrips) const {
+        const std::int64_t first = static_cast<std::int64_t>(numberOfReels) * currentReelData;
+        const std::int64_t left = static_cast<std::int64_t>(rollStrips_.size()) - first;
+        reelsWithStrips =
+            first < 0 ? 0 : static_cast<int>(std::clamp<std::int64_t>(left, 0, numberOfReels));
+        return reelsWithStrips > 0 ? &rollStrips_[static_cast<std::size_t>(first)] : nullptr;
     }
     // A count byte holds the whole window's count only when the window has fewer than 256 cells.
     bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }

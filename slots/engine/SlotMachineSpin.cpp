@@ -78,8 +78,10 @@ void SlotMachine::RollPlainWindow() {
     SubtractiveRandom& random = RandomSet::random();
     SymbolId* cells = cells_.data();
     const auto rows = static_cast<std::size_t>(numberOfRows);
+    int reelsWithStrips = 0;
+    const RollStrip* set = RollSet(reelsWithStrips);
     for (int reel = 0; reel < numberOfReels; ++reel) {
-        const RollStrip& strip = RollStripOf(reel);
+        const RollStrip& strip = reel < reelsWithStrips ? set[reel] : noRollStrip_;
         // singleInRange(0, length - 1), with the generator fetched once for the window.
         const std::int32_t stop = strip.length > 0 ? random.next31() % strip.length : 0;
         stops[reel] = stop;

@@ -69,8 +69,14 @@ void SlotMachine::CreditPlainLine(std::int32_t index) {
     const auto at = static_cast<std::size_t>(index);
     const std::int32_t* line = &lineRows_[at * static_cast<std::size_t>(numberOfReels)];
     const LineRun run = RunOf(line);
-    const std::int32_t pay = PayOf(run.symbol, run.wilds, run.covered);
-    if (pay <= 0) return;
+    // PayOf without its clamps: a run's wilds and reels are within the table's rows.
+    const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
+    const std::size_t key = run.symbol * perSymbol + static_cast<std::size_t>(run.wilds);
+    const std::int32_t pay = pays_[key * payCounts_ + static_cast<std::size_t>(run.covered)];
+    if (pay <= 0) {
+        if (pay == 0 && payRowOf_[key] < 0) NoteMissingKey(run.symbol);
+        return;
+    }
     MarkLine(line, lineWinningSymbols[at].data(), run.covered);
     lineCreditValues[at] = PayTimesBet(pay);
     paidLines_.push_back(index);
