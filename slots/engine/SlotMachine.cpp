@@ -93,15 +93,6 @@ void SlotMachine::DeriveSymbols() {
         family_[id] = family == symbolFamilies.end() ? static_cast<SymbolId>(id)
                                                      : ids_.find(family->second)->second;
     }
-    continues_.assign(count * count, 0);
-    for (std::size_t first = 0; first < count; ++first) {
-        for (std::size_t second = 0; second < count; ++second) {
-            const bool starts = isWild_[first] != 0 || isLine_[first] != 0;
-            const bool joins = isWild_[first] != 0 || isWild_[second] != 0 || first == second ||
-                               (isLine_[second] != 0 && family_[second] == family_[first]);
-            continues_[first * count + second] = starts && joins ? 1 : 0;
-        }
-    }
     base_.wild = Intern(SYMBOL_WILD);
     base_.scatter = Intern(SYMBOL_SCATTER);
     base_.freespin = Intern(SYMBOL_FREESPIN);
@@ -136,20 +127,51 @@ void SlotMachine::DeriveSymbols() {
             lineRows_.push_back(inRange ? line[reel] : 0);
         }
     }
-    linesByPair_.assign(static_cast<std::size_t>(numberOfRows) * numberOfRows, {});
-    if (numberOfReels >= 2) {
-        for (std::size_t index = 0; index < lineStrings.size(); ++index) {
-            const std::size_t at = index * static_cast<std::size_t>(numberOfReels);
-            const auto pair = lineRows_[at] * numberOfRows + lineRows_[at + 1];
-            linesByPair_[static_cast<std::size_t>(pair)].push_back(
-                static_cast<std::int32_t>(index));
-        }
-    }
+    BuildLineTree();
     paidLines_.clear();
     paidLines_.reserve(lineStrings.size());
     lineSymbolIds_.clear();
     for (const std::string& code : lineSymbols) lineSymbolIds_.push_back(Intern(code));
     cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);
+}
+
+void SlotMachine::BuildLineTree() {
+    lineNodes_.clear();
+    nodeLines_.clear();
+    if (numberOfReels < 2) return;
+    const auto reels = static_cast<std::size_t>(numberOfReels);
+    const auto rows = static_cast<std::size_t>(numberOfRows);
+    const auto rowOf = [this, reels](std::int32_t line, std::size_t reel) {
+        return static_cast<std::size_t>(lineRows_[static_cast<std::size_t>(line) * reels + reel]);
+    };
+    // The lines of each node, by node; nodes are added breadth first.
+    std::vector<std::vector<std::int32_t>> linesOf(rows * rows);
+    for (std::size_t pair = 0; pair < rows * rows; ++pair) {
+        lineNodes_.push_back({1, static_cast<std::int32_t>(pair % rows)});
+    }
+    for (std::size_t index = 0; index < lineStrings.size(); ++index) {
+        const auto line = static_cast<std::int32_t>(index);
+        linesOf[rowOf(line, 0) * rows + rowOf(line, 1)].push_back(line);
+    }
+    for (std::size_t node = 0; node < lineNodes_.size(); ++node) {
+        const std::vector<std::int32_t> lines = linesOf[node];
+        lineNodes_[node].firstLine = nodeLines_.size();
+        lineNodes_[node].lineCount = lines.size();
+        nodeLines_.insert(nodeLines_.end(), lines.begin(), lines.end());
+        const auto next = static_cast<std::size_t>(lineNodes_[node].reel) + 1;
+        if (next >= reels) continue;
+        lineNodes_[node].firstChild = lineNodes_.size();
+        for (std::size_t row = 0; row < rows; ++row) {
+            std::vector<std::int32_t> below;
+            for (const std::int32_t line : lines) {
+                if (rowOf(line, next) == row) below.push_back(line);
+            }
+            if (below.empty()) continue;
+            lineNodes_.push_back({static_cast<std::int32_t>(next), static_cast<std::int32_t>(row)});
+            linesOf.push_back(std::move(below));
+            ++lineNodes_[node].childCount;
+        }
+    }
 }
 
 void SlotMachine::BuildRunSteps() {
@@ -167,6 +189,14 @@ void SlotMachine::BuildRunSteps() {
             } else if (family_[id] == family_[running]) {
                 step = family_[id];
             }
+        }
+    }
+    continues_.assign(count * count, 0);
+    for (std::size_t first = 0; first < count; ++first) {
+        if (isWild_[first] == 0 && isLine_[first] == 0) continue;  // starts no run
+        const std::size_t start = isWild_[first] != 0 ? base_.wild : first;
+        for (std::size_t second = 0; second < count; ++second) {
+            continues_[first * count + second] = runSteps_[start * count + second] != kRunEnds;
         }
     }
 }

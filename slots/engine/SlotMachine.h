@@ -282,12 +282,17 @@ private:
         int wilds = 0;
         int covered = 0;
     };
-    LineRun RunOf(const std::int32_t* line) const;
+    LineRun FirstReelRun(SymbolId first) const;
+    // Takes the run over one more reel whose cell holds id; false, and the run as it was, when
+    // the cell ends it.
+    bool Step(LineRun& run, SymbolId id) const;
     // Marks the covered cells of a paying line as winning and lists its rows.
     void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
-    // Values one played line whose first two cells join, for TallyPlainLines.
-    void CreditPlainLine(std::int32_t index);
+    // Carries `run` (which has covered the reel of the node) on to the node's children.
+    void WalkLines(std::size_t node, const LineRun& run);
+    // Pays the played lines below a node whose run ended with `run`.
+    void CreditLines(std::size_t node, const LineRun& run);
     // The lines are valued by TallyPlainLines, which lists the lines it credited.
     bool PlainLineTally() const { return plainLineRule && !waysPay && numberOfReels >= 2; }
     // Writes `id` into uniformly drawn cells until `count` reaches `target` (or every cell of
@@ -334,13 +339,14 @@ private:
     static constexpr std::uint8_t kNoCount = 0, kScatterSlot = 1, kFreespinSlot = 2,
                                   kMinigameSlot = 3, kWildSlot = 4, kRubySlot = 5;
     std::vector<std::uint8_t> countSlot_;
-    // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these goes on past
-    // reel 1 (the early exit of the base line rule, as a table).
+    // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these runs over both
+    // (where most lines end under the base line rule, as a table).
     std::vector<std::uint8_t> continues_;
     // [running * ids + id]: what a line's run pays for after it meets the cell id, kRunEnds
     // where the cell ends the run (the walk of the base line rule, as a table).
     std::vector<SymbolId> runSteps_;
     static constexpr SymbolId kRunEnds = 0xFFFF;
+    // Builds runSteps_ and continues_.
     void BuildRunSteps();
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
@@ -368,8 +374,18 @@ private:
     std::vector<RollStrip> rollStrips_;
     RollStrip noRollStrip_;
     std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
-    // The lines by the rows they cross on reels 0 and 1 (row0 x rows + row1).
-    std::vector<std::vector<std::int32_t>> linesByPair_;
+    // The lines as a tree of the rows they cross, reel by reel from reel 1, so that lines that
+    // cross the same rows share the walk over them. The first rows x rows nodes are the pairs of
+    // rows on reels 0 and 1 (row0 x rows + row1); a node's children are contiguous.
+    struct LineNode {
+        std::int32_t reel = 1;
+        std::int32_t row = 0;  // on `reel`
+        std::size_t firstChild = 0, childCount = 0;
+        std::size_t firstLine = 0, lineCount = 0;  // the lines below, ascending, in nodeLines_
+    };
+    void BuildLineTree();
+    std::vector<LineNode> lineNodes_;
+    std::vector<std::int32_t> nodeLines_;
     std::vector<std::int32_t> paidLines_;  // the lines the plain line tally left a credit on
     std::vector<SymbolId> lineSymbolIds_;
     // The pay table resolved once into one flat array, so that valuing a line is one look-up:

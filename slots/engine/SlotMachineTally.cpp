@@ -51,24 +51,44 @@ void SlotMachine::TallyPlainLines() {
     }
     paidLines_.clear();
     // Most lines end at reel 1. Lines that cross reels 0 and 1 in the same rows share that
-    // verdict: one table look-up per pair of rows decides it for all of them.
+    // verdict: one table look-up per pair of rows decides it for all of them, and the lines
+    // that go on share their walk as long as they cross the same rows.
     const SymbolId* cells = cells_.data();
     const auto rows = static_cast<std::size_t>(numberOfRows);
     for (std::size_t row0 = 0; row0 < rows; ++row0) {
         const std::uint8_t* joins = &continues_[cells[row0] * codes_.size()];
         for (std::size_t row1 = 0; row1 < rows; ++row1) {
             if (joins[cells[rows + row1]] == 0) continue;
-            for (const std::int32_t index : linesByPair_[row0 * rows + row1]) {
-                if (index < spinLineLevel) CreditPlainLine(index);
-            }
+            LineRun run = FirstReelRun(cells[row0]);
+            Step(run, cells[rows + row1]);  // holds: the pair joins
+            WalkLines(row0 * rows + row1, run);
+        }
+    }
+    // In line order, as the line-by-line rule lists them.
+    std::sort(paidLines_.begin(), paidLines_.end());
+}
+
+void SlotMachine::WalkLines(std::size_t node, const LineRun& run) {
+    const LineNode& from = lineNodes_[node];
+    if (from.childCount == 0) {  // the last reel: the run covers them all
+        CreditLines(node, run);
+        return;
+    }
+    for (std::size_t child = from.firstChild; child < from.firstChild + from.childCount; ++child) {
+        LineRun next = run;
+        if (Step(next, cells_(lineNodes_[child].reel, lineNodes_[child].row))) {
+            WalkLines(child, next);
+        } else {
+            CreditLines(child, run);
         }
     }
 }
 
-void SlotMachine::CreditPlainLine(std::int32_t index) {
-    const auto at = static_cast<std::size_t>(index);
-    const std::int32_t* line = &lineRows_[at * static_cast<std::size_t>(numberOfReels)];
-    const LineRun run = RunOf(line);
+void SlotMachine::CreditLines(std::size_t node, const LineRun& run) {
+    const LineNode& lines = lineNodes_[node];
+    // No line crosses the node's rows (a pair of rows no line takes), or none of them is played.
+    if (lines.lineCount == 0 || nodeLines_[lines.firstLine] >= spinLineLevel) return;
+    const std::int32_t* first = &nodeLines_[lines.firstLine];
     // PayOf without its clamps: a run's wilds and reels are within the table's rows.
     const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
     const std::size_t key = run.symbol * perSymbol + static_cast<std::size_t>(run.wilds);
@@ -77,9 +97,15 @@ void SlotMachine::CreditPlainLine(std::int32_t index) {
         if (pay == 0 && payRowOf_[key] < 0) NoteMissingKey(run.symbol);
         return;
     }
-    MarkLine(line, lineWinningSymbols[at].data(), run.covered);
-    lineCreditValues[at] = PayTimesBet(pay);
-    paidLines_.push_back(index);
+    const Decimal credit = PayTimesBet(pay);
+    for (const std::int32_t* index = first; index != first + lines.lineCount; ++index) {
+        if (*index >= spinLineLevel) break;
+        const auto at = static_cast<std::size_t>(*index);
+        MarkLine(&lineRows_[at * static_cast<std::size_t>(numberOfReels)],
+                 lineWinningSymbols[at].data(), run.covered);
+        lineCreditValues[at] = credit;
+        paidLines_.push_back(*index);
+    }
 }
 
 engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
@@ -98,7 +124,10 @@ engine::Decimal SlotMachine::LineValue(const std::int32_t* line, std::int32_t* w
                               (!IsLineId(second) || family_[second] != family_[first])))) {
         return Decimal();
     }
-    const LineRun run = RunOf(line);
+    LineRun run = FirstReelRun(first);
+    for (int reel = 1; reel < numberOfReels; ++reel) {
+        if (!Step(run, cells_(reel, line[reel]))) break;
+    }
     if (run.covered < 2) return Decimal();
     const std::int32_t pay = PayOf(run.symbol, run.wilds, run.covered);
     if (pay <= 0) return Decimal();
@@ -106,20 +135,17 @@ engine::Decimal SlotMachine::LineValue(const std::int32_t* line, std::int32_t* w
     return PayTimesBet(pay);
 }
 
-SlotMachine::LineRun SlotMachine::RunOf(const std::int32_t* line) const {
-    const SymbolId first = cells_(0, line[0]);
-    const bool firstWild = IsWildId(first);
-    LineRun run{firstWild ? base_.wild : first, firstWild ? 1 : 0, 1};
-    const std::size_t ids = codes_.size();
-    for (int reel = 1; reel < numberOfReels; ++reel) {
-        const SymbolId id = cells_(reel, line[reel]);
-        const SymbolId next = runSteps_[run.symbol * ids + id];
-        if (next == kRunEnds) break;
-        run.symbol = next;
-        run.wilds += isWild_[id];
-        ++run.covered;
-    }
-    return run;
+SlotMachine::LineRun SlotMachine::FirstReelRun(SymbolId first) const {
+    return IsWildId(first) ? LineRun{base_.wild, 1, 1} : LineRun{first, 0, 1};
+}
+
+bool SlotMachine::Step(LineRun& run, SymbolId id) const {
+    const SymbolId next = runSteps_[run.symbol * codes_.size() + id];
+    if (next == kRunEnds) return false;
+    run.symbol = next;
+    run.wilds += isWild_[id];
+    ++run.covered;
+    return true;
 }
 
 void SlotMachine::MarkLine(const std::int32_t* line, std::int32_t* winning, int covered) {

@@ -67,6 +67,75 @@ TEST(PlainRoll, ShowsTheStripsAtTheStopsAndCountsWhatItShows) {
     }
 }
 
+// The plain line tally (a machine that sets plainLineRule) against the line-by-line rule, on
+// window shapes other than Tessel1's: two reels, and four rows with pairs of rows no line takes.
+template <class Base>
+class PlainRule : public Base {
+public:
+    PlainRule() { this->plainLineRule = true; }
+};
+
+class TwoReelMachine : public testing::FixtureMachine {
+public:
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        numberOfReels = 2;
+        reelsData.resize(2);
+        lineStrings = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {2, 0}};
+    }
+};
+
+class FourRowMachine : public testing::FixtureMachine {
+public:
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        numberOfRows = 4;
+        lineStrings = {{0, 0, 0, 0, 0}, {3, 3, 3, 3, 3}, {0, 1, 2, 3, 3},
+                       {3, 2, 1, 0, 0}, {1, 1, 2, 2, 1}, {0, 0, 1, 1, 0}};
+    }
+};
+
+template <class Machine>
+void ExpectPlainTallyAgrees(const std::string& name) {
+    testing::FakeSpinContext context;
+    auto plain = SlotMachine::Make<PlainRule<Machine>>();
+    auto byLine = SlotMachine::Make<Machine>();
+    for (int lines : {byLine->numberOfLines(), 3}) {
+        for (SlotMachine* machine :
+             {static_cast<SlotMachine*>(plain.get()), static_cast<SlotMachine*>(byLine.get())}) {
+            machine->BindContext(context);
+            machine->SetLineLevel(lines);
+        }
+        for (int spin = 0; spin < 2000; ++spin) {
+            for (SlotMachine* machine : {static_cast<SlotMachine*>(plain.get()),
+                                         static_cast<SlotMachine*>(byLine.get())}) {
+                SlotRandom::SeedAll(static_cast<std::uint64_t>(spin));
+                machine->InsertToken(SpinType::NORMAL, 2, 1);
+                machine->RunMachineReelsSpinning();
+                machine->RunMachinePayout();
+                machine->ClearTokens();
+            }
+            const std::string what = name + " spin " + std::to_string(spin);
+            ASSERT_EQ(plain->lineCreditValues, byLine->lineCreditValues) << what;
+            ASSERT_EQ(plain->lineWinningSymbols, byLine->lineWinningSymbols) << what;
+            ASSERT_EQ(plain->finalCreditPayout, byLine->finalCreditPayout) << what;
+            for (int reel = 0; reel < plain->numberOfReels; ++reel) {
+                for (int row = 0; row < plain->numberOfRows; ++row) {
+                    ASSERT_EQ(plain->slotWinningSymbols(reel, row),
+                              byLine->slotWinningSymbols(reel, row))
+                        << what;
+                }
+            }
+        }
+    }
+}
+
+TEST(PlainLineTally, AgreesWithTheLineByLineRuleOnOtherWindows) {
+    ExpectPlainTallyAgrees<testing::FixtureMachine>("fixture");
+    ExpectPlainTallyAgrees<TwoReelMachine>("two reels");
+    ExpectPlainTallyAgrees<FourRowMachine>("four rows");
+}
+
 // Three 10s on line 0 pay 75 bets: the credit is the exact product at the bet's scale, and the
 // payout the exact sum with the multiplier applied, as the general decimal code gives them.
 TEST(SpinMoney, AWinIsExactAtEveryBet) {
