@@ -291,8 +291,12 @@ private:
     void TallyPlainLines();
     // Carries `run` (which has covered the reel of the node) on to the node's children.
     void WalkLines(std::size_t node, const LineRun& run);
-    // Pays the played lines below a node whose run ended with `run`.
-    void CreditLines(std::size_t node, const LineRun& run);
+    // Whether a line below the node is played.
+    bool AnyPlayed(std::size_t node) const;
+    // The pay of a line whose run ended as `run` (a key the table lacks logged once).
+    std::int32_t LinePay(const LineRun& run) const;
+    // Pays `pay` for each played line below a node whose run ended as `run`.
+    void CreditLines(std::size_t node, const LineRun& run, std::int32_t pay);
     // The lines are valued by TallyPlainLines, which lists the lines it credited.
     bool PlainLineTally() const { return plainLineRule && !waysPay && numberOfReels >= 2; }
     // Writes `id` into uniformly drawn cells until `count` reaches `target` (or every cell of

@@ -43,7 +43,10 @@ void SlotMachine::SetFinalPayout() {
             if (!credit.IsZero()) total += credit;
         }
     }
-    finalCreditPayout = total.IsZero() ? total : total * creditWinningsMult;
+    // A multiplier of exactly 1 (no power-up, the usual case) leaves the total as it is, its
+    // scale included.
+    const bool unit = creditWinningsMult.Scale() == 0 && creditWinningsMult == Decimal(1);
+    finalCreditPayout = total.IsZero() || unit ? total : total * creditWinningsMult;
     if (finalCreditPayout > Decimal()) lastWin = finalCreditPayout;
     if (spinType == SpinType::FREESPIN) totalFreespinPayout += finalCreditPayout;
     if (spinType == SpinType::BONUS) context().AddBonusSpinWinnings(finalCreditPayout);

@@ -1,6 +1,7 @@
 // Valuing a window: paylines or ways, scatters, the feature triggers, multiplier and near hit.
 
 #include <algorithm>
+#include <optional>
 
 #include "slots/engine/SlotMachine.h"
 
@@ -71,33 +72,42 @@ void SlotMachine::TallyPlainLines() {
 void SlotMachine::WalkLines(std::size_t node, const LineRun& run) {
     const LineNode& from = lineNodes_[node];
     if (from.childCount == 0) {  // the last reel: the run covers them all
-        CreditLines(node, run);
+        if (AnyPlayed(node)) CreditLines(node, run, LinePay(run));
         return;
     }
+    // The lines of the children that end the run all pay the same: looked up once.
+    std::optional<std::int32_t> endPay;
     for (std::size_t child = from.firstChild; child < from.firstChild + from.childCount; ++child) {
         LineRun next = run;
         if (Step(next, cells_(lineNodes_[child].reel, lineNodes_[child].row))) {
             WalkLines(child, next);
-        } else {
-            CreditLines(child, run);
+        } else if (AnyPlayed(child)) {
+            if (!endPay) endPay = LinePay(run);
+            CreditLines(child, run, *endPay);
         }
     }
 }
 
-void SlotMachine::CreditLines(std::size_t node, const LineRun& run) {
+bool SlotMachine::AnyPlayed(std::size_t node) const {
+    // A node's lines ascend: its first line is played when any is.
     const LineNode& lines = lineNodes_[node];
-    // No line crosses the node's rows (a pair of rows no line takes), or none of them is played.
-    if (lines.lineCount == 0 || nodeLines_[lines.firstLine] >= spinLineLevel) return;
-    const std::int32_t* first = &nodeLines_[lines.firstLine];
+    return lines.lineCount > 0 && nodeLines_[lines.firstLine] < spinLineLevel;
+}
+
+std::int32_t SlotMachine::LinePay(const LineRun& run) const {
     // PayOf without its clamps: a run's wilds and reels are within the table's rows.
     const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
     const std::size_t key = run.symbol * perSymbol + static_cast<std::size_t>(run.wilds);
     const std::int32_t pay = pays_[key * payCounts_ + static_cast<std::size_t>(run.covered)];
-    if (pay <= 0) {
-        if (pay == 0 && payRowOf_[key] < 0) NoteMissingKey(run.symbol);
-        return;
-    }
+    if (pay == 0 && payRowOf_[key] < 0) NoteMissingKey(run.symbol);
+    return pay;
+}
+
+void SlotMachine::CreditLines(std::size_t node, const LineRun& run, std::int32_t pay) {
+    if (pay <= 0) return;
+    const LineNode& lines = lineNodes_[node];
     const Decimal credit = PayTimesBet(pay);
+    const std::int32_t* first = &nodeLines_[lines.firstLine];
     for (const std::int32_t* index = first; index != first + lines.lineCount; ++index) {
         if (*index >= spinLineLevel) break;
         const auto at = static_cast<std::size_t>(*index);
