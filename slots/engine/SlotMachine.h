@@ -275,8 +275,8 @@ private:
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
     // the winning rows hold -1 already.
     Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
-    // How far a line runs from reel 0 once its first two cells join: the symbol it pays for,
-    // its wilds and the reels it covers.
+    // How far a line runs from reel 0 under the base line rule: the symbol it pays for, its
+    // wilds and the reels it covers.
     struct LineRun {
         SymbolId symbol = kNoSymbol;
         int wilds = 0;
