@@ -708,15 +708,13 @@ std::optional<Decimal> Decimal::TryDivide(Decimal a, Decimal b) noexcept {
     return DecimalParts::Make(quotient, baseScale + decimals, negative);
 }
 
-Decimal operator+(Decimal a, Decimal b) {
-    return Require(Decimal::TryAdd(a, b), "decimal overflow in addition");
+Decimal Decimal::Sum(Decimal a, Decimal b, bool bNegative) {
+    return Require(Add(a, b, bNegative), bNegative == b.negative_
+                                             ? "decimal overflow in addition"
+                                             : "decimal overflow in subtraction");
 }
 
-Decimal operator-(Decimal a, Decimal b) {
-    return Require(Decimal::TrySubtract(a, b), "decimal overflow in subtraction");
-}
-
-Decimal operator*(Decimal a, Decimal b) {
+Decimal Decimal::Product(Decimal a, Decimal b) {
     return Require(Decimal::TryMultiply(a, b), "decimal overflow in multiplication");
 }
 
@@ -725,11 +723,7 @@ Decimal operator/(Decimal a, Decimal b) {
     return Require(Decimal::TryDivide(a, b), "decimal overflow in division");
 }
 
-bool operator==(Decimal a, Decimal b) noexcept {
-    return (a <=> b) == 0;
-}
-
-std::weak_ordering operator<=>(Decimal a, Decimal b) noexcept {
+std::weak_ordering Decimal::Order(Decimal a, Decimal b) noexcept {
     const int sign = a.Sign();
     if (sign != b.Sign()) return sign <=> b.Sign();
     if (sign == 0) return std::weak_ordering::equivalent;
@@ -886,6 +880,20 @@ std::optional<Decimal> Decimal::FromFloat(float value) noexcept {
     return FromBinary(value);
 }
 double Decimal::ToDouble() const noexcept {
+    // A magnitude of at most 2^53 and a power of ten of at most 10^22 are both exact doubles,
+    // and one correctly rounded division of exact operands is the nearest double of the value:
+    // the same result as reading the text back, without writing it.
+    constexpr std::uint64_t kExactMagnitude = std::uint64_t{1} << 53;
+    constexpr std::array<double, 23> kExactPowersOfTen = [] {
+        std::array<double, 23> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    if (high_ == 0 && low_ <= kExactMagnitude && scale_ < kExactPowersOfTen.size()) {
+        const double magnitude = static_cast<double>(low_) / kExactPowersOfTen[scale_];
+        return negative_ ? -magnitude : magnitude;
+    }
     return ToBinary<double>(*this);
 }
 float Decimal::ToFloat() const noexcept {

@@ -66,9 +66,18 @@ public:
     static std::optional<Decimal> TryDivide(Decimal a, Decimal b) noexcept;  // empty when b == 0
 
     // Throw DecimalOverflow; / and /= also throw DecimalDivideByZero.
-    friend Decimal operator+(Decimal a, Decimal b);
-    friend Decimal operator-(Decimal a, Decimal b);
-    friend Decimal operator*(Decimal a, Decimal b);
+    friend Decimal operator+(Decimal a, Decimal b) {
+        Decimal sum;
+        return SmallSum(a, b, b.negative_, sum) ? sum : Sum(a, b, b.negative_);
+    }
+    friend Decimal operator-(Decimal a, Decimal b) {
+        Decimal difference;
+        return SmallSum(a, b, !b.negative_, difference) ? difference : Sum(a, b, !b.negative_);
+    }
+    friend Decimal operator*(Decimal a, Decimal b) {
+        Decimal product;
+        return SmallProduct(a, b, product) ? product : Product(a, b);
+    }
     friend Decimal operator/(Decimal a, Decimal b);
     Decimal& operator+=(Decimal other) { return *this = *this + other; }
     Decimal& operator-=(Decimal other) { return *this = *this - other; }
@@ -76,8 +85,10 @@ public:
     Decimal& operator/=(Decimal other) { return *this = *this / other; }
     friend Decimal operator-(Decimal a) noexcept { return a.Negate(); }
 
-    friend bool operator==(Decimal a, Decimal b) noexcept;
-    friend std::weak_ordering operator<=>(Decimal a, Decimal b) noexcept;
+    friend bool operator==(Decimal a, Decimal b) noexcept { return (a <=> b) == 0; }
+    friend std::weak_ordering operator<=>(Decimal a, Decimal b) noexcept {
+        return a.scale_ == b.scale_ ? SameScaleOrder(a, b) : Order(a, b);
+    }
 
     // ---- Rounding. `decimals` is clamped to 0..28; a value with no more decimals than asked
     // is returned unchanged (its scale is not raised).
@@ -140,6 +151,19 @@ public:
 private:
     friend struct DecimalParts;
 
+    // The operators' fast paths, inline because money on a hot path (a slot spin's wins and
+    // sums) is nearly always small whole or same-scale amounts. They cover operands whose
+    // magnitudes fit 64 bits and whose exact result fits 64 bits at the result scale: the
+    // general code has nothing to round there and gives the very same value and scale. False
+    // hands the operation to the general code.
+    static bool SmallSum(Decimal a, Decimal b, bool bNegative, Decimal& out) noexcept;
+    static bool SmallProduct(Decimal a, Decimal b, Decimal& out) noexcept;
+    static std::weak_ordering SameScaleOrder(Decimal a, Decimal b) noexcept;
+    // The general operators (they throw DecimalOverflow) and order.
+    static Decimal Sum(Decimal a, Decimal b, bool bNegative);
+    static Decimal Product(Decimal a, Decimal b);
+    static std::weak_ordering Order(Decimal a, Decimal b) noexcept;
+
     constexpr Decimal(std::uint64_t low, std::uint32_t high, int scale, bool negative) noexcept
         : low_(low),
           high_(high),
@@ -165,6 +189,37 @@ private:
     std::uint8_t scale_ = 0;
     bool negative_ = false;
 };
+
+inline bool Decimal::SmallSum(Decimal a, Decimal b, bool bNegative, Decimal& out) noexcept {
+    if (a.scale_ != b.scale_ || a.high_ != 0 || b.high_ != 0) return false;
+    if (a.negative_ == bNegative) {
+        std::uint64_t low = 0;
+        if (__builtin_add_overflow(a.low_, b.low_, &low)) return false;
+        out = Decimal(low, 0, a.scale_, bNegative);
+    } else if (a.low_ >= b.low_) {
+        out = Decimal(a.low_ - b.low_, 0, a.scale_, a.negative_);
+    } else {
+        out = Decimal(b.low_ - a.low_, 0, a.scale_, bNegative);
+    }
+    return true;
+}
+
+inline bool Decimal::SmallProduct(Decimal a, Decimal b, Decimal& out) noexcept {
+    const int scale = a.scale_ + b.scale_;
+    if (a.high_ != 0 || b.high_ != 0 || scale > kMaxScale) return false;
+    std::uint64_t low = 0;
+    if (__builtin_mul_overflow(a.low_, b.low_, &low)) return false;
+    out = Decimal(low, 0, scale, a.negative_ != b.negative_);
+    return true;
+}
+
+inline std::weak_ordering Decimal::SameScaleOrder(Decimal a, Decimal b) noexcept {
+    const int sign = a.Sign();
+    if (sign != b.Sign()) return sign <=> b.Sign();
+    const std::weak_ordering byMagnitude =
+        a.high_ != b.high_ ? a.high_ <=> b.high_ : a.low_ <=> b.low_;
+    return sign < 0 ? 0 <=> byMagnitude : byMagnitude;
+}
 
 inline constexpr Decimal Decimal::MaxValue{~std::uint64_t{0}, ~std::uint32_t{0}, 0, false};
 inline constexpr Decimal Decimal::MinValue{~std::uint64_t{0}, ~std::uint32_t{0}, 0, true};

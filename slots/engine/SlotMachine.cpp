@@ -93,21 +93,13 @@ void SlotMachine::DeriveSymbols() {
         family_[id] = family == symbolFamilies.end() ? static_cast<SymbolId>(id)
                                                      : ids_.find(family->second)->second;
     }
-    continues_.assign(count * count, 0);
-    for (std::size_t first = 0; first < count; ++first) {
-        for (std::size_t second = 0; second < count; ++second) {
-            const bool starts = isWild_[first] != 0 || isLine_[first] != 0;
-            const bool joins = isWild_[first] != 0 || isWild_[second] != 0 || first == second ||
-                               (isLine_[second] != 0 && family_[second] == family_[first]);
-            continues_[first * count + second] = starts && joins ? 1 : 0;
-        }
-    }
     base_.wild = Intern(SYMBOL_WILD);
     base_.scatter = Intern(SYMBOL_SCATTER);
     base_.freespin = Intern(SYMBOL_FREESPIN);
     base_.minigame = Intern(SYMBOL_MINIGAME);
     base_.xp = Intern(SYMBOL_XP);
     base_.power = Intern(SYMBOL_POWER);
+    BuildRunSteps();
     countSlot_.assign(count, kNoCount);
     countSlot_[base_.scatter] = kScatterSlot;
     countSlot_[base_.freespin] = kFreespinSlot;
@@ -125,6 +117,7 @@ void SlotMachine::DeriveSymbols() {
                            std::to_string(reelsData.size()) +
                            " strips do not make whole reel sets");
     }
+    BuildRollStrips();
     lineRows_.clear();
     for (const auto& line : lineStrings) {
         for (int reel = 0; reel < numberOfReels; ++reel) {
@@ -134,15 +127,7 @@ void SlotMachine::DeriveSymbols() {
             lineRows_.push_back(inRange ? line[reel] : 0);
         }
     }
-    linesByPair_.assign(static_cast<std::size_t>(numberOfRows) * numberOfRows, {});
-    if (numberOfReels >= 2) {
-        for (std::size_t index = 0; index < lineStrings.size(); ++index) {
-            const std::size_t at = index * static_cast<std::size_t>(numberOfReels);
-            const auto pair = lineRows_[at] * numberOfRows + lineRows_[at + 1];
-            linesByPair_[static_cast<std::size_t>(pair)].push_back(
-                static_cast<std::int32_t>(index));
-        }
-    }
+    BuildLineTree();
     paidLines_.clear();
     paidLines_.reserve(lineStrings.size());
     lineSymbolIds_.clear();
@@ -150,13 +135,106 @@ void SlotMachine::DeriveSymbols() {
     cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);
 }
 
+void SlotMachine::BuildLineTree() {
+    lineNodes_.clear();
+    nodeLines_.clear();
+    if (numberOfReels < 2) return;
+    const auto reels = static_cast<std::size_t>(numberOfReels);
+    const auto rows = static_cast<std::size_t>(numberOfRows);
+    const auto rowOf = [this, reels](std::int32_t line, std::size_t reel) {
+        return static_cast<std::size_t>(lineRows_[static_cast<std::size_t>(line) * reels + reel]);
+    };
+    // The lines of each node, by node; nodes are added breadth first.
+    std::vector<std::vector<std::int32_t>> linesOf(rows * rows);
+    for (std::size_t pair = 0; pair < rows * rows; ++pair) {
+        lineNodes_.push_back({1, static_cast<std::int32_t>(pair % rows)});
+    }
+    for (std::size_t index = 0; index < lineStrings.size(); ++index) {
+        const auto line = static_cast<std::int32_t>(index);
+        linesOf[rowOf(line, 0) * rows + rowOf(line, 1)].push_back(line);
+    }
+    for (std::size_t node = 0; node < lineNodes_.size(); ++node) {
+        const std::vector<std::int32_t> lines = linesOf[node];
+        lineNodes_[node].firstLine = nodeLines_.size();
+        lineNodes_[node].lineCount = lines.size();
+        nodeLines_.insert(nodeLines_.end(), lines.begin(), lines.end());
+        const auto next = static_cast<std::size_t>(lineNodes_[node].reel) + 1;
+        if (next >= reels) continue;
+        lineNodes_[node].firstChild = lineNodes_.size();
+        for (std::size_t row = 0; row < rows; ++row) {
+            std::vector<std::int32_t> below;
+            for (const std::int32_t line : lines) {
+                if (rowOf(line, next) == row) below.push_back(line);
+            }
+            if (below.empty()) continue;
+            lineNodes_.push_back({static_cast<std::int32_t>(next), static_cast<std::int32_t>(row)});
+            linesOf.push_back(std::move(below));
+            ++lineNodes_[node].childCount;
+        }
+    }
+}
+
+void SlotMachine::BuildRunSteps() {
+    const std::size_t count = codes_.size();
+    runSteps_.assign(count * count, kRunEnds);
+    for (std::size_t running = 0; running < count; ++running) {
+        for (std::size_t id = 0; id < count; ++id) {
+            SymbolId& step = runSteps_[running * count + id];
+            if (isWild_[id] != 0) {
+                step = static_cast<SymbolId>(running);
+            } else if (isLine_[id] == 0) {
+                step = kRunEnds;
+            } else if (id == running || running == base_.wild) {
+                step = static_cast<SymbolId>(id);
+            } else if (family_[id] == family_[running]) {
+                step = family_[id];
+            }
+        }
+    }
+    continues_.assign(count * count, 0);
+    for (std::size_t first = 0; first < count; ++first) {
+        if (isWild_[first] == 0 && isLine_[first] == 0) continue;  // starts no run
+        const std::size_t start = isWild_[first] != 0 ? base_.wild : first;
+        for (std::size_t second = 0; second < count; ++second) {
+            continues_[first * count + second] = runSteps_[start * count + second] != kRunEnds;
+        }
+    }
+}
+
+void SlotMachine::BuildRollStrips() {
+    const auto rows = static_cast<std::size_t>(std::max(numberOfRows, 0));
+    const auto make = [this, rows](const std::vector<SymbolId>& strip) {
+        RollStrip out;
+        out.length = static_cast<std::int32_t>(strip.size());
+        // An empty strip shows empty cells at its one stop.
+        const std::vector<SymbolId> source =
+            strip.empty() ? std::vector<SymbolId>{kNoSymbol} : strip;
+        for (std::size_t i = 0; i + 1 < source.size() + rows; ++i) {
+            out.ids.push_back(source[i % source.size()]);
+        }
+        for (std::size_t stop = 0; stop < source.size(); ++stop) {
+            std::uint64_t packed = 0;
+            for (std::size_t row = 0; row < rows; ++row) {
+                packed += std::uint64_t{1} << (8 * countSlot_[out.ids[stop + row]]);
+            }
+            out.counts.push_back(packed);
+        }
+        return out;
+    };
+    rollStrips_.clear();
+    for (const std::vector<SymbolId>& strip : strips_) rollStrips_.push_back(make(strip));
+    noRollStrip_ = make({});
+}
+
 void SlotMachine::ResolvePayKeys() {
     const int perSymbol = numberOfReels + 1;
-    payRows_.clear();
+    std::vector<const std::vector<std::int32_t>*> payRows;
     std::map<std::string, std::int32_t, std::less<>> rowOfKey;
+    std::size_t longestRow = 0;
     for (const auto& [key, pays] : payoutData) {
-        rowOfKey.emplace(key, static_cast<std::int32_t>(payRows_.size()));
-        payRows_.push_back(pays);
+        rowOfKey.emplace(key, static_cast<std::int32_t>(payRows.size()));
+        payRows.push_back(&pays);
+        longestRow = std::max(longestRow, pays.size());
     }
     payRowOf_.assign(codes_.size() * static_cast<std::size_t>(perSymbol), -1);
     for (std::size_t id = 0; id < codes_.size(); ++id) {
@@ -169,6 +247,18 @@ void SlotMachine::ResolvePayKeys() {
             row = found != rowOfKey.end() ? found->second
                                           : (wilds == 0 ? -1 : payRowOf_[id * perSymbol]);
             key += SYMBOL_WILD;
+        }
+    }
+    // Counts 0 .. longest row + 1, at least up to a whole window of scatters.
+    payCounts_ = std::max(longestRow + 2,
+                          static_cast<std::size_t>(std::max(numberOfReels * numberOfRows, 0)) + 1);
+    pays_.assign(payRowOf_.size() * payCounts_, 0);
+    for (std::size_t at = 0; at < payRowOf_.size(); ++at) {
+        if (payRowOf_[at] < 0) continue;
+        const std::vector<std::int32_t>& pays = *payRows[static_cast<std::size_t>(payRowOf_[at])];
+        if (pays.empty()) continue;
+        for (std::size_t count = 2; count < payCounts_; ++count) {
+            pays_[at * payCounts_ + count] = pays[std::min(count - 2, pays.size() - 1)];
         }
     }
     missingKeyLogged_.assign(codes_.size(), 0);
@@ -192,27 +282,11 @@ const std::string& SlotMachine::Code(SymbolId id) const {
     return id < codes_.size() ? codes_[id] : kEmpty;
 }
 
-std::int32_t SlotMachine::PayOf(SymbolId key, int count) const {
-    return PayOf(key, 0, count);
-}
-
-std::int32_t SlotMachine::PayOf(SymbolId symbol, int wilds, int count) const {
-    if (count < 2 || symbol == kNoSymbol) return 0;
-    const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
-    const std::size_t w = std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
-    const std::int32_t row = payRowOf_[symbol * perSymbol + w];
-    if (row < 0) {
-        if (missingKeyLogged_[symbol] == 0) {
-            missingKeyLogged_[symbol] = 1;
-            engine::log::Error("SlotMachine " + MachineTypeName(type) +
-                               ": the pay table has no entry for \"" + Code(symbol) + "\"");
-        }
-        return 0;
-    }
-    const std::vector<std::int32_t>& pays = payRows_[static_cast<std::size_t>(row)];
-    if (pays.empty()) return 0;
-    const std::size_t index = std::min(static_cast<std::size_t>(count - 2), pays.size() - 1);
-    return pays[index];
+void SlotMachine::NoteMissingKey(SymbolId symbol) const {
+    if (missingKeyLogged_[symbol] != 0) return;
+    missingKeyLogged_[symbol] = 1;
+    engine::log::Error("SlotMachine " + MachineTypeName(type) +
+                       ": the pay table has no entry for \"" + Code(symbol) + "\"");
 }
 
 void SlotMachine::InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count) {

@@ -11,10 +11,10 @@
 // interned when the machine is made, pay-table keys are resolved then, and the window, counts
 // and credit arrays are sized once, so a spin allocates nothing.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -249,8 +249,13 @@ protected:
     bool IsWildId(SymbolId id) const { return isWild_[id] != 0; }
     // The pay for `count` of a kind of a pay-table key (0 for a count below 2; the last entry
     // for a count beyond the table); 0 with one error log for a key the table lacks.
-    std::int32_t PayOf(SymbolId key, int count) const;
-    std::int32_t PayOf(SymbolId symbol, int wilds, int count) const;
+    std::int32_t PayOf(SymbolId key, int count) const { return PayOf(key, 0, count); }
+    std::int32_t PayOf(SymbolId symbol, int wilds, int count) const {
+        if (count < 2 || symbol == kNoSymbol) return 0;
+        const std::int32_t pay = pays_[PayIndex(symbol, wilds, count)];
+        if (pay == 0 && payRowOf_[PayRowIndex(symbol, wilds)] < 0) NoteMissingKey(symbol);
+        return pay;
+    }
     SymbolId RandomLineSymbolId();
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
@@ -265,14 +270,33 @@ private:
     void Initialize();
     // The price of the spin in play (spinBetLevel x betBaseMult).
     Decimal SpinPrice() const;
-    // A whole value below 2^31 as an integer: whole bets and prices multiply as integers.
-    static std::optional<std::int64_t> WholeOf(const Decimal& value);
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay);
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
     // the winning rows hold -1 already.
     Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
+    // How far a line runs from reel 0 under the base line rule: the symbol it pays for, its
+    // wilds and the reels it covers.
+    struct LineRun {
+        SymbolId symbol = kNoSymbol;
+        int wilds = 0;
+        int covered = 0;
+    };
+    LineRun FirstReelRun(SymbolId first) const;
+    // Takes the run over one more reel whose cell holds id; false, and the run as it was, when
+    // the cell ends it.
+    bool Step(LineRun& run, SymbolId id) const;
+    // Marks the covered cells of a paying line as winning and lists its rows.
+    void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
+    // Carries `run` (which has covered the reel of the node) on to the node's children.
+    void WalkLines(std::size_t node, const LineRun& run);
+    // Whether a line below the node is played.
+    bool AnyPlayed(std::size_t node) const;
+    // The pay of a line whose run ended as `run` (a key the table lacks logged once).
+    std::int32_t LinePay(const LineRun& run) const;
+    // Pays `pay` for each played line below a node whose run ended as `run`.
+    void CreditLines(std::size_t node, const LineRun& run, std::int32_t pay);
     // The lines are valued by TallyPlainLines, which lists the lines it credited.
     bool PlainLineTally() const { return plainLineRule && !waysPay && numberOfReels >= 2; }
     // Writes `id` into uniformly drawn cells until `count` reaches `target` (or every cell of
@@ -295,7 +319,10 @@ private:
         }
     }
     SymbolId InternNew(const std::string& code);
+    void BuildRollStrips();
     void RollWindow(bool bonus);
+    // The roll of a plain (not bonus) window through the roll strips.
+    void RollPlainWindow();
     bool RollIsWin() const;
     void LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal& win, Decimal& secWin,
                        std::int32_t& priTrigs, std::int32_t& secTrigs, bool freespinTriggered);
@@ -316,19 +343,72 @@ private:
     static constexpr std::uint8_t kNoCount = 0, kScatterSlot = 1, kFreespinSlot = 2,
                                   kMinigameSlot = 3, kWildSlot = 4, kRubySlot = 5;
     std::vector<std::uint8_t> countSlot_;
-    // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these goes on past
-    // reel 1 (the early exit of the base line rule, as a table).
+    // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these runs over both
+    // (where most lines end under the base line rule, as a table).
     std::vector<std::uint8_t> continues_;
+    // [running * ids + id]: what a line's run pays for after it meets the cell id, kRunEnds
+    // where the cell ends the run (the walk of the base line rule, as a table).
+    std::vector<SymbolId> runSteps_;
+    static constexpr SymbolId kRunEnds = 0xFFFF;
+    // Builds runSteps_ and continues_.
+    void BuildRunSteps();
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<SymbolId> noStrip_;
+    // A strip made ready for the plain roll, which is most of a spin's work: its ids with the
+    // first rows repeated after the end, so that a window is copied without wrapping round, and
+    // at each stop the five counts of the rows shown, packed a byte each by count slot, so that
+    // a reel adds its counts in one step.
+    struct RollStrip {
+        std::vector<SymbolId> ids;          // length + rows - 1
+        std::vector<std::uint64_t> counts;  // one per stop
+        std::int32_t length = 0;
+    };
+    // The current reel set's roll strips from reel 0, and how many reels have one (fewer than
+    // the reels when the machine's tables end inside the set: those reels show empty cells).
+    const RollStrip* RollSet(int& reelsWithStrips) const {
+        const std::int64_t first = static_cast<std::int64_t>(numberOfReels) * currentReelData;
+        const std::int64_t left = static_cast<std::int64_t>(rollStrips_.size()) - first;
+        reelsWithStrips =
+            first < 0 ? 0 : static_cast<int>(std::clamp<std::int64_t>(left, 0, numberOfReels));
+        return reelsWithStrips > 0 ? &rollStrips_[static_cast<std::size_t>(first)] : nullptr;
+    }
+    // A count byte holds the whole window's count only when the window has fewer than 256 cells.
+    bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }
+    std::vector<RollStrip> rollStrips_;
+    RollStrip noRollStrip_;
     std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
-    // The lines by the rows they cross on reels 0 and 1 (row0 x rows + row1).
-    std::vector<std::vector<std::int32_t>> linesByPair_;
+    // The lines as a tree of the rows they cross, reel by reel from reel 1, so that lines that
+    // cross the same rows share the walk over them. The first rows x rows nodes are the pairs of
+    // rows on reels 0 and 1 (row0 x rows + row1); a node's children are contiguous.
+    struct LineNode {
+        std::int32_t reel = 1;
+        std::int32_t row = 0;  // on `reel`
+        std::size_t firstChild = 0, childCount = 0;
+        std::size_t firstLine = 0, lineCount = 0;  // the lines below, ascending, in nodeLines_
+    };
+    void BuildLineTree();
+    std::vector<LineNode> lineNodes_;
+    std::vector<std::int32_t> nodeLines_;
     std::vector<std::int32_t> paidLines_;  // the lines the plain line tally left a credit on
     std::vector<SymbolId> lineSymbolIds_;
-    // Pay rows: the pays of key (symbol + "wi" x wilds), resolved per symbol and wild count.
-    std::vector<std::vector<std::int32_t>> payRows_;
+    // The pay table resolved once into one flat array, so that valuing a line is one look-up:
+    // the pay of key (symbol + "wi" x wilds) for each count, at PayIndex.
+    std::vector<std::int32_t> pays_;
+    // Counts a row of pays_ holds: beyond the longest pay row every count pays its last entry.
+    std::size_t payCounts_ = 0;
+    std::size_t PayIndex(SymbolId symbol, int wilds, int count) const {
+        const std::size_t c = std::min(static_cast<std::size_t>(count), payCounts_ - 1);
+        return PayRowIndex(symbol, wilds) * payCounts_ + c;
+    }
+    // The index of key (symbol + "wi" x wilds) in payRowOf_; wilds beyond the reels count as
+    // the most there can be.
+    std::size_t PayRowIndex(SymbolId symbol, int wilds) const {
+        const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
+        return symbol * perSymbol + std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
+    }
+    // Logs once a symbol that the pay table lacks its key.
+    void NoteMissingKey(SymbolId symbol) const;
     std::vector<std::int32_t> payRowOf_;  // [symbol * (reels + 1) + wilds] -> row, -1 none
     mutable std::vector<std::uint8_t> missingKeyLogged_;
     Grid<SymbolId> cells_;

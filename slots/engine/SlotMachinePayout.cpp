@@ -24,20 +24,8 @@ void SlotMachine::RunMachinePayout() {
     LogSample();
 }
 
-std::optional<std::int64_t> SlotMachine::WholeOf(const Decimal& value) {
-    // Whole and below 2^31, so that the product of two of them fits 63 bits.
-    if (value.Scale() != 0 || value.IsNegative()) return std::nullopt;
-    const auto whole = value.ToInt64();
-    if (!whole || *whole >= (std::int64_t{1} << 31)) return std::nullopt;
-    return whole;
-}
-
 engine::Decimal SlotMachine::SpinPrice() const {
-    const Decimal mult = betBaseMult();
-    const auto bet = WholeOf(spinBetLevel);
-    const auto times = WholeOf(mult);
-    if (bet && times) return Decimal(*bet * *times);
-    return spinBetLevel * mult;
+    return spinBetLevel * betBaseMult();
 }
 
 void SlotMachine::SetFinalPayout() {
@@ -55,7 +43,10 @@ void SlotMachine::SetFinalPayout() {
             if (!credit.IsZero()) total += credit;
         }
     }
-    finalCreditPayout = total.IsZero() ? total : total * creditWinningsMult;
+    // A multiplier of exactly 1 (no power-up, the usual case) leaves the total as it is, its
+    // scale included.
+    const bool unit = creditWinningsMult.Scale() == 0 && creditWinningsMult == Decimal(1);
+    finalCreditPayout = total.IsZero() || unit ? total : total * creditWinningsMult;
     if (finalCreditPayout > Decimal()) lastWin = finalCreditPayout;
     if (spinType == SpinType::FREESPIN) totalFreespinPayout += finalCreditPayout;
     if (spinType == SpinType::BONUS) context().AddBonusSpinWinnings(finalCreditPayout);
@@ -81,8 +72,8 @@ void SlotMachine::LogHistory() {
     if (static_cast<std::int32_t>(hitList.size()) < hitrateWindow) {
         hitList.push_back(hit ? 1 : 0);
     } else if (!hitList.empty()) {
-        hitList[hitListNext_ % hitList.size()] = hit ? 1 : 0;
-        hitListNext_ = (hitListNext_ + 1) % hitList.size();
+        if (hitListNext_ >= hitList.size()) hitListNext_ %= hitList.size();
+        hitList[hitListNext_++] = hit ? 1 : 0;
     }
     if (freespinHistory.empty() && minigameHistory.empty() && !freespinFeatureTriggered &&
         !minigameFeatureTriggered) {

@@ -73,9 +73,40 @@ void SlotMachine::SetSlotResults() {
     RollWindow(false);
 }
 
+void SlotMachine::RollPlainWindow() {
+    std::uint64_t packed = 0;
+    SubtractiveRandom& random = RandomSet::random();
+    SymbolId* cells = cells_.data();
+    const auto rows = static_cast<std::size_t>(numberOfRows);
+    int reelsWithStrips = 0;
+    const RollStrip* set = RollSet(reelsWithStrips);
+    for (int reel = 0; reel < numberOfReels; ++reel) {
+        const RollStrip& strip = reel < reelsWithStrips ? set[reel] : noRollStrip_;
+        // singleInRange(0, length - 1), with the generator fetched once for the window.
+        const std::int32_t stop = strip.length > 0 ? random.next31() % strip.length : 0;
+        stops[reel] = stop;
+        const auto at = static_cast<std::size_t>(stop);
+        SymbolId* column = cells + static_cast<std::size_t>(reel) * rows;
+        for (std::size_t row = 0; row < rows; ++row) column[row] = strip.ids[at + row];
+        packed += strip.counts[at];
+    }
+    const auto count = [packed](std::uint8_t slot) {
+        return static_cast<std::int32_t>((packed >> (8 * slot)) & 0xFF);
+    };
+    numScatterSymbols = count(kScatterSlot);
+    numFreespinSymbols = count(kFreespinSlot);
+    numMinigameSymbols = count(kMinigameSlot);
+    numWildSymbols = count(kWildSlot);
+    numRubySymbols = count(kRubySlot);
+}
+
 void SlotMachine::RollWindow(bool bonus) {
     slotWinningSymbols.Fill(0);
     scatterWinningSymbols.Fill(0);
+    if (!bonus && PackedCountsFit()) {
+        RollPlainWindow();
+        return;
+    }
     // The five counts by slot (0 counts nothing), kept in locals while the window fills.
     std::int32_t counts[6] = {};
     SubtractiveRandom& random = RandomSet::random();

@@ -1,14 +1,13 @@
 // Valuing a window: paylines or ways, scatters, the feature triggers, multiplier and near hit.
 
 #include <algorithm>
+#include <optional>
 
 #include "slots/engine/SlotMachine.h"
 
 namespace zentorra {
 
 engine::Decimal SlotMachine::PayTimesBet(std::int32_t pay) {
-    // A whole bet (the usual case) multiplies in integers; a fractional one as decimals.
-    if (const auto whole = WholeOf(spinBetLevel)) return Decimal(std::int64_t{pay} * *whole);
     return Decimal(pay) * spinBetLevel;
 }
 
@@ -46,32 +45,76 @@ void SlotMachine::TallyLines() {
 void SlotMachine::TallyPlainLines() {
     // The base line rule without a virtual call a line. Only this tally writes the lines'
     // credits and winning rows here, so clearing the lines that paid last time clears all.
-    Decimal* credits = lineCreditValues.data();
-    std::vector<std::int32_t>* winnings = lineWinningSymbols.data();
     for (const std::int32_t index : paidLines_) {
-        credits[index] = Decimal();
-        std::fill(winnings[index].begin(), winnings[index].end(), -1);
+        lineCreditValues[static_cast<std::size_t>(index)] = Decimal();
+        auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
+        std::fill(winning.begin(), winning.end(), -1);
     }
     paidLines_.clear();
     // Most lines end at reel 1. Lines that cross reels 0 and 1 in the same rows share that
-    // verdict: one table look-up per pair of rows decides it for all of them.
+    // verdict: one table look-up per pair of rows decides it for all of them, and the lines
+    // that go on share their walk as long as they cross the same rows.
     const SymbolId* cells = cells_.data();
-    const std::size_t ids = codes_.size();
-    const std::int32_t rows = numberOfRows;
-    const std::int32_t reels = numberOfReels;
-    const std::int32_t played = spinLineLevel;
-    for (std::int32_t pair = 0; pair < rows * rows; ++pair) {
-        const SymbolId first = cells[pair / rows];
-        const SymbolId second = cells[rows + pair % rows];
-        if (continues_[first * ids + second] == 0) continue;
-        for (const std::int32_t index : linesByPair_[static_cast<std::size_t>(pair)]) {
-            if (index >= played) continue;
-            const Decimal value = LineValue(&lineRows_[static_cast<std::size_t>(index * reels)],
-                                            winnings[index].data(), true);
-            if (value.IsZero()) continue;
-            credits[index] = value;
-            paidLines_.push_back(index);
+    const auto rows = static_cast<std::size_t>(numberOfRows);
+    for (std::size_t row0 = 0; row0 < rows; ++row0) {
+        const std::uint8_t* joins = &continues_[cells[row0] * codes_.size()];
+        for (std::size_t row1 = 0; row1 < rows; ++row1) {
+            if (joins[cells[rows + row1]] == 0) continue;
+            LineRun run = FirstReelRun(cells[row0]);
+            Step(run, cells[rows + row1]);  // holds: the pair joins
+            WalkLines(row0 * rows + row1, run);
         }
+    }
+    // In line order, as the line-by-line rule lists them.
+    std::sort(paidLines_.begin(), paidLines_.end());
+}
+
+void SlotMachine::WalkLines(std::size_t node, const LineRun& run) {
+    const LineNode& from = lineNodes_[node];
+    if (from.childCount == 0) {  // the last reel: the run covers them all
+        if (AnyPlayed(node)) CreditLines(node, run, LinePay(run));
+        return;
+    }
+    // The lines of the children that end the run all pay the same: looked up once.
+    std::optional<std::int32_t> endPay;
+    for (std::size_t child = from.firstChild; child < from.firstChild + from.childCount; ++child) {
+        LineRun next = run;
+        if (Step(next, cells_(lineNodes_[child].reel, lineNodes_[child].row))) {
+            WalkLines(child, next);
+        } else if (AnyPlayed(child)) {
+            if (!endPay) endPay = LinePay(run);
+            CreditLines(child, run, *endPay);
+        }
+    }
+}
+
+bool SlotMachine::AnyPlayed(std::size_t node) const {
+    // A node's lines ascend: its first line is played when any is.
+    const LineNode& lines = lineNodes_[node];
+    return lines.lineCount > 0 && nodeLines_[lines.firstLine] < spinLineLevel;
+}
+
+std::int32_t SlotMachine::LinePay(const LineRun& run) const {
+    // PayOf without its clamps: a run's wilds and reels are within the table's rows.
+    const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
+    const std::size_t key = run.symbol * perSymbol + static_cast<std::size_t>(run.wilds);
+    const std::int32_t pay = pays_[key * payCounts_ + static_cast<std::size_t>(run.covered)];
+    if (pay == 0 && payRowOf_[key] < 0) NoteMissingKey(run.symbol);
+    return pay;
+}
+
+void SlotMachine::CreditLines(std::size_t node, const LineRun& run, std::int32_t pay) {
+    if (pay <= 0) return;
+    const LineNode& lines = lineNodes_[node];
+    const Decimal credit = PayTimesBet(pay);
+    const std::int32_t* first = &nodeLines_[lines.firstLine];
+    for (const std::int32_t* index = first; index != first + lines.lineCount; ++index) {
+        if (*index >= spinLineLevel) break;
+        const auto at = static_cast<std::size_t>(*index);
+        MarkLine(&lineRows_[at * static_cast<std::size_t>(numberOfReels)],
+                 lineWinningSymbols[at].data(), run.covered);
+        lineCreditValues[at] = credit;
+        paidLines_.push_back(*index);
     }
 }
 
@@ -82,46 +125,44 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
 
 engine::Decimal SlotMachine::LineValue(const std::int32_t* line, std::int32_t* winning,
                                        bool rowsClear) {
-    const auto clear = [this, winning, rowsClear] {
-        if (!rowsClear) std::fill(winning, winning + numberOfReels, -1);
-    };
-    const SymbolId first = cells_(0, line[0]);
-    const bool firstWild = IsWildId(first);
+    if (!rowsClear) std::fill(winning, winning + numberOfReels, -1);
     // Most lines end at reel 0 or 1: decide that before walking.
+    const SymbolId first = cells_(0, line[0]);
     const SymbolId second = numberOfReels > 1 ? cells_(1, line[1]) : kNoSymbol;
-    if ((!firstWild && !IsLineId(first)) ||
-        (!firstWild && !IsWildId(second) && second != first &&
-         (!IsLineId(second) || family_[second] != family_[first]))) {
-        clear();
+    if (!IsWildId(first) &&
+        (!IsLineId(first) || (!IsWildId(second) && second != first &&
+                              (!IsLineId(second) || family_[second] != family_[first])))) {
         return Decimal();
     }
-    clear();
-    SymbolId running = firstWild ? base_.wild : first;
-    int wilds = firstWild ? 1 : 0;
-    int covered = 1;
+    LineRun run = FirstReelRun(first);
     for (int reel = 1; reel < numberOfReels; ++reel) {
-        const SymbolId id = cells_(reel, line[reel]);
-        if (IsWildId(id)) {
-            ++wilds;
-        } else if (!IsLineId(id)) {
-            break;
-        } else if (id == running || running == base_.wild) {
-            running = id;
-        } else if (family_[id] == family_[running]) {
-            running = family_[id];
-        } else {
-            break;
-        }
-        ++covered;
+        if (!Step(run, cells_(reel, line[reel]))) break;
     }
-    if (covered < 2) return Decimal();
-    const std::int32_t pay = PayOf(running, wilds, covered);
+    if (run.covered < 2) return Decimal();
+    const std::int32_t pay = PayOf(run.symbol, run.wilds, run.covered);
     if (pay <= 0) return Decimal();
+    MarkLine(line, winning, run.covered);
+    return PayTimesBet(pay);
+}
+
+SlotMachine::LineRun SlotMachine::FirstReelRun(SymbolId first) const {
+    return IsWildId(first) ? LineRun{base_.wild, 1, 1} : LineRun{first, 0, 1};
+}
+
+bool SlotMachine::Step(LineRun& run, SymbolId id) const {
+    const SymbolId next = runSteps_[run.symbol * codes_.size() + id];
+    if (next == kRunEnds) return false;
+    run.symbol = next;
+    run.wilds += isWild_[id];
+    ++run.covered;
+    return true;
+}
+
+void SlotMachine::MarkLine(const std::int32_t* line, std::int32_t* winning, int covered) {
     for (int reel = 0; reel < covered; ++reel) {
         slotWinningSymbols(reel, line[reel]) = 1;
         winning[reel] = line[reel];
     }
-    return PayTimesBet(pay);
 }
 
 void SlotMachine::TallyWays() {

@@ -2,6 +2,7 @@
 // The small value types of the slot engine: machine kinds, spin kinds, outcome-control flags,
 // spin tokens, and the per-cell grids of a machine's window.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,9 +84,10 @@ public:
         rows_ = rows;
         cells_.assign(static_cast<std::size_t>(reels) * static_cast<std::size_t>(rows), fill);
     }
-    void Fill(T value) { cells_.assign(cells_.size(), value); }
+    void Fill(T value) { std::fill(cells_.begin(), cells_.end(), value); }
     T& operator()(int reel, int row) { return cells_[Index(reel, row)]; }
     const T& operator()(int reel, int row) const { return cells_[Index(reel, row)]; }
+    T* data() { return cells_.data(); }
     const T* data() const { return cells_.data(); }
     int reels() const { return reels_; }
     int rows() const { return rows_; }

@@ -4,24 +4,13 @@
 
 namespace zentorra {
 
-void TokenQueue::Push(const Token& token) {
-    if (size_ == ring_.size()) {
-        std::vector<Token> grown;
-        grown.reserve(ring_.empty() ? 16 : ring_.size() * 2);
-        for (std::size_t i = 0; i < size_; ++i) grown.push_back(At(i));
-        grown.resize(grown.capacity());
-        ring_ = std::move(grown);
-        head_ = 0;
-    }
-    ring_[(head_ + size_) % ring_.size()] = token;
-    ++size_;
-}
-
-Token TokenQueue::Pop() {
-    Token token = ring_[head_];
-    head_ = (head_ + 1) % ring_.size();
-    --size_;
-    return token;
+void TokenQueue::Grow() {
+    std::vector<Token> grown;
+    grown.reserve(ring_.empty() ? 16 : ring_.size() * 2);
+    for (std::size_t i = 0; i < size_; ++i) grown.push_back(At(i));
+    grown.resize(grown.capacity());
+    ring_ = std::move(grown);
+    head_ = 0;
 }
 
 }  // namespace zentorra
