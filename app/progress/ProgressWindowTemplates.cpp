@@ -40,9 +40,8 @@ WindowTextBinding& BuildFrame(GameObject& root, Vec2 size, const std::string& ti
 }
 
 void AddCloseButton(GameObject& root, Vec2 frameSize) {
-    auto& close = windows::AddButton(root, "CloseButton",
-                                     {frameSize.x / 2 - 50, frameSize.y / 2 - 50, 0}, {70, 70},
-                                     "X", [] {});
+    auto& close = windows::AddButton(
+        root, "CloseButton", {frameSize.x / 2 - 50, frameSize.y / 2 - 50, 0}, {70, 70}, "X", [] {});
     auto& closer = close.gameObject().AddComponent<engine::ui::UIButtonActivate>();
     closer.target = root;
     closer.state = false;
