@@ -1,5 +1,6 @@
 #include "app/screens/WindowTemplates.h"
 
+#include "app/progress/ProgressWindowTemplates.h"
 #include "app/update/UpdateAppPrompt.h"
 #include "ui/MonolithTemplates.h"
 
@@ -8,6 +9,7 @@ namespace zentorra {
 void RegisterWindowTemplates() {
     RegisterMonolithTemplates();
     UpdateAppPrompt::RegisterTemplate();
+    RegisterProgressWindowTemplates();
 }
 
 }  // namespace zentorra
