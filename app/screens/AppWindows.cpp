@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/ErrorPopup.h"
+#include "ui/SpinOverlay.h"
 
 namespace zentorra {
 namespace {
@@ -32,6 +33,13 @@ void ConnectAppWindows() {
     ProgressHooks& progress = ProgressHooks::Current();
     progress.showErrorPopup = ShowError;
     progress.queueWindow = QueueWindow;
+    progress.blockSpins = [](bool blocked) {
+        if (blocked) {
+            AddSpinOverlay();
+        } else {
+            RemoveSpinOverlay();
+        }
+    };
 }
 
 }  // namespace zentorra

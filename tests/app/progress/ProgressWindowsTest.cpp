@@ -25,6 +25,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIInputField.h"
 #include "engine/ui/UILabel.h"
+#include "slots/engine/SlotsEngine.h"
 #include "support/NetStepping.h"
 #include "support/TestGameServer.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -244,6 +245,18 @@ TEST_F(ProgressWindowsTest, WrongCodesShowTheErrorLineAndTheWindowStaysOpen) {
     EXPECT_EQ(Field("RestoreProgressPopUp", "SupportIdInput").value(), "");
     EXPECT_EQ(Field("RestoreProgressPopUp", "LinkCodeInput").value(), "");
     EXPECT_EQ(Text("RestoreProgressPopUp", "LinkCodeInput/Text"), "link_code");
+}
+
+TEST_F(ProgressWindowsTest, TheRestoreWindowHoldsTheSpinsOfItsOwn) {
+    SlotsEngine& slots = *SlotsEngine::Instance();
+    Queue("RestoreProgressPopUp", 128);
+    world.StepFrames(3);
+    ASSERT_TRUE(Window("RestoreProgressPopUp").ActiveInHierarchy());
+    EXPECT_EQ(slots.overlayCount, 2) << "one hold of the queue, one of the window itself";
+    Tap("RestoreProgressPopUp", "CloseButton/Background");
+    world.StepFrames(30);
+    EXPECT_FALSE(slots.HasState(SlotsEngine::OVERLAY)) << "the window and the queue let go";
+    EXPECT_EQ(slots.overlayCount, 0);
 }
 
 TEST_F(ProgressWindowsTest, TheEmailWindowKeepsAValidAddress) {
