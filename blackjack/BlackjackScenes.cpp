@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ErrorReporter.h"
 #include "app/player/Player.h"
 #include "app/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
@@ -13,6 +14,8 @@ namespace zentorra::BlackjackScenes {
 namespace {
 
 void BuildLobby() {
+    // First, so that it hears the start-up's own errors.
+    engine::GameObject::Create("ErrorReporter").AddComponent<ErrorReporter>();
     auto& object = engine::GameObject::Create("App");
     auto& player = object.AddComponent<Player>();
     auto& app = object.AddComponent<BlackjackApp>();
