@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/CurrencyMode.h"
 #include "app/player/Economy.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerScore.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/loop/HeadlessWorld.h"
@@ -41,6 +44,18 @@ inline engine::DateTime TestNow() {
 
 // Records what reaches tracking, as "<event> <data as JSON>" and "<property>=<value>". It hears
 // the events named (by default those the player record and score send) with their whole map.
+// A scene builder's part: the application object (of the given kind) with its player record,
+// and a player score. Returns the application object so the caller can set its configuration.
+template <class AppType = App>
+AppType& BuildScoredApp() {
+    auto& object = engine::GameObject::Create("App");
+    auto& player = object.AddComponent<Player>();
+    auto& app = object.AddComponent<AppType>();
+    app.playerData = &player;
+    engine::GameObject::Create("Score").AddComponent<PlayerScore>();
+    return app;
+}
+
 class RecordingTracker : public Tracker {
 public:
     explicit RecordingTracker(std::vector<std::string> names = {Events::REWARD_COLLECTED,

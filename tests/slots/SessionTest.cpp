@@ -22,12 +22,7 @@ using DubZilch = BrevantoGame::DubZilch;
 class BetLadderTest : public testing::AppFixture {
 protected:
     BetLadderTest() {
-        engine::SceneManager::RegisterScene("Machine", [] {
-            auto& app = engine::GameObject::Create("App");
-            auto& player = app.AddComponent<Player>();
-            app.AddComponent<App>().playerData = &player;
-            engine::GameObject::Create("Score").AddComponent<PlayerScore>();
-        });
+        engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });
         engine::SceneManager::LoadScene("Machine");
         world.StepFrames(1);
     }

@@ -26,12 +26,7 @@ namespace {
 
 using engine::Decimal;
 
-void BuildMachineScene() {
-    auto& app = engine::GameObject::Create("App");
-    auto& player = app.AddComponent<Player>();
-    app.AddComponent<App>().playerData = &player;
-    engine::GameObject::Create("Score").AddComponent<PlayerScore>();
-}
+void BuildMachineScene() { testing::BuildScoredApp(); }
 
 // Writes down each engine notification with the balance and the stored paid spin at that time.
 class SpinRecorder : public engine::Behaviour {

@@ -20,12 +20,7 @@ namespace {
 
 using engine::Decimal;
 
-void BuildMachineScene() {
-    auto& app = engine::GameObject::Create("App");
-    auto& player = app.AddComponent<Player>();
-    app.AddComponent<BlackjackApp>().playerData = &player;
-    engine::GameObject::Create("Score").AddComponent<PlayerScore>();
-}
+void BuildMachineScene() { testing::BuildScoredApp<BlackjackApp>(); }
 
 class PlayerScoreTest : public testing::AppFixture {
 protected:

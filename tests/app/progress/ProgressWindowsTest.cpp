@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/player/Player.h"
+#include "app/progress/BadRestoreCodes.h"
 #include "app/progress/ProgressHooks.h"
 #include "app/progress/ProgressWindows.h"
 #include "app/progress/SaveGameManager.h"
@@ -209,18 +210,8 @@ TEST_F(ProgressWindowsTest, TypedCodesReachTheImportAndTheNewCodesFollow) {
 TEST_F(ProgressWindowsTest, WrongCodesShowTheErrorLineAndTheWindowStaysOpen) {
     Queue("RestoreProgressPopUp", 128);
     world.StepFrames(3);
-    struct Case {
-        const char* supportId;
-        const char* linkCode;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"", "654321", "Invalid Support Id or Link Code"},
-        {"1234-5678", "", "Invalid Support Id or Link Code"},
-        {"12345678", "654321", "Invalid Support Id, add dashes eg. 1234-5678-9100"},
-    };
     GameObject& errorLine = Part("RestoreProgressPopUp", "ErrorMessage");
-    for (const Case& c : cases) {
+    for (const auto& c : testing::kBadRestoreCodes) {
         for (const char* field : {"SupportIdInput", "LinkCodeInput"}) {
             Type("RestoreProgressPopUp", field, std::string(20, '\b'));
         }

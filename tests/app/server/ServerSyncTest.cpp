@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/player/Player.h"
+#include "app/progress/BadRestoreCodes.h"
 #include "app/progress/ProgressHooks.h"
 #include "app/progress/ProgressWindows.h"
 #include "app/progress/SaveGameManager.h"
@@ -257,19 +258,9 @@ TEST_F(RestoreTest, ALinkCodeBringsTheOtherProgressEvenWhenBehind) {
 
 TEST_F(RestoreTest, TheCodesAreCheckedBeforeAnyRequest) {
     StartRegistered();
-    struct Case {
-        const char* supportId;
-        const char* linkCode;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"", "654321", "Invalid Support Id or Link Code"},
-        {"1234-5678", "", "Invalid Support Id or Link Code"},
-        {"12345678", "654321", "Invalid Support Id, add dashes eg. 1234-5678-9100"},
-    };
     auto& window = world.Spawn<RestoreProgressPopUp>("RestoreProgressPopUp");
     EXPECT_EQ(window.supportIdLabel, "support_id (ex. 1234-5678-9100)");
-    for (const Case& c : cases) {
+    for (const auto& c : testing::kBadRestoreCodes) {
         window.OnSupportIdInput(c.supportId);
         window.OnLinkCodeInput(c.linkCode);
         window.sendRecoverRequest();

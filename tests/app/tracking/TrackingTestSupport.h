@@ -51,13 +51,9 @@ inline std::shared_ptr<AdjustConfig> TrackedTokens() {
 }
 
 inline void BuildTrackedAppScene(const std::string& serverUrl) {
-    auto& object = engine::GameObject::Create("App");
-    auto& player = object.AddComponent<Player>();
-    auto& app = object.AddComponent<BlackjackApp>();
-    app.playerData = &player;
+    auto& app = BuildScoredApp<BlackjackApp>();
     app.appConfig = TrackedConfig(serverUrl);
     app.adjustConfig = TrackedTokens();
-    engine::GameObject::Create("Score").AddComponent<PlayerScore>();
 }
 
 class TrackingFixture : public AppFixture {
