@@ -1,24 +1,9 @@
 #include "platform/Analytics.h"
 
 namespace platform {
-namespace {
 
-std::unique_ptr<AnalyticsService>& Installed() {
-    static std::unique_ptr<AnalyticsService> service;
-    return service;
-}
-
-}  // namespace
-
-AnalyticsService& AnalyticsService::Current() {
-    auto& service = Installed();
-    if (!service) service = std::make_unique<DesktopAnalytics>();
-    return *service;
-}
-
-std::unique_ptr<AnalyticsService> AnalyticsService::Install(
-    std::unique_ptr<AnalyticsService> service) {
-    return std::exchange(Installed(), std::move(service));
+std::unique_ptr<AnalyticsService> AnalyticsService::MakeDefault() {
+    return std::make_unique<DesktopAnalytics>();
 }
 
 void DesktopAnalytics::Init(const std::string& apiKey, const std::string& userId) {

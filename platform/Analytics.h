@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Service.h"
 #include "engine/json/Json.h"
 #include "platform/CallLog.h"
 
 namespace platform {
 
-class AnalyticsService {
+class AnalyticsService : public engine::Service<AnalyticsService> {
 public:
     virtual ~AnalyticsService() = default;
 
@@ -21,10 +22,9 @@ public:
     virtual void LogEvent(const std::string& eventName, const engine::JsonObject& properties) = 0;
     virtual void LogRevenue(const std::string& productId, int quantity, double price) = 0;
 
-    // The library the game talks to: the desktop stand-in unless another one is installed.
-    static AnalyticsService& Current();
-    // Installs `service` (nullptr: back to the stand-in) and hands back the one it replaces.
-    static std::unique_ptr<AnalyticsService> Install(std::unique_ptr<AnalyticsService> service);
+    // The library the game talks to (Current()): the desktop stand-in unless another one is
+    // installed.
+    static std::unique_ptr<AnalyticsService> MakeDefault();
 };
 
 class DesktopAnalytics final : public AnalyticsService {

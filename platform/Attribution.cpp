@@ -5,11 +5,6 @@
 namespace platform {
 namespace {
 
-std::unique_ptr<AttributionService>& Installed() {
-    static std::unique_ptr<AttributionService> service;
-    return service;
-}
-
 const char* EnvironmentName(AttributionConfig::Environment environment) {
     return environment == AttributionConfig::Environment::Production ? "production" : "sandbox";
 }
@@ -22,15 +17,8 @@ const char* LevelName(AttributionConfig::LogLevel level) {
 
 }  // namespace
 
-AttributionService& AttributionService::Current() {
-    auto& service = Installed();
-    if (!service) service = std::make_unique<DesktopAttribution>();
-    return *service;
-}
-
-std::unique_ptr<AttributionService> AttributionService::Install(
-    std::unique_ptr<AttributionService> service) {
-    return std::exchange(Installed(), std::move(service));
+std::unique_ptr<AttributionService> AttributionService::MakeDefault() {
+    return std::make_unique<DesktopAttribution>();
 }
 
 void DesktopAttribution::Start(const AttributionConfig& config) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Service.h"
 #include "platform/CallLog.h"
 
 namespace platform {
@@ -35,17 +36,16 @@ struct AttributionEvent {
     std::string transactionId;  // empty: none
 };
 
-class AttributionService {
+class AttributionService : public engine::Service<AttributionService> {
 public:
     virtual ~AttributionService() = default;
 
     virtual void Start(const AttributionConfig& config) = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
 
-    // The library the game talks to: the desktop stand-in unless another one is installed.
-    static AttributionService& Current();
-    // Installs `service` (nullptr: back to the stand-in) and hands back the one it replaces.
-    static std::unique_ptr<AttributionService> Install(std::unique_ptr<AttributionService> service);
+    // The library the game talks to (Current()): the desktop stand-in unless another one is
+    // installed.
+    static std::unique_ptr<AttributionService> MakeDefault();
 };
 
 class DesktopAttribution final : public AttributionService {

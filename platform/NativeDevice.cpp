@@ -58,7 +58,7 @@ std::string CountryOfLocale() {
 
 }  // namespace
 
-DeviceAnswers NativeDevice::Desktop() {
+std::unique_ptr<NativeDevice> NativeDevice::MakeDefault() {
     DeviceAnswers answers;
     answers.deviceId = StableDeviceId();
     answers.versionCode.emplace(kVersionCode);
@@ -69,26 +69,7 @@ DeviceAnswers NativeDevice::Desktop() {
         answers.model = std::string("Desktop ") + system.machine;
         answers.os = std::string(system.sysname) + " " + system.release;
     }
-    return answers;
-}
-
-std::optional<DeviceAnswers>& NativeDevice::current() {
-    static std::optional<DeviceAnswers> answers;
-    return answers;
-}
-
-const DeviceAnswers& NativeDevice::Answers() {
-    auto& answers = current();
-    if (!answers) answers = Desktop();
-    return *answers;
-}
-
-void NativeDevice::Override(DeviceAnswers answers) {
-    current() = std::move(answers);
-}
-
-void NativeDevice::Restore() {
-    current().reset();
+    return std::make_unique<NativeDevice>(std::move(answers));
 }
 
 }  // namespace platform

@@ -3,8 +3,12 @@
 // push registration). Each answer is optional: an empty optional is what the phone gives when the
 // plugin's instance is missing, and the callers fall back as they do there.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "engine/core/Service.h"
 
 namespace platform {
 
@@ -19,22 +23,23 @@ struct DeviceAnswers {
     std::string os;
 };
 
-class NativeDevice {
+// Tests and tools install other answers: NativeDevice::Scoped(std::make_unique<NativeDevice>(a)).
+class NativeDevice : public engine::Service<NativeDevice> {
 public:
+    explicit NativeDevice(DeviceAnswers answers) : answers_(std::move(answers)) {}
+
+    static const DeviceAnswers& Answers() { return Current().answers_; }
+
     // What this desktop answers: a stable id kept in the app's data folder (made on first use),
     // the build's version code, the country of the environment's locale name, no hardware
     // address, advertising id or push token, and the machine and system names.
-    static const DeviceAnswers& Answers();
-    // Replaces the answers (tests and tools); Restore goes back to the desktop's own.
-    static void Override(DeviceAnswers answers);
-    static void Restore();
+    static std::unique_ptr<NativeDevice> MakeDefault();
 
     // The build's version code, as the store knows it.
     static constexpr const char* kVersionCode = "1";
 
 private:
-    static DeviceAnswers Desktop();
-    static std::optional<DeviceAnswers>& current();
+    DeviceAnswers answers_;
 };
 
 }  // namespace platform

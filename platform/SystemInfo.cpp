@@ -30,31 +30,12 @@ int MemoryMegabytes() {
 
 }  // namespace
 
-SystemInfoAnswers SystemInfo::Desktop() {
+std::unique_ptr<SystemInfo> SystemInfo::MakeDefault() {
     SystemInfoAnswers answers;
     answers.processorType = ProcessorModel();
     answers.processorCount = static_cast<int>(std::thread::hardware_concurrency());
     answers.systemMemorySize = MemoryMegabytes();
-    return answers;
-}
-
-std::optional<SystemInfoAnswers>& SystemInfo::current() {
-    static std::optional<SystemInfoAnswers> answers;
-    return answers;
-}
-
-const SystemInfoAnswers& SystemInfo::Answers() {
-    auto& answers = current();
-    if (!answers) answers = Desktop();
-    return *answers;
-}
-
-void SystemInfo::Override(SystemInfoAnswers answers) {
-    current() = std::move(answers);
-}
-
-void SystemInfo::Restore() {
-    current().reset();
+    return std::make_unique<SystemInfo>(std::move(answers));
 }
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #pragma once
 // Desktop stand-in for the platform's system information: processor, memory and graphics device.
 
-#include <optional>
+#include <memory>
 #include <string>
+#include <utility>
+
+#include "engine/core/Service.h"
 
 namespace platform {
 
@@ -15,18 +18,19 @@ struct SystemInfoAnswers {
     std::string graphicsDeviceVendor;
 };
 
-class SystemInfo {
+// Tests and tools install other answers: SystemInfo::Scoped(std::make_unique<SystemInfo>(a)).
+class SystemInfo : public engine::Service<SystemInfo> {
 public:
+    explicit SystemInfo(SystemInfoAnswers answers) : answers_(std::move(answers)) {}
+
+    static const SystemInfoAnswers& Answers() { return Current().answers_; }
+
     // The processor model and count and the memory of this machine. The game draws through its
     // own renderer, not a graphics device it could ask, so the graphics answers are empty.
-    static const SystemInfoAnswers& Answers();
-    // Replaces the answers (tests and tools); Restore goes back to the machine's own.
-    static void Override(SystemInfoAnswers answers);
-    static void Restore();
+    static std::unique_ptr<SystemInfo> MakeDefault();
 
 private:
-    static SystemInfoAnswers Desktop();
-    static std::optional<SystemInfoAnswers>& current();
+    SystemInfoAnswers answers_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 
 namespace zentorra {
@@ -37,12 +38,7 @@ const engine::Decimal& ScaleLimit() {
 }  // namespace
 
 CurrencyMode::State& CurrencyMode::state() {
-    static State instance;
-    return instance;
-}
-
-void CurrencyMode::Reset() {
-    state() = State{};
+    return engine::EngineState<State>();
 }
 
 const std::vector<CurrencyMode::Run>& CurrencyMode::creditBetSessions() {

@@ -39,9 +39,6 @@ public:
     static const std::vector<Run>& creditBetSessions();
     static const std::vector<Run>& creditSideBetSessions();
 
-    // Back to the state of a new process.
-    static void Reset();
-
 private:
     struct State {
         bool initialized = false;

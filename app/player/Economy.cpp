@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "progression/SpecialsManager.h"
 #include "slots/engine/RandomSet.h"
@@ -18,12 +19,7 @@ constexpr std::int32_t kGiftCap = 1000;
 }  // namespace
 
 Economy::State& Economy::state() {
-    static State instance;
-    return instance;
-}
-
-void Economy::Reset() {
-    state() = State{};
+    return engine::EngineState<State>();
 }
 
 std::int32_t Economy::XpNeededAt(std::int32_t level) {

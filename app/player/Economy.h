@@ -1,6 +1,6 @@
 #pragma once
 // The economy table: a new player's holdings, the experience each level needs, the level-up and
-// periodic bonuses and the secret credit gift every fifteen levels. One economy per process,
+// periodic bonuses and the secret credit gift every fifteen levels. One economy per engine,
 // kept at the player's level.
 
 #include <array>
@@ -49,9 +49,6 @@ public:
     static std::int32_t getPeriodicIntervalSeconds();
     static void addBetToSecretBonus(const Decimal& betamt);
     static Decimal getSecretBonusContrib();
-
-    // Back to the state of a new process (tests, a fresh world).
-    static void Reset();
 
 private:
     struct State {

@@ -25,6 +25,7 @@
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Templates.h"
+#include "engine/log/Log.h"
 #include "engine/loop/FrameClock.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/SceneStore.h"
@@ -89,6 +90,18 @@ template <class S>
 S* StaticState() {
     Engine* engine = Engine::Current();
     return engine != nullptr ? &engine->Statics().Get<S>() : nullptr;
+}
+
+// The current engine's state of type S, for code that is always called with an engine running.
+// Called without one (a fault of the caller), it logs an error and hands out a fresh state that
+// lives until the next such call, so nothing kept there outlives the mistake.
+template <class S>
+S& EngineState() {
+    if (S* state = StaticState<S>()) return *state;
+    log::Error("State asked for with no engine running; it will not be kept");
+    static S detached;
+    detached = S{};
+    return detached;
 }
 
 }  // namespace engine

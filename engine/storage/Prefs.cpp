@@ -58,15 +58,6 @@ bool SameValue(const PrefValue& a, const PrefValue& b) {
     return a == b;
 }
 
-std::unique_ptr<Prefs>& Installed() {
-    // The log is touched first so that it is built before, and so destroyed after, the store
-    // kept here, whose destructor may still log a failed last flush.
-    static const bool logFirst = (log::Unsubscribe(0), true);
-    static std::unique_ptr<Prefs> prefs;
-    (void)logFirst;
-    return prefs;
-}
-
 }  // namespace
 
 Prefs::Prefs(std::unique_ptr<PrefsDatabase> database, PrefMap values, std::string name,
@@ -192,28 +183,14 @@ bool Prefs::Flush() {
     return true;
 }
 
-Prefs& Prefs::Current() {
-    auto& installed = Installed();
-    if (!installed) {
-        static bool warned = false;
-        if (!std::exchange(warned, true)) {
-            log::Warning(
-                "No preference store was installed; using one in memory, so nothing "
-                "will be kept after the app ends");
-        }
-        installed = InMemory();
+std::unique_ptr<Prefs> Prefs::MakeDefault() {
+    static bool warned = false;
+    if (!std::exchange(warned, true)) {
+        log::Warning(
+            "No preference store was installed; using one in memory, so nothing "
+            "will be kept after the app ends");
     }
-    return *installed;
-}
-
-std::unique_ptr<Prefs> Prefs::Install(std::unique_ptr<Prefs> prefs) {
-    return std::exchange(Installed(), std::move(prefs));
-}
-
-Prefs::Scoped::Scoped(std::unique_ptr<Prefs> prefs) : previous_(Install(std::move(prefs))) {}
-
-Prefs::Scoped::~Scoped() {
-    Install(std::move(previous_));
+    return InMemory();
 }
 
 }  // namespace engine

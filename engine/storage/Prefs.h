@@ -14,11 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Service.h"
 #include "engine/storage/PrefsDatabase.h"
 
 namespace engine {
 
-class Prefs {
+class Prefs : public Service<Prefs> {
 public:
     // Opens or creates the store at `path`; the folder must exist. Durability::Full makes every
     // flush survive a power loss too (a disk sync per flush); Normal survives a crash of the app.
@@ -56,23 +57,9 @@ public:
     bool RecoveredFromCorruption() const { return !keptFile_.empty(); }
     const std::filesystem::path& KeptCorruptFile() const { return keptFile_; }
 
-    // The process-wide store the game's code reads. When none has been installed it is an
-    // in-memory store, with a warning the first time. Install on the main thread.
-    static Prefs& Current();
-    // Makes `prefs` current and hands back the one it replaces.
-    static std::unique_ptr<Prefs> Install(std::unique_ptr<Prefs> prefs);
-
-    // Installs a store for its own lifetime and restores the previous one after.
-    class Scoped {
-    public:
-        explicit Scoped(std::unique_ptr<Prefs> prefs);
-        ~Scoped();
-        Scoped(const Scoped&) = delete;
-        Scoped& operator=(const Scoped&) = delete;
-
-    private:
-        std::unique_ptr<Prefs> previous_;
-    };
+    // The process-wide store the game's code reads (Prefs::Current()) is, until one is
+    // installed, an in-memory store, with a warning the first time.
+    static std::unique_ptr<Prefs> MakeDefault();
 
 private:
     Prefs(std::unique_ptr<PrefsDatabase> database, PrefMap values, std::string name,

@@ -4,29 +4,8 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-std::unique_ptr<Clock>& Installed() {
-    static std::unique_ptr<Clock> clock;
-    return clock;
-}
-
-}  // namespace
-
-Clock& Clock::Current() {
-    auto& installed = Installed();
-    if (!installed) installed = std::make_unique<SystemClock>();
-    return *installed;
-}
-
-std::unique_ptr<Clock> Clock::Install(std::unique_ptr<Clock> clock) {
-    return std::exchange(Installed(), std::move(clock));
-}
-
-Clock::Scoped::Scoped(std::unique_ptr<Clock> clock) : previous_(Install(std::move(clock))) {}
-
-Clock::Scoped::~Scoped() {
-    Install(std::move(previous_));
+std::unique_ptr<Clock> Clock::MakeDefault() {
+    return std::make_unique<SystemClock>();
 }
 
 DateTime SystemClock::UtcNow() const {

@@ -5,11 +5,13 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/core/Service.h"
 #include "engine/time/DateTime.h"
 
 namespace engine {
 
-class Clock {
+// The process-wide clock (Clock::Current()) is the system clock until another one is installed.
+class Clock : public Service<Clock> {
 public:
     virtual ~Clock() = default;
 
@@ -18,24 +20,7 @@ public:
     virtual std::chrono::seconds LocalOffset() const = 0;
     DateTime LocalNow() const { return UtcNow() + LocalOffset(); }
 
-    // The process-wide clock: the system clock until another one is installed. Install and
-    // uninstall on the main thread before other threads read it.
-    static Clock& Current();
-    // Makes `clock` current and hands back the one it replaces; nullptr returns to the system
-    // clock.
-    static std::unique_ptr<Clock> Install(std::unique_ptr<Clock> clock);
-
-    // Installs a clock for its own lifetime and restores the previous one after.
-    class Scoped {
-    public:
-        explicit Scoped(std::unique_ptr<Clock> clock);
-        ~Scoped();
-        Scoped(const Scoped&) = delete;
-        Scoped& operator=(const Scoped&) = delete;
-
-    private:
-        std::unique_ptr<Clock> previous_;
-    };
+    static std::unique_ptr<Clock> MakeDefault();
 };
 
 class SystemClock final : public Clock {

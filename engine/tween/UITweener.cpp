@@ -4,16 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Service.h"
 #include "engine/loop/FrameClock.h"
 #include "engine/loop/Time.h"
 
 namespace engine::ui {
 
 namespace {
-UITweener*& CurrentTween() {
-    static UITweener* current = nullptr;
-    return current;
-}
 
 float BounceLogic(float value) {
     if (value < 0.363636F) return 7.5685F * value * value;
@@ -47,7 +44,7 @@ UITweener::UITweener(const UITweener& other)
       sign_(other.sign_) {}
 
 UITweener* UITweener::current() {
-    return CurrentTween();
+    return engine::CurrentScope<UITweener>::Get();
 }
 
 float UITweener::amountPerDelta() const {
@@ -172,14 +169,12 @@ void UITweener::Finish() {
     if (duration == 0 || (factor_ == 1 && sign_ > 0) || (factor_ == 0 && sign_ < 0)) {
         SetEnabled(false);
     }
-    UITweener* saved = CurrentTween();
-    CurrentTween() = this;
+    const engine::CurrentScope<UITweener> scope(this);
     Ref<Behaviour> self(this);
     onFinished(*this);
     if (self && eventReceiver && !callWhenFinished.empty()) {
         eventReceiver->SendMessage(callWhenFinished, SendMessageOptions::DontRequireReceiver);
     }
-    CurrentTween() = saved;
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/core/Service.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
@@ -7,15 +8,8 @@
 
 namespace engine::ui {
 
-namespace {
-UIButton*& CurrentButton() {
-    static UIButton* current = nullptr;
-    return current;
-}
-}  // namespace
-
 UIButton* UIButton::current() {
-    return CurrentButton();
+    return engine::CurrentScope<UIButton>::Get();
 }
 
 void UIButton::Awake() {
@@ -90,10 +84,8 @@ void UIButton::OnPress(bool down) {
 
 void UIButton::OnClick() {
     if (!IsActiveAndEnabled() || !isEnabled()) return;
-    UIButton* saved = CurrentButton();
-    CurrentButton() = this;
+    const engine::CurrentScope<UIButton> scope(this);
     onClick();
-    CurrentButton() = saved;
 }
 
 }  // namespace engine::ui

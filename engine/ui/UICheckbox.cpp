@@ -1,19 +1,13 @@
 #include "engine/ui/UICheckbox.h"
 
 #include "engine/core/Find.h"
+#include "engine/core/Service.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine::ui {
 
-namespace {
-UICheckbox*& CurrentCheckbox() {
-    static UICheckbox* current = nullptr;
-    return current;
-}
-}  // namespace
-
 UICheckbox* UICheckbox::current() {
-    return CurrentCheckbox();
+    return engine::CurrentScope<UICheckbox>::Get();
 }
 
 void UICheckbox::Awake() {
@@ -49,10 +43,8 @@ void UICheckbox::Apply(bool checked, bool notify) {
         }
     }
     if (!notify) return;
-    UICheckbox* saved = CurrentCheckbox();
-    CurrentCheckbox() = this;
+    const engine::CurrentScope<UICheckbox> scope(this);
     onStateChange(checked);
-    CurrentCheckbox() = saved;
 }
 
 }  // namespace engine::ui

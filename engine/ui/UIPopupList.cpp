@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Service.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIEventListener.h"
@@ -15,10 +16,6 @@
 namespace engine::ui {
 
 namespace {
-UIPopupList*& CurrentPopup() {
-    static UIPopupList* current = nullptr;
-    return current;
-}
 
 GameObject& MakeChild(GameObject& parent, std::string name, Vec3 position) {
     GameObject& child = GameObject::Create(std::move(name));
@@ -30,7 +27,7 @@ GameObject& MakeChild(GameObject& parent, std::string name, Vec3 position) {
 }  // namespace
 
 UIPopupList* UIPopupList::current() {
-    return CurrentPopup();
+    return engine::CurrentScope<UIPopupList>::Get();
 }
 
 void UIPopupList::Awake() {
@@ -51,10 +48,8 @@ void UIPopupList::SetSelection(std::string selection) {
     selection_ = std::move(selection);
     if (textLabel) textLabel->SetText(DisplayText(selection_));
     Ref<Behaviour> self(this);
-    UIPopupList* saved = CurrentPopup();
-    CurrentPopup() = this;
+    const engine::CurrentScope<UIPopupList> scope(this);
     onSelectionChange(selection_);
-    CurrentPopup() = saved;
     if (self && eventReceiver && !functionName.empty()) {
         eventReceiver->SendMessage(functionName, std::any(selection_),
                                    SendMessageOptions::DontRequireReceiver);

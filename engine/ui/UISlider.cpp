@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Service.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
@@ -10,15 +11,8 @@
 
 namespace engine::ui {
 
-namespace {
-UISlider*& CurrentSlider() {
-    static UISlider* current = nullptr;
-    return current;
-}
-}  // namespace
-
 UISlider* UISlider::current() {
-    return CurrentSlider();
+    return engine::CurrentScope<UISlider>::Get();
 }
 
 void UISlider::Awake() {
@@ -40,10 +34,8 @@ void UISlider::SetValue(float value) {
     if (clamped == value_) return;
     value_ = clamped;
     Show();
-    UISlider* saved = CurrentSlider();
-    CurrentSlider() = this;
+    const engine::CurrentScope<UISlider> scope(this);
     onValueChange(value_);
-    CurrentSlider() = saved;
 }
 
 void UISlider::ForceUpdate() {

@@ -100,17 +100,13 @@ class AppFixture : public ::testing::Test {
 protected:
     AppFixture() {
         engine::Files::SetDataPath(dataDir.Path());
-        platform::NativeDevice::Override(TestDevice());
+        platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(TestDevice()));
         platform::LocalNotifications::Clear();
-        Economy::Reset();
-        CurrencyMode::Reset();
         RandomSet::Seed(20240314);
     }
     ~AppFixture() override {
-        platform::NativeDevice::Restore();
+        platform::NativeDevice::Install(nullptr);
         platform::LocalNotifications::Clear();
-        Economy::Reset();
-        CurrencyMode::Reset();
         engine::Files::SetDataPath({});
     }
 

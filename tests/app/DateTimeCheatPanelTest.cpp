@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ protected:
     void RunOnUnregisteredDevice() {
         auto answers = testing::TestDevice();
         answers.deviceId = "someone-elses-phone";
-        platform::NativeDevice::Override(answers);
+        platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(answers));
     }
     void Store(std::optional<int> days) {
         if (days) {

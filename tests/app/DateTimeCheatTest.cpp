@@ -59,7 +59,7 @@ protected:
         engine::Resources::SetRoot(resources.Path());
     }
     ~AppClock() override {
-        platform::NativeDevice::Restore();
+        platform::NativeDevice::Install(nullptr);
         engine::Resources::SetRoot({});
         engine::log::SetEcho(true);
     }
@@ -67,7 +67,7 @@ protected:
     void RunOn(const char* deviceId) {
         platform::DeviceAnswers answers;
         answers.deviceId = deviceId;
-        platform::NativeDevice::Override(answers);
+        platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(answers));
     }
     // What the next launch would see: a new engine over the same store.
     void Relaunch() {

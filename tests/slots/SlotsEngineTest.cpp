@@ -26,7 +26,9 @@ namespace {
 
 using engine::Decimal;
 
-void BuildMachineScene() { testing::BuildScoredApp(); }
+void BuildMachineScene() {
+    testing::BuildScoredApp();
+}
 
 // Writes down each engine notification with the balance and the stored paid spin at that time.
 class SpinRecorder : public engine::Behaviour {
@@ -298,7 +300,6 @@ TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
     {
         engine::Prefs::Scoped store(engine::Prefs::Open(folder / "prefs.db"));
         engine::HeadlessWorld restarted;
-        Economy::Reset();
         engine::SceneManager::RegisterScene("Machine", BuildMachineScene);
         engine::SceneManager::LoadScene("Machine");
         EXPECT_EQ(player().credits(), afterCharge) << "the charge was saved";
@@ -316,7 +317,6 @@ TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
     {
         engine::Prefs::Scoped store(engine::Prefs::Open(folder / "prefs.db"));
         engine::HeadlessWorld again;
-        Economy::Reset();
         engine::SceneManager::RegisterScene("Machine", BuildMachineScene);
         engine::SceneManager::LoadScene("Machine");
         EXPECT_EQ(player().credits(), afterWin) << "the win was saved with the spin's end";

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/player/CurrencyMode.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 
 namespace zentorra {
@@ -11,12 +14,16 @@ using engine::Decimal;
 
 class CurrencyModeTest : public ::testing::Test {
 protected:
-    void SetUp() override { CurrencyMode::Reset(); }
-    void TearDown() override { CurrencyMode::Reset(); }
+    // The tallies live with the engine: a new engine is a new process's.
+    void Restart() {
+        engine_.reset();
+        engine_.emplace();
+    }
 
     void Store(const char* key, const char* json) { engine::Prefs::Current().SetString(key, json); }
 
     engine::Prefs::Scoped prefs_{engine::Prefs::InMemory()};
+    std::optional<engine::Engine> engine_{std::in_place};
 };
 
 Decimal D(const char* text) {
@@ -76,7 +83,7 @@ TEST_F(CurrencyModeTest, WeightsAndTies) {
          3, 1},
     };
     for (const Case& c : cases) {
-        CurrencyMode::Reset();
+        Restart();
         Store(CurrencyMode::prefkey, c.stored);
         CurrencyMode::makeCreditBet(c.currentBet);
         EXPECT_EQ(CurrencyMode::getCreditBetMode(), Decimal(c.mode)) << c.stored;
@@ -122,7 +129,7 @@ TEST_F(CurrencyModeTest, DamagedStoredBetsAreSkipped) {
     for (const Case c :
          {Case{"not json", 1}, Case{R"({"98":3})", 1}, Case{R"([7,"x",{"98":"many"}])", 1},
           Case{R"([{"98":-2,"74":1.5,"31":4}])", 2}}) {
-        CurrencyMode::Reset();
+        Restart();
         Store(CurrencyMode::prefkey, c.stored);
         CurrencyMode::init();
         EXPECT_EQ(CurrencyMode::creditBetSessions().size(), c.runs) << c.stored;

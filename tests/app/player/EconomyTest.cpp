@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/player/Economy.h"
+#include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "slots/engine/RandomSet.h"
 
 namespace zentorra {
 namespace {
 
+// The economy lives with the engine: a new engine is a new process's economy.
 class EconomyTest : public ::testing::Test {
 protected:
-    void SetUp() override { Economy::Reset(); }
-    void TearDown() override { Economy::Reset(); }
+    void Restart() {
+        engine_.reset();
+        engine_.emplace();
+    }
+
+    std::optional<engine::Engine> engine_{std::in_place};
 };
 
 TEST_F(EconomyTest, ExperienceNeededPerLevel) {
@@ -37,7 +45,7 @@ TEST_F(EconomyTest, SetLevelFollowsTheSecretGiftLadder) {
         {275, 540000, 290, 1000}, {400, 790000, 410, 1000},
     };
     for (const Case& c : cases) {
-        Economy::Reset();
+        Restart();
         Economy::setLevel(c.level);
         EXPECT_EQ(Economy::currentLevel(), c.level);
         EXPECT_EQ(Economy::xpNeeded(), c.xpNeeded) << "level " << c.level;
@@ -53,13 +61,13 @@ TEST_F(EconomyTest, TheClosedFormMatchesClimbingOneLevelAtATime) {
         const auto climbed =
             std::make_tuple(Economy::xpNeeded(), Economy::nextSecretCreditBonusLevel(),
                             Economy::secretCreditBonusMin(), Economy::secretCreditBonus());
-        Economy::Reset();
+        Restart();
         Economy::setLevel(level);
         EXPECT_EQ(climbed,
                   std::make_tuple(Economy::xpNeeded(), Economy::nextSecretCreditBonusLevel(),
                                   Economy::secretCreditBonusMin(), Economy::secretCreditBonus()))
             << "level " << level;
-        Economy::Reset();
+        Restart();
         Economy::setLevel(level);
     }
 }
@@ -69,7 +77,7 @@ TEST_F(EconomyTest, GoingDownReinitialisesButKeepsTheLastGift) {
     Economy::setLevel(8);
     const auto down = std::make_tuple(Economy::xpNeeded(), Economy::nextSecretCreditBonusLevel(),
                                       Economy::secretCreditBonus());
-    Economy::Reset();
+    Restart();
     Economy::setLevel(8);
     EXPECT_EQ(down, std::make_tuple(Economy::xpNeeded(), Economy::nextSecretCreditBonusLevel(),
                                     Economy::secretCreditBonus()));

@@ -20,7 +20,9 @@ namespace {
 
 using engine::Decimal;
 
-void BuildMachineScene() { testing::BuildScoredApp<BlackjackApp>(); }
+void BuildMachineScene() {
+    testing::BuildScoredApp<BlackjackApp>();
+}
 
 class PlayerScoreTest : public testing::AppFixture {
 protected:
@@ -79,7 +81,6 @@ TEST_F(PlayerScoreTest, ADelayedGrantSurvivesASceneChangeAndARestart) {
     {
         engine::Prefs::Scoped reopened(engine::Prefs::Open(folder / "prefs.db"));
         engine::HeadlessWorld restarted;
-        Economy::Reset();
         engine::SceneManager::RegisterScene("Machine", BuildMachineScene);
         engine::SceneManager::LoadScene("Machine");
         EXPECT_EQ(App::Player()->credits().ToString(), "750.50");
@@ -161,9 +162,10 @@ TEST_F(PlayerScoreTest, BetFromAShareOfTheBalance) {
 }
 
 TEST_F(PlayerScoreTest, ExperiencePercentWithoutAnEconomyIsZero) {
-    Economy::Reset();
-    score().displayExp = 50;
-    EXPECT_EQ(score().ExperiencePercent(), 0.0f);
+    PlayerScore& shown = score();
+    shown.displayExp = 50;
+    const engine::Engine withoutEconomy;  // current while it lives; its economy was never set up
+    EXPECT_EQ(shown.ExperiencePercent(), 0.0f);
 }
 
 }  // namespace

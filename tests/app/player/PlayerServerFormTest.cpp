@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "app/AppTestSupport.h"
@@ -50,7 +51,7 @@ TEST_F(PlayerServerFormTest, TheUserObjectMemberForMember) {
 TEST_F(PlayerServerFormTest, OptionalMembers) {
     auto device = testing::TestDevice();
     device.country = "";
-    platform::NativeDevice::Override(device);
+    platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(device));
     Player& player = NewPlayer();
     const engine::Json without = player.Encode();
     EXPECT_EQ(without.Find("country"), nullptr);
@@ -68,7 +69,7 @@ TEST_F(PlayerServerFormTest, TheDeviceObject) {
               R"("platform":"android","idfa":""})");
     auto device = testing::TestDevice();
     device.registrationToken = "push-token";
-    platform::NativeDevice::Override(device);
+    platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(device));
     prefs().SetString("Language", "fr");
     EXPECT_EQ(Player::GetDeviceProperties().Write(),
               R"({"mac":"","model":"Test Model","os":"Test OS 1","language":"fr",)"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <variant>
 
 #include "app/AppTestSupport.h"
@@ -178,7 +179,7 @@ TEST_F(PlayerTest, UnidentifiableDevicesGetAGeneratedId) {
         prefs().DeleteAll();
         auto device = testing::TestDevice();
         device.deviceId = id;
-        platform::NativeDevice::Override(device);
+        platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(device));
         const std::string uuid = InitializedPlayer().uuid;
         ASSERT_EQ(uuid.size(), 16u) << uuid;
         EXPECT_EQ(uuid.substr(0, 4), "uia-");

@@ -354,7 +354,7 @@ TEST_F(SyncTest, PersonalDataNeverReachesTheLog) {
     auto device = testing::TestDevice();
     device.registrationToken = "push-token-secret";
     device.googleAdId = "ad-id-secret";
-    platform::NativeDevice::Override(device);
+    platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(device));
     engine::log::Capture log;
     Start();
     SettleAt(2);

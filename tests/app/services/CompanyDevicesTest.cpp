@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ class RegisteredDevices : public testing::Test {
 protected:
     RegisteredDevices() { engine::log::SetEcho(false); }
     ~RegisteredDevices() override {
-        platform::NativeDevice::Restore();
+        platform::NativeDevice::Install(nullptr);
         engine::Resources::SetRoot({});
         engine::log::SetEcho(true);
     }
@@ -39,7 +40,7 @@ protected:
     static void RunOn(std::optional<std::string> deviceId) {
         platform::DeviceAnswers answers;
         answers.deviceId = std::move(deviceId);
-        platform::NativeDevice::Override(answers);
+        platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(answers));
     }
 
     engine::test::TempDir resources;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ protected:
         engine::Files::SetDataPath(data.Path());
     }
     void TearDown() override {
-        NativeDevice::Restore();
+        NativeDevice::Install(nullptr);
         engine::Files::SetDataPath({});
         engine::log::SetEcho(true);
     }
@@ -62,7 +63,7 @@ const Answer kAnswers[] = {
 };
 
 TEST_F(DeviceIds, AMissingNativeInstanceGivesEachFallback) {
-    NativeDevice::Override(DeviceAnswers{});
+    NativeDevice::Install(std::make_unique<NativeDevice>(DeviceAnswers{}));
     const std::optional<std::string> expected[] = {"", "1.0", "NA", "", "", std::nullopt};
     for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
         EXPECT_EQ(kAnswers[i].read(), expected[i]) << kAnswers[i].name;
@@ -77,7 +78,7 @@ TEST_F(DeviceIds, TheNativeAnswersPassThrough) {
     answers.country = "DE";
     answers.macAddress = "02:00:00:00:00:00";
     answers.registrationToken = "push-token";
-    NativeDevice::Override(answers);
+    NativeDevice::Install(std::make_unique<NativeDevice>(answers));
     const std::optional<std::string> expected[] = {
         "0a1b2c",    "57", "38400000-8cf0-11bd-b23e-10b96e40000d", "DE", "02:00:00:00:00:00",
         "push-token"};
@@ -89,7 +90,7 @@ TEST_F(DeviceIds, TheNativeAnswersPassThrough) {
 TEST_F(DeviceIds, AnEmptyAdvertisingIdCountsAsNone) {
     DeviceAnswers answers;
     answers.googleAdId = "";
-    NativeDevice::Override(answers);
+    NativeDevice::Install(std::make_unique<NativeDevice>(answers));
     EXPECT_EQ(DeviceIdPlugin::GetGoogleAdId(), "NA");
 }
 
@@ -111,11 +112,11 @@ TEST_F(DeviceIds, AStoredUnidentifiableIdIsUsedAsItStands) {
 }
 
 TEST_F(DeviceIds, TheDesktopKeepsItsIdInTheDataFolder) {
-    NativeDevice::Restore();
+    NativeDevice::Install(nullptr);
     const std::string first = DeviceIdPlugin::GetDeviceId();
     EXPECT_TRUE(IsDesktopId(first)) << first;
     EXPECT_EQ(StoredDesktopId(), first);
-    NativeDevice::Restore();
+    NativeDevice::Install(nullptr);
     EXPECT_EQ(DeviceIdPlugin::GetDeviceId(), first);
     EXPECT_EQ(DeviceIdPlugin::GetClientVersion(), NativeDevice::kVersionCode);
     EXPECT_EQ(log.Count(engine::log::Level::Warning), 0u);
@@ -133,12 +134,12 @@ TEST_F(DeviceIds, ADamagedDesktopIdIsReplaced) {
     for (const auto& text : damaged) {
         ASSERT_TRUE(engine::Files::WriteAtomic(data / "device_id", text));
         log.Clear();
-        NativeDevice::Restore();
+        NativeDevice::Install(nullptr);
         const std::string id = DeviceIdPlugin::GetDeviceId();
         EXPECT_TRUE(IsDesktopId(id)) << id;
         EXPECT_EQ(StoredDesktopId(), id) << text;
         EXPECT_TRUE(log.Contains("The stored device id is damaged")) << text;
-        NativeDevice::Restore();
+        NativeDevice::Install(nullptr);
         EXPECT_EQ(DeviceIdPlugin::GetDeviceId(), id) << text;
     }
 }
@@ -146,7 +147,7 @@ TEST_F(DeviceIds, ADamagedDesktopIdIsReplaced) {
 TEST_F(DeviceIds, ADesktopThatCannotKeepAnIdIsUnidentifiable) {
     {
         engine::test::FileSizeLimit full(0);
-        NativeDevice::Restore();
+        NativeDevice::Install(nullptr);
         EXPECT_EQ(DeviceIdPlugin::GetDeviceId(), "");
     }
     EXPECT_FALSE(StoredDesktopId());

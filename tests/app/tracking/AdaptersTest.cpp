@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,7 @@ TEST_F(AdjustTrackingTest, EventKeysAreLowerCaseWithUnderscoresAndUnknownOnesAre
 TEST_F(AdjustTrackingTest, PartnerParametersNameTheDeviceBrandAndTheEscapedModel) {
     auto device = testing::TestDevice();
     device.model = "Pixel 7 Pro/β";
-    platform::NativeDevice::Override(device);
+    platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(device));
     adjust.trackEvent("app_launched", "Count", "1");
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);

@@ -31,10 +31,11 @@ using testing::Text;
 class TrackingComponentTest : public testing::TrackingFixture {
 protected:
     TrackingComponentTest() {
-        platform::SystemInfo::Override({"Test CPU", 8, 16384, 0, "", ""});
+        platform::SystemInfo::Install(std::make_unique<platform::SystemInfo>(
+            platform::SystemInfoAnswers{"Test CPU", 8, 16384, 0, "", ""}));
         StartTrackedApp();
     }
-    ~TrackingComponentTest() override { platform::SystemInfo::Restore(); }
+    ~TrackingComponentTest() override { platform::SystemInfo::Install(nullptr); }
 
     TrackingComponent& component() { return *App::GetComponent<TrackingComponent>(); }
 
