@@ -88,7 +88,7 @@ TEST_F(PackedResources, TheRootComesFromSetRootThenTheEnvironmentThenTheProgram)
     EXPECT_TRUE(Resources::Exists("config/ApplicationConfig")) << Resources::Root();
 }
 
-// Program folders as an install, a portable copy, the build tree and a stray copy lay them out.
+// Program folders as an install, a portable copy and a stray copy lay them out.
 TEST(ResourcesOfAProgram, AreBesideItThenUnderItsInstallPrefixThenInTheSourceTree) {
     test::TempDir tree;
     fs::create_directories(tree / "prefix/bin");
