@@ -52,6 +52,10 @@ void JsonApiRequester::Dequeue() {
     Advance(queue_);
 }
 
+bool JsonApiRequester::Busy() const {
+    return queue_->executing || !queue_->waiting.empty();
+}
+
 void JsonApiRequester::Advance(const std::shared_ptr<Queue>& queue) {
     while (!queue->waiting.empty()) {
         std::shared_ptr<JsonRequest> next = std::move(queue->waiting.front());

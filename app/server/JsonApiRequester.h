@@ -40,6 +40,8 @@ public:
     // request advances the queue by itself when its handler ends (or is dropped), and only that
     // request does: a picture download, which never holds the queue, leaves it alone.
     void Dequeue();
+    // A request is running or waiting its turn (its callback is still to come).
+    bool Busy() const;
 
     const std::string& ServerURL() const { return serverUrl_; }
 

@@ -4,8 +4,12 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
+
+#include "apps/common/CommandLineChecks.h"
 
 #include "slots/engine/SlotSimulator.h"
 
@@ -19,7 +23,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays a slot machine headless and reports its return and hit rates."};
     app.add_option("--machine", machine, "machine type, for example Tessel1");
     app.add_option("--spins", options.spins, "paid spins to play (the free spins they win follow)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(zentorra::cli::InRange<std::int64_t>(0, std::numeric_limits<std::int64_t>::max()));
     app.add_option("--seed", options.seed, "seed of every draw source");
     app.add_option("--level", options.level,
                    "the player's level (4 or below gets new-player help)");
@@ -28,7 +32,7 @@ int main(int argc, char** argv) {
     app.add_option("--lines", options.lines, "lines played (default: all)");
     app.add_flag("--power-spins", options.powerSpins, "the machine has power spins");
     app.add_option("--threads", options.threads, "threads to split the spins over")
-        ->check(CLI::PositiveNumber);
+        ->check(zentorra::cli::InRange(1, std::numeric_limits<int>::max()));
     CLI11_PARSE(app, argc, argv);
 
     const auto type = zentorra::ParseMachineType(machine);

@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "app/App.h"
-#include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
-#include "app/server/JsonApiRequester.h"
-#include "blackjack/BlackjackScenes.h"
+#include "apps/brevanto/GameOptions.h"
+#include "apps/brevanto/Products.h"
+#include "apps/brevanto/StartUpSync.h"
 #include "engine/debug/DebugOverlay.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
@@ -33,11 +33,6 @@ constexpr const char* kWindowTitle = "Brevanto";
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 
-struct DisplayOptions {
-    std::string screenshot;  // a file: render off-screen and write this PNG
-    int frames = 1;
-};
-
 void LogPlayer() {
     const zentorra::Player* player = zentorra::App::Player();
     if (player == nullptr) {
@@ -47,46 +42,6 @@ void LogPlayer() {
     engine::log::Info("Player id \"" + player->id + "\", device " + player->uuid + ": " +
                       player->credits().Format("#,##0") + " credits, level " +
                       std::to_string(player->level));
-}
-
-// Hears how the start-up sync ended.
-class SyncOutcome : public engine::Behaviour {
-public:
-    void Awake() override {
-        Answers("OnServerResponded", &SyncOutcome::Responded);
-        Answers("OnServerFailed", &SyncOutcome::Failed);
-        zentorra::NotificationCenter* center = zentorra::NotificationCenter::DefaultCenter();
-        center->AddObserver(Self(), "OnServerResponded");
-        center->AddObserver(Self(), "OnServerFailed");
-    }
-    void Responded() { synced = true; }
-    void Failed() { failed = true; }
-    bool synced = false;
-    bool failed = false;
-};
-
-// The start-up sync goes to the configured server URL; its reply comes in real time, so the
-// frames go on until it has come (or the request has timed out). Without a reply the game goes
-// on offline with the saved record.
-void WaitForStartUpSync(engine::HeadlessWorld& world) {
-    constexpr auto kLongestWait = std::chrono::seconds(12);
-    const zentorra::net::JsonApiRequester* requester = zentorra::App::ApiRequester();
-    if (requester == nullptr || !requester->Reachable()) {
-        engine::log::Info("No network: playing offline");
-        return;
-    }
-    auto& outcome = world.Spawn<SyncOutcome>("Start-up sync");
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (!outcome.synced && !outcome.failed && std::chrono::steady_clock::now() < deadline) {
-        world.StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    if (outcome.synced) {
-        engine::log::Info("Synced with the game server at " + requester->ServerURL());
-    } else {
-        engine::log::Warning("The game server at " + requester->ServerURL() +
-                             " cannot be reached: playing offline");
-    }
 }
 
 // What each frame shows: every active UI root, at the UI's screen size.
@@ -112,7 +67,7 @@ void RunHeadless(engine::HeadlessWorld& world, double seconds) {
     world.GetEngine().SetRenderHook({});
 }
 
-bool WriteScreenshot(engine::Engine& engine, const DisplayOptions& options) {
+bool WriteScreenshot(engine::Engine& engine, const zentorra::GameOptions& options) {
     return engine::render::TakeScreenshot(
         engine, Screens(kScreenWidth, kScreenHeight),
         {options.screenshot, options.frames, kScreenWidth, kScreenHeight});
@@ -179,29 +134,14 @@ int RunWindowed(engine::Engine& engine) {
     return 0;
 }
 
-void AddDisplayOptions(CLI::App& cli, CLI::Option* headless, DisplayOptions& options) {
-    auto* screenshot =
-        cli.add_option("--screenshot", options.screenshot,
-                       "Render off-screen, write a PNG of the last frame to this file and exit")
-            ->excludes(headless);
-    cli.add_option("--frames", options.frames, "How many frames a screenshot run renders")
-        ->check(CLI::PositiveNumber)
-        ->needs(screenshot);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Brevanto: the social-casino game"};
-    bool headless = false;
-    double seconds = 2.0;
-    DisplayOptions display;
-    auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--seconds", seconds, "How long a headless run lasts, in game seconds")
-        ->check(CLI::NonNegativeNumber);
-    AddDisplayOptions(cli, headlessFlag, display);
+    zentorra::GameOptions options;
+    zentorra::AddGameOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
-    if (!display.screenshot.empty()) {
+    if (options.TakesScreenshot()) {
         UseDummyVideoWithoutDisplay();
     }
 
@@ -213,15 +153,14 @@ int main(int argc, char** argv) {
     engine::Prefs::Scoped store(std::move(prefs));
 
     engine::HeadlessWorld world;
-    zentorra::BlackjackScenes::Register();
+    zentorra::RegisterProductScenes(options.product);
     engine::SceneManager::LoadScene(0);
     int status = 0;
-    if (!display.screenshot.empty()) {
-        status = WriteScreenshot(world.GetEngine(), display) ? 0 : 1;
-    } else if (headless) {
-        world.StepFrames(1);
-        WaitForStartUpSync(world);
-        RunHeadless(world, seconds);
+    if (options.TakesScreenshot()) {
+        status = WriteScreenshot(world.GetEngine(), options) ? 0 : 1;
+    } else if (options.headless) {
+        zentorra::StartUpSync::Wait(world);
+        RunHeadless(world, options.seconds);
     } else {
         status = RunWindowed(world.GetEngine());
     }

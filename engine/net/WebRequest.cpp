@@ -155,6 +155,7 @@ public:
     }
 
     std::size_t Active() const { return running_.size() + refused_.size(); }
+    std::size_t Sending() const { return running_.size(); }
 
     void WaitForActivity(std::chrono::milliseconds limit) {
         if (running_.empty() || !refused_.empty()) return;
@@ -341,6 +342,10 @@ void WebRequests::Poll() {
 
 std::size_t WebRequests::Active() {
     return Client::Get().Active();
+}
+
+std::size_t WebRequests::Sending() {
+    return Client::Get().Sending();
 }
 
 void WebRequests::WaitForActivity(std::chrono::milliseconds limit) {

@@ -95,6 +95,9 @@ public:
     static void Poll();
     // Transfers started and not yet taken out of libcurl (dropped ones included).
     static std::size_t Active();
+    // Transfers on the wire: started in libcurl and not yet taken out (dropped ones included);
+    // a request refused before sending is not one.
+    static std::size_t Sending();
     // Waits at most `limit` for network activity; returns at once when no transfer is active.
     // For tests and tools that have nothing else to do between frames; the game never waits.
     static void WaitForActivity(std::chrono::milliseconds limit);

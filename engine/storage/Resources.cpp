@@ -25,23 +25,26 @@ RootState& State() {
     return instance;
 }
 
-fs::path FindDataFolderFrom(fs::path dir) {
+// Set by the build: where the install puts the data relative to the programs' folder, the build
+// tree, and the source tree's data folder that the build tree's programs read.
+constexpr const char* kInstalledFromProgram = BREVANTO_RESOURCES_FROM_BIN;
+constexpr const char* kBuildTree = BREVANTO_BUILD_TREE;
+constexpr const char* kSourceData = BREVANTO_SOURCE_RESOURCES;
+
+bool IsWithin(const fs::path& folder, const fs::path& tree) {
     std::error_code error;
-    while (!dir.empty()) {
-        const auto candidate = dir / "data";
-        if (fs::is_directory(candidate, error)) return candidate;
-        if (dir == dir.root_path()) break;
-        dir = dir.parent_path();
-    }
-    return {};
+    const fs::path inner = fs::weakly_canonical(folder, error);
+    if (error) return false;
+    const fs::path outer = fs::weakly_canonical(tree, error);
+    if (error) return false;
+    const fs::path relative = inner.lexically_relative(outer);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
-fs::path SearchForRoot() {
+fs::path RunningProgramFolder() {
     std::error_code error;
-    if (auto found = FindDataFolderFrom(fs::current_path(error)); !found.empty()) return found;
     const auto executable = fs::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return FindDataFolderFrom(executable.parent_path());
+    return error ? fs::path() : executable.parent_path();
 }
 
 // The file that holds the resource, or nothing when it is not packed or the path is unsafe.
@@ -70,7 +73,20 @@ fs::path Resources::Root() {
     if (const char* dir = std::getenv("BREVANTO_RESOURCES_DIR"); dir != nullptr && *dir != '\0') {
         return dir;
     }
-    return SearchForRoot();
+    const fs::path program = RunningProgramFolder();
+    return program.empty() ? fs::path() : FindRootFrom(program);
+}
+
+fs::path Resources::FindRootFrom(const fs::path& programFolder) {
+    if (programFolder.empty()) return {};
+    for (const fs::path& candidate :
+         {programFolder / "data", (programFolder / kInstalledFromProgram).lexically_normal()}) {
+        if (Files::DirectoryExists(candidate)) return candidate;
+    }
+    if (IsWithin(programFolder, kBuildTree) && Files::DirectoryExists(kSourceData)) {
+        return kSourceData;
+    }
+    return {};
 }
 
 void Resources::SetRoot(fs::path root) {

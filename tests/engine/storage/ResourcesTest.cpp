@@ -71,7 +71,7 @@ TEST_F(PackedResources, APathThatLeavesTheTreeIsRefused) {
     }
 }
 
-TEST_F(PackedResources, TheRootComesFromSetRootThenTheEnvironmentThenTheNearestDataFolder) {
+TEST_F(PackedResources, TheRootComesFromSetRootThenTheEnvironmentThenTheProgram) {
     test::TempDir other;
     Put(other / "data/data/knobs.txt", "from the environment");
     test::ScopedEnv env("BREVANTO_RESOURCES_DIR", (other / "data").string());
@@ -80,11 +80,42 @@ TEST_F(PackedResources, TheRootComesFromSetRootThenTheEnvironmentThenTheNearestD
     Resources::SetRoot({});
     EXPECT_EQ(Resources::LoadText("data/knobs"), "from the environment");
 
+    // A data folder in the current directory is no root: the game reads the same data from
+    // wherever it is started.
     test::ScopedEnv noEnv("BREVANTO_RESOURCES_DIR", std::nullopt);
-    fs::create_directories(dir_ / "a/b/c");
-    test::ScopedCurrentDir inside(dir_ / "a/b/c");
-    EXPECT_EQ(Resources::Root(), root_);
-    EXPECT_EQ(Resources::LoadText("data/specials"), "exact");
+    test::ScopedCurrentDir inside(dir_.Path());
+    EXPECT_NE(Resources::Root(), root_);
+    EXPECT_TRUE(Resources::Exists("config/ApplicationConfig")) << Resources::Root();
+}
+
+// Program folders as an install, a portable copy and a stray copy lay them out.
+TEST(ResourcesOfAProgram, AreBesideItThenUnderItsInstallPrefixThenInTheSourceTree) {
+    test::TempDir tree;
+    fs::create_directories(tree / "prefix/bin");
+    fs::create_directories(tree / "prefix/share/brevanto/config");
+    fs::create_directories(tree / "portable/data");
+    fs::create_directories(tree / "portable/share/brevanto");
+    fs::create_directories(tree / "stray");
+    const struct {
+        fs::path program;
+        fs::path root;
+    } cases[] = {
+        {tree / "prefix/bin", tree / "prefix/share/brevanto"},
+        {tree / "portable", tree / "portable/data"},
+        {tree / "stray", {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Resources::FindRootFrom(c.program), c.root) << c.program;
+    }
+}
+
+TEST(ResourcesOfAProgram, OfTheBuildTreeAreTheSourceTreesData) {
+    const fs::path testProgram = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path root = Resources::FindRootFrom(testProgram);
+    EXPECT_TRUE(fs::exists(root / "config/ApplicationConfig.json")) << root;
+    EXPECT_EQ(root.filename(), "data");
+    EXPECT_FALSE(fs::exists(testProgram / "data")) << "the build tree holds no copy";
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "apps/brevanto/GameOptions.h"
+
+#include "apps/common/CommandLineChecks.h"
+
+namespace zentorra {
+namespace {
+
+// Turns a product's name into the number CLI11 reads an enumeration from.
+CLI::Validator ProductName() {
+    std::string names;
+    for (const auto& [name, product] : ProductNames()) names += (names.empty() ? "" : " or ") + name;
+    CLI::Validator check(
+        [names](std::string& input) -> std::string {
+            const auto found = ProductNames().find(input);
+            if (found == ProductNames().end()) return "'" + input + "' is no product: " + names;
+            input = std::to_string(static_cast<int>(found->second));
+            return {};
+        },
+        names);
+    check.non_modifying(false);
+    return check;
+}
+
+}  // namespace
+
+void AddGameOptions(CLI::App& cli, GameOptions& options) {
+    cli.add_option("--product", options.product, "The product to start (default: blackjack)")
+        ->transform(ProductName());
+    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_option("--seconds", options.seconds, "How long a headless run lasts, in game seconds")
+        ->check(cli::InRange(0.0, GameOptions::kLongestSeconds));
+    auto* screenshot =
+        cli.add_option("--screenshot", options.screenshot,
+                       "Render off-screen, write a PNG of the last frame to this file and exit")
+            ->check(cli::NotEmpty("a file name"))
+            ->excludes(headless);
+    cli.add_option("--frames", options.frames, "How many frames a screenshot run renders")
+        ->check(cli::InRange(1, GameOptions::kMostFrames))
+        ->needs(screenshot);
+}
+
+}  // namespace zentorra

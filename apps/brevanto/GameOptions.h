@@ -1,0 +1,29 @@
+#pragma once
+// The game's command line: which product starts and how it runs (in a window, headless for a
+// while, or off-screen for a screenshot).
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "apps/brevanto/Products.h"
+
+namespace zentorra {
+
+struct GameOptions {
+    // The longest headless run: its frames must be countable, and past this no run is meant.
+    static constexpr double kLongestSeconds = 1'000'000;
+    static constexpr int kMostFrames = 1'000'000;
+
+    Product product = Product::Blackjack;
+    bool headless = false;
+    double seconds = 2.0;    // of game time, for a headless run
+    std::string screenshot;  // a file: render off-screen, write this PNG of the last frame
+    int frames = 1;          // rendered for the screenshot
+
+    bool TakesScreenshot() const { return !screenshot.empty(); }
+};
+
+// Adds the game's options to the command line; parsing it fills `options`.
+void AddGameOptions(CLI::App& cli, GameOptions& options);
+
+}  // namespace zentorra

@@ -1,0 +1,41 @@
+#include "apps/brevanto/Products.h"
+
+#include "app/ApplicationObject.h"
+#include "app/screens/WindowTemplates.h"
+#include "blackjack/BlackjackScenes.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/Monolith.h"
+
+namespace zentorra {
+namespace {
+
+void BuildSlotsLobby() {
+    CreateApplicationObject<App>();
+    Monolith::Instance();
+}
+
+void RegisterSlotsScenes() {
+    RegisterWindowTemplates();
+    engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
+}
+
+}  // namespace
+
+const std::map<std::string, Product>& ProductNames() {
+    static const std::map<std::string, Product> names = {{"slots", Product::Slots},
+                                                         {"blackjack", Product::Blackjack}};
+    return names;
+}
+
+void RegisterProductScenes(Product product) {
+    switch (product) {
+        case Product::Slots:
+            RegisterSlotsScenes();
+            return;
+        case Product::Blackjack:
+            BlackjackScenes::Register();
+            return;
+    }
+}
+
+}  // namespace zentorra

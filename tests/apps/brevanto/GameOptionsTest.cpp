@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/brevanto/GameOptions.h"
+
+namespace zentorra {
+namespace {
+
+struct Parsed {
+    GameOptions options;
+    std::string error;  // CLI11's message, empty when the command line was taken
+};
+
+Parsed Parse(std::vector<std::string> arguments) {
+    Parsed parsed;
+    CLI::App cli;
+    AddGameOptions(cli, parsed.options);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        parsed.error = error.what();
+    }
+    return parsed;
+}
+
+TEST(GameOptions, StartTheBlackjackProductUnlessTheSlotsAreAskedFor) {
+    const struct {
+        std::vector<std::string> arguments;
+        Product product;
+    } cases[] = {
+        {{}, Product::Blackjack},
+        {{"--product", "blackjack"}, Product::Blackjack},
+        {{"--product", "slots"}, Product::Slots},
+        {{"--product=slots", "--headless"}, Product::Slots},
+    };
+    for (const auto& c : cases) {
+        const Parsed parsed = Parse(c.arguments);
+        EXPECT_EQ(parsed.error, "") << c.arguments.size();
+        EXPECT_EQ(parsed.options.product, c.product) << c.arguments.size();
+    }
+}
+
+TEST(GameOptions, KeepTheirValuesForARun) {
+    const Parsed headless = Parse({"--headless", "--seconds", "1000000"});
+    EXPECT_EQ(headless.error, "");
+    EXPECT_TRUE(headless.options.headless);
+    EXPECT_EQ(headless.options.seconds, 1'000'000.0);
+    EXPECT_FALSE(headless.options.TakesScreenshot());
+
+    const Parsed screenshot = Parse({"--screenshot", "shot.png", "--frames", "3"});
+    EXPECT_EQ(screenshot.error, "");
+    EXPECT_TRUE(screenshot.options.TakesScreenshot());
+    EXPECT_EQ(screenshot.options.frames, 3);
+}
+
+TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--headless", "--seconds", "nan"},
+         "--seconds: 'nan' is not a number from 0 to 1000000"},
+        {{"--headless", "--seconds", "40000000"},
+         "--seconds: '40000000' is not a number from 0 to 1000000"},
+        {{"--headless", "--seconds", "-1"}, "--seconds: '-1' is not a number from 0 to 1000000"},
+        {{"--screenshot", ""}, "--screenshot: needs a file name, not an empty text"},
+        {{"--screenshot", "shot.png", "--frames", "0"},
+         "--frames: '0' is not a number from 1 to 1000000"},
+        {{"--product", "poker"}, "--product: 'poker' is no product: blackjack or slots"},
+        {{"--product", "0"}, "--product: '0' is no product: blackjack or slots"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Parse(c.arguments).error, c.error) << c.error;
+    }
+}
+
+}  // namespace
+}  // namespace zentorra

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "apps/common/CommandLineChecks.h"
+
+namespace zentorra::cli {
+namespace {
+
+// What the check answers: nothing when it takes the text, else its refusal.
+std::optional<std::string> Refusal(const CLI::Validator& check, std::string input) {
+    const std::string answer = check(input);
+    return answer.empty() ? std::nullopt : std::optional(answer);
+}
+
+TEST(InRange, TakesNumbersBetweenItsEndsAndNamesThePlainRangeOtherwise) {
+    const CLI::Validator seconds = InRange(0.0, 1'000'000.0);
+    const CLI::Validator frames = InRange(1, 1'000'000);
+    const std::string secondsRange = "from 0 to 1000000";
+    const std::string framesRange = "from 1 to 1000000";
+    const struct {
+        const CLI::Validator* check;
+        const char* input;
+        bool taken;
+        const std::string* range;
+    } cases[] = {
+        {&seconds, "0", true, &secondsRange},
+        {&seconds, "2.5", true, &secondsRange},
+        {&seconds, "1000000", true, &secondsRange},
+        {&seconds, "-0.001", false, &secondsRange},
+        {&seconds, "1000000.5", false, &secondsRange},
+        {&seconds, "1e12", false, &secondsRange},
+        {&seconds, "nan", false, &secondsRange},
+        {&seconds, "NaN", false, &secondsRange},
+        {&seconds, "inf", false, &secondsRange},
+        {&seconds, "two", false, &secondsRange},
+        {&seconds, "", false, &secondsRange},
+        {&frames, "1", true, &framesRange},
+        {&frames, "0", false, &framesRange},
+        {&frames, "2.5", false, &framesRange},
+        {&frames, "3000000000", false, &framesRange},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = Refusal(*c.check, c.input);
+        if (c.taken) {
+            EXPECT_EQ(refusal, std::nullopt) << c.input;
+            continue;
+        }
+        ASSERT_TRUE(refusal.has_value()) << c.input;
+        EXPECT_EQ(*refusal, "'" + std::string(c.input) + "' is not a number " + *c.range);
+    }
+}
+
+TEST(InRange, WritesTheEndsOfWideRangesInFullDigits) {
+    EXPECT_EQ(InRange<std::int64_t>(0, 9'223'372'036'854'775'807).get_description(),
+              "from 0 to 9223372036854775807");
+    EXPECT_EQ(InRange(0.25, 12.5).get_description(), "from 0.25 to 12.5");
+}
+
+TEST(NotEmpty, RefusesOnlyTheEmptyText) {
+    const CLI::Validator check = NotEmpty("a file name");
+    EXPECT_EQ(Refusal(check, "shot.png"), std::nullopt);
+    EXPECT_EQ(Refusal(check, " "), std::nullopt);
+    EXPECT_EQ(Refusal(check, ""), "needs a file name, not an empty text");
+}
+
+}  // namespace
+}  // namespace zentorra::cli
