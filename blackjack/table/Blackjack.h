@@ -119,6 +119,7 @@ public:
     bool tournamentMode = false;
 
     const blackjack::Round& round() const { return round_; }
+    blackjack::Shoe& shoe() { return shoe_; }
     blackjack::BetLadder& ladder() { return ladder_; }
     blackjack::OutcomeShaping& shaping() { return shaping_; }
     const Controls& controls() const { return controls_; }

@@ -17,8 +17,17 @@ Shoe::Shoe() {
     }
 }
 
+void Shoe::Stack(std::vector<CardCode> cards) {
+    stacked_.assign(cards.rbegin(), cards.rend());
+}
+
 CardCode Shoe::Draw(int decknum, SubtractiveRandom& random) {
     if (decknum <= kDeck || decknum >= static_cast<int>(sets_.size())) {
+        if (!stacked_.empty()) {
+            const CardCode top = stacked_.back();
+            stacked_.pop_back();
+            return top;
+        }
         return sets_[kDeck].Draw(random);
     }
     CardSet& set = sets_[static_cast<std::size_t>(decknum)];

@@ -5,6 +5,7 @@
 // when it runs dry, so a forced deal always deals the faces it promises.
 
 #include <array>
+#include <vector>
 
 #include "blackjack/table/CardSet.h"
 
@@ -21,6 +22,9 @@ public:
     Shoe();
 
     CardCode Draw(int decknum, SubtractiveRandom& random);
+    // Cards dealt from the top of the shoe before it draws again (for scripted hands); each
+    // leaves the shoe for the hand as a drawn card would.
+    void Stack(std::vector<CardCode> cards);
     // All the shoe's drawn codes return; the fixed sets keep theirs.
     void ResetDeck() { sets_[kDeck].Reset(); }
 
@@ -28,6 +32,7 @@ public:
 
 private:
     std::array<CardSet, 5> sets_;
+    std::vector<CardCode> stacked_;  // the top card last
 };
 
 }  // namespace zentorra::blackjack
