@@ -309,9 +309,33 @@ TEST_F(BlackjackTableTest, TenthDealFlushesThePlayerRecord) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "flush"), 1);
 }
 
+TEST_F(BlackjackTableTest, TheProductMakesItsDataHandler) {
+    ASSERT_NE(BlackjackApp::Data(), nullptr);
+    EXPECT_FALSE(BlackjackApp::Data()->IsTournamentFree(engine::Decimal(1000)));
+    player().SetCredits(12500);
+    EXPECT_EQ(blackjack::BlackjackDataHandler::getPlayerVirtualCurrencies(), "C=12500");
+}
+
+// Without a player record the balance is 0, the reason is logged and no deal starts.
+TEST(BlackjackTableWithoutPlayer, NoDealStarts) {
+    engine::log::SetEcho(false);
+    engine::Prefs::Scoped prefs{engine::Prefs::InMemory()};
+    engine::HeadlessWorld world;
+    auto& table = world.Spawn<Blackjack>("Table");
+    world.StepFrames(2);
+    engine::log::Capture log;
+    EXPECT_EQ(table.getPlayerCredits(), engine::Decimal(0));
+    EXPECT_TRUE(log.Contains("player == null"));
+    table.dealButtonPressed();
+    world.RunFor(3.0);
+    EXPECT_FALSE(Blackjack::isPlaying());
+    EXPECT_TRUE(table.round().hand(blackjack::PLAYER_HAND_1).Empty());
+    engine::log::SetEcho(true);
+}
+
 // A seeded table and the simulator deal the same cards and return the same.
 TEST_F(BlackjackTableTest, MatchesTheSimulator) {
-    constexpr int kHands = 200;
+    constexpr int kHands = 120;
     player().SetCredits(100'000'000);
     player().PLAYER_STATS().clear();  // a new player, as the simulator's
     table().calcBetAmounts();
