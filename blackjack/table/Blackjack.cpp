@@ -141,6 +141,7 @@ void Blackjack::OnDataReady() {
     lastExp_ = player_->experience();
     lastMaxExp_ = Economy::xpNeeded();
     updateExpBar();
+    updateRankDisplay();
 }
 
 void Blackjack::UpdatedFromServer() {
@@ -689,6 +690,7 @@ void Blackjack::Update() {
 
 void Blackjack::calcBetAmounts() {
     ladder_.calcBetAmounts(Table());
+    updateRankDisplay();
 }
 
 void Blackjack::plusBetButton() {
@@ -798,20 +800,41 @@ void Blackjack::updateExpBar() {
     lastMaxExp_ = Economy::xpNeeded();
 }
 
-void Blackjack::checkForRankUp(std::int64_t score) {
+void Blackjack::updateRankDisplay() {
     if (player_ == nullptr) return;
     PlayerProperties& properties = player_->Properties();
     if (properties.rank_goal <= Decimal(0)) properties.rank_goal = ladder_.betSetpoints[0];
+    const Decimal& best = properties.highScores[0];
+    if (best > Decimal(0) && properties.rank_goal * 2 <= best) UpdateRankGoal();
     rankGoalThreshold_ = properties.rank_goal * 2;
-    if (Decimal(score) >= rankGoalThreshold_) {
-        const Decimal best = std::max(properties.highScores[0], Decimal(score));
-        const Decimal goal = blackjack::Experience::GetRecomendedBet(best, ladder_);
-        if (goal >= properties.rank_goal) {
-            properties.rank_goal = goal;
-            player_->SaveState();
-        }
-        rankGoalThreshold_ = properties.rank_goal * 2;
+}
+
+void Blackjack::UpdateRankGoal() {
+    PlayerProperties& properties = player_->Properties();
+    const Decimal goal = blackjack::Experience::GetRecomendedBet(properties.highScores[0], ladder_);
+    engine::log::Info("recommendBet for new rank_goal is " + goal.ToString());
+    if (goal >= properties.rank_goal) {
+        properties.rank_goal = goal;
+        player_->SaveState();
     }
+}
+
+void Blackjack::checkForRankUp(std::int64_t score) {
+    if (player_ == nullptr) return;
+    // The rank-up popup and the best-score board come with the tournaments; until then a rank
+    // reached keeps its reward for rankUpCollected.
+    if (Decimal(score) >= rankGoalThreshold_) {
+        rankUpReward_ =
+            blackjack::Experience::GetExpFromRecommendedBet(player_->Properties().rank_goal);
+        UpdateRankGoal();
+    }
+    updateRankDisplay();
+}
+
+void Blackjack::rankUpCollected() {
+    if (player_ == nullptr) return;
+    expGainLevelUpStuff(rankUpReward_);
+    player_->SaveState();
 }
 
 }  // namespace zentorra

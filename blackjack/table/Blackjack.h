@@ -107,6 +107,11 @@ public:
     void expGainLevelUpStuff(const Decimal& exp);
     void calcBetAmounts();
     void CheckTopUpChips();
+    void updateRankDisplay();
+    void UpdateRankGoal();
+    // When the rank-up effect completes: its experience, saved.
+    void rankUpCollected();
+    const Decimal& rankGoalThreshold() const { return rankGoalThreshold_; }
 
     void OnDataReady();
     void UpdatedFromServer();
@@ -173,6 +178,7 @@ private:
     Decimal lastExp_;
     std::int32_t lastMaxExp_ = 100;
     Decimal rankGoalThreshold_;
+    Decimal rankUpReward_;
     std::int32_t consecutiveWins_ = 0;
     std::int32_t handsPlayedSinceSync_ = 0;
     static constexpr std::int32_t handsPlayedForServerUpdate = 10;

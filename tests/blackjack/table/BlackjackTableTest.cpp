@@ -309,6 +309,29 @@ TEST_F(BlackjackTableTest, TenthDealFlushesThePlayerRecord) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "flush"), 1);
 }
 
+// The rank goal follows the best score; a deal returning exactly twice the goal reaches it.
+TEST_F(BlackjackTableTest, RankGoalFromTheBestScore) {
+    player().Properties().highScores[0] = 1200;
+    table().OnDataReady();
+    EXPECT_EQ(player().Properties().rank_goal, engine::Decimal(1500)) << "ladder 20, 200, 500, 1500";
+    EXPECT_EQ(table().rankGoalThreshold(), engine::Decimal(3000));
+    const auto collect = [this] {
+        player().experience(0);
+        table().rankUpCollected();
+        return player().experience();
+    };
+    table().ladder().bet = 1499;
+    table().shoe().Stack({K, C9, Q, C8});
+    Play("S");
+    EXPECT_EQ(table().lastReturn(), 2998);
+    EXPECT_EQ(collect(), engine::Decimal(0)) << "one credit short reaches nothing";
+    table().ladder().bet = 1500;
+    table().shoe().Stack({K, C9, Q, C8});
+    Play("S");
+    EXPECT_EQ(table().lastReturn(), 3000);
+    EXPECT_EQ(collect(), engine::Decimal(7500)) << "5 x the experience of a 1,500 stake";
+}
+
 TEST_F(BlackjackTableTest, TheProductMakesItsDataHandler) {
     ASSERT_NE(BlackjackApp::Data(), nullptr);
     EXPECT_FALSE(BlackjackApp::Data()->IsTournamentFree(engine::Decimal(1000)));
