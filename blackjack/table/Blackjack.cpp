@@ -411,10 +411,19 @@ void Blackjack::disableButtons() {
     controls_ = Controls{};
     controls_.home = home;
     controls_.deal = controls_.betGroup = controls_.doubleBet = controls_.sideBetButton = false;
-    StartCoroutine([](Blackjack& table) -> engine::Routine {
-        for (int frame = 0; frame < 16; ++frame) co_await engine::WaitForEndOfFrame{};
-        if (table.shaping_.applyWatchVideoMultiplier && !table.showChip_) table.showChip_ = true;
-    }(*this));
+    StartCoroutine(checkVideoMultiplier());
+}
+
+engine::Routine Blackjack::checkVideoMultiplier() {
+    for (int frame = 0; frame < 16; ++frame) co_await engine::WaitForEndOfFrame{};
+    if (shaping_.applyWatchVideoMultiplier && !showChip_) {
+        ShowOnView("Video double", [](blackjack::TableView& v) { v.ShowDoubleLabel(PLAYER_HAND_1); });
+        showChip_ = true;
+    }
+}
+
+void Blackjack::hideSideBetPanel() {
+    ShowOnView("Side bet", [](blackjack::TableView& v) { v.ShowSideBetPanel(false); });
 }
 
 void Blackjack::hitButtonPressed() {
@@ -634,7 +643,10 @@ void Blackjack::placeSideBetStack() {
         return;
     }
     const std::int32_t amount = ladder_.sideBet;
-    ShowOnView("Side bet", [amount](blackjack::TableView& v) { v.ShowChips(kSideBetStack, amount); });
+    ShowOnView("Side bet", [amount](blackjack::TableView& v) {
+        v.ShowSideBetPanel(true);
+        v.ShowChips(kSideBetStack, amount);
+    });
     placeChips(kSideBetStack, amount);
 }
 

@@ -85,7 +85,7 @@ public:
     void computeHands();
     void setupBetButtons();
     void placeSideBetStack();
-    void hideSideBetPanel() {}
+    void hideSideBetPanel();
     void returnToPlayerSide();
     void ClearInsuranceChips();
     void returnToPlayer1();
@@ -157,6 +157,8 @@ private:
     void setupInsuranceButtons();
     void revealDealerHand();
     void placeChips(int stack, std::int64_t amount);
+    // Labels the bet's top chip when the video double is on, once the chips have landed.
+    engine::Routine checkVideoMultiplier();
     void updateExpBar();
     void checkForRankUp(std::int64_t score);
     // Calls the view and logs its failure under the stage's message.

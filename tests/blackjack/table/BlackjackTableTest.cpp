@@ -332,6 +332,22 @@ TEST_F(BlackjackTableTest, RankGoalFromTheBestScore) {
     EXPECT_EQ(collect(), engine::Decimal(7500)) << "5 x the experience of a 1,500 stake";
 }
 
+// A bet's chips land one per stack every third frame.
+TEST_F(BlackjackTableTest, ChipsLandOneEveryThirdFrame) {
+    table().ladder().bet = 125;  // red, red, green, green
+    table().shoe().Stack({K, C9, C8, C7});
+    table().dealButtonPressed();
+    EXPECT_EQ(table().chipsQueued(blackjack::PLAYER_HAND_1), 4);
+    const int before = table().chipsShown(blackjack::PLAYER_HAND_1);
+    world.StepFrames(2);
+    EXPECT_EQ(table().chipsShown(blackjack::PLAYER_HAND_1), before);
+    world.StepFrames(1);
+    EXPECT_EQ(table().chipsShown(blackjack::PLAYER_HAND_1), before + 1);
+    world.StepFrames(9);
+    EXPECT_EQ(table().chipsShown(blackjack::PLAYER_HAND_1), before + 4);
+    EXPECT_EQ(table().chipsQueued(blackjack::PLAYER_HAND_1), 0);
+}
+
 TEST_F(BlackjackTableTest, TheProductMakesItsDataHandler) {
     ASSERT_NE(BlackjackApp::Data(), nullptr);
     EXPECT_FALSE(BlackjackApp::Data()->IsTournamentFree(engine::Decimal(1000)));
