@@ -19,7 +19,8 @@ namespace zentorra::blackjack {
 class BlackjackDataHandler {
 public:
     // Both arguments are accepted for the shape of the product's back end and not used.
-    BlackjackDataHandler(storage::StorageManager* storageManager, const ApplicationConfig* gameConfig);
+    BlackjackDataHandler(storage::StorageManager* storageManager,
+                         const ApplicationConfig* gameConfig);
 
     // No tournament or duel is free to enter.
     bool IsTournamentFree(const engine::Decimal& bet) const;

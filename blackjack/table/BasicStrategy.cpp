@@ -11,14 +11,22 @@ int UpValue(CardCode up) {
 bool ShouldSplit(int pair, int up) {
     switch (pair) {
         case 11:  // aces
-        case 8: return true;
-        case 10: return false;
-        case 9: return up != 7 && up <= 9;
-        case 7: return up <= 7;
-        case 6: return up <= 6;
-        case 5: return false;
-        case 4: return up == 5 || up == 6;
-        default: return up <= 7;  // twos and threes
+        case 8:
+            return true;
+        case 10:
+            return false;
+        case 9:
+            return up != 7 && up <= 9;
+        case 7:
+            return up <= 7;
+        case 6:
+            return up <= 6;
+        case 5:
+            return false;
+        case 4:
+            return up == 5 || up == 6;
+        default:
+            return up <= 7;  // twos and threes
     }
 }
 
@@ -40,8 +48,8 @@ Action Hard(int total, int up, bool canDouble) {
     if (total >= 17) return Action::Stand;
     if (total >= 13) return up <= 6 ? Action::Stand : Action::Hit;
     if (total == 12) return up >= 4 && up <= 6 ? Action::Stand : Action::Hit;
-    const bool doubles = (total == 11 && up <= 10) || (total == 10 && up <= 9) ||
-                         (total == 9 && up >= 3 && up <= 6);
+    const bool doubles =
+        (total == 11 && up <= 10) || (total == 10 && up <= 9) || (total == 9 && up >= 3 && up <= 6);
     return doubles && canDouble ? Action::DoubleDown : Action::Hit;
 }
 

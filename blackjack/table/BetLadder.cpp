@@ -34,7 +34,8 @@ void BetLadder::calcBetAmounts(const Context& table) {
     betSetpoints[0] = table.tournamentMode ? 10 : 20;
     int highestCovered = 0;
     for (int i = 1; i < kRungs; ++i) {
-        const auto x = static_cast<std::int64_t>(BET_PERCENTAGES[static_cast<std::size_t>(i)] * base);
+        const auto x =
+            static_cast<std::int64_t>(BET_PERCENTAGES[static_cast<std::size_t>(i)] * base);
         betSetpoints[static_cast<std::size_t>(i)] = R(x);
         if (betSetpoints[static_cast<std::size_t>(i)] < table.balance) highestCovered = i;
     }

@@ -17,8 +17,8 @@ public:
     static constexpr std::int32_t kMaxSideBase = 1'000'000;
     static constexpr std::int32_t kMinBase = 2501;
     static constexpr std::int32_t kBetAllLevel = 5;
-    static constexpr std::array<float, kRungs> BET_PERCENTAGES = {0,    0.02F, 0.05F, 0.15F,
-                                                                  0.35F, 0.6F, 1.0F};
+    static constexpr std::array<float, kRungs> BET_PERCENTAGES = {0,     0.02F, 0.05F, 0.15F,
+                                                                  0.35F, 0.6F,  1.0F};
     static constexpr std::array<float, kRungs> SIDE_BET_PERCENTAGES = {0,    0,    0.02F, 0.06F,
                                                                        0.2F, 0.6F, 1.0F};
     static constexpr std::array<float, kRungs> bigBetXPMultiplier = {0,    0,    0,   0.5F,

@@ -1,9 +1,9 @@
 #include "blackjack/table/Blackjack.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/D.h"
@@ -63,13 +63,20 @@ TrackerManager& Analytics() {
 
 const char* StepName(Step::Name name) {
     switch (name) {
-        case Step::Name::DealInitial: return "dealInitial";
-        case Step::Name::CheckInsurance: return "checkInsurance";
-        case Step::Name::CheckDealtBlackjacks: return "checkDealtBlackjacks";
-        case Step::Name::DealNextHand: return "dealNextHand";
-        case Step::Name::DealerPlay: return "dealerPlay";
-        case Step::Name::ComputeHands: return "computeHands";
-        default: return "";
+        case Step::Name::DealInitial:
+            return "dealInitial";
+        case Step::Name::CheckInsurance:
+            return "checkInsurance";
+        case Step::Name::CheckDealtBlackjacks:
+            return "checkDealtBlackjacks";
+        case Step::Name::DealNextHand:
+            return "dealNextHand";
+        case Step::Name::DealerPlay:
+            return "dealerPlay";
+        case Step::Name::ComputeHands:
+            return "computeHands";
+        default:
+            return "";
     }
 }
 
@@ -178,9 +185,9 @@ void Blackjack::modifyPlayerCredits(std::int64_t delta, bool persist, bool isTou
     if (persist) player_->SaveState();
     if (delta < 0) {
         totalSpent_ += Decimal(-delta);
-        Analytics().track(Events::CREDITS_VALUE,
-                        engine::JsonObject{{"Consumable Used", "Credits"},
-                                           {"Count", std::to_string(-delta)}});
+        Analytics().track(
+            Events::CREDITS_VALUE,
+            engine::JsonObject{{"Consumable Used", "Credits"}, {"Count", std::to_string(-delta)}});
     }
     Post("UpdatePlayerStats");
 }
@@ -202,16 +209,22 @@ void Blackjack::Schedule(std::string name, double wait) {
 void Blackjack::Run(Step step) {
     if (step.reveal) revealDealerHand();
     switch (step.name) {
-        case Step::Name::None: return;
-        case Step::Name::OfferInsurance: setupInsuranceButtons(); return;
-        case Step::Name::Decide: setupGameButtons(); return;
+        case Step::Name::None:
+            return;
+        case Step::Name::OfferInsurance:
+            setupInsuranceButtons();
+            return;
+        case Step::Name::Decide:
+            setupGameButtons();
+            return;
         case Step::Name::DealInitial:
             Schedule(dealKind_ == blackjack::DealKind::ForcedBlackjack ? "dealBJWin"
                      : dealKind_ == blackjack::DealKind::ForcedTwenty  ? "dealAutoWin"
                                                                        : "dealInitial",
                      step.wait);
             return;
-        default: break;
+        default:
+            break;
     }
     if (step.wait > 0) {
         Schedule(StepName(step.name), step.wait);
@@ -270,11 +283,11 @@ void Blackjack::dealButtonPressed() {
     Analytics().track(Events::HAND_SPEND, engine::JsonObject{{"Amount", amount}});
     const bool portrait = engine::ui::Screen::height() > engine::ui::Screen::width();
     Analytics().track(portrait ? Events::PLAY_PORTRAIT : Events::PLAY_LANDSCAPE,
-                    engine::JsonObject{{"Amount", 1}});
+                      engine::JsonObject{{"Amount", 1}});
     player_->LifetimePlays(player_->LifetimePlays() + 1);
     TrackAction("deal", "Deal Button Pressed");
     Analytics().track(Events::GAMEPLAY_SIDEBET_SPENT,
-                    engine::JsonObject{{"SideBetAmount", ladder_.sideBet}});
+                      engine::JsonObject{{"SideBetAmount", ladder_.sideBet}});
     round_.Reset();
     ShowOnView("Deal", [](blackjack::TableView& v) { v.ClearHands(); });
     for (auto& queue : chipsToPlace_) queue.clear();
@@ -293,19 +306,26 @@ void Blackjack::dealButtonPressed() {
                                       shaping_.playerSuckHelp));
     }
     switch (dealKind_) {
-        case blackjack::DealKind::ForcedBlackjack: dealBJWin(); break;
-        case blackjack::DealKind::ForcedTwenty: dealAutoWin(); break;
-        case blackjack::DealKind::Normal: dealInitial(); break;
+        case blackjack::DealKind::ForcedBlackjack:
+            dealBJWin();
+            break;
+        case blackjack::DealKind::ForcedTwenty:
+            dealAutoWin();
+            break;
+        case blackjack::DealKind::Normal:
+            dealInitial();
+            break;
     }
 }
 
 void Blackjack::TrackAction(const char* type, const char* description) {
-    engine::JsonObject data{{"successful", "1"},
-                            {"level", std::to_string(player_->level)},
-                            {"experience", player_->experience().ToString()},
-                            {"virtualCurrency", blackjack::BlackjackDataHandler::getPlayerVirtualCurrencies()},
-                            {"type", type},
-                            {"description", description}};
+    engine::JsonObject data{
+        {"successful", "1"},
+        {"level", std::to_string(player_->level)},
+        {"experience", player_->experience().ToString()},
+        {"virtualCurrency", blackjack::BlackjackDataHandler::getPlayerVirtualCurrencies()},
+        {"type", type},
+        {"description", description}};
     Analytics().track(Events::SOGAMO_PLAYER_ACTION, data);
     if (std::string_view(type) == "deal") Analytics().track(Events::GAMEPLAY_DEAL, data);
 }
@@ -350,7 +370,8 @@ void Blackjack::insuranceButtonPressed() {
     const std::int32_t stake = ladder_.bet / 2;
     modifyPlayerCredits(-stake, false, tournamentMode);
     if (!tournamentMode) Economy::addBetToSecretBonus(Decimal(stake));
-    ShowOnView("Insurance", [stake](blackjack::TableView& v) { v.ShowChips(INSURANCE_BET, stake); });
+    ShowOnView("Insurance",
+               [stake](blackjack::TableView& v) { v.ShowChips(INSURANCE_BET, stake); });
     placeChips(INSURANCE_BET, stake);
     Schedule("checkDealtBlackjacks", 1);
 }
@@ -370,7 +391,8 @@ void Blackjack::checkDealtBlackjacks() {
             placeChips(INSURANCE_BET, dealt.insuranceReturn);
             Schedule("ClearInsuranceChips", 2);
         } else {
-            ShowOnView("Insurance", [](blackjack::TableView& v) { v.ChipsToDealer(INSURANCE_BET); });
+            ShowOnView("Insurance",
+                       [](blackjack::TableView& v) { v.ChipsToDealer(INSURANCE_BET); });
         }
     }
     if (dealt.playerBlackjack) {
@@ -380,7 +402,8 @@ void Blackjack::checkDealtBlackjacks() {
         }
         modifyPlayerCredits(dealt.sideBetReturn, true, tournamentMode);
         const std::int64_t paid = dealt.sideBetReturn - ladder_.sideBet;
-        ShowOnView("Side bet", [paid](blackjack::TableView& v) { v.DealerPays(kSideBetStack, paid); });
+        ShowOnView("Side bet",
+                   [paid](blackjack::TableView& v) { v.DealerPays(kSideBetStack, paid); });
         Schedule("returnToPlayerSide", 1);
     } else {
         ShowOnView("Side bet", [](blackjack::TableView& v) { v.ChipsToDealer(kSideBetStack); });
@@ -417,7 +440,8 @@ void Blackjack::disableButtons() {
 engine::Routine Blackjack::checkVideoMultiplier() {
     for (int frame = 0; frame < 16; ++frame) co_await engine::WaitForEndOfFrame{};
     if (shaping_.applyWatchVideoMultiplier && !showChip_) {
-        ShowOnView("Video double", [](blackjack::TableView& v) { v.ShowDoubleLabel(PLAYER_HAND_1); });
+        ShowOnView("Video double",
+                   [](blackjack::TableView& v) { v.ShowDoubleLabel(PLAYER_HAND_1); });
         showChip_ = true;
     }
 }
@@ -447,12 +471,14 @@ void Blackjack::standButtonPressed() {
 }
 
 void Blackjack::doubleDownButtonPressed() {
-    if (round_.phase() != Round::Phase::Decision || !round_.Offer(Balance(), ladder_.bet).doubleDown) {
+    if (round_.phase() != Round::Phase::Decision ||
+        !round_.Offer(Balance(), ladder_.bet).doubleDown) {
         return;
     }
     disableButtons();
     Charge(ladder_.bet, true);
-    Analytics().track(Events::HAND_SPEND, engine::JsonObject{{"Amount", std::to_string(ladder_.bet)}});
+    Analytics().track(Events::HAND_SPEND,
+                      engine::JsonObject{{"Amount", std::to_string(ladder_.bet)}});
     TrackAction("doubleDown", "Double Down Button Pressed");
     const int hand = round_.currentHand;
     const std::int64_t shown = 2 * static_cast<std::int64_t>(ladder_.bet);
@@ -470,7 +496,8 @@ void Blackjack::splitButtonPressed() {
     }
     disableButtons();
     Charge(ladder_.bet, true);
-    Analytics().track(Events::HAND_SPEND, engine::JsonObject{{"Amount", std::to_string(ladder_.bet)}});
+    Analytics().track(Events::HAND_SPEND,
+                      engine::JsonObject{{"Amount", std::to_string(ladder_.bet)}});
     TrackAction("split", "Split Button Pressed");
     round_.SplitCards();
     const std::int32_t bet = ladder_.bet;
@@ -492,7 +519,8 @@ void Blackjack::splitButtonPressed() {
 }
 
 void Blackjack::surrenderButtonPressed() {
-    if (round_.phase() != Round::Phase::Decision || !round_.Offer(Balance(), ladder_.bet).surrender) {
+    if (round_.phase() != Round::Phase::Decision ||
+        !round_.Offer(Balance(), ladder_.bet).surrender) {
         return;
     }
     disableButtons();
@@ -529,7 +557,8 @@ void Blackjack::dealerPlay() {
     const blackjack::Hand& dealer = round_.hand(DEALER_HAND);
     if (dealer.Count() > before) {
         const blackjack::CardCode code = dealer.Card(dealer.Count() - 1);
-        ShowOnView("Dealer", [=](blackjack::TableView& v) { v.ShowCard(DEALER_HAND, code, false); });
+        ShowOnView("Dealer",
+                   [=](blackjack::TableView& v) { v.ShowCard(DEALER_HAND, code, false); });
     }
     Run(next);
 }
@@ -548,7 +577,8 @@ void Blackjack::computeHands() {
                 Services().contributeClubPoints(blackjack::kClubPointsBigWin,
                                                 blackjack::kBigWinCondition);
             }
-            ShowOnView("Settle", [h, pay](blackjack::TableView& v) { v.DealerPays(h, pay.dealerPays); });
+            ShowOnView("Settle",
+                       [h, pay](blackjack::TableView& v) { v.DealerPays(h, pay.dealerPays); });
             Schedule(h == PLAYER_HAND_1 ? "returnToPlayer1" : "returnToPlayer2", 1);
             if (pay.result == HandResult::WON) {
                 Services().sendGoalEvent({"Collect", "Hand", "win_adove", pay.returnSoFar});
@@ -585,10 +615,10 @@ void Blackjack::computeHands() {
     calcBetAmounts();
     if (!tournamentMode) checkForRankUp(r);
     Analytics().track(Events::GAME_SESSION_COMPLETE,
-                    engine::JsonObject{{"GameType", tournamentMode ? "Tournament" : "BlackJack"},
-                                       {"CreditsSpent", ladder_.bet},
-                                       {"CreditsEarned", r},
-                                       {"RoundSuccessfullyCompleted", r > 0}});
+                      engine::JsonObject{{"GameType", tournamentMode ? "Tournament" : "BlackJack"},
+                                         {"CreditsSpent", ladder_.bet},
+                                         {"CreditsEarned", r},
+                                         {"RoundSuccessfullyCompleted", r > 0}});
     Statics().isPlaying = false;
     double wait = settled.wait;
     if (!tournamentMode) {
@@ -723,7 +753,8 @@ void Blackjack::betFlyoutSelected(int index) {
 void Blackjack::sideBetFlyoutSelected(int index) {
     if (round_.phase() != Round::Phase::Betting) return;
     if (ladder_.sideBetFlyoutSelected(index, Table())) {
-        Analytics().track(Events::GAMEPLAY_SIDEBET, engine::JsonObject{{"Amount", ladder_.sideBet}});
+        Analytics().track(Events::GAMEPLAY_SIDEBET,
+                          engine::JsonObject{{"Amount", ladder_.sideBet}});
         placeSideBetStack();
     }
 }
@@ -731,12 +762,14 @@ void Blackjack::sideBetFlyoutSelected(int index) {
 void Blackjack::doubleBetPressed() {
     if (round_.phase() != Round::Phase::Betting || handInProgress_) return;
     ladder_.doubleBetPressed(Table());
-    Analytics().track(Events::GAMEPLAY_DOUBLE_BET, engine::JsonObject{{"DoubleBetClicked", ladder_.bet}});
+    Analytics().track(Events::GAMEPLAY_DOUBLE_BET,
+                      engine::JsonObject{{"DoubleBetClicked", ladder_.bet}});
 }
 
 void Blackjack::betAllPressed() {
     if (round_.phase() != Round::Phase::Betting || handInProgress_) return;
-    Analytics().track(Events::GAMEPLAY_DOUBLE_BET, engine::JsonObject{{"BetAllClicked", ladder_.bet}});
+    Analytics().track(Events::GAMEPLAY_DOUBLE_BET,
+                      engine::JsonObject{{"BetAllClicked", ladder_.bet}});
     ladder_.betAllPressed(Table());
 }
 
@@ -783,25 +816,29 @@ void Blackjack::expGainLevelUpStuff(const Decimal& exp) {
             if (player_->isNew && grant.level >= 2 && grant.level <= 10) {
                 Analytics().trackOnce(fmt::format("FTUX Level {}", grant.level));
             }
-            if (SaveGameManager* advice = SaveGameManager::Instance()) advice->showSaveProgressAdvice();
-            Analytics().track(Events::SOGAMO_LEVELUP,
-                            engine::JsonObject{
-                                {"level", std::to_string(grant.level)},
-                                {"experience", grant.experience.ToString()},
-                                {"virtualCurrency",
-                                 blackjack::BlackjackDataHandler::getPlayerVirtualCurrencies()},
-                                {"successful", "1"},
-                                {"levelupDatetime", engine::Clock::Current().UtcNow().ToString()}});
+            if (SaveGameManager* advice = SaveGameManager::Instance())
+                advice->showSaveProgressAdvice();
+            Analytics().track(
+                Events::SOGAMO_LEVELUP,
+                engine::JsonObject{
+                    {"level", std::to_string(grant.level)},
+                    {"experience", grant.experience.ToString()},
+                    {"virtualCurrency",
+                     blackjack::BlackjackDataHandler::getPlayerVirtualCurrencies()},
+                    {"successful", "1"},
+                    {"levelupDatetime", engine::Clock::Current().UtcNow().ToString()}});
             if (grant.level <= 4) Services().openWindow("SecretGiftTeaser", 128);
             if (grant.level > 6) {
-                AchievementsManager::UnlockAchievement(AchievementsManager::BLACKJACK_REACH_LEVEL_7);
+                AchievementsManager::UnlockAchievement(
+                    AchievementsManager::BLACKJACK_REACH_LEVEL_7);
             }
         }
     }
     updateExpBar();
     if (player_->level != levelBefore) {
         Post("OnLevelUp");
-        if (!tournamentMode && Services().ratingsCanShow()) Services().openWindow("RatingsFlow", 128);
+        if (!tournamentMode && Services().ratingsCanShow())
+            Services().openWindow("RatingsFlow", 128);
     }
 }
 

@@ -23,15 +23,23 @@ enum class HandResult : std::int8_t { UNEVAL = 0, BUST = 1, LOST = 2, PUSH = 3, 
 
 const char* HandResultName(HandResult result);
 
-constexpr int CardFace(int code) { return code % 13; }
-constexpr int CardSuit(int code) { return (code / 13) % 4; }
-constexpr bool IsAce(int code) { return CardFace(code) == 0; }
+constexpr int CardFace(int code) {
+    return code % 13;
+}
+constexpr int CardSuit(int code) {
+    return (code / 13) % 4;
+}
+constexpr bool IsAce(int code) {
+    return CardFace(code) == 0;
+}
 // 1 for an ace, the number for "2" to "10", 10 for the picture cards.
 constexpr int CardScore(int code) {
     const int face = CardFace(code);
     return face >= 9 ? 10 : face + 1;
 }
 // The face's own score, for the dealer-bust rule that draws faces.
-constexpr int FaceScore(int face) { return face >= 9 ? 10 : face + 1; }
+constexpr int FaceScore(int face) {
+    return face >= 9 ? 10 : face + 1;
+}
 
 }  // namespace zentorra::blackjack

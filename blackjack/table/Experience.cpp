@@ -1,8 +1,8 @@
 #include "blackjack/table/Experience.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "app/player/Economy.h"
 

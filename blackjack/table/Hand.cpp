@@ -32,12 +32,18 @@ bool Hand::IsSoft() const {
 
 const char* HandResultName(HandResult result) {
     switch (result) {
-        case HandResult::UNEVAL: return "UNEVAL";
-        case HandResult::BUST: return "BUST";
-        case HandResult::LOST: return "LOST";
-        case HandResult::PUSH: return "PUSH";
-        case HandResult::WON: return "WON";
-        case HandResult::BJ: return "BJ";
+        case HandResult::UNEVAL:
+            return "UNEVAL";
+        case HandResult::BUST:
+            return "BUST";
+        case HandResult::LOST:
+            return "LOST";
+        case HandResult::PUSH:
+            return "PUSH";
+        case HandResult::WON:
+            return "WON";
+        case HandResult::BJ:
+            return "BJ";
     }
     return "UNEVAL";
 }

@@ -1,10 +1,10 @@
 #include "blackjack/table/HandSimulator.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "blackjack/table/BasicStrategy.h"
 
@@ -34,8 +34,10 @@ Step HandSimulator::Decide(HandOutcome& outcome) {
     const Hand& cards = round_.hand(round_.currentHand);
     const Round::Decisions offer = round_.Offer(kBalance, options_.bet);
     switch (BasicStrategy(cards, round_.hand(DEALER_HAND).Card(0), offer)) {
-        case Action::Hit: return round_.Hit();
-        case Action::Stand: return round_.Stand();
+        case Action::Hit:
+            return round_.Hit();
+        case Action::Stand:
+            return round_.Stand();
         case Action::DoubleDown:
             Stake(options_.bet, outcome, true);
             return round_.DoubleDown();
@@ -68,17 +70,26 @@ HandOutcome HandSimulator::PlayHand() {
         outcome.insuranceStake = options_.bet / 2;
         Stake(outcome.insuranceStake, outcome, false);
     }
-    const Round::DealtBlackjacks dealt = round_.CheckDealtBlackjacks(options_.bet, options_.sideBet);
+    const Round::DealtBlackjacks dealt =
+        round_.CheckDealtBlackjacks(options_.bet, options_.sideBet);
     outcome.natural = round_.hand(PLAYER_HAND_1).IsNatural();
     outcome.insuranceReturn = dealt.insuranceReturn;
     outcome.sideBetReturn = dealt.sideBetReturn;
     step = dealt.next;
     while (step.name != Step::Name::ComputeHands && step.name != Step::Name::None) {
         switch (step.name) {
-            case Step::Name::Decide: step = Decide(outcome); break;
-            case Step::Name::DealNextHand: step = round_.DealNextHand(); break;
-            case Step::Name::DealerPlay: step = round_.DealerPlay(); break;
-            default: step = {}; break;
+            case Step::Name::Decide:
+                step = Decide(outcome);
+                break;
+            case Step::Name::DealNextHand:
+                step = round_.DealNextHand();
+                break;
+            case Step::Name::DealerPlay:
+                step = round_.DealerPlay();
+                break;
+            default:
+                step = {};
+                break;
         }
     }
     outcome.returned = round_.ComputeHands(options_.bet, false).r;
@@ -132,14 +143,16 @@ std::string SimReport::Format() const {
     std::string text;
     text += fmt::format("hands: {}\n", hands);
     text += fmt::format("natural rate: {:.4f}%\n", 100.0 * static_cast<double>(naturals) / n);
-    text += fmt::format("dealer bust rate: {:.4f}%\n", 100.0 * static_cast<double>(dealerBusts) / n);
+    text +=
+        fmt::format("dealer bust rate: {:.4f}%\n", 100.0 * static_cast<double>(dealerBusts) / n);
     text += fmt::format("player return per hand: {:+.4f}% (95% interval {:+.4f}% to {:+.4f}%)\n",
                         100.0 * returnMean, 100.0 * (returnMean - returnHalfWidth),
                         100.0 * (returnMean + returnHalfWidth));
     text += fmt::format("side-bet return: {:+.4f}%\n", 100.0 * sideBetReturn);
     text += fmt::format("insurance return: {:+.4f}% ({} taken)\n", 100.0 * insuranceReturn,
                         insuranceTaken);
-    text += fmt::format("hands per second: {:.0f}\n", seconds > 0 ? static_cast<double>(hands) / seconds : 0.0);
+    text += fmt::format("hands per second: {:.0f}\n",
+                        seconds > 0 ? static_cast<double>(hands) / seconds : 0.0);
     return text;
 }
 

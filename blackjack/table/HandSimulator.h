@@ -29,9 +29,9 @@ struct SimReport {
     std::int64_t hands = 0;
     std::int64_t naturals = 0;
     std::int64_t dealerBusts = 0;
-    double returnMean = 0;  // per initial bet
+    double returnMean = 0;       // per initial bet
     double returnHalfWidth = 0;  // of the 95% interval
-    double sideBetReturn = 0;  // per unit staked
+    double sideBetReturn = 0;    // per unit staked
     double insuranceReturn = 0;  // per unit staked
     std::int64_t insuranceTaken = 0;
     double seconds = 0;
@@ -42,7 +42,7 @@ struct SimReport {
 
 // What one hand dealt and returned.
 struct HandOutcome {
-    std::int64_t staked = 0;  // bet, doubles and splits
+    std::int64_t staked = 0;    // bet, doubles and splits
     std::int64_t returned = 0;  // the settlement's return
     std::int64_t sideBetReturn = 0;
     std::int64_t insuranceStake = 0;

@@ -17,9 +17,12 @@ const std::array<int, 4>& DeckPlan(DealKind kind) {
     // Jack or queen, 7 to 9, ten or king, jack or queen: 20 against 17 to 19.
     static constexpr std::array<int, 4> twenty = {1, 3, 2, 1};
     switch (kind) {
-        case DealKind::ForcedBlackjack: return blackjack;
-        case DealKind::ForcedTwenty: return twenty;
-        case DealKind::Normal: break;
+        case DealKind::ForcedBlackjack:
+            return blackjack;
+        case DealKind::ForcedTwenty:
+            return twenty;
+        case DealKind::Normal:
+            break;
     }
     return normal;
 }

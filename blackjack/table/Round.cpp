@@ -191,8 +191,8 @@ Round::Settlement Round::ComputeHands(std::int32_t bet, bool tournamentMode) {
         settled.r += pay.returned;
         pay.returnSoFar = settled.r;
         settled.anyWon = settled.anyWon || pay.result == HandResult::WON;
-        settled.lostAHand = settled.lostAHand || pay.result == HandResult::LOST ||
-                            pay.result == HandResult::BUST;
+        settled.lostAHand =
+            settled.lostAHand || pay.result == HandResult::LOST || pay.result == HandResult::BUST;
         if (pay.result == HandResult::WON || pay.result == HandResult::BJ) settled.wait = 1;
         settled.hands[static_cast<std::size_t>(h)] = pay;
         ++settled.handsPaid;

@@ -29,14 +29,14 @@ using blackjack::CardCode;
 using HR = blackjack::HandResult;
 
 // Codes of the first deck, suit 0.
-constexpr CardCode A = 0, C2 = 1, C3 = 2, C4 = 3, C5 = 4, C6 = 5, C7 = 6, C8 = 7, C9 = 8,
-                   C10 = 9, J = 10, Q = 11, K = 12;
+constexpr CardCode A = 0, C2 = 1, C3 = 2, C4 = 3, C5 = 4, C6 = 5, C7 = 6, C8 = 7, C9 = 8, C10 = 9,
+                   J = 10, Q = 11, K = 12;
 
 // The flow's own steps; chip moves run beside them.
 bool IsFlowStep(std::string_view name) {
-    for (const char* step : {"dealInitial", "dealBJWin", "dealAutoWin", "checkInsurance",
-                             "checkDealtBlackjacks", "dealNextHand", "dealerPlay", "computeHands",
-                             "setupBetButtons"}) {
+    for (const char* step :
+         {"dealInitial", "dealBJWin", "dealAutoWin", "checkInsurance", "checkDealtBlackjacks",
+          "dealNextHand", "dealerPlay", "computeHands", "setupBetButtons"}) {
         if (name == step) return true;
     }
     return false;
@@ -106,14 +106,29 @@ protected:
     }
     void Press(char control) {
         switch (control) {
-            case 'H': table().hitButtonPressed(); break;
-            case 'S': table().standButtonPressed(); break;
-            case 'D': table().doubleDownButtonPressed(); break;
-            case 'P': table().splitButtonPressed(); break;
-            case 'R': table().surrenderButtonPressed(); break;
-            case 'I': table().insuranceButtonPressed(); break;
-            case 'N': table().noInsuranceButtonPressed(); break;
-            default: break;
+            case 'H':
+                table().hitButtonPressed();
+                break;
+            case 'S':
+                table().standButtonPressed();
+                break;
+            case 'D':
+                table().doubleDownButtonPressed();
+                break;
+            case 'P':
+                table().splitButtonPressed();
+                break;
+            case 'R':
+                table().surrenderButtonPressed();
+                break;
+            case 'I':
+                table().insuranceButtonPressed();
+                break;
+            case 'N':
+                table().noInsuranceButtonPressed();
+                break;
+            default:
+                break;
         }
     }
     bool Tracked(const std::string& event, const std::string& data) const {
@@ -155,32 +170,128 @@ std::vector<std::string> After(std::vector<std::string> rest) {
 
 TEST_F(BlackjackTableTest, ScriptedHands) {
     const std::vector<ScriptedHand> hands = {
-        {"blackjack pays 3:2 cut down", {A, C9, K, C8}, 125, 0, "", HR::BJ, HR::UNEVAL, HR::LOST,
-         312, 187, After({"dealerPlay@1.4", "computeHands@0", "setupBetButtons@1"})},
-        {"20 against 20 pushes", {K, K, Q, Q}, 100, 0, "S", HR::PUSH, HR::UNEVAL, HR::PUSH, 100, 0,
+        {"blackjack pays 3:2 cut down",
+         {A, C9, K, C8},
+         125,
+         0,
+         "",
+         HR::BJ,
+         HR::UNEVAL,
+         HR::LOST,
+         312,
+         187,
+         After({"dealerPlay@1.4", "computeHands@0", "setupBetButtons@1"})},
+        {"20 against 20 pushes",
+         {K, K, Q, Q},
+         100,
+         0,
+         "S",
+         HR::PUSH,
+         HR::UNEVAL,
+         HR::PUSH,
+         100,
+         0,
          After({"dealNextHand@0", "dealerPlay@0.8", "computeHands@0.2", "setupBetButtons@0"})},
-        {"a doubled win returns four bets", {C5, C6, C6, K, C9, K}, 100, 0, "D", HR::WON,
-         HR::UNEVAL, HR::BUST, 400, 200,
+        {"a doubled win returns four bets",
+         {C5, C6, C6, K, C9, K},
+         100,
+         0,
+         "D",
+         HR::WON,
+         HR::UNEVAL,
+         HR::BUST,
+         400,
+         200,
          After({"dealNextHand@0.8", "dealerPlay@0.8", "dealerPlay@0.8", "computeHands@0.2",
                 "setupBetButtons@1"})},
-        {"surrender returns half", {K, C9, C6, K}, 125, 0, "R", HR::UNEVAL, HR::UNEVAL,
-         HR::UNEVAL, 62, -63, After({"setupBetButtons@0"})},
-        {"the dealer stands on soft 17", {C10, A, C8, C6}, 100, 0, "NS", HR::WON, HR::UNEVAL,
-         HR::LOST, 200, 100, {}},
-        {"a bust ends the hand and the dealer draws nothing", {K, C6, C6, K, K}, 100, 0, "H",
-         HR::BUST, HR::UNEVAL, HR::UNEVAL, 0, -100,
+        {"surrender returns half",
+         {K, C9, C6, K},
+         125,
+         0,
+         "R",
+         HR::UNEVAL,
+         HR::UNEVAL,
+         HR::UNEVAL,
+         62,
+         -63,
+         After({"setupBetButtons@0"})},
+        {"the dealer stands on soft 17",
+         {C10, A, C8, C6},
+         100,
+         0,
+         "NS",
+         HR::WON,
+         HR::UNEVAL,
+         HR::LOST,
+         200,
+         100,
+         {}},
+        {"a bust ends the hand and the dealer draws nothing",
+         {K, C6, C6, K, K},
+         100,
+         0,
+         "H",
+         HR::BUST,
+         HR::UNEVAL,
+         HR::UNEVAL,
+         0,
+         -100,
          After({"dealNextHand@0.8", "dealerPlay@0.8", "computeHands@0", "setupBetButtons@0"})},
-        {"a split wins one hand and loses the other", {C8, C7, C8, K, K, C4}, 100, 0, "PSS",
-         HR::WON, HR::LOST, HR::UNEVAL, 200, 0, {}},
-        {"insurance pays 3 times against the dealer's blackjack", {C9, A, C7, K}, 125, 0, "I",
-         HR::LOST, HR::UNEVAL, HR::BJ, 0, -1, {}},
-        {"blackjack against blackjack pushes and the side bet pays", {A, A, K, K}, 100, 10, "N",
-         HR::PUSH, HR::UNEVAL, HR::PUSH, 100, 140, {}},
-        {"hitting to 21 stands by itself", {C5, C9, C6, C8, K}, 100, 0, "H", HR::WON, HR::UNEVAL,
-         HR::LOST, 200, 100, After({"dealNextHand@0.8", "dealerPlay@0.8", "computeHands@0.2",
-                                    "setupBetButtons@1"})},
-        {"a five-card dealer stops at 13", {K, C2, C8, C3, C4, C2, C2}, 100, 0, "S", HR::WON,
-         HR::UNEVAL, HR::LOST, 200, 100, {}},
+        {"a split wins one hand and loses the other",
+         {C8, C7, C8, K, K, C4},
+         100,
+         0,
+         "PSS",
+         HR::WON,
+         HR::LOST,
+         HR::UNEVAL,
+         200,
+         0,
+         {}},
+        {"insurance pays 3 times against the dealer's blackjack",
+         {C9, A, C7, K},
+         125,
+         0,
+         "I",
+         HR::LOST,
+         HR::UNEVAL,
+         HR::BJ,
+         0,
+         -1,
+         {}},
+        {"blackjack against blackjack pushes and the side bet pays",
+         {A, A, K, K},
+         100,
+         10,
+         "N",
+         HR::PUSH,
+         HR::UNEVAL,
+         HR::PUSH,
+         100,
+         140,
+         {}},
+        {"hitting to 21 stands by itself",
+         {C5, C9, C6, C8, K},
+         100,
+         0,
+         "H",
+         HR::WON,
+         HR::UNEVAL,
+         HR::LOST,
+         200,
+         100,
+         After({"dealNextHand@0.8", "dealerPlay@0.8", "computeHands@0.2", "setupBetButtons@1"})},
+        {"a five-card dealer stops at 13",
+         {K, C2, C8, C3, C4, C2, C2},
+         100,
+         0,
+         "S",
+         HR::WON,
+         HR::UNEVAL,
+         HR::LOST,
+         200,
+         100,
+         {}},
     };
     for (const ScriptedHand& hand : hands) {
         SCOPED_TRACE(hand.name);
@@ -313,7 +424,8 @@ TEST_F(BlackjackTableTest, TenthDealFlushesThePlayerRecord) {
 TEST_F(BlackjackTableTest, RankGoalFromTheBestScore) {
     player().Properties().highScores[0] = 1200;
     table().OnDataReady();
-    EXPECT_EQ(player().Properties().rank_goal, engine::Decimal(1500)) << "ladder 20, 200, 500, 1500";
+    EXPECT_EQ(player().Properties().rank_goal, engine::Decimal(1500))
+        << "ladder 20, 200, 500, 1500";
     EXPECT_EQ(table().rankGoalThreshold(), engine::Decimal(3000));
     const auto collect = [this] {
         player().experience(0);
@@ -395,11 +507,21 @@ TEST_F(BlackjackTableTest, MatchesTheSimulator) {
                     switch (blackjack::BasicStrategy(round.hand(round.currentHand),
                                                      round.hand(blackjack::DEALER_HAND).Card(0),
                                                      offer)) {
-                        case blackjack::Action::Hit: table().hitButtonPressed(); break;
-                        case blackjack::Action::Stand: table().standButtonPressed(); break;
-                        case blackjack::Action::DoubleDown: table().doubleDownButtonPressed(); break;
-                        case blackjack::Action::Split: table().splitButtonPressed(); break;
-                        case blackjack::Action::Surrender: table().surrenderButtonPressed(); break;
+                        case blackjack::Action::Hit:
+                            table().hitButtonPressed();
+                            break;
+                        case blackjack::Action::Stand:
+                            table().standButtonPressed();
+                            break;
+                        case blackjack::Action::DoubleDown:
+                            table().doubleDownButtonPressed();
+                            break;
+                        case blackjack::Action::Split:
+                            table().splitButtonPressed();
+                            break;
+                        case blackjack::Action::Surrender:
+                            table().surrenderButtonPressed();
+                            break;
                     }
                 }
                 return round.phase() == blackjack::Round::Phase::Betting;
@@ -415,7 +537,9 @@ TEST_F(BlackjackTableTest, MatchesTheSimulator) {
     options.shaping = blackjack::Shaping::NewPlayer;
     RandomSet::Seed(77);
     blackjack::HandSimulator simulator(options, RandomSet::random());
-    simulator.onStake = [](std::int64_t stake) { Economy::addBetToSecretBonus(engine::Decimal(stake)); };
+    simulator.onStake = [](std::int64_t stake) {
+        Economy::addBetToSecretBonus(engine::Decimal(stake));
+    };
     for (int i = 0; i < kHands; ++i) {
         const blackjack::HandOutcome outcome = simulator.PlayHand();
         ASSERT_EQ(outcome.returned, tableReturns[static_cast<std::size_t>(i)]) << "hand " << i;

@@ -91,7 +91,8 @@ TEST(HandSimulator, AgreesWithAnExactCountOverTheShoe) {
     HandSimulator simulator(options, random);
     const SimReport report = simulator.Run();
     const double natural = static_cast<double>(report.naturals) / kHands;
-    EXPECT_NEAR(natural, exact.natural, 4 * std::sqrt(exact.natural * (1 - exact.natural) / kHands));
+    EXPECT_NEAR(natural, exact.natural,
+                4 * std::sqrt(exact.natural * (1 - exact.natural) / kHands));
 
     // The dealer alone, played by the table's own rules from the table's own shoe.
     SubtractiveRandom dealerRandom(2);

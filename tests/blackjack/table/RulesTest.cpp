@@ -34,9 +34,9 @@ TEST(BlackjackHand, TotalsAndNaturals) {
         bool natural;
     };
     const std::vector<Case> cases = {
-        {{A, C6}, 17, false},     {{A, A}, 12, false},     {{A, C9, A}, 21, false},
-        {{K, Q, A}, 21, false},   {{A, K}, 21, true},      {{A, C5, C5}, 21, false},
-        {{C10, J}, 20, false},    {{K, C6, C6}, 22, false},
+        {{A, C6}, 17, false},   {{A, A}, 12, false},      {{A, C9, A}, 21, false},
+        {{K, Q, A}, 21, false}, {{A, K}, 21, true},       {{A, C5, C5}, 21, false},
+        {{C10, J}, 20, false},  {{K, C6, C6}, 22, false},
     };
     for (const Case& c : cases) {
         Hand hand;
@@ -218,12 +218,14 @@ TEST(BlackjackShaping, DealChoiceOrder) {
         shaping.allowForceWins = c.allowForceWins;
         OutcomeShaping::Stats stats;
         SubtractiveRandom random(5);
-        EXPECT_EQ(shaping.ChooseDeal(stats, c.level, c.experience, c.maxBetting, false, random).kind,
-                  c.expected)
+        EXPECT_EQ(
+            shaping.ChooseDeal(stats, c.level, c.experience, c.maxBetting, false, random).kind,
+            c.expected)
             << c.name;
         // Each forced deal comes once; the next rule in the order follows.
-        EXPECT_EQ(shaping.ChooseDeal(stats, c.level, c.experience, c.maxBetting, false, random).kind,
-                  c.then)
+        EXPECT_EQ(
+            shaping.ChooseDeal(stats, c.level, c.experience, c.maxBetting, false, random).kind,
+            c.then)
             << c.name;
     }
 }
