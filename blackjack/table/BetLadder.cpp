@@ -125,8 +125,9 @@ int BetLadder::ClosestBetIndexFromBet(std::int32_t amount, std::int32_t level) c
         r = i;
     }
     if (r == kRungs - 1) return r;
-    const std::int64_t below = amount - betSetpoints[static_cast<std::size_t>(r)];
-    const std::int64_t above = betSetpoints[static_cast<std::size_t>(r + 1)] - amount;
+    const auto rung = static_cast<std::size_t>(r);
+    const std::int64_t below = amount - betSetpoints[rung];
+    const std::int64_t above = betSetpoints[rung + 1] - amount;
     return above <= below ? r + 1 : r;
 }
 
