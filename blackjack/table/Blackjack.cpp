@@ -114,6 +114,7 @@ void Blackjack::Awake() {
     Answers("ClearInsuranceChips", &Blackjack::ClearInsuranceChips);
     Answers("returnToPlayer1", &Blackjack::returnToPlayer1);
     Answers("returnToPlayer2", &Blackjack::returnToPlayer2);
+    Answers("ShowGiftMessage", &Blackjack::ShowGiftMessage);
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->AddObserver(Self(), "OnDataReady");
         center->AddObserver(Self(), "UpdatedFromServer");
@@ -827,7 +828,7 @@ void Blackjack::expGainLevelUpStuff(const Decimal& exp) {
                      blackjack::BlackjackDataHandler::getPlayerVirtualCurrencies()},
                     {"successful", "1"},
                     {"levelupDatetime", engine::Clock::Current().UtcNow().ToString()}});
-            if (grant.level <= 4) Services().openWindow("SecretGiftTeaser", 128);
+            if (grant.level <= 4) Invoke("ShowGiftMessage", 1);
             if (grant.level > 6) {
                 AchievementsManager::UnlockAchievement(
                     AchievementsManager::BLACKJACK_REACH_LEVEL_7);
@@ -840,6 +841,10 @@ void Blackjack::expGainLevelUpStuff(const Decimal& exp) {
         if (!tournamentMode && Services().ratingsCanShow())
             Services().openWindow("RatingsFlow", 128);
     }
+}
+
+void Blackjack::ShowGiftMessage() {
+    if (player_ != nullptr && player_->level <= 4) Services().openWindow("SecretGiftTeaser", 128);
 }
 
 void Blackjack::updateExpBar() {

@@ -107,6 +107,8 @@ public:
     void expGainLevelUpStuff(const Decimal& exp);
     void calcBetAmounts();
     void CheckTopUpChips();
+    // The secret-gift teaser, for young players (reached 1 s after a level-up).
+    void ShowGiftMessage();
     void updateRankDisplay();
     void UpdateRankGoal();
     // When the rank-up effect completes: its experience, saved.

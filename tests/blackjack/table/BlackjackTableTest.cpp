@@ -460,6 +460,20 @@ TEST_F(BlackjackTableTest, ChipsLandOneEveryThirdFrame) {
     EXPECT_EQ(table().chipsQueued(blackjack::PLAYER_HAND_1), 0);
 }
 
+// A young player's level-up asks for the secret-gift teaser a second later; windows without a
+// template are logged and skipped.
+TEST_F(BlackjackTableTest, LevelUpAsksForTheGiftTeaserLater) {
+    player().level = 2;
+    Economy::setLevel(2);
+    player().experience(engine::Decimal(Economy::xpNeeded() - 1));
+    table().expGainLevelUpStuff(engine::Decimal(5));
+    EXPECT_EQ(player().level, 3);
+    const auto& calls = blackjack::Services().calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "window SecretGiftTeaser 128"), 0);
+    world.RunFor(1.05);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "window SecretGiftTeaser 128"), 1);
+}
+
 TEST_F(BlackjackTableTest, TheProductMakesItsDataHandler) {
     ASSERT_NE(BlackjackApp::Data(), nullptr);
     EXPECT_FALSE(BlackjackApp::Data()->IsTournamentFree(engine::Decimal(1000)));
