@@ -5,16 +5,20 @@
 #include "app/screens/AppWindows.h"
 #include "app/storage/DataModel.h"
 #include "app/tracking/TrackingComponent.h"
+#include "app/tracking/TrackingHandler.h"
+#include "blackjack/table/Blackjack.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/pool/ObjectPool.h"
 #include "ui/BackButtonController.h"
+#include "ui/BackKeyHooks.h"
 
 namespace zentorra {
 namespace {
 
 struct ProductStatics {
     bool appStarted = false;
+    std::unique_ptr<blackjack::BlackjackDataHandler> data;
 };
 
 ProductStatics& ProductState() {
@@ -38,6 +42,21 @@ bool BlackjackApp::appStarted() {
     return engine::Engine::Current() != nullptr && ProductState().appStarted;
 }
 
+blackjack::BlackjackDataHandler* BlackjackApp::Data() {
+    return engine::Engine::Current() != nullptr ? ProductState().data.get() : nullptr;
+}
+
+void BlackjackApp::initCustomBackend() {
+    if (!ProductState().data) {
+        ProductState().data =
+            std::make_unique<blackjack::BlackjackDataHandler>(App::Storage(), nullptr);
+    }
+    // The back key and the purchase report hold off while a hand is played.
+    BackKeyHooks hooks = GetBackKeyHooks();
+    hooks.blackjackIsPlaying = [] { return Blackjack::isPlaying(); };
+    SetBackKeyHooks(std::move(hooks));
+}
+
 std::vector<AppComponentFactory> BlackjackApp::GameComponents() const {
     return {MakeAppComponent<BlackjackTrackingComponent>()};
 }
@@ -54,6 +73,9 @@ void BlackjackApp::startApp() {
     engine::log::Info("Blackjack Application. Application started.");
     if (ProductState().appStarted) return;
     ProductState().appStarted = true;
+    if (TrackingHandler* tracking = TrackingHandler::Instance()) {
+        tracking->sources.blackjackIsPlaying = [] { return Blackjack::isPlaying(); };
+    }
     engine::log::Info("Did not find i18n, not i18ing");
     Post(Self(), "OnDataReady");
     uiPool = &engine::ObjectPool::DefaultUIPool();

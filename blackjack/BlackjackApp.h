@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "blackjack/BlackjackDataHandler.h"
 
 namespace zentorra {
 
@@ -21,12 +22,15 @@ public:
     // "Blackjack" for the Blackjack game; nothing otherwise.
     std::optional<std::string> GameName() const;
     static bool appStarted();
+    // The product's data handler; null before start-up has made it.
+    static blackjack::BlackjackDataHandler* Data();
 
 protected:
     std::vector<AppComponentFactory> GameComponents() const override;
     std::vector<std::string> GameComponentArguments() const override;
     storage::DataPaths DataPaths() const override;
     void startApp() override;
+    void initCustomBackend() override;
     void OnServerUpdatedData() override;
 };
 

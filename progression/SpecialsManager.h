@@ -9,8 +9,13 @@ class SpecialsManager {
 public:
     static constexpr std::string_view bonus_each_2_hours = "bonus_each_2_hours";
 
-    // Whether the special of that name is active now. No calendar is loaded yet, so none is.
+    static constexpr std::string_view triple_xp = "3x_xp";
+    static constexpr std::string_view double_xp = "2x_xp";
+
+    // Whether the special of that name is active now. No calendar is loaded yet, so only one a
+    // test switched on is.
     static bool IsActive(std::string_view hhId);
+    static void SetActive(std::string_view hhId, bool active);
 };
 
 }  // namespace zentorra

@@ -34,6 +34,8 @@ public:
     static Decimal secretCreditBonusMin() { return state().secretCreditBonusMin; }
     static std::int32_t nextSecretCreditBonusLevel() { return state().nextSecretCreditBonusLevel; }
     static Decimal secretCreditBonus() { return state().secretCreditBonus; }
+    // The share of xpNeeded that one blackjack deal's experience may reach at most.
+    static Decimal xpThrottle() { return Decimal(1) / 4; }
 
     // Experience needed at a level to reach the next one (the last step of the table repeats).
     static std::int32_t XpNeededAt(std::int32_t level);

@@ -1,0 +1,40 @@
+// brevanto-bj-sim: plays blackjack hands from a seed over the table's rule classes with a fixed
+// basic strategy and prints the natural and dealer-bust rates, the player's return per hand with
+// its 95% interval, the side bet's and the insurance's return and the speed.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "blackjack/table/HandSimulator.h"
+
+int main(int argc, char** argv) {
+    using zentorra::blackjack::Shaping;
+    zentorra::blackjack::SimOptions options;
+    std::string insurance = "never";
+    std::string shaping = "off";
+
+    CLI::App app{"Plays blackjack hands with the basic strategy and reports the table's figures."};
+    app.add_option("--hands", options.hands, "hands to play")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", options.seed, "seed of the shared generator");
+    app.add_option("--bet", options.bet, "bet per hand")->check(CLI::Range(1, 10'000'000));
+    app.add_option("--side-bet", options.sideBet, "side bet per hand")
+        ->check(CLI::Range(0, 10'000'000));
+    app.add_option("--insurance", insurance, "never or always")
+        ->check(CLI::IsMember({"never", "always"}));
+    app.add_option("--shaping", shaping,
+                   "off, new (a new player's first deals) or past100 (past the first 100 deals)")
+        ->check(CLI::IsMember({"off", "new", "past100"}));
+    CLI11_PARSE(app, argc, argv);
+
+    static const std::map<std::string, Shaping> shapings = {
+        {"off", Shaping::Off}, {"new", Shaping::NewPlayer}, {"past100", Shaping::Past100}};
+    options.shaping = shapings.at(shaping);
+    options.insurance = insurance == "always";
+
+    zentorra::SubtractiveRandom random(options.seed);
+    zentorra::blackjack::HandSimulator simulator(options, random);
+    std::fputs(simulator.Run().Format().c_str(), stdout);
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the table shows of a deal: cards, results, totals and chip moves. The card, hand and
+// chip views implement it; the table works the same without one, and a view that fails is
+// logged and never stops the deal.
+
+#include <cstdint>
+
+#include "blackjack/table/Cards.h"
+
+namespace zentorra::blackjack {
+
+class TableView {
+public:
+    virtual ~TableView() = default;
+    virtual void ClearHands() {}
+    virtual void ShowCard(int /*hand*/, CardCode /*code*/, bool /*faceDown*/) {}
+    virtual void ShowTotal(int /*hand*/, int /*total*/) {}
+    virtual void TransferToOtherHand() {}
+    virtual void ShowHighlight(int /*hand*/, bool /*on*/) {}
+    virtual void RevealDealer() {}
+    virtual void ShowResult(int /*hand*/, HandResult /*result*/) {}
+    virtual void ShowChips(int /*stack*/, std::int64_t /*amount*/) {}
+    virtual void DealerPays(int /*stack*/, std::int64_t /*amount*/) {}
+    virtual void ChipsToDealer(int /*stack*/) {}
+    virtual void ChipsToPlayer(int /*stack*/) {}
+    virtual void ShowChipScore(std::int64_t /*amount*/) {}
+    virtual void ShowSideBetPanel(bool /*show*/) {}
+    // The "2x" label on a stack's top chip.
+    virtual void ShowDoubleLabel(int /*stack*/) {}
+};
+
+}  // namespace zentorra::blackjack

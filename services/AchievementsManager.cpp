@@ -1,0 +1,11 @@
+#include "services/AchievementsManager.h"
+
+#include "platform/GameServices.h"
+
+namespace zentorra {
+
+void AchievementsManager::UnlockAchievement(const std::string& id) {
+    platform::GameServices::Current().UnlockAchievement(id);
+}
+
+}  // namespace zentorra
