@@ -3,10 +3,13 @@
 // its 95% interval, the side bet's and the insurance's return and the speed.
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 
+#include "apps/common/CommandLineChecks.h"
 #include "blackjack/table/HandSimulator.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +19,13 @@ int main(int argc, char** argv) {
     std::string shaping = "off";
 
     CLI::App app{"Plays blackjack hands with the basic strategy and reports the table's figures."};
-    app.add_option("--hands", options.hands, "hands to play")->check(CLI::NonNegativeNumber);
+    app.add_option("--hands", options.hands, "hands to play")
+        ->check(zentorra::cli::InRange<std::int64_t>(0, std::numeric_limits<std::int64_t>::max()));
     app.add_option("--seed", options.seed, "seed of the shared generator");
-    app.add_option("--bet", options.bet, "bet per hand")->check(CLI::Range(1, 10'000'000));
+    app.add_option("--bet", options.bet, "bet per hand")
+        ->check(zentorra::cli::InRange(1, 10'000'000));
     app.add_option("--side-bet", options.sideBet, "side bet per hand")
-        ->check(CLI::Range(0, 10'000'000));
+        ->check(zentorra::cli::InRange(0, 10'000'000));
     app.add_option("--insurance", insurance, "never or always")
         ->check(CLI::IsMember({"never", "always"}));
     app.add_option("--shaping", shaping,
