@@ -42,10 +42,10 @@ protected:
             app.appConfig = config;
             app.adjustConfig = TrackedTokens();
         });
-        engine::SceneManager::LoadScene("Machine");
-        world.StepFrames(30);
         listener_ = &world.Spawn<PurchaseListener>("Purchase listener");
         engine::DontDestroyOnLoad(listener_->gameObject());
+        engine::SceneManager::LoadScene("Machine");
+        world.StepFrames(30);
     }
 
     static platform::DesktopBillingPlugin& billing() {
