@@ -23,6 +23,7 @@ struct App::Statics {
     engine::Ref<engine::GameObject> objectContainer;
     bool componentsBuilt = false;
     std::vector<std::unique_ptr<AppComponent>> components;
+    std::vector<AppComponentFactory> installedComponents;
     std::unique_ptr<net::JsonApiRequester> apiRequester;
     zentorra::TrackerManager* trackerManager = nullptr;
     std::unique_ptr<storage::StorageManager> storageManager;
@@ -92,6 +93,10 @@ void App::LogComponentNotFound(const std::string& typeName) {
 
 void App::AddComponent(std::unique_ptr<AppComponent> component) {
     if (Statics* state = State()) state->components.push_back(std::move(component));
+}
+
+void App::InstallComponent(AppComponentFactory make) {
+    if (Statics* state = State()) state->installedComponents.push_back(std::move(make));
 }
 
 void App::UpdateComponents() {
@@ -166,8 +171,10 @@ void App::BuildComponents() {
     const std::vector<std::string> arguments = GameComponentArguments();
     const std::string gameName = arguments.size() > 0 ? arguments[0] : std::string();
     const std::string objectName = arguments.size() > 1 ? arguments[1] : std::string();
+    std::vector<AppComponentFactory> factories = state.installedComponents;
+    for (AppComponentFactory& make : GameComponents()) factories.push_back(std::move(make));
     std::vector<AppComponent*> mainThread;
-    for (const AppComponentFactory& make : GameComponents()) {
+    for (const AppComponentFactory& make : factories) {
         std::unique_ptr<AppComponent> component = make(gameName, objectName);
         AppComponent* made = component.get();
         AddComponent(std::move(component));

@@ -54,6 +54,9 @@ public:
     template <class T>
     static T* GetComponent();
     static void AddComponent(std::unique_ptr<AppComponent> component);
+    // A component of a layer above the core (the store's purchases), built ahead of the
+    // product's own list, in the order installed. Install before the application object wakes.
+    static void InstallComponent(AppComponentFactory make);
     static const std::vector<std::unique_ptr<AppComponent>>& Components();
     static void UpdateComponents();
     static void InitialUpdateComponents();

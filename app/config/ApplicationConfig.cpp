@@ -42,6 +42,7 @@ Fields<Record> ProductFields() {
         {"splashScreens", &Record::splashScreens},
         {"allowedOrientations", &Record::allowedOrientations},
         {"noAdsUpgrade", &Record::noAdsUpgrade},
+        {"googlePlayKey", &Record::googlePlayKey},
         {"marketUrl", &Record::marketUrl},
         {"applovinSdkKey", &Record::applovinSdkKey},
         {"helpshiftApiKey", &Record::helpshiftApiKey},

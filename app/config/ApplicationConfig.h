@@ -29,6 +29,9 @@ struct ProductConfig {
     std::vector<std::string> splashScreens;
     std::vector<std::string> allowedOrientations = {"LANDSCAPE_RIGHT", "LANDSCAPE_LEFT"};
     std::string noAdsUpgrade = "Key of the no ads upgrade";
+    // The app's public key at the platform store's billing service, handed to the billing
+    // plugin as it stands.
+    std::string googlePlayKey;
     std::string marketUrl = "Marke URL of this app";
     std::string applovinSdkKey = "Key for Applovin's SDK";
     std::string helpshiftApiKey = "Api Key for Helpshift";

@@ -85,13 +85,13 @@ engine::Json TrackingHandler::PreviousBalance() const {
         case Consumable::credits:
         case Consumable::coupons:
         case Consumable::sale:
-            return Minus(player->credits(), currentPurchase_.Amount);
+            return Minus(player->credits(), currentPurchase_.Amount());
         case Consumable::keys:
-            return Minus(engine::Decimal(player->Properties().keys), currentPurchase_.Amount);
+            return Minus(engine::Decimal(player->Properties().keys), currentPurchase_.Amount());
         case Consumable::eggs:
             return Minus(
                 engine::Decimal(static_cast<std::int64_t>(player->Properties().Eggs().size())),
-                currentPurchase_.Amount);
+                currentPurchase_.Amount());
         default:
             return 1;
     }
@@ -103,21 +103,21 @@ void TrackingHandler::DoTrackPurchase() {
     const engine::DateTime now = engine::Clock::Current().UtcNow();
     tracker.track(Events::REAL_PURCHASE, engine::JsonObject{{"Item Purchased", purchase.Id},
                                                             {"Dollars Spent", purchase.SalePrice},
-                                                            {"Quantity", purchase.Credits}});
+                                                            {"Quantity", purchase.Credits()}});
     tracker.superProperty(Events::MOST_RECENT_PURCHASE, now.Format("MM/dd/yyyy"));
     tracker.increment(Events::LIFETIME_REVENUE, DollarsText(purchase.SalePrice));
     tracker.peopleIncrement(Events::LIFETIME_REVENUE, DollarsText(purchase.SalePrice));
     tracker.trackCharge(
         DollarsText(purchase.SalePrice),
         engine::JsonObject{{"Item Purchased", purchase.Id},
-                           {"Quantity", purchase.Credits},
+                           {"Quantity", purchase.Credits()},
                            {"Purchase_Info", PurchaseInfo(currentNativePurchase_)}});
     const Player* player = App::Player();
     tracker.track(Events::TRANSACTION,
                   engine::JsonObject{
                       {"game type", sources.blackjackIsPlaying() ? "BlackJack" : "None"},
                       {"price", purchase.SalePrice},
-                      {"amount", purchase.Amount},
+                      {"amount", purchase.Amount()},
                       {"package", purchase.Id},
                       {"timestamp", now.ToString()},
                       {"type", ConsumableName(purchase.PurchaseType)},
@@ -140,19 +140,19 @@ void TrackingHandler::TrackSpecificGameLogic(const PurchaseModel& currentPurchas
                   engine::JsonObject{{"Amount", 1}});
 
     const char* event = Events::PURCHASE_CREDITS;
-    std::int64_t quantity = Whole(currentPurchase.Credits);
+    std::int64_t quantity = Whole(currentPurchase.Credits());
     switch (currentPurchase.PurchaseType) {
         case Consumable::powerups:
             event = Events::PURCHASE_POWERUPS;
-            quantity = currentPurchase.Powerups;
+            quantity = currentPurchase.Powerups();
             break;
         case Consumable::keys:
             event = Events::PURCHASE_KEYS;
-            quantity = currentPurchase.Keys;
+            quantity = currentPurchase.Keys();
             break;
         case Consumable::eggs:
             event = Events::PURCHASE_EGGS;
-            quantity = currentPurchase.Eggs;
+            quantity = currentPurchase.Eggs();
             break;
         case Consumable::powerspins:
             event = Events::PURCHASE_POWERSPIN;

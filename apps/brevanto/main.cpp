@@ -25,6 +25,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
+#include "platform/DesktopBillingPlugin.h"
+#include "store/StoreInstall.h"
 
 namespace {
 
@@ -145,7 +147,9 @@ int main(int argc, char** argv) {
         UseDummyVideoWithoutDisplay();
     }
 
-    auto prefs = engine::Prefs::Open(engine::Files::DataPath() / kPreferencesFile);
+    // Purchases are journaled in the store: a committed flush must survive a power loss.
+    auto prefs =
+        engine::Prefs::Open(engine::Files::DataPath() / kPreferencesFile, engine::Durability::Full);
     if (!prefs) {
         engine::log::Error("The preference store cannot be opened; not starting");
         return 1;
@@ -153,6 +157,8 @@ int main(int argc, char** argv) {
     engine::Prefs::Scoped store(std::move(prefs));
 
     engine::HeadlessWorld world;
+    platform::DesktopBillingPlugin::Install();
+    zentorra::InstallStore();
     zentorra::RegisterProductScenes(options.product);
     engine::SceneManager::LoadScene(0);
     int status = 0;

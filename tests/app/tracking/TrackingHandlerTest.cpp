@@ -14,15 +14,13 @@
 namespace zentorra {
 namespace {
 
-using engine::Decimal;
 using testing::Text;
 
 PurchaseModel CreditsPack() {
     PurchaseModel pack;
     pack.Id = "credits_pack_3";
     pack.SalePrice = 4.99;
-    pack.Credits = Decimal::Parse("12000.50").value();
-    pack.Amount = pack.Credits;
+    pack.AddReward("credits", 12000);
     pack.PurchaseType = Consumable::credits;
     pack.ClubsContribution = 25;
     return pack;
@@ -34,7 +32,7 @@ protected:
         StartTrackedApp();
         // The store grants the goods and registers the purchase before reporting it.
         Player& player = *App::Player();
-        player.AddCredits(CreditsPack().Credits, "purchase");
+        player.AddCredits(CreditsPack().Credits(), "purchase");
         player.NumPurchase(1);
         handler().sources.currentPurchasePoint = [] { return 7; };
         handler().sources.contributeClubPoints = [this](const PurchaseModel& p) {
@@ -65,7 +63,7 @@ TEST_F(TrackingHandlerTest, ACompletedPurchaseReachesAnalyticsAndAttributionWith
     const engine::Json real = AnalyticsEvent("Real Purchase");
     EXPECT_EQ(Text(real, "Item Purchased"), "credits_pack_3");
     EXPECT_EQ(Text(real, "Dollars Spent"), "4.99");
-    EXPECT_EQ(Text(real, "Quantity"), "12000.50");
+    EXPECT_EQ(Text(real, "Quantity"), "12000");
 
     const engine::Json transaction = AnalyticsEvent("Transaction");
     const struct {
@@ -74,10 +72,10 @@ TEST_F(TrackingHandlerTest, ACompletedPurchaseReachesAnalyticsAndAttributionWith
     } expected[] = {
         {"game type", "None"},
         {"price", "4.99"},
-        {"amount", "12000.50"},
+        {"amount", "12000"},
         {"package", "credits_pack_3"},
         {"type", "credits"},
-        {"previous_balance", "500.00"},
+        {"previous_balance", "500"},
         {"entry_point", "7"},
         {"1st Time Buyer", "True"},
         {"timestamp", "3/14/2024 5:07:09 PM"},
@@ -105,10 +103,10 @@ TEST_F(TrackingHandlerTest, ACompletedPurchaseReachesAnalyticsAndAttributionWith
 
 TEST_F(TrackingHandlerTest, ThePreviousBalanceIsTheHoldingOfThePurchasedKindBeforeIt) {
     App::Player()->Properties().keys = 12;
-    PurchaseModel keys = CreditsPack();
+    PurchaseModel keys;
+    keys.Id = "keys_pack";
     keys.PurchaseType = Consumable::keys;
-    keys.Amount = 10;
-    keys.Keys = 10;
+    keys.AddReward("keys", 10);
     PurchaseModel powerups = CreditsPack();
     powerups.PurchaseType = Consumable::powerups;
 
@@ -132,7 +130,7 @@ TEST_F(TrackingHandlerTest, PerKindAndLocationEventsCarryTheirQuantities) {
 
     PurchaseModel keys = CreditsPack();
     keys.PurchaseType = Consumable::keys;
-    keys.Keys = 10;
+    keys.AddReward("keys", 10);
     PurchaseModel subscription = CreditsPack();
     subscription.PurchaseType = Consumable::subscription;
     handler().ProcessPurchase(keys, NativePurchase{"sku"});

@@ -1,0 +1,12 @@
+#include "store/StoreInstall.h"
+
+#include "app/App.h"
+#include "store/billing/PurchasesComponent.h"
+
+namespace zentorra {
+
+void InstallStore() {
+    App::InstallComponent(MakeAppComponent<PurchasesComponent>());
+}
+
+}  // namespace zentorra

@@ -1,0 +1,35 @@
+#include "store/StoreServices.h"
+
+#include "app/App.h"
+#include "app/player/Economy.h"
+#include "app/player/Player.h"
+#include "engine/loop/Engine.h"
+
+namespace zentorra {
+
+StoreServices::StoreServices()
+    : creditsBonus([] { return Economy::periodicCreditBonus(); }),
+      scratchCard([](PurchaseModel& purchase) {
+          purchase.TypeOfScratchcard = ScratchCardType::NONE;
+          purchase.ScratchCardAmount = engine::Decimal();
+      }),
+      vip([](PurchaseModel&) {}),
+      clubs([](PurchaseModel&) {}),
+      dailyGoals([](const PurchaseModel&) {}),
+      playerIsWhale([] {
+          const Player* player = App::Player();
+          return player != nullptr && player->TotalPurchase() > 90;
+      }),
+      isPurchaser([] {
+          const Player* player = App::Player();
+          return player != nullptr && (player->NumPurchase() > 0 || player->no_ads == 2);
+      }),
+      removeAds([] {
+          if (Player* player = App::Player()) player->no_ads = 2;
+      }) {}
+
+StoreServices& StoreServices::Current() {
+    return *engine::StaticState<StoreServices>();
+}
+
+}  // namespace zentorra

@@ -1,0 +1,43 @@
+#pragma once
+// What the store asks of the subsystems that come after it (progression and VIP, clubs, ads and
+// device services, the lobby). Each answers the least until its owner sets it: no scratch card,
+// no VIP extra, no club points, no video, no interstitial.
+
+#include <cstdint>
+#include <functional>
+
+#include "app/tracking/PurchaseRecords.h"
+
+namespace zentorra {
+
+struct StoreServices {
+    // The current collect bonus; the catalogue scales its credit packages by it.
+    std::function<std::int32_t()> creditsBonus;
+    // The purchase chain's steps after the grant, each filling its fields of the purchase.
+    std::function<void(PurchaseModel&)> scratchCard;
+    std::function<void(PurchaseModel&)> vip;
+    std::function<void(PurchaseModel&)> clubs;
+    std::function<void(const PurchaseModel&)> dailyGoals;
+    // The purchase total is above 90 dollars.
+    std::function<bool()> playerIsWhale;
+    // Any purchase, or the advert removal.
+    std::function<bool()> isPurchaser;
+    // The advert removal was bought.
+    std::function<void()> removeAds;
+    // The level-up reward window: grant both rewards; enable or disable its buttons.
+    std::function<void()> giveBothLevelUpRewards = [] {};
+    std::function<void(bool)> setLevelUpButtonsActive = [](bool) {};
+    // Opens the rewarded-video popup for credits; false when no video can be offered.
+    std::function<bool()> offerCreditsVideo = [] { return false; };
+    // Shows an interstitial in the out-of-credits context; false when none is shown.
+    std::function<bool()> showOutOfCreditsInterstitial = [] { return false; };
+    // The more-games popup may show, and its opening.
+    std::function<bool()> canShowMoreGames = [] { return true; };
+    std::function<void()> showMoreGames = [] {};
+
+    StoreServices();
+    // The running engine's set; a fresh one per engine.
+    static StoreServices& Current();
+};
+
+}  // namespace zentorra
