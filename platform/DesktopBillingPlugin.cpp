@@ -75,7 +75,7 @@ std::string RandomPart() {
 }  // namespace
 
 DesktopBillingPlugin& DesktopBillingPlugin::Install() {
-    auto& installation = *engine::StaticState<Installation>();
+    auto& installation = engine::EngineState<Installation>();
     installation.plugin = std::make_shared<DesktopBillingPlugin>();
     installation.plugin->Load();
     NativeBridge::Register(kClassName, installation.plugin);

@@ -36,7 +36,7 @@ const std::vector<std::string>& StoreConfig::PurchasePackages() const {
 }
 
 StoreConfig& StoreConfig::Current() {
-    return *engine::StaticState<StoreConfig>();
+    return engine::EngineState<StoreConfig>();
 }
 
 }  // namespace zentorra

@@ -29,7 +29,7 @@ StoreServices::StoreServices()
       }) {}
 
 StoreServices& StoreServices::Current() {
-    return *engine::StaticState<StoreServices>();
+    return engine::EngineState<StoreServices>();
 }
 
 }  // namespace zentorra

@@ -74,7 +74,7 @@ void GoogleIAP::queryHistory() {
 }
 
 GoogleIAPManager::Events& GoogleIAPManager::events() {
-    return *engine::StaticState<Events>();
+    return engine::EngineState<Events>();
 }
 
 void GoogleIAPManager::Awake() {

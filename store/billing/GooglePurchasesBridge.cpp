@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "app/tracking/TrackingHandler.h"
 #include "debug/CompanyDevices.h"
@@ -24,26 +25,33 @@ bool OnRegisteredDevice() {
 
 }  // namespace
 
+template <class... Args, class Handler>
+std::function<void(Args...)> GooglePurchasesBridge::WhileAlive(Handler handler) {
+    return [alive = std::weak_ptr<char>(alive_), handler](Args... args) {
+        if (!alive.expired()) handler(std::forward<Args>(args)...);
+    };
+}
+
 GooglePurchasesBridge::GooglePurchasesBridge(InAppPurchasesManager& owner)
     : PurchasesBridge(owner) {
     Log("GooglePurchases!");
     PluginObserverManager::Instance().AddObserver(*this);
     GoogleIAPManager::Events& events = GoogleIAPManager::events();
-    events.billingSupportedEvent.emplace_back([this] { OnBillingSupported(); });
+    events.billingSupportedEvent.emplace_back(WhileAlive<>([this] { OnBillingSupported(); }));
     events.queryInventorySucceededEvent.emplace_back([](const auto&) {});
-    events.queryHistorySucceededEvent.emplace_back(
-        [this](const std::vector<GooglePurchase>& list) { OnQueryHistorySucceeded(list); });
+    events.queryHistorySucceededEvent.emplace_back(WhileAlive<const std::vector<GooglePurchase>&>(
+        [this](const std::vector<GooglePurchase>& list) { OnQueryHistorySucceeded(list); }));
     events.queryInventoryFailedEvent.emplace_back([](const std::string& error) {
         engine::log::Info("Google queryInventoryFailedEvent: " + error);
     });
-    events.purchaseSucceededEvent.emplace_back(
-        [this](const GooglePurchase& purchase) { OnPurchaseSucceeded(purchase); });
-    events.purchaseFailedEvent.emplace_back(
-        [this](int code, const std::string& message) { OnPurchaseFailed(code, message); });
-    events.consumePurchaseSucceededEvent.emplace_back(
-        [this](const GooglePurchase& purchase) { OnConsumeSucceeded(purchase); });
-    events.consumePurchaseFailedEvent.emplace_back(
-        [this](const std::string& error) { OnConsumeFailed(error); });
+    events.purchaseSucceededEvent.emplace_back(WhileAlive<const GooglePurchase&>(
+        [this](const GooglePurchase& purchase) { OnPurchaseSucceeded(purchase); }));
+    events.purchaseFailedEvent.emplace_back(WhileAlive<int, const std::string&>(
+        [this](int code, const std::string& message) { OnPurchaseFailed(code, message); }));
+    events.consumePurchaseSucceededEvent.emplace_back(WhileAlive<const GooglePurchase&>(
+        [this](const GooglePurchase& purchase) { OnConsumeSucceeded(purchase); }));
+    events.consumePurchaseFailedEvent.emplace_back(WhileAlive<const std::string&>(
+        [this](const std::string& error) { OnConsumeFailed(error); }));
 }
 
 void GooglePurchasesBridge::init(const std::optional<std::string>& newKey) {
@@ -143,8 +151,9 @@ void GooglePurchasesBridge::OnQueryHistorySucceeded(const std::vector<GooglePurc
     Log("GooglePurchasesBridge.queryHistorySucceededEvent()");
     manager.Initialized(true);
     if (restoringToken || !pendingPurchases.empty()) {
-        engine::log::Warning("GooglePurchasesBridge: a purchase history came while the last one "
-                             "is being restored; ignored");
+        engine::log::Warning(
+            "GooglePurchasesBridge: a purchase history came while the last one "
+            "is being restored; ignored");
         return;
     }
     std::set<std::string> held;
@@ -173,8 +182,8 @@ void GooglePurchasesBridge::OnQueryHistorySucceeded(const std::vector<GooglePurc
 }
 
 void GooglePurchasesBridge::OnPurchaseSucceeded(const GooglePurchase& purchase) {
-    Log("Google purchaseSucceededEvent: " + purchase.ToString() + " productID: " +
-        purchase.productId);
+    Log("Google purchaseSucceededEvent: " + purchase.ToString() +
+        " productID: " + purchase.productId);
     if (const auto refusal = Refusal(purchase)) {
         engine::log::Error("GooglePurchasesBridge: purchase of \"" + purchase.productId +
                            "\" (order " + purchase.orderId + ") left unconsumed: " + *refusal);

@@ -8,6 +8,8 @@
 // Made only by the running engine's purchases manager, and lives as long as it.
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ namespace zentorra {
 class GooglePurchasesBridge : public PurchasesBridge, public PluginObserver {
 public:
     explicit GooglePurchasesBridge(InAppPurchasesManager& manager);
+    GooglePurchasesBridge(const GooglePurchasesBridge&) = delete;
+    GooglePurchasesBridge& operator=(const GooglePurchasesBridge&) = delete;
 
     void init(const std::optional<std::string>& key) override;
     void queryInventory(const std::vector<std::string>& skus) override;
@@ -54,6 +58,9 @@ private:
     std::optional<std::string> Refusal(const QMR::Billing::GooglePurchase& purchase) const;
     void Grant(const NativePurchase& purchase);
     void ConsumeNextPendingPurchase();
+    // `handler` called only while this bridge lives: the engine's billing events outlive it.
+    template <class... Args, class Handler>
+    std::function<void(Args...)> WhileAlive(Handler handler);
 
     bool initialized = false;
     std::optional<std::string> key;
@@ -62,6 +69,7 @@ private:
     // The restored purchase whose consumption is under way.
     std::optional<std::string> restoringToken;
     PurchaseJournal journal;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace zentorra

@@ -48,7 +48,7 @@ void PurchasesBridge::Log(const std::string& text) const {
 }
 
 InAppPurchasesManager& InAppPurchasesManager::Instance() {
-    ManagerState& state = *engine::StaticState<ManagerState>();
+    ManagerState& state = engine::EngineState<ManagerState>();
     if (!state.manager) state.manager = std::make_unique<InAppPurchasesManager>();
     return *state.manager;
 }

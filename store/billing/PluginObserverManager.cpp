@@ -7,7 +7,7 @@
 namespace zentorra {
 
 PluginObserverManager& PluginObserverManager::Instance() {
-    return *engine::StaticState<PluginObserverManager>();
+    return engine::EngineState<PluginObserverManager>();
 }
 
 void PluginObserverManager::RemoveObserver(const PluginObserver& observer) {

@@ -13,6 +13,7 @@
 #include "blackjack/table/Experience.h"
 #include "blackjack/table/OutcomeShaping.h"
 #include "blackjack/table/Shoe.h"
+#include "engine/loop/Engine.h"
 #include "slots/engine/RandomSet.h"
 
 namespace zentorra::blackjack {
@@ -276,10 +277,10 @@ TEST(BlackjackShaping, DealerBustRule) {
     }
 }
 
+// The economy lives with the engine: each case starts from a new one.
 class BlackjackExperience : public ::testing::Test {
 protected:
-    BlackjackExperience() { Economy::Reset(); }
-    ~BlackjackExperience() override { Economy::Reset(); }
+    const engine::Engine engine_;
 };
 
 TEST_F(BlackjackExperience, SpendingCapAndOneLevelPerGrant) {
