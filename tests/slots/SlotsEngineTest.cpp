@@ -64,6 +64,49 @@ private:
     }
 };
 
+// One line per notification, tracked event and tracking property, in the order they happen.
+class SpinSequence : public testing::RecordingTracker {
+public:
+    SpinSequence() {
+        for (const char* pattern : {"Spin", "Play", "First Time"}) {
+            AddEvent(EventPattern(pattern), "Amount");
+        }
+        AddEvent(Events::CREDITS_VALUE);
+    }
+    void trackEvent(const std::string& name, engine::JsonObject& data) override {
+        lines.push_back(name + " " + engine::Json(data).Write());
+    }
+    void trackEvent(const std::string& name, const std::string& property,
+                    const std::string& value) override {
+        lines.push_back(name + " " + property + "=" + value);
+    }
+    void superProperty(const std::string& name, const std::string& value) override {
+        lines.push_back(name + "=" + value);
+    }
+    std::vector<std::string> lines;
+};
+
+class NotificationLog : public engine::Behaviour {
+public:
+    void Awake() override {
+        Answers("UpdatePlayerStats", &NotificationLog::Stats);
+        Answers("OnSlotsEngine_SpinStarted", &NotificationLog::Started);
+        Answers("OnSlotsEngine_Postspin", &NotificationLog::Postspin);
+        Answers("OnSlotsEngine_SpinEnded", &NotificationLog::Ended);
+        for (const char* name : {"UpdatePlayerStats", "OnSlotsEngine_SpinStarted",
+                                 "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded"}) {
+            NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
+        }
+    }
+    std::vector<std::string>* lines = nullptr;
+
+private:
+    void Stats() { lines->push_back("(UpdatePlayerStats)"); }
+    void Started() { lines->push_back("(OnSlotsEngine_SpinStarted)"); }
+    void Postspin() { lines->push_back("(OnSlotsEngine_Postspin)"); }
+    void Ended() { lines->push_back("(OnSlotsEngine_SpinEnded)"); }
+};
+
 class SlotsEngineTest : public testing::AppFixture {
 protected:
     SlotsEngineTest() {
@@ -357,6 +400,66 @@ TEST_F(SlotsEngineTest, AnOpenWindowHoldsTheEngineAndTheBackKeyWaitsForSpecialSp
     machine().ClearTokens();
     machine().InsertToken(SpinType::FREESPIN, 1, 3);
     EXPECT_TRUE(specialSpinQueued());
+}
+
+// A winning paid spin on Tessel1 at bet 200 from 100000 credits, played to the end of the win's
+// display delay, as one sequence of what it posted and tracked.
+std::vector<std::string> PlayOneWinningSpin(engine::HeadlessWorld& world) {
+    auto sequence = std::make_shared<SpinSequence>();
+    TrackerManager::Instance().addTracker(sequence);
+    auto& log = world.Spawn<NotificationLog>("NotificationLog");
+    log.lines = &sequence->lines;
+    SlotsEngine& slots = *SlotsEngine::Instance();
+    App::Player()->SetCredits(100000);
+    EXPECT_TRUE(slots.SetMachine(MachineType::Tessel1, 1));
+    slots.SetBetLevel(200);
+    slots.debugForceFixed = true;
+    slots.debugFixedResults = {"10", "10", "10", "10", "10"};
+    slots.Spin();
+    slots.ReelsStopped();
+    slots.PostspinFinished();
+    world.RunFor(0.6);
+    TrackerManager::Instance().removeTracker(sequence);
+    log.lines = nullptr;
+    return sequence->lines;
+}
+
+TEST_F(SlotsEngineTest, ASpinPostsAndTracksInItsOrder) {
+    const std::vector<std::string> lines = PlayOneWinningSpin(world);
+    const std::string win = machine().finalCreditPayout.ToString();
+    const std::string after = (Decimal(90000) + machine().finalCreditPayout).ToString();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "(UpdatePlayerStats)",
+                         R"(credits_value {"Consumable Used":"Credits","Count":"10000"})",
+                         "Current Credits=90000",
+                         "Spin Spend Tessel1 Amount=10000",
+                         "Location Spin Tessel1 Amount=1",
+                         "Play Landscape Amount=1",
+                         "(OnSlotsEngine_SpinStarted)",
+                         "(OnSlotsEngine_Postspin)",
+                         "Current Credits=" + after,
+                         "(OnSlotsEngine_SpinEnded)",
+                         "Spin Win Tessel1 Amount=" + win,
+                         "(UpdatePlayerStats)",
+                     }));
+}
+
+TEST_F(NoScoreTest, ASpinWithoutAScorePostsAndTracksOnlyTheEngineSide) {
+    auto& app = engine::GameObject::Create("App");
+    auto& player = app.AddComponent<Player>();
+    app.AddComponent<App>().playerData = &player;
+    BrevantoGame::levelName = "Tessel1";
+    const std::vector<std::string> lines = PlayOneWinningSpin(world);
+    const std::string win = SlotsEngine::Instance()->machine()->finalCreditPayout.ToString();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Spin Spend Tessel1 Amount=10000",
+                         "Location Spin Tessel1 Amount=1",
+                         "Play Landscape Amount=1",
+                         "(OnSlotsEngine_SpinStarted)",
+                         "(OnSlotsEngine_Postspin)",
+                         "(OnSlotsEngine_SpinEnded)",
+                         "Spin Win Tessel1 Amount=" + win,
+                     }));
 }
 
 }  // namespace
