@@ -214,7 +214,7 @@ bool SlotsEngine::PayForToken() {
         return false;
     }
     const Decimal price = machine_->currentPlayPrice();
-    ChargeCredits(price);
+    ChargeCredits(*player, price);
     machine_->InsertToken(SpinType::NORMAL, betLevelSelection, 1);
     CurrencyMode::makeCreditBet(price);
     StoreToken();
@@ -224,22 +224,18 @@ bool SlotsEngine::PayForToken() {
     return true;
 }
 
-void SlotsEngine::ChargeCredits(const Decimal& price) {
-    if (PlayerScore* score = PlayerScore::Instance()) {
-        score->RemoveCredits(price);
-    } else if (Player* player = App::Player()) {
-        player->AddCredits(-price, "game_bet");
-    }
+// The balance changes in the record alone, whatever the scene holds; a player score, when the
+// scene has one, then shows the change.
+void SlotsEngine::ChargeCredits(Player& player, const Decimal& price) {
+    player.AddCredits(-price, "game_bet");
+    if (PlayerScore* score = PlayerScore::Instance()) score->ShowCreditsRemoved(price);
 }
 
-void SlotsEngine::PayCredits(const Decimal& win) {
+void SlotsEngine::PayCredits(Player& player, const Decimal& win) {
     // The record has the win at once (only its display waits), so the save that ends the spin
     // keeps it whatever happens during the display delay.
-    if (PlayerScore* score = PlayerScore::Instance()) {
-        score->AddCredits(win, 0.5, false, true);
-    } else if (Player* player = App::Player()) {
-        player->AddCredits(win, "game_win");
-    }
+    player.AddCredits(win, "game_win");
+    if (PlayerScore* score = PlayerScore::Instance()) score->ShowCreditsAdded(win, 0.5, true);
 }
 
 void SlotsEngine::RunOnSpinMiscellany() {
@@ -323,9 +319,16 @@ void SlotsEngine::PostspinFinished() {
     state |= REDEEMING;
     machine_->RunMachinePayout();
     const Decimal win = machine_->finalCreditPayout;
-    if (win > Decimal()) PayCredits(win);
+    Player* player = App::Player();
+    if (win > Decimal()) {
+        if (player != nullptr) {
+            PayCredits(*player, win);
+        } else {
+            engine::log::Error("SlotsEngine - no player to pay a win of " + win.ToString());
+        }
+    }
     if (machine_->spinType == SpinType::NORMAL) RemoveStoredToken();
-    if (Player* player = App::Player()) {
+    if (player != nullptr) {
         player->SaveState();
     } else {
         engine::Prefs::Current().Flush();

@@ -23,6 +23,8 @@
 
 namespace zentorra {
 
+class Player;
+
 class SlotsEngine : public MonoSingletonSelfGenerating<SlotsEngine>, public SpinContext {
 public:
     using Decimal = engine::Decimal;
@@ -143,8 +145,8 @@ private:
     void SetDebugOverrides();
     void RunDoubleUpSystem();
     void RunEndOfSpinMiscellany();
-    void ChargeCredits(const Decimal& price);
-    void PayCredits(const Decimal& win);
+    void ChargeCredits(Player& player, const Decimal& price);
+    void PayCredits(Player& player, const Decimal& win);
     void Post(const char* name);
 
     std::unique_ptr<SlotMachine> machine_;

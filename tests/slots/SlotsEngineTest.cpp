@@ -369,19 +369,21 @@ TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
 
 class NoScoreTest : public testing::AppFixture {};
 
-TEST_F(NoScoreTest, WithoutALadderTheBetStaysAndIsLogged) {
+TEST_F(NoScoreTest, WithoutAScoreTheLadderIsBuiltAndTheSpinChargedTheSameWay) {
     auto& app = engine::GameObject::Create("App");
     auto& player = app.AddComponent<Player>();
     app.AddComponent<App>().playerData = &player;
     engine::log::Capture log;
     SlotsEngine& slots = *SlotsEngine::Instance();
     EXPECT_EQ(slots.betLevelSelection, Decimal(1));
+    // 500 counts as 3000: rungs 1, 1, 2, 6, 15, 27, 60, as with a score in the scene.
     ASSERT_TRUE(slots.SetMachine(MachineType::Tessel1, 1));
-    EXPECT_EQ(slots.betLevelSelection, Decimal(1)) << "no rung to take";
-    EXPECT_TRUE(log.Contains("the bet ladder is empty"));
-    player.SetCredits(1000);
+    EXPECT_EQ(BrevantoConstants::getBetCount(), 7);
+    EXPECT_EQ(slots.betLevelSelection, Decimal(15)) << "the fifth rung";
+    EXPECT_FALSE(log.Contains("the bet ladder is empty"));
     slots.Spin();
-    EXPECT_EQ(player.credits(), Decimal(950)) << "the spin is charged through the record";
+    EXPECT_EQ(slots.betLevelSelection, Decimal(6)) << "dropped to the highest affordable rung";
+    EXPECT_EQ(player.credits(), Decimal(200)) << "the spin is charged through the record";
 }
 
 TEST_F(SlotsEngineTest, AnOpenWindowHoldsTheEngineAndTheBackKeyWaitsForSpecialSpins) {
