@@ -311,9 +311,10 @@ void Player::TakeServerCredits(const Decimal& amount) {
     if (unreadableCredits_) {
         // The stored value the server's balance replaces is kept aside, in the same flush.
         engine::Prefs::Current().SetString(kUnreadableCreditsKey, *unreadableCredits_);
-        engine::log::Warning("Player: the server's balance replaces the unreadable stored one, "
-                             "which is kept under \"" + std::string(kUnreadableCreditsKey) +
-                             "\"");
+        engine::log::Warning(
+            "Player: the server's balance replaces the unreadable stored one, "
+            "which is kept under \"" +
+            std::string(kUnreadableCreditsKey) + "\"");
         unreadableCredits_.reset();
     }
     SetCredits(amount);

@@ -88,8 +88,7 @@ void PlayerScore::AddCredits(const Decimal& num, double updateDelay, bool /*tour
     ShowCreditsAdded(num, updateDelay, postNotification);
 }
 
-void PlayerScore::ShowCreditsAdded(const Decimal& num, double updateDelay,
-                                   bool postNotification) {
+void PlayerScore::ShowCreditsAdded(const Decimal& num, double updateDelay, bool postNotification) {
     const Player* player = App::Player();
     if (player == nullptr) return;
     if (updateDelay <= 0) {

@@ -43,15 +43,14 @@ const std::vector<engine::Decimal>& BrevantoConstants::percentageBets() {
 }
 
 std::vector<engine::Decimal> BrevantoConstants::BuildLadder(const Decimal& balance,
-                                                          const Decimal& betBaseMult,
-                                                          const Decimal& currentBet,
-                                                          const std::array<Decimal, 8>& shares) {
+                                                            const Decimal& betBaseMult,
+                                                            const Decimal& currentBet,
+                                                            const std::array<Decimal, 8>& shares) {
     std::vector<Decimal> rungs;
     rungs.reserve(shares.size());
     for (std::size_t i = 1; i < shares.size(); ++i) {
-        const Decimal rung =
-            PlayerScore::BetFromPercentage(balance, shares[i], minBetPercentageBalance,
-                                           maxBetPercentageBalance, betBaseMult);
+        const Decimal rung = PlayerScore::BetFromPercentage(
+            balance, shares[i], minBetPercentageBalance, maxBetPercentageBalance, betBaseMult);
         // A share below one bet truncates to 0, which would price a spin at nothing.
         rungs.push_back(std::max(rung, Decimal(1)));
     }

@@ -26,7 +26,9 @@ namespace {
 
 using engine::Decimal;
 
-void BuildMachineScene() { testing::BuildScoredApp(); }
+void BuildMachineScene() {
+    testing::BuildScoredApp();
+}
 
 // Writes down each engine notification with the balance and the stored paid spin at that time.
 class SpinRecorder : public engine::Behaviour {
@@ -365,6 +367,95 @@ TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
         EXPECT_EQ(player().credits(), afterWin) << "the win was saved with the spin's end";
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(SlotsEngineTest, TheStoredFreeSpinsAndRespinsAreReadStrictly) {
+    struct Case {
+        const char* text;
+        std::size_t tokens;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", 0, true},
+        {"FREESPIN 200 30 3", 3, true},
+        {"FREESPIN 200 30 2;RESPIN 0.5 1 1", 3, true},
+        {"NORMAL 200 30 1", 0, false},
+        {"BONUS 1 30 5", 0, false},
+        {"FREESPIN 200 30 0", 0, false},
+        {"FREESPIN 200 31 1", 0, false},
+        {"FREESPIN -1 30 1", 0, false},
+        {"FREESPIN 1e3 30 1", 0, false},
+        {"FREESPIN 200 30 1;", 0, false},
+        {"FREESPIN  200 30 1", 0, false},
+        {"FREESPIN 200 30 +1", 0, false},
+        {"FREESPIN 200 30 1 7", 0, false},
+        {"FREESPIN 200 30 99999999999", 0, false},
+        {"FREESPIN 200 30 1000;FREESPIN 200 30 1", 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto queued = SlotsEngine::ParseStoredQueue(c.text, 30);
+        ASSERT_EQ(queued.has_value(), c.accepted) << c.text;
+        if (queued) {
+            EXPECT_EQ(queued->size(), c.tokens) << c.text;
+        }
+    }
+    const auto mixed = SlotsEngine::ParseStoredQueue("FREESPIN 200 30 2;RESPIN 0.5 1 1", 30);
+    EXPECT_EQ(mixed->back().spinType, SpinType::RESPIN);
+    EXPECT_EQ(mixed->back().betLevel.ToString(), "0.5");
+    EXPECT_EQ(mixed->back().lineLevel, 1);
+
+    prefs().SetString("Tessel1_queuedSpins", "FREESPIN 200 30 x");
+    engine::log::Capture log;
+    EnterTessel1(1000, false);
+    EXPECT_EQ(machine().NextToken(), SpinType::NONE) << "nothing is resumed";
+    EXPECT_EQ(Stored("_queuedSpins"), "") << "the bad value is dropped";
+    EXPECT_TRUE(log.Contains("are not valid"));
+}
+
+TEST_F(SlotsEngineTest, WonFreeSpinsAndRespinsSurviveARestart) {
+    const auto file = dataDir.Path() / "prefs.db";
+    const auto restart = [&](auto&& during) {
+        engine::Prefs::Scoped store(engine::Prefs::Open(file));
+        engine::HeadlessWorld life;
+        Economy::Reset();
+        engine::SceneManager::RegisterScene("Machine", BuildMachineScene);
+        engine::SceneManager::LoadScene("Machine");
+        during();
+        // The app is killed here: no further save.
+    };
+    Decimal afterWin;
+    restart([&] {
+        player().SetCredits(100000);
+        ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
+        slots().SetBetLevel(40);
+        slots().Spin();
+        // The spin wins three free spins and a respin, as a machine queues them.
+        machine().InsertToken(SpinType::FREESPIN, 40, 3);
+        machine().InsertToken(SpinType::RESPIN, 40, 1);
+        FinishSpin();
+        afterWin = player().credits();
+        EXPECT_EQ(engine::Prefs::Current().GetString("Tessel1_queuedSpins", ""),
+                  "FREESPIN 40 30 3;RESPIN 40 30 1");
+    });
+    restart([&] {
+        EXPECT_EQ(player().credits(), afterWin) << "the win and the spins it won in one flush";
+        ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
+        EXPECT_EQ(machine().GetTokenCount(SpinType::FREESPIN), 3);
+        EXPECT_EQ(machine().GetTokenCount(SpinType::RESPIN), 1);
+        EXPECT_EQ(machine().GetTokenCount(SpinType::NORMAL), 0) << "the paid spin was paid out";
+        EXPECT_EQ(machine().NextToken(), SpinType::FREESPIN);
+        slots().Spin();
+        EXPECT_EQ(player().credits(), afterWin) << "a resumed free spin is not charged";
+        EXPECT_EQ(machine().spinBetLevel, Decimal(40));
+        FinishSpin();
+        afterWin = player().credits();
+    });
+    restart([&] {
+        EXPECT_EQ(player().credits(), afterWin);
+        ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
+        EXPECT_EQ(machine().GetTokenCount(SpinType::FREESPIN), 2) << "one was played";
+        EXPECT_EQ(machine().GetTokenCount(SpinType::RESPIN), 1);
+    });
 }
 
 class NoScoreTest : public testing::AppFixture {};

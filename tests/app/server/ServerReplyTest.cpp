@@ -171,7 +171,8 @@ TEST_F(ServerReplyTest, TheRegisteredIdIsCommittedBeforeTheRestOfTheReply) {
     auto& probe = world.Spawn<CommittedIdProbe>("Probe");
     probe.file = file;
     server().OnSyncResponse(
-        kUsersUrl, Reply(R"({"meta":{"versions":{}},"user":{"id":"u77","level":3,"credits":"9"}})"));
+        kUsersUrl,
+        Reply(R"({"meta":{"versions":{}},"user":{"id":"u77","level":3,"credits":"9"}})"));
     ASSERT_TRUE(probe.committedId.has_value()) << "the trusted copy reached the properties";
     EXPECT_EQ(*probe.committedId, "u77");
     EXPECT_EQ(player().id, "u77");
