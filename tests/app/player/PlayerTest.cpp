@@ -193,32 +193,27 @@ TEST_F(PlayerTest, AnUnreadableBalanceIsNeverSavedOverNorSent) {
 }
 
 TEST_F(PlayerTest, ALostMarkerDoesNotTurnASavedPlayerIntoANewOne) {
-    prefs().SetString("player_uuid", "an-old-device");
-    prefs().SetString("player_id", "4242");
-    prefs().SetString("player_credits", "98765");
-    prefs().SetInt("player_level", 12);
-    engine::log::Capture log;
-    Player& player = InitializedPlayer();
-    EXPECT_EQ(player.id, "4242");
-    EXPECT_EQ(player.credits(), Decimal(98765));
-    EXPECT_EQ(player.level, 12);
-    EXPECT_EQ(prefs().GetInt(Player::key_created, 0), 1);
-    EXPECT_TRUE(log.Contains("\"player_client_created\" is missing"));
-}
-
-TEST_F(PlayerTest, ARecordWithoutItsMarkerNorItsDeviceIdIsLoaded) {
-    prefs().SetString("player_id", "4242");
-    prefs().SetString("player_credits", "98765");
-    prefs().SetInt("player_level", 12);
-    engine::log::Capture log;
-    Player& player = InitializedPlayer();
-    EXPECT_EQ(player.id, "4242");
-    EXPECT_EQ(player.credits(), Decimal(98765));
-    EXPECT_EQ(player.level, 12);
-    EXPECT_EQ(player.uuid, "an-abc123") << "the device's id again";
-    EXPECT_EQ(prefs().GetString("player_credits", ""), "98765");
-    EXPECT_EQ(prefs().GetString("player_id", ""), "4242");
-    EXPECT_TRUE(log.Contains("\"player_client_created\" is missing"));
+    struct Case {
+        const char* storedUuid;  // null: lost with the marker
+        const char* uuid;
+    };
+    for (const Case& c : {Case{"an-old-device", "an-old-device"}, Case{nullptr, "an-abc123"}}) {
+        prefs().DeleteAll();
+        if (c.storedUuid != nullptr) prefs().SetString("player_uuid", c.storedUuid);
+        prefs().SetString("player_id", "4242");
+        prefs().SetString("player_credits", "98765");
+        prefs().SetInt("player_level", 12);
+        engine::log::Capture log;
+        Player& player = InitializedPlayer();
+        EXPECT_EQ(player.id, "4242");
+        EXPECT_EQ(player.credits(), Decimal(98765));
+        EXPECT_EQ(player.level, 12);
+        EXPECT_EQ(player.uuid, c.uuid) << "without one, the device's id again";
+        EXPECT_EQ(prefs().GetInt(Player::key_created, 0), 1);
+        EXPECT_EQ(prefs().GetString("player_credits", ""), "98765");
+        EXPECT_EQ(prefs().GetString("player_id", ""), "4242");
+        EXPECT_TRUE(log.Contains("\"player_client_created\" is missing"));
+    }
 }
 
 TEST_F(PlayerTest, CreditsNeverGoBelowZero) {
