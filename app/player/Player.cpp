@@ -360,9 +360,9 @@ void Player::UpdateData(const engine::Json& user) {
         const std::string text(serverId->Text().value_or(""));
         if (IsAcceptableServerId(text)) {
             id = text;
-            // Committed on its own before anything else of the reply: a kill before the reply's
-            // save must not leave the record unregistered, to register a second account at the
-            // next start.
+            // Committed at once, before anything else of the reply is applied: a kill before
+            // the reply's save must not leave the record unregistered, to register a second
+            // account at the next start.
             engine::Prefs::Current().SetString("player_id", id);
             engine::Prefs::Current().Flush();
         } else {

@@ -91,12 +91,9 @@ void PlayerScore::AddCredits(const Decimal& num, double updateDelay, bool /*tour
 void PlayerScore::ShowCreditsAdded(const Decimal& num, double updateDelay, bool postNotification) {
     const Player* player = App::Player();
     if (player == nullptr) return;
-    if (updateDelay <= 0) {
-        if (postNotification) PostUpdatePlayerStats();
-        TrackCurrentCredits(*player);
-        return;
-    }
+    if (updateDelay <= 0 && postNotification) PostUpdatePlayerStats();
     TrackCurrentCredits(*player);
+    if (updateDelay <= 0) return;
     const Decimal held = num.IsNegative() ? Decimal() : num;
     PlayerStatsUIDeductibles::AddCreditsDeduction(held);
     pendingDisplay_ = Decimal::TryAdd(pendingDisplay_, held).value_or(Decimal::MaxValue);
