@@ -1,8 +1,11 @@
 #include "app/player/Player.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <regex>
+#include <variant>
 
 #include "app/player/CurrencyMode.h"
 #include "app/player/Economy.h"
@@ -48,17 +51,50 @@ bool IsAcceptableServerId(std::string_view id) {
     return std::regex_match(id.begin(), id.end(), pattern);
 }
 
-engine::Decimal StoredDecimal(const char* key) {
-    auto& prefs = engine::Prefs::Current();
-    if (const auto exact = engine::Decimal::Parse(prefs.GetString(key, ""))) return *exact;
-    // Older records kept the amount as an integer under the same key.
-    return prefs.GetInt(key, 0);
+std::string_view TrimmedBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// An amount in any form the store holds: decimal text (what the record writes), the exponent
+// form, a whole number of any width (older records) or a real. Nothing for a value that is no
+// amount: empty text, junk, a NaN.
+std::optional<engine::Decimal> AmountOf(const engine::PrefValue& stored) {
+    if (const auto* whole = std::get_if<std::int32_t>(&stored)) return engine::Decimal(*whole);
+    if (const auto* wide = std::get_if<std::int64_t>(&stored)) return engine::Decimal(*wide);
+    if (const auto* real = std::get_if<float>(&stored)) return engine::Decimal::FromFloat(*real);
+    const std::string& text = std::get<std::string>(stored);
+    if (auto exact = engine::Decimal::Parse(text)) return exact;
+    return engine::Decimal::ParseJsonNumber(TrimmedBlanks(text));
+}
+
+// The stored value as it reads in a log line and as it is kept aside.
+std::string TextOf(const engine::PrefValue& stored) {
+    if (const auto* text = std::get_if<std::string>(&stored)) return *text;
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, stored);
+}
+
+// The amount under `key`: zero when the key is absent, nothing when its value is no amount.
+std::optional<engine::Decimal> StoredAmount(const char* key) {
+    const auto stored = engine::Prefs::Current().GetValue(key);
+    return stored ? AmountOf(*stored) : engine::Decimal();
 }
 
 engine::DateTime StoredTime(const char* key) {
     auto& prefs = engine::Prefs::Current();
     if (!prefs.HasKey(key)) return engine::DateTime::MinValue;
     return engine::DateTime::ParseOr(prefs.GetString(key, ""), engine::DateTime::MinValue, key);
+}
+
+// Keys that only a saved player has: any of them means a record is there to load.
+constexpr std::array<const char*, 5> kRecordKeys = {"player_uuid", "player_id", "player_credits",
+                                                    "player_experience", "player_level"};
+
+bool SavedRecordPresent() {
+    const auto& prefs = engine::Prefs::Current();
+    return std::any_of(kRecordKeys.begin(), kRecordKeys.end(),
+                       [&](const char* key) { return prefs.HasKey(key); });
 }
 
 }  // namespace
@@ -80,7 +116,7 @@ void Player::Initialize() {
                            prefs.KeptCorruptFile().string() + "; starting from a fresh store");
     }
     bool created = prefs.GetInt(key_created, 0) < 1;
-    if (created && !prefs.GetString("player_uuid", "").empty()) {
+    if (created && SavedRecordPresent()) {
         // The marker is gone but the record is there: a damaged store must not turn into a new
         // player over the old one.
         engine::log::Error(
@@ -137,9 +173,27 @@ void Player::LoadFromLocal() {
     auto& prefs = engine::Prefs::Current();
     id = prefs.GetString("player_id", "");
     uuid = prefs.GetString("player_uuid", "");
+    if (uuid.empty()) {
+        uuid = NewUserIdentifier();
+        engine::log::Warning("Player: the saved player had no device id; it takes this device's");
+    }
     support = prefs.GetString("player_support", "00-00-00");
-    _credits = ClampedCredits(StoredDecimal("player_credits"));
-    _experience = StoredDecimal("player_experience");
+    unreadableCredits_.reset();
+    if (const auto credits = StoredAmount("player_credits")) {
+        _credits = ClampedCredits(*credits);
+    } else {
+        unreadableCredits_ = TextOf(*prefs.GetValue("player_credits"));
+        _credits = Decimal();
+        engine::log::Error("Player: the stored \"player_credits\" (\"" + *unreadableCredits_ +
+                           "\") is not an amount; it is kept as it is, and no balance is saved "
+                           "or sent until the server's balance replaces it");
+    }
+    if (const auto experience = StoredAmount("player_experience")) {
+        _experience = *experience;
+    } else {
+        _experience = Decimal();
+        engine::log::Error("Player: the stored \"player_experience\" is not an amount; using 0");
+    }
     created_at = StoredTime("player_created_at");
     playerBucket =
         prefs.HasKey("player_bucket") ? prefs.GetString("player_bucket", "") : RandomBucket();
@@ -190,7 +244,7 @@ void Player::Write() {
     prefs.SetString("player_id", id);
     prefs.SetString("player_uuid", uuid);
     prefs.SetString("player_support", support);
-    prefs.SetString("player_credits", _credits.ToString());
+    if (!unreadableCredits_) prefs.SetString("player_credits", _credits.ToString());
     prefs.SetString("player_experience", _experience.ToString());
     prefs.SetString("player_created_at", created_at.ToString());
     prefs.SetString("player_bucket", playerBucket);
@@ -253,12 +307,25 @@ void Player::SetCredits(const Decimal& amount) {
     _credits = ClampedCredits(amount);
 }
 
+void Player::TakeServerCredits(const Decimal& amount) {
+    if (unreadableCredits_) {
+        // The stored value the server's balance replaces is kept aside, in the same flush.
+        engine::Prefs::Current().SetString(kUnreadableCreditsKey, *unreadableCredits_);
+        engine::log::Warning(
+            "Player: the server's balance replaces the unreadable stored one, "
+            "which is kept under \"" +
+            std::string(kUnreadableCreditsKey) + "\"");
+        unreadableCredits_.reset();
+    }
+    SetCredits(amount);
+}
+
 engine::Json Player::Encode() const {
     engine::Json user{engine::JsonObject{}};
     engine::JsonObject& out = *user.AsObject();
     out.Set("level", level);
     out.Set("experience_bind", _experience.ToString());
-    out.Set("credits", engine::Json(_credits));
+    if (!unreadableCredits_) out.Set("credits", engine::Json(_credits));
     out.Set("no_ads", no_ads);
     out.Set("total_purchase", FloatText(total_purchased));
     out.Set("level_gift", levelGift);
@@ -293,6 +360,11 @@ void Player::UpdateData(const engine::Json& user) {
         const std::string text(serverId->Text().value_or(""));
         if (IsAcceptableServerId(text)) {
             id = text;
+            // Committed at once, before anything else of the reply is applied: a kill before
+            // the reply's save must not leave the record unregistered, to register a second
+            // account at the next start.
+            engine::Prefs::Current().SetString("player_id", id);
+            engine::Prefs::Current().Flush();
         } else {
             engine::log::Warning("Player: refused a server id that is not a plain id");
         }
@@ -333,7 +405,14 @@ void Player::TrustServerData(const engine::Json& user) {
         level = AcceptedLevel(*value, "the server");
         Economy::setLevel(level);
     }
-    if (const auto value = fields::Read(user, "credits", fields::AnyDecimal)) SetCredits(*value);
+    if (const auto value = fields::Read(user, "credits", fields::AnyDecimal)) {
+        if (value->IsNegative()) {
+            engine::log::Warning("Player: refused the server's negative \"credits\" " +
+                                 value->ToString() + "; keeping the current balance");
+        } else {
+            TakeServerCredits(*value);
+        }
+    }
     if (const auto bind = fields::Read(user, "experience_bind", fields::AnyDecimal)) {
         _experience = *bind;
     } else if (const auto whole = fields::Read(user, "experience", fields::Int32)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
     static constexpr std::array<std::string_view, 7> ignoreTracking = {
         "game_bet", "game_win", "purchase", "key_purchase", "bet", "purchased", "winnings"};
     static constexpr const char* key_created = "player_client_created";
+    // Where a stored balance that could not be read is kept once the server's replaces it.
+    static constexpr const char* kUnreadableCreditsKey = "player_credits_unreadable";
     // The server's id of a player it has not registered yet.
     static constexpr const char* kUnsyncedId = " ";
     // True for kUnsyncedId, and for an empty or blank id (an older or damaged record), which
@@ -109,10 +112,14 @@ private:
     void LoadFromLocal();
     void ProcessRemainingAttributes(const engine::Json& user);
     void TrustServerData(const engine::Json& user);
+    void TakeServerCredits(const Decimal& amount);
     static std::string NewUserIdentifier();
     static std::string RandomBucket();
 
     Decimal _credits;
+    // The stored balance, as found, while it could not be read: the record then neither saves
+    // nor sends a balance of its own (it would be made up) until the server's replaces it.
+    std::optional<std::string> unreadableCredits_;
     Decimal _experience;
     std::int32_t lifetimePlays = 0;
     std::string email;

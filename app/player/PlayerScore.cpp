@@ -82,14 +82,18 @@ void PlayerScore::PostUpdatePlayerStats() {
 
 void PlayerScore::AddCredits(const Decimal& num, double updateDelay, bool /*tournamentMode*/,
                              bool postNotification) {
-    if (updateDelay <= 0) {
-        UpdatePlayerWithCredits(num, postNotification);
-        return;
-    }
     Player* player = App::Player();
     if (player == nullptr) return;
     player->AddCredits(num, "");
+    ShowCreditsAdded(num, updateDelay, postNotification);
+}
+
+void PlayerScore::ShowCreditsAdded(const Decimal& num, double updateDelay, bool postNotification) {
+    const Player* player = App::Player();
+    if (player == nullptr) return;
+    if (updateDelay <= 0 && postNotification) PostUpdatePlayerStats();
     TrackCurrentCredits(*player);
+    if (updateDelay <= 0) return;
     const Decimal held = num.IsNegative() ? Decimal() : num;
     PlayerStatsUIDeductibles::AddCreditsDeduction(held);
     pendingDisplay_ = Decimal::TryAdd(pendingDisplay_, held).value_or(Decimal::MaxValue);
@@ -113,17 +117,19 @@ void PlayerScore::Release(const Decimal& amount, bool postNotification) {
 }
 
 void PlayerScore::UpdatePlayerWithCredits(const Decimal& num, bool postNotification) {
-    Player* player = App::Player();
-    if (player == nullptr) return;
-    player->AddCredits(num, "");
-    if (postNotification) PostUpdatePlayerStats();
-    TrackCurrentCredits(*player);
+    AddCredits(num, 0, false, postNotification);
 }
 
 void PlayerScore::RemoveCredits(const Decimal& num) {
     Player* player = App::Player();
     if (player == nullptr) return;
     player->AddCredits(-num, "");
+    ShowCreditsRemoved(num);
+}
+
+void PlayerScore::ShowCreditsRemoved(const Decimal& num) {
+    const Player* player = App::Player();
+    if (player == nullptr) return;
     UpdateCreditsDisplays();
     try {
         if (TrackerManager* tracker = App::Tracker()) {
@@ -197,9 +203,16 @@ engine::Decimal PlayerScore::GetBetFromPercentage(const Decimal& percent, const 
                                                   const Decimal& maxCreds,
                                                   const Decimal& betBaseMult) const {
     const Player* player = App::Player();
-    if (player == nullptr || betBaseMult.IsZero()) return Decimal();
-    const Decimal balance = std::max(std::min(player->credits(), maxCreds), minCreds);
-    const auto share = Decimal::TryMultiply(balance, percent);
+    if (player == nullptr) return Decimal();
+    return BetFromPercentage(player->credits(), percent, minCreds, maxCreds, betBaseMult);
+}
+
+engine::Decimal PlayerScore::BetFromPercentage(const Decimal& balance, const Decimal& percent,
+                                               const Decimal& minCreds, const Decimal& maxCreds,
+                                               const Decimal& betBaseMult) {
+    if (betBaseMult.IsZero()) return Decimal();
+    const Decimal clamped = std::max(std::min(balance, maxCreds), minCreds);
+    const auto share = Decimal::TryMultiply(clamped, percent);
     const auto perBase = share ? Decimal::TryDivide(*share, betBaseMult) : std::nullopt;
     if (!perBase) return Decimal();
     Decimal v = *perBase;

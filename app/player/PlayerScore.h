@@ -32,16 +32,24 @@ public:
                     bool postNotification);
     void UpdatePlayerWithCredits(const Decimal& num, bool postNotification);
     void RemoveCredits(const Decimal& num);
+    // The displays' side alone, for a change already made to the record: what AddCredits and
+    // RemoveCredits do after changing the balance.
+    void ShowCreditsAdded(const Decimal& num, double updateDelay, bool postNotification);
+    void ShowCreditsRemoved(const Decimal& num);
     void SetCredits(const Decimal& num);
     void UpdateCreditsDisplays(bool animated = false, double updateDelay = 0);
     void UpdateCreditsTextNow() { UpdateCreditsDisplays(); }
     // The experience bar's count-up; the caller starts it.
     engine::Routine UpdateExperienceUI(double delay);
     float ExperiencePercent() const;
-    // A share of the balance (clamped to [minCreds, maxCreds]) per base bet, kept to two
-    // significant digits from 100 up. The slot engine passes its machine's base multiplier.
+    // A share of the player's balance (clamped to [minCreds, maxCreds]) per base bet, kept to
+    // two significant digits from 100 up.
     Decimal GetBetFromPercentage(const Decimal& percent, const Decimal& minCreds,
                                  const Decimal& maxCreds, const Decimal& betBaseMult = 1) const;
+    // The same for any balance; 0 without a base multiplier or when the share overflows.
+    static Decimal BetFromPercentage(const Decimal& balance, const Decimal& percent,
+                                     const Decimal& minCreds, const Decimal& maxCreds,
+                                     const Decimal& betBaseMult);
     void ClearNewBetAvailable();
     static const std::string& getGoalMachine();
     void increasePlayCount() { ++playcount; }

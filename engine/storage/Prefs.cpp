@@ -128,6 +128,11 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
     return typed != nullptr ? *typed : std::string(fallback);
 }
 
+std::optional<PrefValue> Prefs::GetValue(std::string_view key) const {
+    const auto* value = Find(key);
+    return value != nullptr ? std::optional<PrefValue>(*value) : std::nullopt;
+}
+
 void Prefs::SetInt(std::string_view key, std::int32_t value) {
     Set(key, PrefValue{value});
 }

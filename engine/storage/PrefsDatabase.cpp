@@ -44,10 +44,10 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 std::optional<PrefValue> ColumnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
-            const auto value = sqlite3_column_int64(statement, column);
+            const std::int64_t value = sqlite3_column_int64(statement, column);
             if (value < std::numeric_limits<std::int32_t>::min() ||
                 value > std::numeric_limits<std::int32_t>::max()) {
-                return std::nullopt;
+                return PrefValue{value};
             }
             return PrefValue{static_cast<std::int32_t>(value)};
         }
@@ -65,6 +65,9 @@ std::optional<PrefValue> ColumnValue(sqlite3_stmt* statement, int column) {
 int Bind(sqlite3_stmt* statement, int index, const PrefValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         return sqlite3_bind_int(statement, index, *i);
+    }
+    if (const auto* wide = std::get_if<std::int64_t>(&value)) {
+        return sqlite3_bind_int64(statement, index, *wide);
     }
     if (const auto* f = std::get_if<float>(&value)) {
         if (std::isnan(*f)) return sqlite3_bind_null(statement, index);
@@ -173,7 +176,7 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenAt(const char* name, bool inMemory,
     }
     if (code == SQLITE_OK) {
         code = Run(db.get(), "SELECT key, value FROM prefs", result.error, [&](sqlite3_stmt* row) {
-            // A value of a type this store never writes is left out of the view.
+            // A blob, which no writer of this store makes, is left out of the view.
             if (auto value = ColumnValue(row, 1)) {
                 result.values.emplace(ColumnText(row, 0), std::move(*value));
             }

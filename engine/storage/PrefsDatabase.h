@@ -16,7 +16,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-using PrefValue = std::variant<std::int32_t, float, std::string>;
+// The store writes int32, float and string values. A whole number wider than 32 bits, which
+// another writer of the file may have left, is kept as it is (int64) rather than dropped.
+using PrefValue = std::variant<std::int32_t, float, std::string, std::int64_t>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 // A change waiting for the next commit: the value to write, or nothing to delete the key.
 using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;

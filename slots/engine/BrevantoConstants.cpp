@@ -42,27 +42,35 @@ const std::vector<engine::Decimal>& BrevantoConstants::percentageBets() {
     return ladder();
 }
 
-void BrevantoConstants::recalcPercentageBets() {
-    SlotsEngine* slots = SlotsEngine::Instance();
-    if (slots == nullptr || slots->machine() == nullptr) return;
-    recalcPercentageBets(slots->machine()->betBaseMult(), slots->betLevelSelection);
-}
-
-void BrevantoConstants::recalcPercentageBets(const Decimal& betBaseMult,
-                                             const Decimal& currentBet) {
-    const PlayerScore* score = PlayerScore::Instance();
-    if (score == nullptr) return;
-    std::vector<Decimal>& rungs = ladder();
-    rungs.clear();
-    for (std::size_t i = 1; i < betPercentages().size(); ++i) {
-        const Decimal rung = score->GetBetFromPercentage(
-            betPercentages()[i], minBetPercentageBalance, maxBetPercentageBalance, betBaseMult);
+std::vector<engine::Decimal> BrevantoConstants::BuildLadder(const Decimal& balance,
+                                                            const Decimal& betBaseMult,
+                                                            const Decimal& currentBet,
+                                                            const std::array<Decimal, 8>& shares) {
+    std::vector<Decimal> rungs;
+    rungs.reserve(shares.size());
+    for (std::size_t i = 1; i < shares.size(); ++i) {
+        const Decimal rung = PlayerScore::BetFromPercentage(
+            balance, shares[i], minBetPercentageBalance, maxBetPercentageBalance, betBaseMult);
         // A share below one bet truncates to 0, which would price a spin at nothing.
         rungs.push_back(std::max(rung, Decimal(1)));
     }
-    if (std::find(rungs.begin(), rungs.end(), currentBet) == rungs.end())
+    if (std::find(rungs.begin(), rungs.end(), currentBet) == rungs.end()) {
         rungs.push_back(currentBet);
+    }
     std::sort(rungs.begin(), rungs.end());
+    return rungs;
+}
+
+void BrevantoConstants::recalcPercentageBets() {
+    SlotsEngine* slots = SlotsEngine::Instance();
+    if (slots == nullptr || slots->machine() == nullptr) return;
+    recalcPercentageBets(slots->PlayerCredits(), slots->machine()->betBaseMult(),
+                         slots->betLevelSelection);
+}
+
+void BrevantoConstants::recalcPercentageBets(const Decimal& balance, const Decimal& betBaseMult,
+                                             const Decimal& currentBet) {
+    ladder() = BuildLadder(balance, betBaseMult, currentBet, betPercentages());
 }
 
 int BrevantoConstants::getBetCount() {

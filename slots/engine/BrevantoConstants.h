@@ -1,6 +1,8 @@
 #pragma once
 // What the build fixes for the whole app: which of the maker's slot products this is, and the
-// bet ladder, rebuilt from shares of the player's balance so that bets scale with it.
+// bet ladder, rebuilt from shares of the player's balance so that bets scale with it. The ladder
+// depends on nothing but the balance, the machine's multiplier, the current bet and the shares,
+// so it is the same whatever the scene holds.
 
 #include <array>
 #include <cstdint>
@@ -24,11 +26,20 @@ public:
     static const Decimal minBetPercentageBalance;  // 3000
     static const Decimal maxBetPercentageBalance;  // 100000000
 
-    // Rebuilds the ladder from the player's balance for the current machine and bet (nothing
-    // when no game scene has made the player's score).
+    // The ladder for a balance: for each share from element 1 on, the balance clamped to
+    // [minBetPercentageBalance, maxBetPercentageBalance] times the share per base bet, cut to
+    // two significant digits and raised to at least 1; then the current bet when it is not a
+    // rung; ascending, equal rungs kept.
+    static std::vector<Decimal> BuildLadder(const Decimal& balance, const Decimal& betBaseMult,
+                                            const Decimal& currentBet,
+                                            const std::array<Decimal, 8>& shares);
+
+    // Rebuilds the ladder from the player's balance for the engine's machine and bet (nothing
+    // while the engine has no machine).
     static void recalcPercentageBets();
-    // The same for a given machine multiplier and current bet.
-    static void recalcPercentageBets(const Decimal& betBaseMult, const Decimal& currentBet);
+    // The same for a given balance, machine multiplier and current bet.
+    static void recalcPercentageBets(const Decimal& balance, const Decimal& betBaseMult,
+                                     const Decimal& currentBet);
 
     static int getBetCount();
     // The rung at the index clamped to the ladder; `fallback` while the ladder is still empty.

@@ -160,6 +160,10 @@ public:
     SpinType NextToken() const;
     std::int32_t GetTokenCount(SpinType kind) const;
     void ClearTokens() { tokens_.Clear(); }
+    // The queued tokens, in the order they play.
+    const TokenQueue& Tokens() const { return tokens_; }
+    // Queues a token as it is, with its own lines (a stored one resuming).
+    void QueueToken(const Token& token) { tokens_.Push(token); }
 
     Decimal PlayPriceForBetLevel(const Decimal& bet) const { return bet * betBaseMult(); }
     Decimal currentPlayPrice() const { return PlayPriceForBetLevel(context().SelectedBet()); }

@@ -108,45 +108,137 @@ bool SlotsEngine::SetMachine(MachineType type, const Decimal& price) {
 
 // --- the stored paid spin ---
 
-std::optional<SlotsEngine::StoredSpin> SlotsEngine::ParseStoredSpin(const std::string& bet,
-                                                                    const std::string& lines,
-                                                                    std::int32_t maxLines) {
+namespace {
+
+// Plain digits, at most nine (so it fits), from 1 to `max`.
+std::optional<std::int32_t> StoredCount(std::string_view text, std::int32_t max) {
     const bool digitsOnly =
-        !lines.empty() && lines.size() <= 9 && std::all_of(lines.begin(), lines.end(), [](char c) {
+        !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c)) != 0;
         });
     if (!digitsOnly) return std::nullopt;
-    const std::int32_t lineLevel = std::stoi(lines);
-    if (lineLevel < 1 || lineLevel > maxLines) return std::nullopt;
-    const std::optional<Decimal> betLevel = Decimal::Parse(bet);
-    if (!betLevel || *betLevel <= Decimal() ||
-        *betLevel > BrevantoConstants::maxBetPercentageBalance) {
+    const std::int32_t count = std::stoi(std::string(text));
+    if (count < 1 || count > max) return std::nullopt;
+    return count;
+}
+
+std::optional<engine::Decimal> StoredBet(std::string_view text) {
+    const std::optional<engine::Decimal> bet = engine::Decimal::Parse(text);
+    if (!bet || *bet <= engine::Decimal() || *bet > BrevantoConstants::maxBetPercentageBalance) {
         return std::nullopt;
     }
-    return StoredSpin{*betLevel, lineLevel};
+    return bet;
+}
+
+bool IsStoredKind(SpinType kind) {
+    return kind == SpinType::FREESPIN || kind == SpinType::RESPIN;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<SlotsEngine::StoredSpin> SlotsEngine::ParseStoredSpin(const std::string& bet,
+                                                                    const std::string& lines,
+                                                                    std::int32_t maxLines) {
+    const std::optional<std::int32_t> lineLevel = StoredCount(lines, maxLines);
+    if (!lineLevel) return std::nullopt;
+    const std::optional<Decimal> betLevel = StoredBet(bet);
+    if (!betLevel) return std::nullopt;
+    return StoredSpin{*betLevel, *lineLevel};
+}
+
+std::string SlotsEngine::StoredQueueText(const std::vector<Token>& tokens) {
+    std::string text;
+    for (std::size_t i = 0; i < tokens.size();) {
+        const Token& run = tokens[i];
+        std::size_t count = 1;
+        while (i + count < tokens.size() && tokens[i + count].spinType == run.spinType &&
+               tokens[i + count].betLevel == run.betLevel &&
+               tokens[i + count].betLevel.Scale() == run.betLevel.Scale() &&
+               tokens[i + count].lineLevel == run.lineLevel) {
+            ++count;
+        }
+        if (!text.empty()) text += ';';
+        text += std::string(SpinTypeName(run.spinType)) + ' ' + run.betLevel.ToString() + ' ' +
+                std::to_string(run.lineLevel) + ' ' + std::to_string(count);
+        i += count;
+    }
+    return text;
+}
+
+std::optional<std::vector<Token>> SlotsEngine::ParseStoredQueue(const std::string& text,
+                                                                std::int32_t maxLines) {
+    std::vector<Token> tokens;
+    if (text.empty()) return tokens;
+    for (const std::string_view run : Split(text, ';')) {
+        const std::vector<std::string_view> fields = Split(run, ' ');
+        if (fields.size() != 4) return std::nullopt;
+        const auto kind = fields[0] == SpinTypeName(SpinType::FREESPIN) ? SpinType::FREESPIN
+                          : fields[0] == SpinTypeName(SpinType::RESPIN) ? SpinType::RESPIN
+                                                                        : SpinType::NONE;
+        const std::optional<Decimal> bet = StoredBet(fields[1]);
+        const std::optional<std::int32_t> lines = StoredCount(fields[2], maxLines);
+        const std::int32_t room = kMaxStoredSpins - static_cast<std::int32_t>(tokens.size());
+        const std::optional<std::int32_t> count = StoredCount(fields[3], room);
+        if (!IsStoredKind(kind) || !bet || !lines || !count) return std::nullopt;
+        tokens.insert(tokens.end(), static_cast<std::size_t>(*count), Token{kind, *bet, *lines});
+    }
+    return tokens;
 }
 
 void SlotsEngine::InitTokenStorageSystem() {
     const std::string name = MachineTypeName(machine_->type);
     prefnameBetLevel = name + "_betLevel";
     prefnameLineLevel = name + "_lineLevel";
+    prefnameQueuedSpins = name + "_queuedSpins";
     engine::Prefs& prefs = engine::Prefs::Current();
     const std::string bet = prefs.GetString(prefnameBetLevel, "");
     const std::string lines = prefs.GetString(prefnameLineLevel, "");
-    if (bet.empty() || lines.empty()) return;
-    const std::optional<StoredSpin> stored = ParseStoredSpin(bet, lines, machine_->numberOfLines());
-    if (!stored) {
-        engine::log::Error("SlotsEngine - the stored paid spin of " + name +
-                           " is not valid (bet \"" + bet + "\", lines \"" + lines +
-                           "\"); it is dropped");
-        RemoveStoredToken();
+    if (!bet.empty() && !lines.empty()) {
+        const std::optional<StoredSpin> stored =
+            ParseStoredSpin(bet, lines, machine_->numberOfLines());
+        if (stored) {
+            machine_->SetLineLevel(stored->lineLevel);
+            machine_->InsertToken(SpinType::NORMAL, stored->betLevel, 1);
+            engine::log::Info("SlotsEngine - resuming the paid spin of " + name + " at bet " +
+                              stored->betLevel.ToString());
+        } else {
+            engine::log::Error("SlotsEngine - the stored paid spin of " + name +
+                               " is not valid (bet \"" + bet + "\", lines \"" + lines +
+                               "\"); it is dropped");
+            RemoveStoredToken();
+            prefs.Flush();
+        }
+    }
+    ResumeQueuedSpins();
+}
+
+// Stores written before these spins were kept have no such key: nothing is queued then.
+void SlotsEngine::ResumeQueuedSpins() {
+    engine::Prefs& prefs = engine::Prefs::Current();
+    const std::string text = prefs.GetString(prefnameQueuedSpins, "");
+    if (text.empty()) return;
+    const auto queued = ParseStoredQueue(text, machine_->numberOfLines());
+    if (!queued) {
+        engine::log::Error("SlotsEngine - the stored free spins and respins of " +
+                           MachineTypeName(machine_->type) + " are not valid (\"" + text +
+                           "\"); they are dropped");
+        prefs.SetString(prefnameQueuedSpins, "");
         prefs.Flush();
         return;
     }
-    machine_->SetLineLevel(stored->lineLevel);
-    machine_->InsertToken(SpinType::NORMAL, stored->betLevel, 1);
-    engine::log::Info("SlotsEngine - resuming the paid spin of " + name + " at bet " +
-                      stored->betLevel.ToString());
+    for (const Token& token : *queued) machine_->QueueToken(token);
+    engine::log::Info("SlotsEngine - resuming " + std::to_string(queued->size()) +
+                      " free spins and respins of " + MachineTypeName(machine_->type));
 }
 
 void SlotsEngine::StoreToken() {
@@ -159,6 +251,15 @@ void SlotsEngine::RemoveStoredToken() {
     engine::Prefs& prefs = engine::Prefs::Current();
     prefs.SetString(prefnameBetLevel, "");
     prefs.SetString(prefnameLineLevel, "");
+}
+
+void SlotsEngine::StoreQueuedSpins() {
+    std::vector<Token> stored;
+    const TokenQueue& queue = machine_->Tokens();
+    for (std::size_t i = 0; i < queue.Size(); ++i) {
+        if (IsStoredKind(queue.At(i).spinType)) stored.push_back(queue.At(i));
+    }
+    engine::Prefs::Current().SetString(prefnameQueuedSpins, StoredQueueText(stored));
 }
 
 // --- spinning ---
@@ -214,7 +315,7 @@ bool SlotsEngine::PayForToken() {
         return false;
     }
     const Decimal price = machine_->currentPlayPrice();
-    ChargeCredits(price);
+    ChargeCredits(*player, price);
     machine_->InsertToken(SpinType::NORMAL, betLevelSelection, 1);
     CurrencyMode::makeCreditBet(price);
     StoreToken();
@@ -224,22 +325,18 @@ bool SlotsEngine::PayForToken() {
     return true;
 }
 
-void SlotsEngine::ChargeCredits(const Decimal& price) {
-    if (PlayerScore* score = PlayerScore::Instance()) {
-        score->RemoveCredits(price);
-    } else if (Player* player = App::Player()) {
-        player->AddCredits(-price, "game_bet");
-    }
+// The balance changes in the record alone, whatever the scene holds; a player score, when the
+// scene has one, then shows the change.
+void SlotsEngine::ChargeCredits(Player& player, const Decimal& price) {
+    player.AddCredits(-price, "game_bet");
+    if (PlayerScore* score = PlayerScore::Instance()) score->ShowCreditsRemoved(price);
 }
 
-void SlotsEngine::PayCredits(const Decimal& win) {
+void SlotsEngine::PayCredits(Player& player, const Decimal& win) {
     // The record has the win at once (only its display waits), so the save that ends the spin
     // keeps it whatever happens during the display delay.
-    if (PlayerScore* score = PlayerScore::Instance()) {
-        score->AddCredits(win, 0.5, false, true);
-    } else if (Player* player = App::Player()) {
-        player->AddCredits(win, "game_win");
-    }
+    player.AddCredits(win, "game_win");
+    if (PlayerScore* score = PlayerScore::Instance()) score->ShowCreditsAdded(win, 0.5, true);
 }
 
 void SlotsEngine::RunOnSpinMiscellany() {
@@ -323,9 +420,18 @@ void SlotsEngine::PostspinFinished() {
     state |= REDEEMING;
     machine_->RunMachinePayout();
     const Decimal win = machine_->finalCreditPayout;
-    if (win > Decimal()) PayCredits(win);
+    Player* player = App::Player();
+    if (win > Decimal()) {
+        if (player != nullptr) {
+            PayCredits(*player, win);
+        } else {
+            engine::log::Error("SlotsEngine - no player to pay a win of " + win.ToString());
+        }
+    }
     if (machine_->spinType == SpinType::NORMAL) RemoveStoredToken();
-    if (Player* player = App::Player()) {
+    // What the spin won to play next goes into the flush that saves its win.
+    StoreQueuedSpins();
+    if (player != nullptr) {
         player->SaveState();
     } else {
         engine::Prefs::Current().Flush();

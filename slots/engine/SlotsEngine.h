@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/MonoSingleton.h"
 #include "engine/decimal/Decimal.h"
@@ -22,6 +23,8 @@
 #include "slots/engine/SpinContext.h"
 
 namespace zentorra {
+
+class Player;
 
 class SlotsEngine : public MonoSingletonSelfGenerating<SlotsEngine>, public SpinContext {
 public:
@@ -72,6 +75,7 @@ public:
     bool hasVerdaneJackpot = false;
     std::string prefnameBetLevel;
     std::string prefnameLineLevel;
+    std::string prefnameQueuedSpins;
 
     SlotMachine* machine() const { return machine_.get(); }
     bool betSelectionLocked() const { return betSelectionLocked_; }
@@ -115,6 +119,16 @@ public:
                                                      const std::string& lines,
                                                      std::int32_t maxLines);
 
+    // The free spins and respins won and not played yet, stored with the paid spin so that a
+    // run survives the app's end: runs of equal tokens "<kind> <bet> <lines> <count>" joined by
+    // ';' ("FREESPIN 40 30 3;RESPIN 40 30 1"), "" for none. Other kinds are not stored.
+    static constexpr std::int32_t kMaxStoredSpins = 1000;
+    static std::string StoredQueueText(const std::vector<Token>& tokens);
+    // Strict: the kinds FREESPIN and RESPIN, each bet and lines as for the paid spin, counts
+    // from 1, at most kMaxStoredSpins tokens in all, single blanks, nothing else.
+    static std::optional<std::vector<Token>> ParseStoredQueue(const std::string& text,
+                                                              std::int32_t maxLines);
+
     // --- what the machine reads (SpinContext) ---
     std::int32_t PlayerLevel() const override;
     Decimal PlayerCredits() const override;
@@ -137,14 +151,16 @@ private:
     bool PayForToken();
     void StoreToken();
     void RemoveStoredToken();
+    void StoreQueuedSpins();
     void InitTokenStorageSystem();
+    void ResumeQueuedSpins();
     void RunOnSpinMiscellany();
     void RunPowerupSystem();
     void SetDebugOverrides();
     void RunDoubleUpSystem();
     void RunEndOfSpinMiscellany();
-    void ChargeCredits(const Decimal& price);
-    void PayCredits(const Decimal& win);
+    void ChargeCredits(Player& player, const Decimal& price);
+    void PayCredits(Player& player, const Decimal& win);
     void Post(const char* name);
 
     std::unique_ptr<SlotMachine> machine_;

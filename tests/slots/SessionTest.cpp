@@ -55,8 +55,15 @@ TEST_F(BetLadderTest, RungsFollowTheBalance) {
         {"3000", 100, "1", {"1", "1", "1", "3", "7", "13", "30"}},
     };
     for (const Case& c : cases) {
-        App::Player()->SetCredits(Decimal::Parse(c.balance).value());
-        BrevantoConstants::recalcPercentageBets(c.mult, Decimal::Parse(c.current).value());
+        const Decimal balance = Decimal::Parse(c.balance).value();
+        const Decimal current = Decimal::Parse(c.current).value();
+        std::vector<std::string> built;
+        for (const Decimal& rung : BrevantoConstants::BuildLadder(
+                 balance, c.mult, current, BrevantoConstants::betPercentages())) {
+            built.push_back(rung.ToString());
+        }
+        EXPECT_EQ(built, c.rungs) << c.balance;
+        BrevantoConstants::recalcPercentageBets(balance, c.mult, current);
         EXPECT_EQ(Ladder(), c.rungs) << c.balance;
     }
     EXPECT_EQ(BrevantoConstants::getBet(-3), Decimal(1));
@@ -64,11 +71,14 @@ TEST_F(BetLadderTest, RungsFollowTheBalance) {
     EXPECT_EQ(BrevantoConstants::getBetCount(), 7);
 }
 
-TEST(BetLadder, WithoutAScoreTheLadderStaysEmpty) {
+TEST(BetLadder, ABalanceBuildsTheSameLadderWithOrWithoutAScene) {
     engine::HeadlessWorld world;
-    BrevantoConstants::recalcPercentageBets(25, 1);
-    EXPECT_EQ(BrevantoConstants::getBetCount(), 0);
     EXPECT_EQ(BrevantoConstants::getBet(4, 7), Decimal(7)) << "the fallback, not a crash";
+    BrevantoConstants::recalcPercentageBets(50000, 25, 40);
+    EXPECT_EQ(BrevantoConstants::percentageBets(),
+              BrevantoConstants::BuildLadder(50000, 25, 40, BrevantoConstants::betPercentages()))
+        << "no player score is needed";
+    EXPECT_EQ(BrevantoConstants::getBet(4), Decimal(500));
 }
 
 TEST(DoubleUp, Draws) {

@@ -66,6 +66,49 @@ private:
     }
 };
 
+// One line per notification, tracked event and tracking property, in the order they happen.
+class SpinSequence : public testing::RecordingTracker {
+public:
+    SpinSequence() {
+        for (const char* pattern : {"Spin", "Play", "First Time"}) {
+            AddEvent(EventPattern(pattern), "Amount");
+        }
+        AddEvent(Events::CREDITS_VALUE);
+    }
+    void trackEvent(const std::string& name, engine::JsonObject& data) override {
+        lines.push_back(name + " " + engine::Json(data).Write());
+    }
+    void trackEvent(const std::string& name, const std::string& property,
+                    const std::string& value) override {
+        lines.push_back(name + " " + property + "=" + value);
+    }
+    void superProperty(const std::string& name, const std::string& value) override {
+        lines.push_back(name + "=" + value);
+    }
+    std::vector<std::string> lines;
+};
+
+class NotificationLog : public engine::Behaviour {
+public:
+    void Awake() override {
+        Answers("UpdatePlayerStats", &NotificationLog::Stats);
+        Answers("OnSlotsEngine_SpinStarted", &NotificationLog::Started);
+        Answers("OnSlotsEngine_Postspin", &NotificationLog::Postspin);
+        Answers("OnSlotsEngine_SpinEnded", &NotificationLog::Ended);
+        for (const char* name : {"UpdatePlayerStats", "OnSlotsEngine_SpinStarted",
+                                 "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded"}) {
+            NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
+        }
+    }
+    std::vector<std::string>* lines = nullptr;
+
+private:
+    void Stats() { lines->push_back("(UpdatePlayerStats)"); }
+    void Started() { lines->push_back("(OnSlotsEngine_SpinStarted)"); }
+    void Postspin() { lines->push_back("(OnSlotsEngine_Postspin)"); }
+    void Ended() { lines->push_back("(OnSlotsEngine_SpinEnded)"); }
+};
+
 class SlotsEngineTest : public testing::AppFixture {
 protected:
     SlotsEngineTest() {
@@ -324,21 +367,112 @@ TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(SlotsEngineTest, TheStoredFreeSpinsAndRespinsAreReadStrictly) {
+    struct Case {
+        const char* text;
+        std::size_t tokens;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", 0, true},
+        {"FREESPIN 200 30 3", 3, true},
+        {"FREESPIN 200 30 2;RESPIN 0.5 1 1", 3, true},
+        {"NORMAL 200 30 1", 0, false},
+        {"BONUS 1 30 5", 0, false},
+        {"FREESPIN 200 30 0", 0, false},
+        {"FREESPIN 200 31 1", 0, false},
+        {"FREESPIN -1 30 1", 0, false},
+        {"FREESPIN 1e3 30 1", 0, false},
+        {"FREESPIN 200 30 1;", 0, false},
+        {"FREESPIN  200 30 1", 0, false},
+        {"FREESPIN 200 30 +1", 0, false},
+        {"FREESPIN 200 30 1 7", 0, false},
+        {"FREESPIN 200 30 99999999999", 0, false},
+        {"FREESPIN 200 30 1000;FREESPIN 200 30 1", 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto queued = SlotsEngine::ParseStoredQueue(c.text, 30);
+        ASSERT_EQ(queued.has_value(), c.accepted) << c.text;
+        if (queued) {
+            EXPECT_EQ(queued->size(), c.tokens) << c.text;
+        }
+    }
+    const auto mixed = SlotsEngine::ParseStoredQueue("FREESPIN 200 30 2;RESPIN 0.5 1 1", 30);
+    EXPECT_EQ(mixed->back().spinType, SpinType::RESPIN);
+    EXPECT_EQ(mixed->back().betLevel.ToString(), "0.5");
+    EXPECT_EQ(mixed->back().lineLevel, 1);
+
+    prefs().SetString("Tessel1_queuedSpins", "FREESPIN 200 30 x");
+    engine::log::Capture log;
+    EnterTessel1(1000, false);
+    EXPECT_EQ(machine().NextToken(), SpinType::NONE) << "nothing is resumed";
+    EXPECT_EQ(Stored("_queuedSpins"), "") << "the bad value is dropped";
+    EXPECT_TRUE(log.Contains("are not valid"));
+}
+
+TEST_F(SlotsEngineTest, WonFreeSpinsAndRespinsSurviveARestart) {
+    const auto file = dataDir.Path() / "prefs.db";
+    const auto restart = [&](auto&& during) {
+        engine::Prefs::Scoped store(engine::Prefs::Open(file));
+        engine::HeadlessWorld life;
+        Economy::Reset();
+        engine::SceneManager::RegisterScene("Machine", BuildMachineScene);
+        engine::SceneManager::LoadScene("Machine");
+        during();
+        // The app is killed here: no further save.
+    };
+    Decimal afterWin;
+    restart([&] {
+        player().SetCredits(100000);
+        ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
+        slots().SetBetLevel(40);
+        slots().Spin();
+        // The spin wins three free spins and a respin, as a machine queues them.
+        machine().InsertToken(SpinType::FREESPIN, 40, 3);
+        machine().InsertToken(SpinType::RESPIN, 40, 1);
+        FinishSpin();
+        afterWin = player().credits();
+        EXPECT_EQ(engine::Prefs::Current().GetString("Tessel1_queuedSpins", ""),
+                  "FREESPIN 40 30 3;RESPIN 40 30 1");
+    });
+    restart([&] {
+        EXPECT_EQ(player().credits(), afterWin) << "the win and the spins it won in one flush";
+        ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
+        EXPECT_EQ(machine().GetTokenCount(SpinType::FREESPIN), 3);
+        EXPECT_EQ(machine().GetTokenCount(SpinType::RESPIN), 1);
+        EXPECT_EQ(machine().GetTokenCount(SpinType::NORMAL), 0) << "the paid spin was paid out";
+        EXPECT_EQ(machine().NextToken(), SpinType::FREESPIN);
+        slots().Spin();
+        EXPECT_EQ(player().credits(), afterWin) << "a resumed free spin is not charged";
+        EXPECT_EQ(machine().spinBetLevel, Decimal(40));
+        FinishSpin();
+        afterWin = player().credits();
+    });
+    restart([&] {
+        EXPECT_EQ(player().credits(), afterWin);
+        ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
+        EXPECT_EQ(machine().GetTokenCount(SpinType::FREESPIN), 2) << "one was played";
+        EXPECT_EQ(machine().GetTokenCount(SpinType::RESPIN), 1);
+    });
+}
+
 class NoScoreTest : public testing::AppFixture {};
 
-TEST_F(NoScoreTest, WithoutALadderTheBetStaysAndIsLogged) {
+TEST_F(NoScoreTest, WithoutAScoreTheLadderIsBuiltAndTheSpinChargedTheSameWay) {
     auto& app = engine::GameObject::Create("App");
     auto& player = app.AddComponent<Player>();
     app.AddComponent<App>().playerData = &player;
     engine::log::Capture log;
     SlotsEngine& slots = *SlotsEngine::Instance();
     EXPECT_EQ(slots.betLevelSelection, Decimal(1));
+    // 500 counts as 3000: rungs 1, 1, 2, 6, 15, 27, 60, as with a score in the scene.
     ASSERT_TRUE(slots.SetMachine(MachineType::Tessel1, 1));
-    EXPECT_EQ(slots.betLevelSelection, Decimal(1)) << "no rung to take";
-    EXPECT_TRUE(log.Contains("the bet ladder is empty"));
-    player.SetCredits(1000);
+    EXPECT_EQ(BrevantoConstants::getBetCount(), 7);
+    EXPECT_EQ(slots.betLevelSelection, Decimal(15)) << "the fifth rung";
+    EXPECT_FALSE(log.Contains("the bet ladder is empty"));
     slots.Spin();
-    EXPECT_EQ(player.credits(), Decimal(950)) << "the spin is charged through the record";
+    EXPECT_EQ(slots.betLevelSelection, Decimal(6)) << "dropped to the highest affordable rung";
+    EXPECT_EQ(player.credits(), Decimal(200)) << "the spin is charged through the record";
 }
 
 TEST_F(SlotsEngineTest, AnOpenWindowHoldsTheEngineAndTheBackKeyWaitsForSpecialSpins) {
@@ -357,6 +491,66 @@ TEST_F(SlotsEngineTest, AnOpenWindowHoldsTheEngineAndTheBackKeyWaitsForSpecialSp
     machine().ClearTokens();
     machine().InsertToken(SpinType::FREESPIN, 1, 3);
     EXPECT_TRUE(specialSpinQueued());
+}
+
+// A winning paid spin on Tessel1 at bet 200 from 100000 credits, played to the end of the win's
+// display delay, as one sequence of what it posted and tracked.
+std::vector<std::string> PlayOneWinningSpin(engine::HeadlessWorld& world) {
+    auto sequence = std::make_shared<SpinSequence>();
+    TrackerManager::Instance().addTracker(sequence);
+    auto& log = world.Spawn<NotificationLog>("NotificationLog");
+    log.lines = &sequence->lines;
+    SlotsEngine& slots = *SlotsEngine::Instance();
+    App::Player()->SetCredits(100000);
+    EXPECT_TRUE(slots.SetMachine(MachineType::Tessel1, 1));
+    slots.SetBetLevel(200);
+    slots.debugForceFixed = true;
+    slots.debugFixedResults = {"10", "10", "10", "10", "10"};
+    slots.Spin();
+    slots.ReelsStopped();
+    slots.PostspinFinished();
+    world.RunFor(0.6);
+    TrackerManager::Instance().removeTracker(sequence);
+    log.lines = nullptr;
+    return sequence->lines;
+}
+
+TEST_F(SlotsEngineTest, ASpinPostsAndTracksInItsOrder) {
+    const std::vector<std::string> lines = PlayOneWinningSpin(world);
+    const std::string win = machine().finalCreditPayout.ToString();
+    const std::string after = (Decimal(90000) + machine().finalCreditPayout).ToString();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "(UpdatePlayerStats)",
+                         R"(credits_value {"Consumable Used":"Credits","Count":"10000"})",
+                         "Current Credits=90000",
+                         "Spin Spend Tessel1 Amount=10000",
+                         "Location Spin Tessel1 Amount=1",
+                         "Play Landscape Amount=1",
+                         "(OnSlotsEngine_SpinStarted)",
+                         "(OnSlotsEngine_Postspin)",
+                         "Current Credits=" + after,
+                         "(OnSlotsEngine_SpinEnded)",
+                         "Spin Win Tessel1 Amount=" + win,
+                         "(UpdatePlayerStats)",
+                     }));
+}
+
+TEST_F(NoScoreTest, ASpinWithoutAScorePostsAndTracksOnlyTheEngineSide) {
+    auto& app = engine::GameObject::Create("App");
+    auto& player = app.AddComponent<Player>();
+    app.AddComponent<App>().playerData = &player;
+    BrevantoGame::levelName = "Tessel1";
+    const std::vector<std::string> lines = PlayOneWinningSpin(world);
+    const std::string win = SlotsEngine::Instance()->machine()->finalCreditPayout.ToString();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Spin Spend Tessel1 Amount=10000",
+                         "Location Spin Tessel1 Amount=1",
+                         "Play Landscape Amount=1",
+                         "(OnSlotsEngine_SpinStarted)",
+                         "(OnSlotsEngine_Postspin)",
+                         "(OnSlotsEngine_SpinEnded)",
+                         "Spin Win Tessel1 Amount=" + win,
+                     }));
 }
 
 }  // namespace

@@ -181,10 +181,10 @@ const MergeCase kMergeCases[] = {
      {},
      R"j({"level":6,"credits":" $1,234.50 "})j",
      {.level = 6, .experience = "100", .credits = "1234.50"}},
-    {"NegativeCreditsClampAtZero",
+    {"NegativeCreditsAreRefused",
      {},
      R"j({"level":6,"credits":"(25)"})j",
-     {.level = 6, .experience = "100", .credits = "0"}},
+     {.level = 6, .experience = "100", .credits = "1000"}},
     {"AHugeLevelIsClamped",
      {},
      R"j({"level":2000000000})j",
@@ -209,6 +209,20 @@ TEST_F(PlayerServerFormTest, ATrustedMergeSetsTheEconomyToTheServerLevel) {
     player.forceUpdateFromServer(true);
     player.UpdateData(J(R"({"level":4})"));
     EXPECT_EQ(Economy::currentLevel(), 4);
+}
+
+TEST_F(PlayerServerFormTest, ANegativeServerBalanceIsRefusedAndTheLocalOneKept) {
+    Player& player = NewPlayer();
+    player.SetCredits(D("1234.5"));
+    for (const char* credits : {"\"-500\"", "-1", "\"(20)\""}) {
+        engine::log::Capture log;
+        player.UpdateData(J((std::string(R"({"level":9,"credits":)") + credits + "}").c_str()));
+        EXPECT_EQ(player.credits(), D("1234.5")) << credits;
+        EXPECT_EQ(player.level, 9) << "the rest of the trusted copy is taken";
+        EXPECT_EQ(log.Count(engine::log::Level::Warning), 1u) << credits;
+        EXPECT_TRUE(log.Contains("\"credits\"")) << credits;
+        player.level = 1;
+    }
 }
 
 TEST_F(PlayerServerFormTest, Identities) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <variant>
@@ -121,8 +122,13 @@ TEST_F(PlayerTest, StoredCreditForms) {
         const char* credits;
     };
     const Case cases[] = {
-        {std::string("12.5"), "12.5"}, {std::string("1000.00"), "1000.00"}, {1234, "1234"},
-        {std::string("garbage"), "0"}, {std::string("-40"), "0"},
+        {std::string("12.5"), "12.5"},
+        {std::string("1000.00"), "1000.00"},
+        {1234, "1234"},
+        {std::string("-40"), "0"},
+        {98765.5f, "98765.5"},
+        {std::string("9.8765e4"), "98765"},
+        {std::string(" 12345678901234567890 "), "12345678901234567890"},
     };
     for (const Case& c : cases) {
         prefs().DeleteAll();
@@ -130,25 +136,85 @@ TEST_F(PlayerTest, StoredCreditForms) {
         prefs().SetString("player_uuid", "an-abc123");
         if (const int* number = std::get_if<int>(&c.stored)) {
             prefs().SetInt("player_credits", *number);
+        } else if (const float* real = std::get_if<float>(&c.stored)) {
+            prefs().SetFloat("player_credits", *real);
         } else {
             prefs().SetString("player_credits", std::get<std::string>(c.stored));
         }
-        EXPECT_EQ(InitializedPlayer().credits().ToString(), c.credits);
+        Player& player = InitializedPlayer();
+        EXPECT_EQ(player.credits().ToString(), c.credits) << c.credits;
+        EXPECT_EQ(prefs().GetString("player_credits", ""), c.credits) << "saved back as read";
+    }
+}
+
+TEST_F(PlayerTest, AWholeNumberPastThirtyTwoBitsInTheStoreFileIsRead) {
+    const auto file = dataDir.Path() / "prefs.db";
+    {
+        auto store = engine::Prefs::Open(file);
+        store->SetInt(Player::key_created, 1);
+        store->SetString("player_uuid", "an-abc123");
+        store->Flush();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT OR REPLACE INTO prefs (key, value) "
+                           "VALUES ('player_credits', 9876543210)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    engine::Prefs::Scoped store(engine::Prefs::Open(file));
+    EXPECT_EQ(InitializedPlayer().credits().ToString(), "9876543210");
+}
+
+TEST_F(PlayerTest, AnUnreadableBalanceIsNeverSavedOverNorSent) {
+    for (const char* stored : {"12,5x", "", "abc"}) {
+        prefs().DeleteAll();
+        prefs().SetInt(Player::key_created, 1);
+        prefs().SetString("player_uuid", "an-abc123");
+        prefs().SetString("player_id", "4242");
+        prefs().SetString("player_credits", stored);
+        prefs().Flush();
+        engine::log::Capture log;
+        Player& player = InitializedPlayer();
+        EXPECT_TRUE(log.Contains("\"player_credits\"")) << stored;
+        EXPECT_GE(log.Count(engine::log::Level::Error), 1u) << stored;
+        player.AddCredits(100, "");
+        player.SaveState();
+        EXPECT_EQ(prefs().GetString("player_credits", "<absent>"), stored) << "kept as it was";
+        EXPECT_EQ(player.Encode().Find("credits"), nullptr) << "no made-up balance is sent";
+
+        // The server's balance, once trusted, replaces it; the unreadable text is kept aside.
+        player.UpdateData(*engine::Json::Parse(R"({"level":2,"credits":"777"})"));
+        EXPECT_EQ(player.credits(), Decimal(777));
+        EXPECT_EQ(prefs().GetString("player_credits", ""), "777");
+        EXPECT_EQ(prefs().GetString("player_credits_unreadable", "<absent>"), stored);
+        EXPECT_NE(player.Encode().Find("credits"), nullptr);
     }
 }
 
 TEST_F(PlayerTest, ALostMarkerDoesNotTurnASavedPlayerIntoANewOne) {
-    prefs().SetString("player_uuid", "an-old-device");
-    prefs().SetString("player_id", "4242");
-    prefs().SetString("player_credits", "98765");
-    prefs().SetInt("player_level", 12);
-    engine::log::Capture log;
-    Player& player = InitializedPlayer();
-    EXPECT_EQ(player.id, "4242");
-    EXPECT_EQ(player.credits(), Decimal(98765));
-    EXPECT_EQ(player.level, 12);
-    EXPECT_EQ(prefs().GetInt(Player::key_created, 0), 1);
-    EXPECT_TRUE(log.Contains("\"player_client_created\" is missing"));
+    struct Case {
+        const char* storedUuid;  // null: lost with the marker
+        const char* uuid;
+    };
+    for (const Case& c : {Case{"an-old-device", "an-old-device"}, Case{nullptr, "an-abc123"}}) {
+        prefs().DeleteAll();
+        if (c.storedUuid != nullptr) prefs().SetString("player_uuid", c.storedUuid);
+        prefs().SetString("player_id", "4242");
+        prefs().SetString("player_credits", "98765");
+        prefs().SetInt("player_level", 12);
+        engine::log::Capture log;
+        Player& player = InitializedPlayer();
+        EXPECT_EQ(player.id, "4242");
+        EXPECT_EQ(player.credits(), Decimal(98765));
+        EXPECT_EQ(player.level, 12);
+        EXPECT_EQ(player.uuid, c.uuid) << "without one, the device's id again";
+        EXPECT_EQ(prefs().GetInt(Player::key_created, 0), 1);
+        EXPECT_EQ(prefs().GetString("player_credits", ""), "98765");
+        EXPECT_EQ(prefs().GetString("player_id", ""), "4242");
+        EXPECT_TRUE(log.Contains("\"player_client_created\" is missing"));
+    }
 }
 
 TEST_F(PlayerTest, CreditsNeverGoBelowZero) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/server/ServerTestSupport.h"
@@ -7,6 +9,7 @@
 #include "app/storage/StorageManager.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 
 namespace zentorra {
 namespace {
@@ -145,6 +148,34 @@ TEST_F(ServerReplyTest, ANewPlayerTakesOnlyAPlainServerId) {
     }
     server().OnSyncResponse(kUsersUrl, Reply(R"({"meta":{"versions":{}},"user":{"id":"Ab-9_z"}})"));
     EXPECT_EQ(player().id, "Ab-9_z");
+}
+
+// Reads, from a second connection to the store file, what a kill at that moment would keep.
+class CommittedIdProbe : public engine::Behaviour {
+public:
+    void Awake() override {
+        Answers("OnServerDataReceived", &CommittedIdProbe::Probe);
+        NotificationCenter::DefaultCenter()->AddObserver(Self(), "OnServerDataReceived");
+    }
+    std::filesystem::path file;
+    std::optional<std::string> committedId;
+
+private:
+    void Probe() { committedId = engine::Prefs::Open(file)->GetString("player_id", "<absent>"); }
+};
+
+TEST_F(ServerReplyTest, TheRegisteredIdIsCommittedBeforeTheRestOfTheReply) {
+    const auto file = dataDir.Path() / "prefs.db";
+    engine::Prefs::Scoped store(engine::Prefs::Open(file));
+    player().SaveState();
+    auto& probe = world.Spawn<CommittedIdProbe>("Probe");
+    probe.file = file;
+    server().OnSyncResponse(
+        kUsersUrl,
+        Reply(R"({"meta":{"versions":{}},"user":{"id":"u77","level":3,"credits":"9"}})"));
+    ASSERT_TRUE(probe.committedId.has_value()) << "the trusted copy reached the properties";
+    EXPECT_EQ(*probe.committedId, "u77");
+    EXPECT_EQ(player().id, "u77");
 }
 
 TEST_F(ServerReplyTest, AnAwardSentAgainIsTakenInOnceAndCashedOnce) {

@@ -292,6 +292,26 @@ const Damage kDamages[] = {
      }},
 };
 
+TEST_F(PrefsFile, AWholeNumberWiderThanThirtyTwoBitsIsKeptAsItIs) {
+    Prefs::Open(path_)->Flush();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "INSERT INTO prefs (key, value) VALUES ('wide', -9876543210)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(raw);
+    {
+        auto prefs = Prefs::Open(path_);
+        ASSERT_TRUE(prefs->HasKey("wide"));
+        EXPECT_EQ(prefs->GetValue("wide"), PrefValue{std::int64_t{-9876543210}});
+        EXPECT_EQ(prefs->GetInt("wide", -7), -7) << "not an int32";
+        EXPECT_EQ(prefs->GetValue("absent"), std::nullopt);
+        prefs->SetInt("other", 1);
+        ASSERT_TRUE(prefs->Flush());
+    }
+    EXPECT_EQ(Prefs::Open(path_)->GetValue("wide"), PrefValue{std::int64_t{-9876543210}})
+        << "a flush of other keys leaves it";
+}
+
 TEST_F(PrefsFile, ADamagedFileIsKeptAsideAndANewStoreStarts) {
     Clock::Scoped clock(
         std::make_unique<ManualClock>(DateTime::Parse("2024-03-14T17:07:09Z").value()));
