@@ -415,7 +415,6 @@ TEST_F(SlotsEngineTest, WonFreeSpinsAndRespinsSurviveARestart) {
     const auto restart = [&](auto&& during) {
         engine::Prefs::Scoped store(engine::Prefs::Open(file));
         engine::HeadlessWorld life;
-        Economy::Reset();
         engine::SceneManager::RegisterScene("Machine", BuildMachineScene);
         engine::SceneManager::LoadScene("Machine");
         during();
