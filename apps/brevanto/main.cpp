@@ -20,6 +20,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/DeviceLocale.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Screen.h"
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Prefs::Scoped store(std::move(prefs));
+    platform::DeviceLocale::WritePreference();
 
     engine::HeadlessWorld world;
     zentorra::BlackjackScenes::Register();
