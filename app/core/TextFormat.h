@@ -12,4 +12,7 @@ namespace zentorra {
 
 std::string FormatIndexed(std::string_view format, const std::vector<std::string>& values);
 
+// Every occurrence of `from` replaced by `to`, left to right; an empty `from` changes nothing.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
 }  // namespace zentorra

@@ -1,5 +1,6 @@
 #include "ui/text/Localization.h"
 
+#include "app/core/TextFormat.h"
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
@@ -20,13 +21,6 @@ struct Registration {
 };
 
 Registration* State() { return engine::StaticState<Registration>(); }
-
-void ReplaceAll(std::string& text, std::string_view token, std::string_view by) {
-    for (std::size_t at = text.find(token); at != std::string::npos;
-         at = text.find(token, at + by.size())) {
-        text.replace(at, token.size(), by);
-    }
-}
 
 }  // namespace
 
@@ -149,8 +143,7 @@ std::string Localization::Get(const std::string& key, const std::string& default
     std::string result = found != mDictionary.end() ? found->second
                          : !defaultValue.empty()    ? defaultValue
                                                     : key;
-    ReplaceAll(result, kCurrencyToken, currency_.value_or(std::string()));
-    return result;
+    return ReplaceAll(std::move(result), kCurrencyToken, currency_.value_or(std::string()));
 }
 
 }  // namespace zentorra
