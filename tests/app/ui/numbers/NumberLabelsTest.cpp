@@ -7,6 +7,8 @@
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/ui/UILabel.h"
 #include "ui/numbers/MetricSystem.h"
+#include "slots/screen/CurrencyStatView.h"
+#include "ui/numbers/StatViewReplicator.h"
 #include "ui/numbers/TickUpLabel.h"
 
 namespace zentorra {
@@ -170,6 +172,34 @@ TEST_F(Counting, MetricDisplayWithPrefix) {
     tick->prefix = "$";
     tick->SetText(D("3000000"), "#,##0");
     EXPECT_EQ(label->text(), "$3,000.00[ccbbaa] K[-]");
+}
+
+TEST(StatViewReplicator, TheCopyHoldsItsValueForAMomentAfterItAppears) {
+    engine::log::SetEcho(false);
+    engine::HeadlessWorld world;
+    auto& display = engine::GameObject::Create("Credits");
+    display.SetTag(StatViewReplicator::kDisplayTag);
+    display.AddComponent<CurrencyStatView>();
+    auto& window = engine::GameObject::Create("Window");
+    window.SetActive(false);
+    auto& replicator = window.AddComponent<StatViewReplicator>();
+    window.SetActive(true);
+    ASSERT_TRUE(replicator.StatViewDuplicateObject);
+    EXPECT_FALSE(replicator.StatViewDuplicateObject->ActiveSelf());
+    EXPECT_EQ(replicator.StatViewDuplicateObject->Parent(), &window);
+
+    replicator.SetStatViewActive(true, true);
+    auto* copy = dynamic_cast<CurrencyStatView*>(replicator.StatViewDuplicate.Get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(replicator.StatViewDuplicateObject->ActiveSelf());
+    EXPECT_TRUE(copy->holdDisplayValue);
+    world.RunFor(0.1);
+    EXPECT_TRUE(copy->holdDisplayValue);
+    world.RunFor(0.1);
+    EXPECT_FALSE(copy->holdDisplayValue);
+    window.SetActive(false);
+    EXPECT_FALSE(replicator.StatViewDuplicateObject->ActiveSelf());
+    engine::log::SetEcho(true);
 }
 
 }  // namespace
