@@ -4,6 +4,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
+#include "ui/PlainName.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/UITweener.h"
 #include "engine/ui/UICheckbox.h"
@@ -51,7 +52,7 @@ void SetLanguageFromOS::SetupLanguage() {
 }
 
 void SetLanguageFromOS::SetLanguage(const std::string& language) {
-    if (!LanguageTable::IsPlainName(language)) {
+    if (!IsPlainName(language)) {
         engine::log::Warning("SetLanguageFromOS: refused the language name \"" + language + "\"");
         return;
     }

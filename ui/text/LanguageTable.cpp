@@ -31,16 +31,6 @@ std::string WithLineBreaks(std::string_view value) {
 
 }  // namespace
 
-bool LanguageTable::IsPlainName(std::string_view name) {
-    if (name.empty() || name.size() > kMaxNameLength) return false;
-    for (const char c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '_';
-        if (!plain) return false;
-    }
-    return true;
-}
-
 LanguageDictionary LanguageTable::Parse(std::string_view text, std::string_view tableName) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     LanguageDictionary dictionary;

@@ -15,12 +15,9 @@ using LanguageDictionary = std::unordered_map<std::string, std::string>;
 
 struct LanguageTable {
     static constexpr std::size_t kMaxLineLength = 4096;
-    static constexpr std::size_t kMaxNameLength = 64;
 
     // tableName only names the table in warnings.
     static LanguageDictionary Parse(std::string_view text, std::string_view tableName);
-    // Letters, digits, "-" and "_" only: a name that may become part of a resource path.
-    static bool IsPlainName(std::string_view name);
 };
 
 }  // namespace zentorra

@@ -4,6 +4,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
+#include "ui/PlainName.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
@@ -66,11 +67,11 @@ void Localization::Awake() {
     Register();
     engine::DontDestroyOnLoad(gameObject());
     const std::string saved = engine::Prefs::Current().GetString(kLanguageKey);
-    if (!saved.empty() && !LanguageTable::IsPlainName(saved)) {
+    if (!saved.empty() && !IsPlainName(saved)) {
         engine::log::Warning("Localization: the saved language is not a plain name; using " +
                              startingLanguage);
     }
-    SetCurrentLanguage(LanguageTable::IsPlainName(saved) ? saved : startingLanguage);
+    SetCurrentLanguage(IsPlainName(saved) ? saved : startingLanguage);
 }
 
 void Localization::OnEnable() {
@@ -92,7 +93,7 @@ void Localization::SetCurrentLanguage(const std::string& name) {
         Clear();
         return;
     }
-    if (!LanguageTable::IsPlainName(name)) {
+    if (!IsPlainName(name)) {
         engine::log::Warning("Localization: refused the language name \"" + name +
                              "\" (letters, digits, - and _ only)");
         Clear();

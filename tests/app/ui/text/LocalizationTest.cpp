@@ -7,6 +7,7 @@
 #include "app/progress/ProgressHooks.h"
 #include "app/screens/LocalizedText.h"
 #include "engine/log/Log.h"
+#include "ui/PlainName.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UILabel.h"
@@ -63,15 +64,15 @@ TEST(LanguageTable, ParsesLinesAsTheFormatSays) {
     engine::log::SetEcho(true);
 }
 
-TEST(LanguageTable, PlainNames) {
+TEST(PlainName, OnlyLettersDigitsDashAndUnderscore) {
     for (const char* name : {"en", "fr-CA", "zh_Hans", "x1"}) {
-        EXPECT_TRUE(LanguageTable::IsPlainName(name)) << name;
+        EXPECT_TRUE(IsPlainName(name)) << name;
     }
     for (const char* name : {"", "../en", "en/../../etc", "a b", "en.txt", "/etc/passwd", "C:en",
                              "en\n", "é"}) {
-        EXPECT_FALSE(LanguageTable::IsPlainName(name)) << name;
+        EXPECT_FALSE(IsPlainName(name)) << name;
     }
-    EXPECT_FALSE(LanguageTable::IsPlainName(std::string(65, 'a')));
+    EXPECT_FALSE(IsPlainName(std::string(65, 'a')));
 }
 
 class Localized : public ::testing::Test {
