@@ -37,10 +37,12 @@ void LevelManager::SetCurrentLevel(CurrentLevelInfo level) {
 }
 
 void LevelManager::Install() {
-    SetCurrentLevelSource({&LevelManager::CurrentLevel, [] {
+    SetCurrentLevelSource({&LevelManager::CurrentLevel,
+                           [] {
                                return BrevantoGame::currentScene() ==
                                       BrevantoGame::GameScenes::game;
-                           }});
+                           },
+                           {}});
 }
 
 }  // namespace zentorra

@@ -5,9 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/ui/Geometry.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace zentorra {
 
@@ -30,10 +35,19 @@ struct CurrentLevelSource {
     std::function<const CurrentLevelInfo*()> currentLevel;
     // True while the loaded scene is a machine scene.
     std::function<bool()> inGameScene;
+    // A texture of the machine's downloadable set (its background or load screen), or nullptr.
+    std::function<std::shared_ptr<const engine::Texture>(
+        const std::string& machine, const std::string& setName, bool downloadOnly)>
+        loadTextureFromBundle;
 };
 
 void SetCurrentLevelSource(CurrentLevelSource source);
 const CurrentLevelInfo* CurrentLevel();
 bool InGameScene();
+// nullptr without a loader, or when a name is not plain (the names come from machine
+// definitions that may be downloaded).
+std::shared_ptr<const engine::Texture> LoadTextureFromBundle(const std::string& machine,
+                                                             const std::string& setName,
+                                                             bool downloadOnly);
 
 }  // namespace zentorra

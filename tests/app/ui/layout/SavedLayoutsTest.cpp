@@ -191,7 +191,7 @@ TEST_F(SavedLayouts, PerMachineLayoutsApplyOnlyInTheMachineScene) {
     layout.Reposition(UISavedLayoutType::Landscape);  // not the machine scene
     EXPECT_EQ(Transform::Of(layout.gameObject()).localPosition().x, 0);
 
-    SetCurrentLevelSource({&LevelManager::CurrentLevel, [] { return true; }});
+    SetCurrentLevelSource({&LevelManager::CurrentLevel, [] { return true; }, {}});
     layout.Reposition(UISavedLayoutType::Landscape);
     EXPECT_EQ(Transform::Of(layout.gameObject()).localPosition().x, 5);
     layout.applyIfReelSet = tessel + 2;
