@@ -29,9 +29,8 @@ ApplyGameColorTheme& ThemeOf(engine::GameObject& object) {
 void RegisterNiceWidgetTemplates() {
     if (!engine::HasTemplate(NiceWidget::kBackgroundTemplate)) {
         engine::RegisterTemplate(NiceWidget::kBackgroundTemplate, [](engine::GameObject& root) {
-            auto& sprite = root.AddComponent<UISprite>();
-            sprite.SetType(UISprite::Type::Sliced);
-            sprite.SetSpriteName("sliced_btn_fill_bg");
+            // No sprite name: a plain tile in the theme's colours until a screen names one.
+            root.AddComponent<UISprite>().SetType(UISprite::Type::Sliced);
         });
     }
     if (!engine::HasTemplate(NiceWidget::kLabelTemplate)) {
