@@ -81,12 +81,12 @@ protected:
         GameObject& panel = Child(rootObject, "Panel");
         panel.AddComponent<engine::ui::UIPanel>();
         auto& placed = panel.AddComponent<UISavedLayoutTransform>();
-        placed.landscapeLayout.position = {-345, 0, 0};
+        placed.landscapeLayout.position = {-338, 0, 0};
         placed.portraitLayout.position = {0, 190, 0};
         GameObject& panelBox = Child(panel, "panel_box");
         auto& box = panelBox.AddComponent<engine::ui::UISprite>();
         box.SetSpriteName("saved_layout_panel");
-        box.SetDimensions(180, 120);
+        box.SetDimensions(150, 120);
 
         GameObject& windowObject = Child(rootObject, "Window");
         auto& window = windowObject.AddComponent<NiceWindow>();
