@@ -7,6 +7,7 @@
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -82,6 +83,33 @@ TEST(LimitIntLabelTextSize, CountsDigitsOutsideColourTagsWithoutParsingANumber) 
     EXPECT_FALSE(label.shrinkToFit());
     EXPECT_EQ(label.lineWidth(), 0);
     EXPECT_FLOAT_EQ(Transform::Of(object).localScale().x, 33.1F);
+}
+
+TEST(UIViewportByWidth, TheWidthScalesTheViewAndAnEmptyScreenChangesNothing) {
+    engine::HeadlessWorld world;
+    engine::ui::Screen::SetSize(1000, 500);
+    auto& source = world.Spawn<engine::ui::UICamera>("Source");
+    source.SetOrthographicSize(250);  // one unit per pixel
+    GameObject& topLeft = GameObject::Create("TopLeft");
+    Transform::Of(topLeft).SetLocalPosition({-250, 125, 0});
+    GameObject& bottomRight = GameObject::Create("BottomRight");
+    Transform::Of(bottomRight).SetLocalPosition({250, -125, 0});
+    GameObject& object = GameObject::Create("Viewport camera");
+    auto& camera = object.AddComponent<engine::ui::UICamera>();
+    auto& viewport = object.AddComponent<UIViewportByWidth>();
+    viewport.sourceCamera = &source;
+    viewport.topLeft = &topLeft;
+    viewport.bottomRight = &bottomRight;
+    viewport.fullSize = 2;
+    world.StepFrames(2);
+    EXPECT_FLOAT_EQ(camera.rect().x, 0.25F);
+    EXPECT_FLOAT_EQ(camera.rect().width, 0.5F);
+    EXPECT_FLOAT_EQ(camera.rect().height, 0.5F);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 1);  // fullSize x the width
+    engine::ui::Screen::SetSize(0, 0);
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(camera.rect().width, 0.5F);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 1);
 }
 
 TEST(GridOrientation, PortraitScrollsVerticallyWithThePortraitShape) {
