@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/Monolith.h"
+#include "ui/text/LanguageChoice.h"
+#include "ui/text/Localization.h"
 
 namespace zentorra::BlackjackScenes {
 namespace {
@@ -23,6 +25,11 @@ void BuildLobby() {
     app.appConfig = std::make_shared<const ApplicationConfig>(ApplicationConfig::Load());
     app.adjustConfig = std::make_shared<const AdjustConfig>(AdjustConfig::Load());
     Monolith::Instance();
+    auto& texts = engine::GameObject::Create("Localization");
+    texts.SetActive(false);
+    texts.AddComponent<Localization>().languages = Localization::PackedTables({"en"});
+    texts.AddComponent<SetLanguageFromOS>();
+    texts.SetActive(true);
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ Localization* Localization::instance() {
     return &object.AddComponent<Localization>();
 }
 
+std::vector<TextTable> Localization::PackedTables(const std::vector<std::string>& names) {
+    std::vector<TextTable> tables;
+    for (const std::string& name : names) {
+        if (!IsPlainName(name)) continue;
+        if (auto text = engine::Resources::LoadText(kResourceFolder + name)) {
+            tables.push_back({name, std::move(*text)});
+        }
+    }
+    return tables;
+}
+
 bool Localization::isActive() {
     const Registration* state = State();
     return state != nullptr && state->instance;

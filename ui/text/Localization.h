@@ -31,6 +31,8 @@ public:
     // The tables that can be chosen; an entry without a name counts as missing.
     std::vector<TextTable> languages;
 
+    // The packed tables of those names ("languages/<name>"); missing ones are left out.
+    static std::vector<TextTable> PackedTables(const std::vector<std::string>& names);
     // The registered instance, else the scene's, else a new persistent "_Localization".
     static Localization* instance();
     static bool isActive();
