@@ -5,6 +5,8 @@
 #include "blackjack/BlackjackApp.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/Monolith.h"
+#include "ui/text/LanguageChoice.h"
+#include "ui/text/Localization.h"
 
 namespace zentorra::BlackjackScenes {
 namespace {
@@ -12,6 +14,11 @@ namespace {
 void BuildLobby() {
     CreateApplicationObject<BlackjackApp>();
     Monolith::Instance();
+    auto& texts = engine::GameObject::Create("Localization");
+    texts.SetActive(false);
+    texts.AddComponent<Localization>().languages = Localization::PackedTables({"en"});
+    texts.AddComponent<SetLanguageFromOS>();
+    texts.SetActive(true);
 }
 
 }  // namespace

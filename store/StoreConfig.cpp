@@ -35,8 +35,16 @@ const std::vector<std::string>& StoreConfig::PurchasePackages() const {
     return combined_;
 }
 
+std::shared_ptr<const GameCurrencyTheme> StoreConfig::CurrencyTheme() const {
+    return std::make_shared<const GameCurrencyTheme>();
+}
+
 StoreConfig& StoreConfig::Current() {
     return engine::EngineState<StoreConfig>();
+}
+
+void StoreConfig::Install() {
+    GameCurrencyTheme::SetConfigured(Current().CurrencyTheme());
 }
 
 }  // namespace zentorra

@@ -1,11 +1,13 @@
 #pragma once
-// The store's configuration: the currencies on sale and the product ids registered with the
-// billing service.
+// The store's configuration: the currencies on sale, the product ids registered with the
+// billing service and the currency theme the screens show.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tracking/PurchaseRecords.h"
+#include "ui/theme/GameCurrencyTheme.h"
 
 namespace zentorra {
 
@@ -25,8 +27,13 @@ public:
     const std::vector<std::string>& GetCouponIds() const { return couponIds; }
     const std::vector<std::string>& GetSalesIds() const { return salesIds; }
 
+    // The product's currency theme: the class defaults (Coins) until an asset names another.
+    std::shared_ptr<const GameCurrencyTheme> CurrencyTheme() const;
+
     // The running engine's configuration.
     static StoreConfig& Current();
+    // Hands the currency theme to the UI framework.
+    static void Install();
 
 private:
     mutable std::vector<std::string> combined_;

@@ -1,12 +1,14 @@
 #include "store/StoreInstall.h"
 
 #include "app/App.h"
+#include "store/StoreConfig.h"
 #include "store/billing/PurchasesComponent.h"
 
 namespace zentorra {
 
 void InstallStore() {
     App::InstallComponent(MakeAppComponent<PurchasesComponent>());
+    StoreConfig::Install();
 }
 
 }  // namespace zentorra

@@ -24,6 +24,7 @@ void MonolithScalar::HandleOnLayoutChanged() {
 
 void MonolithScalar::Start() {
     root_ = engine::ui::UIRoot::Find(gameObject());
+    layoutListener_.Register(*this, [this] { HandleOnLayoutChanged(); });
     HandleOnLayoutChanged();
 }
 

@@ -3,6 +3,7 @@
 // 1080-unit-high landscape screen (1920 in portrait) fit whatever the root's manual height is.
 
 #include "engine/core/Behaviour.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 
 namespace engine::ui {
 class UIRoot;
@@ -25,10 +26,12 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override { layoutListener_.Unregister(); }
 
 private:
     engine::Ref<engine::ui::UIRoot> root_;
     float cachedManualHeight_ = 0;
+    LayoutListener layoutListener_;
 };
 
 }  // namespace zentorra

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/ui/UILocalize.h"
 
 namespace zentorra {
 
@@ -16,7 +17,7 @@ ProgressHooks ProgressHooks::Logging() {
         engine::log::Info(fmt::format("Progress: error popup \"{}\": {}", title, message));
     };
     hooks.localize = [](std::string_view key, std::string_view fallback) {
-        return std::string(fallback.empty() ? key : fallback);
+        return engine::ui::UILocalize::Text(std::string(key), std::string(fallback));
     };
     // The codes are the key to the player's progress: never written to the log.
     hooks.sendMail = [](std::string_view subject, std::string_view /*body*/) {

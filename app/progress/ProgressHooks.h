@@ -2,7 +2,7 @@
 // What the save and restore windows need of the subsystems that come later: the popup manager
 // (queue a window by its class, show the error popup), the localisation tables, the device's
 // mail composer, the slot engine's spin-blocking overlay and the daily goals. Until those land,
-// each hook only logs what it was asked, and a text is its default (or its key).
+// each hook only logs what it was asked; a text comes from the language table.
 
 #include <functional>
 #include <string>

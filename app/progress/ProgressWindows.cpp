@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/core/TextFormat.h"
 #include "app/player/Player.h"
 #include "app/progress/ProgressHooks.h"
 #include "app/progress/SaveGameManager.h"
@@ -16,21 +17,6 @@ namespace zentorra {
 namespace {
 
 constexpr int kListenerPriority = 1;
-
-// A localised text's "{0}", "{1}", ... replaced by the arguments; other braces stay as they are.
-std::string FormatIndexed(std::string_view text, const std::vector<std::string>& args) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '0' &&
-            static_cast<std::size_t>(text[i + 1] - '0') < args.size()) {
-            out += args[static_cast<std::size_t>(text[i + 1] - '0')];
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 void ShowConnectionError() {
     ProgressHooks::Current().showErrorPopup(Localize("connection_failed"),

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/loop/Engine.h"
+#include "engine/ui/UILocalize.h"
 
 namespace zentorra {
 
@@ -20,7 +21,7 @@ void SetLocalizedTextSource(
 std::string LocalizedText(const std::string& key, const std::string& defaultText) {
     const auto* state = engine::StaticState<Source>();
     if (state != nullptr && state->lookup) return state->lookup(key, defaultText);
-    return defaultText;
+    return engine::ui::UILocalize::Text(key, defaultText);
 }
 
 }  // namespace zentorra

@@ -1,6 +1,6 @@
 #pragma once
-// The localised text of a key for the app's own screens. The localisation tables install
-// their lookup here; until then every key reads as the default given.
+// The localised text of a key for the app's own screens: the language table's text (through
+// the toolkit's lookup), unless a source of its own was set here.
 
 #include <functional>
 #include <string>

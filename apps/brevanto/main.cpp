@@ -25,7 +25,10 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
+#include "lobby/LevelManager.h"
 #include "platform/DesktopBillingPlugin.h"
+#include "platform/DeviceLocale.h"
+#include "social/ClubManager.h"
 #include "store/StoreInstall.h"
 
 namespace {
@@ -155,10 +158,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Prefs::Scoped store(std::move(prefs));
+    platform::DeviceLocale::WritePreference();
 
     engine::HeadlessWorld world;
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
+    zentorra::LevelManager::Install();
+    zentorra::ClubManager::Install();
     zentorra::RegisterProductScenes(options.product);
     engine::SceneManager::LoadScene(0);
     int status = 0;

@@ -85,9 +85,9 @@ HSBColor HSBColor::Lerp(const HSBColor& from, const HSBColor& to, float t) {
             float difference = std::fmod((to.h - from.h) * 360, 360.0F);
             if (difference > 180) difference -= 360;
             if (difference < -180) difference += 360;
-            float angle = from.h * 360 + difference * t;
-            while (angle < 0) angle += 360;
-            while (angle > 360) angle -= 360;
+            // fmod, not repeated steps: a huge hue would never step below 360 in floats.
+            float angle = std::fmod(from.h * 360 + difference * t, 360.0F);
+            if (angle < 0) angle += 360;
             result.h = angle / 360;
         }
         result.s = from.s + (to.s - from.s) * t;
@@ -99,7 +99,10 @@ HSBColor HSBColor::Lerp(const HSBColor& from, const HSBColor& to, float t) {
 
 Color HSBColor::ChangeHSB(const Color& color, float hue, float saturation, float brightness) {
     HSBColor hsb = FromColor(color);
-    if (hue != 0) hsb.h = std::fmod(hsb.h + hue, 1.0F);
+    if (hue != 0) {
+        hsb.h = std::fmod(hsb.h + hue, 1.0F);
+        if (hsb.h < 0) hsb.h += 1;  // a shift backwards stays on the circle's 0-1
+    }
     hsb.s *= saturation;
     hsb.b *= brightness;
     Color changed = ToColor(hsb);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine::ui {
 
@@ -13,6 +14,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour> {
 public:
     // Seconds between Play and the first particle.
     float startDelay = 0;
+    // The colour new particles start with.
+    Color startColor{1, 1, 1, 1};
 
     // Plays this system and, when asked, every system below its object.
     void Play(bool withChildren = true);

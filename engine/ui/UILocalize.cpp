@@ -17,6 +17,12 @@ void UILocalize::SetSource(Source source) {
     if (auto* state = StaticState<SourceState>()) state->source = std::move(source);
 }
 
+std::string UILocalize::Text(const std::string& key, const std::string& fallback) {
+    const auto* state = StaticState<SourceState>();
+    if (state != nullptr && state->source.lookup) return state->source.lookup(key, fallback);
+    return fallback.empty() ? key : fallback;
+}
+
 void UILocalize::Awake() {
     Answers("OnLocalize", &UILocalize::OnLocalize);
 }

@@ -20,9 +20,14 @@ public:
         std::function<std::string(const std::string& key)> get;
         // The language the texts are in now.
         std::function<std::string()> language;
+        // The text for a key, else the fallback when it is not empty, else the key.
+        std::function<std::string(const std::string& key, const std::string& fallback)> lookup;
     };
     // For the running engine.
     static void SetSource(Source source);
+    // The source's text for a key; without a source, the fallback (the key when it is empty).
+    // Every display text of the game is looked up through here.
+    static std::string Text(const std::string& key, const std::string& fallback = {});
 
     std::string key;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/WidgetBounds.h"
@@ -40,7 +41,33 @@ void UIPopupList::OnDisable() {
 }
 
 std::string UIPopupList::DisplayText(const std::string& item) const {
-    return isLocalized && localize ? localize(item) : item;
+    if (!isLocalized) return item;
+    return localize ? localize(item) : UILocalize::Text(item, {});
+}
+
+void UIPopupList::SelectWithoutNotifying(const std::string& item) {
+    if (item == selection_) return;
+    selection_ = item;
+    if (textLabel) {
+        textLabel->SetText(DisplayText(selection_));
+    } else {
+        selection_.clear();
+    }
+}
+
+std::string UIPopupList::GetItemsAsString() const {
+    std::string text;
+    for (const std::string& item : items) text += " " + item + ", ";
+    return text;
+}
+
+void UIPopupList::SetLabelText(const std::string& text) {
+    if (textLabel) textLabel->SetText(text);
+}
+
+int UIPopupList::GetSelectedIndex() const {
+    const auto found = std::find(items.begin(), items.end(), selection_);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
 void UIPopupList::SetSelection(std::string selection) {

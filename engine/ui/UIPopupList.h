@@ -47,6 +47,14 @@ public:
 
     const std::string& selection() const { return selection_; }
     void SetSelection(std::string selection);
+    // The selection changes and shows without telling any listener (the bet selector sets
+    // what the engine already chose); without a text label it is cleared again.
+    void SelectWithoutNotifying(const std::string& item);
+    // " a,  b, " for logs: each item after a blank and before ", ".
+    std::string GetItemsAsString() const;
+    void SetLabelText(const std::string& text);
+    // The selection's place among the items; -1 when it is none of them.
+    int GetSelectedIndex() const;
     // The text an item shows.
     std::string DisplayText(const std::string& item) const;
 

@@ -26,7 +26,8 @@ BrevantoGame::GameScenes BrevantoGame::SceneKind(std::string_view sceneName) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower.find("_mainmenu") != std::string::npos) return GameScenes::mainMenu;
-    if (lower.find("_game") != std::string::npos) return GameScenes::game;
+    // "SlotsGame" is the machine scene; per-machine layouts and symbol scales depend on it.
+    if (lower.find("_game") != std::string::npos || lower == "slotsgame") return GameScenes::game;
     return GameScenes::other;
 }
 

@@ -27,7 +27,8 @@ public:
     // The current machine's name, set by the lobby's level loader.
     static std::string levelName;
 
-    // The kind of the loaded scene by its lower-cased name: "_mainmenu", "_game", else other.
+    // The kind of the loaded scene by its lower-cased name: "_mainmenu"; "_game" or the machine
+    // scene "slotsgame"; else other.
     static GameScenes currentScene();
     static GameScenes SceneKind(std::string_view sceneName);
 

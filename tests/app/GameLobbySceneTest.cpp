@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "ui/BackButtonController.h"
 #include "ui/Monolith.h"
+#include "ui/text/Localization.h"
 
 namespace zentorra {
 namespace {
@@ -43,6 +44,13 @@ TEST_F(GameLobbySceneTest, HoldsTheUiRootTheBackKeyThePoolAndTheErrorReporter) {
     const engine::Json* text = entries->AsArray()->back().Find("exception");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->AsString()->ends_with("_Something failed in the lobby"));
+}
+
+TEST_F(GameLobbySceneTest, TextsComeFromTheEnglishTableUnlessTheDeviceAsksForAnother) {
+    ASSERT_TRUE(Localization::isActive());
+    EXPECT_EQ(Localization::instance()->currentLanguage(), "en");
+    EXPECT_EQ(Localization::Localize("support_id"), "Support Id");
+    EXPECT_EQ(prefs().GetString("Language"), "en");
 }
 
 }  // namespace

@@ -138,6 +138,9 @@ TEST(DoubleUp, CheatNothingAtStakeAndBadChoices) {
 TEST(DoubleUp, SceneKinds) {
     EXPECT_EQ(BrevantoGame::SceneKind("Verdane_MainMenu"), BrevantoGame::GameScenes::mainMenu);
     EXPECT_EQ(BrevantoGame::SceneKind("Tessel1_Game"), BrevantoGame::GameScenes::game);
+    // The machine scene: per-machine layouts apply only there.
+    EXPECT_EQ(BrevantoGame::SceneKind("SlotsGame"), BrevantoGame::GameScenes::game);
+    EXPECT_EQ(BrevantoGame::SceneKind("GameLobby"), BrevantoGame::GameScenes::other);
     EXPECT_EQ(BrevantoGame::SceneKind("Loading"), BrevantoGame::GameScenes::other);
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/ui/HSBColor.h"
+#include "engine/loop/HeadlessWorld.h"
+#include "engine/ui/UIWidget.h"
 
 namespace {
 
@@ -51,6 +53,33 @@ TEST(HsbColor, ANegativeHueShiftGoesRoundTheCircle) {
     const Color green = HSBColor::ChangeHSB({1, 0, 0, 1}, -2.0F / 3, 1, 1);
     EXPECT_NEAR(green.g, 1, 1e-5F);
     EXPECT_NEAR(green.r, 0, 1e-5F);
+}
+
+TEST(HsbColor, HuesStayOnTheCircleWhateverTheInput) {
+    // A hue of exactly one turn is red again, not a seventh sector.
+    const Color red = HSBColor::ToColor({1.0F, 1, 1, 1});
+    EXPECT_NEAR(red.r, 1, 1e-5F);
+    EXPECT_NEAR(red.g, 0, 1e-5F);
+    EXPECT_NEAR(red.b, 0, 1e-5F);
+    // Lerp of huge hues ends (stepping by whole turns would never get below 360 in floats).
+    const HSBColor huge{1e30F, 1, 1, 1};
+    const HSBColor lerped = HSBColor::Lerp(huge, {0.25F, 1, 1, 1}, 0.5F);
+    EXPECT_GE(lerped.h, 0);
+    EXPECT_LT(lerped.h, 1);
+    const HSBColor back = HSBColor::FromColor(HSBColor::ChangeHSB({0, 1, 0, 1}, -0.5F, 1, 1));
+    EXPECT_GE(back.h, 0);
+    EXPECT_NEAR(back.h, 5.0F / 6, 1e-5F);  // green shifted half a turn back: magenta
+}
+
+TEST(HsbColor, GradientIsOffUntilSwitchedOn) {
+    struct Plain : engine::ui::UIWidget {
+        void Draw(engine::ui::Painter&) override {}
+    };
+    engine::HeadlessWorld world;
+    auto& widget = engine::GameObject::Create("Widget").AddComponent<Plain>();
+    EXPECT_EQ(widget.BeGradient(), engine::ui::E_Check::No);
+    widget.SetColor01({0, 0, 1, 1});
+    EXPECT_TRUE(engine::ui::SameColor(widget.color01(), widget.color()));
 }
 
 TEST(HsbColor, LerpTakesTheShortWayRound) {

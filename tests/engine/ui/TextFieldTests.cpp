@@ -35,7 +35,8 @@ protected:
                                    const auto found = texts.find(key);
                                    return found != texts.end() ? found->second : key;
                                },
-                               [this] { return language; }});
+                               [this] { return language; },
+                               {}});
     }
     std::map<std::string, std::string> texts;
     std::string language = "English";

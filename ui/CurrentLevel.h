@@ -1,0 +1,53 @@
+#pragma once
+// What the UI framework reads of the slot machine being played. The lobby's level manager owns
+// the machine catalogue and installs the source at start; until then there is no current level
+// and no machine scene.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace zentorra {
+
+struct CurrentLevelInfo {
+    // The slot engine's machine type, by its value.
+    std::int32_t machineType = 0;
+    std::string name;
+    std::string levelName;
+    std::string backgroundSetName;
+    std::string loadScreenSetName;
+    bool downloadOnly = false;
+    engine::ui::Color buttons;
+    engine::ui::Color background;
+    engine::ui::Color reelsBG;
+    engine::ui::Color machineLevelColor;
+};
+
+struct CurrentLevelSource {
+    // The machine of the current level, or nullptr when there is none.
+    std::function<const CurrentLevelInfo*()> currentLevel;
+    // True while the loaded scene is a machine scene.
+    std::function<bool()> inGameScene;
+    // A texture of the machine's downloadable set (its background or load screen), or nullptr.
+    std::function<std::shared_ptr<const engine::Texture>(
+        const std::string& machine, const std::string& setName, bool downloadOnly)>
+        loadTextureFromBundle;
+};
+
+void SetCurrentLevelSource(CurrentLevelSource source);
+const CurrentLevelInfo* CurrentLevel();
+bool InGameScene();
+// nullptr without a loader, or when a name is not plain (the names come from machine
+// definitions that may be downloaded).
+std::shared_ptr<const engine::Texture> LoadTextureFromBundle(const std::string& machine,
+                                                             const std::string& setName,
+                                                             bool downloadOnly);
+
+}  // namespace zentorra
