@@ -20,6 +20,7 @@ public:
     std::int32_t framesToSkip() const { return framesToSkip_; }
     void framesToSkip(std::int32_t frames) { framesToSkip_ = frames; }
     std::int32_t frameSkipper() const { return frameSkipper_; }
+    void frameSkipper(std::int32_t count) { frameSkipper_ = count < 0 ? 0 : count; }
 
     // Callbacks run after UpdateLogic each time the logic runs.
     LogicId AddLogic(Logic logic);

@@ -23,7 +23,7 @@ public:
     JointSpring spring;
     float inertia = 1;
     // The share of the speed lost per second, as a rigid body's angular drag.
-    float angularDrag = 1;
+    float angularDrag = 2;
     // Torque per pixel of horizontal drag (a drag to the right turns the wheel clockwise seen
     // from above, which brings the next tile on the left to the front).
     float dragTorque = 40;
