@@ -6,7 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIWidget.h"
+#include "ui/tutorial/Lifting.h"
 #include "ui/tutorial/UITutorialManager.h"
 
 namespace zentorra {
@@ -17,12 +17,6 @@ namespace {
 struct PriceSource {
     StoreTutorialFocus::PlayPrice source;
 };
-
-void Redraw(engine::GameObject& object) {
-    for (auto* widget : object.GetComponentsInChildren<engine::ui::UIWidget>(true)) {
-        widget->ParentHasChanged();
-    }
-}
 }  // namespace
 
 void StoreTutorialFocus::SetPlayPriceSource(PlayPrice source) {
@@ -94,7 +88,7 @@ void StoreTutorialFocus::SetFocus(engine::GameObject& go) {
     originalLocalPos_ = Transform::Of(go).localPosition();
     go.SetParent(panel.Get());
     Transform::Of(go).SetLocalPosition({});
-    Redraw(go);
+    RedrawWidgets(go);
 }
 
 void StoreTutorialFocus::UnFocus(engine::GameObject& go) {
@@ -109,7 +103,7 @@ void StoreTutorialFocus::PutBack(engine::GameObject& go) {
     }
     go.SetParent(targetParent_.Get());
     Transform::Of(go).SetLocalPosition(originalLocalPos_);
-    Redraw(go);
+    RedrawWidgets(go);
     UnRegisterEvent();
     UITutorialManager::canShowStoreCloseTutorial = true;
 }

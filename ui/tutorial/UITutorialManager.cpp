@@ -5,7 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIWidget.h"
+#include "ui/tutorial/Lifting.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/WindowBuilder.h"
 
@@ -18,12 +18,6 @@ namespace {
 constexpr float kLiftedZ = -15;
 constexpr Vec3 kStoreTapBox{0, 0, -200};
 constexpr Vec3 kTapBox{0, 0, 15};
-
-void Redraw(engine::GameObject& object) {
-    for (auto* widget : object.GetComponentsInChildren<engine::ui::UIWidget>(true)) {
-        widget->ParentHasChanged();
-    }
-}
 }  // namespace
 
 void UITutorialManager::InitMonoSingleton() {
@@ -122,7 +116,7 @@ bool UITutorialManager::Focus(engine::GameObject* objectToFocus, TutorialAnimati
     lifted.SetPosition(world);
     const Vec3 local = lifted.localPosition();
     lifted.SetLocalPosition({local.x, local.y, kLiftedZ});
-    Redraw(*objectToFocus);
+    RedrawWidgets(*objectToFocus);
     objectInFocus_ = objectToFocus;
     activeGroup_ = group;
     isFocused_ = true;
@@ -158,7 +152,7 @@ void UITutorialManager::UnFocus() {
     if (lifted != nullptr) {
         lifted->SetParent(targetParent_.Get());
         Transform::Of(*lifted).SetLocalPosition(orignialPosition_);
-        Redraw(*lifted);
+        RedrawWidgets(*lifted);
     }
     objectInFocus_.Reset();
     isFocused_ = false;

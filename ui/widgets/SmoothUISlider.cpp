@@ -1,6 +1,7 @@
 #include "ui/widgets/SmoothUISlider.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -12,23 +13,23 @@ namespace zentorra {
 
 namespace tween = engine::tween;
 
+std::array<engine::ui::UITweener*, 3> SliderParticleEffect::Tweens() const {
+    return {energyOrbsScale.Get(), energyOrbsAlpha.Get(), energyOrbsColor.Get()};
+}
+
 void SliderParticleEffect::StartEffect() {
     if (energyOrbs) energyOrbs->Play();
-    for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(energyOrbsScale.Get()),
-                                     static_cast<engine::ui::UITweener*>(energyOrbsAlpha.Get()),
-                                     static_cast<engine::ui::UITweener*>(energyOrbsColor.Get())}) {
-        if (t == nullptr) continue;
-        t->Reset();
-        t->PlayForward();
+    for (engine::ui::UITweener* tween : Tweens()) {
+        if (tween == nullptr) continue;
+        tween->Reset();
+        tween->PlayForward();
     }
 }
 
 void SliderParticleEffect::StopEffect() {
     if (energyOrbs) energyOrbs->Stop();
-    for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(energyOrbsScale.Get()),
-                                     static_cast<engine::ui::UITweener*>(energyOrbsAlpha.Get()),
-                                     static_cast<engine::ui::UITweener*>(energyOrbsColor.Get())}) {
-        if (t != nullptr) t->PlayReverse();
+    for (engine::ui::UITweener* tween : Tweens()) {
+        if (tween != nullptr) tween->PlayReverse();
     }
 }
 

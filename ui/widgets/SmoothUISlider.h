@@ -4,6 +4,7 @@
 // SliderParticleEffect is the sparkle that plays while a bar moves. A bar never shows quite
 // empty (0.01 at least).
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -27,6 +28,9 @@ public:
 
     void StartEffect();
     void StopEffect();
+
+private:
+    std::array<engine::ui::UITweener*, 3> Tweens() const;
 };
 
 class SmoothUISlider : public engine::Behaviour {

@@ -152,6 +152,59 @@ TEST_F(Activation, DisableSelfWhenToldAndEnableWhenTold) {
 
 // --- partners ---
 
+struct PartnerCase {
+    const char* name;
+    bool partnerStartsActive;
+    // Puts the behaviour on the (inactive) owner, aimed at the partner.
+    std::function<void(GameObject& owner, GameObject& partner)> build;
+    // What happens after the owner is shown and has had two frames.
+    std::function<void(GameObject& owner)> act;
+    bool partnerActiveAfter;
+};
+
+class Partners : public Activation, public ::testing::WithParamInterface<PartnerCase> {};
+
+TEST_P(Partners, SwitchTheirPartners) {
+    auto& partner = Object("Partner", GetParam().partnerStartsActive);
+    auto& owner = Object("Owner", false);
+    GetParam().build(owner, partner);
+    owner.SetActive(true);
+    world.StepFrames(2);
+    GetParam().act(owner);
+    EXPECT_EQ(partner.ActiveSelf(), GetParam().partnerActiveAfter) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Partners,
+    ::testing::Values(
+        PartnerCase{"ActivePartnersOnEnable", false,
+                    [](GameObject& o, GameObject& p) { o.AddComponent<ActivePartners>().partners = {&p}; },
+                    [](GameObject&) {}, true},
+        PartnerCase{"ActivePartnersOnDisable", false,
+                    [](GameObject& o, GameObject& p) { o.AddComponent<ActivePartners>().partners = {&p}; },
+                    [](GameObject& o) { o.SetActive(false); }, false},
+        PartnerCase{"ActivateOnStartup", false,
+                    [](GameObject& o, GameObject& p) {
+                        o.AddComponent<ActivateGameObjectOnStartup>().activateGameObject = {&p};
+                    },
+                    [](GameObject&) {}, true},
+        PartnerCase{"DisablePartnersWhenTold", true,
+                    [](GameObject& o, GameObject& p) { o.AddComponent<DisablePartners>().Partners = {&p}; },
+                    [](GameObject& o) { o.GetComponent<DisablePartners>()->disable(); }, false},
+        PartnerCase{"DisablePartnerKeepsThemWhenAskedNotTo", true,
+                    [](GameObject& o, GameObject& p) {
+                        auto& partner = o.AddComponent<DisablePartner>();
+                        partner.partnersToDisable = {&p};
+                        partner.disablePartner = false;
+                    },
+                    [](GameObject& o) { o.SetActive(false); }, true},
+        PartnerCase{"DestroyedPartnerIsSkipped", true,
+                    [](GameObject& o, GameObject& p) {
+                        o.AddComponent<ActivePartners>().partners = {&p, nullptr};
+                    },
+                    [](GameObject& o) { o.SetActive(false); }, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(Activation, ActivePartnersFollowTheirObject) {
     auto& partner = Object("Partner", false);
     auto& object = Object("Owner", false);
