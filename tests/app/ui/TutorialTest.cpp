@@ -213,6 +213,14 @@ TEST_F(Tutorial, ARefusedFocusClosesItsWindowAtOnce) {
     EXPECT_EQ(store->Parent(), panel);  // the first lift stays
 }
 
+TEST_F(Tutorial, ABetChoiceWithoutATutorialUpClosesNothing) {
+    manager->OnBetSelectionChange();
+    Run(1.5);
+    EXPECT_TRUE(WindowFixture::log.Contains("Tutorial object is already out of focus"));
+    EXPECT_TRUE(log->completedAt.empty());
+    EXPECT_EQ(lightPhaser->playCount(), 0);
+}
+
 TEST_F(Tutorial, WithoutAPointerGroupNothingIsQueued) {
     manager->maxBetTutorial = nullptr;
     manager->QueWindow(E_TYPE::MAXBET);
