@@ -9,7 +9,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libsqlite3-dev libfmt-dev libcli11-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core libimgui-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core libimgui-dev
 )
 
 ensure_packages() {

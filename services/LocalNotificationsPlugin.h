@@ -24,6 +24,13 @@ public:
     static void PostNotification(NotificationType tipo, engine::DateTime when,
                                  const std::string& optMessage = {},
                                  const std::string& extraData = {});
+
+    // The stored switch of a type: "player_notification_<type>" holds 2 for on (the default)
+    // and 1 for off, for the types 1 to 6; ALL, NEW_MACHINE and DAILY_REMINDER are on at every
+    // launch. The desktop always has local notifications.
+    static bool IsNotificationEnabled(NotificationType type);
+    // Every type's switch on.
+    static bool AllOn();
 };
 
 }  // namespace zentorra

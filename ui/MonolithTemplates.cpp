@@ -15,6 +15,7 @@
 #include "ui/QuitConfirmPopup.h"
 #include "ui/WindowBuilder.h"
 #include "ui/WindowQueueOccupier.h"
+#include "ui/tutorial/UITutorialManager.h"
 
 namespace zentorra {
 
@@ -122,6 +123,7 @@ void RegisterMonolithTemplates() {
         windows::MakeWindowRoot(root, WindowDarkenType::Game, true);
         root.AddComponent<WindowQueueOccupier>();
     });
+    RegisterTutorialWindow();
 }
 
 }  // namespace zentorra

@@ -11,6 +11,8 @@
 #include "apps/brevanto/GameOptions.h"
 #include "apps/brevanto/Products.h"
 #include "apps/brevanto/StartUpSync.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/debug/DebugOverlay.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
@@ -117,6 +119,9 @@ int RunWindowed(engine::Engine& engine) {
         return 1;
     }
     const auto overlay = DebugOverlay(*window, *renderer);
+    if (auto mixer = engine::audio::MixerAudio::Open()) {
+        engine::audio::SoundManager::Instance().SetBackend(std::move(mixer));
+    }
     engine::render::FramePresenter presenter(*renderer, Screens(window->Width(), window->Height()));
     presenter.SetScreenSize(window->Width(), window->Height());
 

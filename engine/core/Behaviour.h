@@ -7,8 +7,8 @@
 // template, after the builder returns, in the order the components were added). OnEnable right
 // after Awake and whenever it becomes enabled on an active object again. Start once, in the
 // start phase of the first frame after it was first enabled, before its first Update (when it is
-// enabled during a start phase, that same phase). Update and LateUpdate every frame while it is
-// enabled and started. OnDisable when it stops being enabled or its object becomes inactive, and
+// enabled during a start phase, that same phase). FixedUpdate in every physics step, Update and
+// LateUpdate every frame while it is enabled and started. OnDisable when it stops being enabled or its object becomes inactive, and
 // before OnDestroy. OnDestroy once, when it is destroyed, if it ever woke.
 // Across behaviours, each per-frame phase runs in the order the behaviours were added.
 //
@@ -76,6 +76,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    // Each fixed physics step (engine/loop/Engine.h), on Time::fixedDeltaTime.
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

@@ -292,26 +292,28 @@ void ObjectStore::RunStarts() {
     startQueue_.clear();
 }
 
-void ObjectStore::RunUpdates() {
+template <class Hook>
+void ObjectStore::RunStarted(const char* hookName, Hook hook) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* behaviour = behaviours_[i];
         if (behaviour == nullptr || !behaviour->started_ || !behaviour->enabledState_ ||
             behaviour->IsDestroying()) {
             continue;
         }
-        detail::CallHook(*behaviour, "Update", [&] { behaviour->Update(); });
+        detail::CallHook(*behaviour, hookName, [&] { hook(*behaviour); });
     }
 }
 
+void ObjectStore::RunFixedUpdates() {
+    RunStarted("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+}
+
+void ObjectStore::RunUpdates() {
+    RunStarted("Update", [](Behaviour& b) { b.Update(); });
+}
+
 void ObjectStore::RunLateUpdates() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour == nullptr || !behaviour->started_ || !behaviour->enabledState_ ||
-            behaviour->IsDestroying()) {
-            continue;
-        }
-        detail::CallHook(*behaviour, "LateUpdate", [&] { behaviour->LateUpdate(); });
-    }
+    RunStarted("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 template <class Hook>

@@ -55,6 +55,7 @@ public:
     };
 
     void RunStarts();
+    void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
 
@@ -87,6 +88,9 @@ private:
     void Retire(Component& component);
     template <class Hook>
     void NotifyAll(const char* hookName, Hook hook);
+    // The hook of every enabled, started behaviour.
+    template <class Hook>
+    void RunStarted(const char* hookName, Hook hook);
 
     Scheduler& scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -69,6 +69,11 @@ void Engine::Step(double dt) {
     clock_.phase = FramePhase::Start;
     objects_.RunStarts();
     Collect();
+    clock_.phase = FramePhase::FixedUpdate;
+    while (clock_.TakeFixedStep()) {
+        objects_.RunFixedUpdates();
+        Collect();
+    }
     clock_.phase = FramePhase::Update;
     objects_.RunUpdates();
     Collect();

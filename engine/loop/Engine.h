@@ -7,13 +7,16 @@
 // One frame, Step(dt), runs these phases in this order:
 //   1. input            the input hook (none in headless runs)
 //   2. start            Start of behaviours enabled since the last start phase
-//   3. update           Update of every enabled, started behaviour
-//   4. timed            due delayed calls, then due routine waits (seconds, frames, conditions)
-//   5. late update      LateUpdate of every enabled, started behaviour
-//   6. end of frame     routines waiting for the end of the frame
-//   7. destroy          deferred Destroy requests
-//   8. scene loads      loads and unloads asked for during the frame
-//   9. render           the render hook (none in headless runs)
+//   3. fixed update     FixedUpdate of every enabled, started behaviour, once per physics step
+//                       of kFixedDeltaTime (0.02 s) that the scaled time reached: none in a
+//                       short frame, several in a long one
+//   4. update           Update of every enabled, started behaviour
+//   5. timed            due delayed calls, then due routine waits (seconds, frames, conditions)
+//   6. late update      LateUpdate of every enabled, started behaviour
+//   7. end of frame     routines waiting for the end of the frame
+//   8. destroy          deferred Destroy requests
+//   9. scene loads      loads and unloads asked for during the frame
+//  10. render           the render hook (none in headless runs)
 // Time advances at the start of the frame: frame n sees frameCount n and time = the sum of
 // the scaled frame times so far. Outside Step (tests between frames) frameCount is the last
 // frame's.

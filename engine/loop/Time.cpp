@@ -32,6 +32,9 @@ double timeScale() {
 double timeSinceLevelLoad() {
     return Clock().time - Clock().sceneLoadTime;
 }
+double fixedDeltaTime() {
+    return kFixedDeltaTime;
+}
 
 void SetTimeScale(double scale) {
     if (Engine* engine = Engine::Current()) engine->SetTimeScale(scale);

@@ -13,5 +13,6 @@ std::int64_t frameCount();  // frames stepped so far; frame 1 is the first
 double timeScale();
 void SetTimeScale(double scale);  // negative counts as 0
 double timeSinceLevelLoad();      // scaled, since the last single scene load
+double fixedDeltaTime();          // the physics step (kFixedDeltaTime)
 
 }  // namespace engine::Time
