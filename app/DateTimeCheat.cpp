@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "app/core/NotificationCenter.h"
-#include "debug/CompanyDevices.h"
+#include "app/CompanyDevices.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"

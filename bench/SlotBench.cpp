@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotRandom.h"
+#include "engine/random/SlotRandom.h"
 #include "slots/engine/SpinContext.h"
 
 namespace {

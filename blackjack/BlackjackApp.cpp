@@ -2,7 +2,7 @@
 
 #include "app/D.h"
 #include "app/core/NotificationCenter.h"
-#include "app/screens/AppWindows.h"
+#include "appui/screens/AppWindows.h"
 #include "app/storage/DataModel.h"
 #include "app/tracking/TrackingComponent.h"
 #include "engine/log/Log.h"

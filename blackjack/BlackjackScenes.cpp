@@ -4,7 +4,7 @@
 
 #include "app/ErrorReporter.h"
 #include "app/player/Player.h"
-#include "app/screens/WindowTemplates.h"
+#include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"

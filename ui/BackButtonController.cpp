@@ -1,6 +1,6 @@
 #include "ui/BackButtonController.h"
 
-#include "app/scenes/LoadSceneButton.h"
+#include "ui/LoadSceneButton.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "ui/AbstractWindowsManager.h"

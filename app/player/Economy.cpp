@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "app/core/ProgressionHooks.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "progression/SpecialsManager.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
 
 namespace zentorra {
 namespace {
@@ -80,7 +80,7 @@ void Economy::setLevel(std::int32_t lev) {
 }
 
 std::int32_t Economy::getPeriodicIntervalSeconds() {
-    return SpecialsManager::IsActive(SpecialsManager::bonus_each_2_hours)
+    return IsSpecialActive("bonus_each_2_hours")
                ? 7200
                : state().periodicIntervalSeconds;
 }

@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
 
 namespace zentorra {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "app/tracking/TrackingComponent.h"
-#include "debug/CompanyDevices.h"
+#include "app/CompanyDevices.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"

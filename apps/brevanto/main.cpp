@@ -25,6 +25,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
+#include "progression/ProgressionInstall.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
     engine::Prefs::Scoped store(std::move(prefs));
 
     engine::HeadlessWorld world;
+    zentorra::InstallProgressionHooks();
     zentorra::BlackjackScenes::Register();
     engine::SceneManager::LoadScene(0);
     int status = 0;

@@ -6,7 +6,7 @@
 #include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
 #include "slots/engine/SlotsEngine.h"
 
 namespace zentorra {

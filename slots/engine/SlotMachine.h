@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "engine/decimal/Decimal.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
 #include "slots/engine/SlotTypes.h"
 #include "slots/engine/SpinContext.h"
-#include "slots/engine/SubtractiveRandom.h"
+#include "engine/random/SubtractiveRandom.h"
 #include "slots/engine/TokenQueue.h"
 
 namespace zentorra {

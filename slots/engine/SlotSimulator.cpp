@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotRandom.h"
+#include "engine/random/SlotRandom.h"
 #include "slots/engine/SpinContext.h"
 
 namespace zentorra {

@@ -23,7 +23,7 @@
 #include "engine/time/Clock.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
 
 namespace zentorra::testing {
 

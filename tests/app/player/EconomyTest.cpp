@@ -2,7 +2,7 @@
 
 #include "app/player/Economy.h"
 #include "engine/storage/Prefs.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
 
 namespace zentorra {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/player/PlayerScore.h"
 #include "app/tracking/TrackingComponent.h"
 #include "blackjack/BlackjackApp.h"
-#include "debug/CompanyDevices.h"
+#include "app/CompanyDevices.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
