@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "slots/engine/SlotMachine.h"
 #include "engine/random/SlotRandom.h"
+#include "slots/engine/SlotMachine.h"
 #include "slots/engine/SpinContext.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "app/D.h"
 #include "app/core/NotificationCenter.h"
-#include "appui/screens/AppWindows.h"
 #include "app/storage/DataModel.h"
 #include "app/tracking/TrackingComponent.h"
+#include "appui/screens/AppWindows.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/pool/ObjectPool.h"

@@ -1,9 +1,9 @@
 #include "ui/LoadSceneButton.h"
 
 #include "app/scenes/Game.h"
-#include "ui/SceneSwitch.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/SceneSwitch.h"
 
 namespace zentorra {
 

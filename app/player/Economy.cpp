@@ -5,8 +5,8 @@
 
 #include "app/core/ProgressionHooks.h"
 #include "engine/log/Log.h"
-#include "engine/storage/Prefs.h"
 #include "engine/random/RandomSet.h"
+#include "engine/storage/Prefs.h"
 
 namespace zentorra {
 namespace {
@@ -80,9 +80,7 @@ void Economy::setLevel(std::int32_t lev) {
 }
 
 std::int32_t Economy::getPeriodicIntervalSeconds() {
-    return IsSpecialActive("bonus_each_2_hours")
-               ? 7200
-               : state().periodicIntervalSeconds;
+    return IsSpecialActive("bonus_each_2_hours") ? 7200 : state().periodicIntervalSeconds;
 }
 
 engine::Decimal Economy::getSecretBonusContrib() {

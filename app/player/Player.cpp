@@ -11,10 +11,10 @@
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/log/Log.h"
+#include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "services/DeviceIdPlugin.h"
-#include "engine/random/RandomSet.h"
 
 namespace zentorra {
 namespace {

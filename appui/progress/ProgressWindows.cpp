@@ -5,10 +5,10 @@
 
 #include "app/App.h"
 #include "app/player/Player.h"
-#include "appui/progress/ProgressHooks.h"
-#include "appui/progress/SaveGameManager.h"
 #include "app/server/JsonApiRequester.h"
 #include "app/server/ServerHandler.h"
+#include "appui/progress/ProgressHooks.h"
+#include "appui/progress/SaveGameManager.h"
 #include "engine/core/Events.h"
 #include "engine/log/Log.h"
 

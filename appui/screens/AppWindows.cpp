@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "appui/progress/ProgressHooks.h"
 #include "app/server/ImageRequest.h"
+#include "appui/progress/ProgressHooks.h"
 #include "engine/log/Log.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/ErrorPopup.h"

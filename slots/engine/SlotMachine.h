@@ -22,9 +22,9 @@
 
 #include "engine/decimal/Decimal.h"
 #include "engine/random/RandomSet.h"
+#include "engine/random/SubtractiveRandom.h"
 #include "slots/engine/SlotTypes.h"
 #include "slots/engine/SpinContext.h"
-#include "engine/random/SubtractiveRandom.h"
 #include "slots/engine/TokenQueue.h"
 
 namespace zentorra {

@@ -4,13 +4,13 @@
 #include "WindowTestSupport.h"
 #include "app/App.h"
 #include "app/player/Player.h"
-#include "ui/LoadSceneButton.h"
 #include "engine/core/Application.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "ui/BackButtonController.h"
 #include "ui/BackKeyHooks.h"
+#include "ui/LoadSceneButton.h"
 #include "ui/QuitConfirmPopup.h"
 
 namespace zentorra {

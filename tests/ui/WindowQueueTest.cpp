@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "WindowTestSupport.h"
-#include "ui/SceneSwitch.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
+#include "ui/SceneSwitch.h"
 
 namespace zentorra {
 namespace {

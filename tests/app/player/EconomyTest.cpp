@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/player/Economy.h"
-#include "engine/storage/Prefs.h"
 #include "engine/random/RandomSet.h"
+#include "engine/storage/Prefs.h"
 
 namespace zentorra {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/server/ServerTestSupport.h"
 #include "appui/progress/ProgressHooks.h"
 #include "appui/progress/ProgressWindows.h"
 #include "appui/progress/SaveGameManager.h"
-#include "app/server/ServerTestSupport.h"
 #include "engine/core/Events.h"
 
 namespace zentorra {

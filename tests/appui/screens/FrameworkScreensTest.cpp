@@ -3,9 +3,7 @@
 
 #include "app/AppTestSupport.h"
 #include "app/scenes/Game.h"
-#include "ui/LoadSceneButton.h"
 #include "app/scenes/SceneChecker.h"
-#include "ui/SceneSwitch.h"
 #include "app/scenes/ZentorraUtils.h"
 #include "appui/screens/LocalizedText.h"
 #include "appui/screens/ScreenRecognizer.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "ui/LoadSceneButton.h"
+#include "ui/SceneSwitch.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {

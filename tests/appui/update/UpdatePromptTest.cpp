@@ -6,12 +6,12 @@
 
 #include "app/App.h"
 #include "app/player/Player.h"
-#include "ui/WindowTestSupport.h"
 #include "appui/update/StoreLink.h"
 #include "appui/update/UpdateAppPrompt.h"
 #include "appui/update/UpdatePrompt.h"
 #include "appui/update/UpdatePromptComponent.h"
 #include "ui/ConnectionlessPopupManager.h"
+#include "ui/WindowTestSupport.h"
 
 namespace zentorra {
 namespace {

@@ -8,10 +8,10 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerScore.h"
 #include "engine/log/Log.h"
+#include "engine/random/SlotRandom.h"
 #include "engine/scene/SceneManager.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/BrevantoGame.h"
-#include "engine/random/SlotRandom.h"
 
 namespace zentorra {
 namespace {

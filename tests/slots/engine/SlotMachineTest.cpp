@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "slots/SlotTestSupport.h"
 #include "engine/random/RandomSet.h"
 #include "engine/random/SlotRandom.h"
+#include "slots/SlotTestSupport.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 
 namespace zentorra {

@@ -26,7 +26,9 @@ namespace {
 
 using engine::Decimal;
 
-void BuildMachineScene() { testing::BuildScoredApp(); }
+void BuildMachineScene() {
+    testing::BuildScoredApp();
+}
 
 // Writes down each engine notification with the balance and the stored paid spin at that time.
 class SpinRecorder : public engine::Behaviour {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "slots/SlotTestSupport.h"
 #include "engine/random/SlotRandom.h"
+#include "slots/SlotTestSupport.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 
 namespace zentorra {

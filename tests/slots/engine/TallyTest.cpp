@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "slots/SlotTestSupport.h"
 #include "engine/random/SlotRandom.h"
+#include "slots/SlotTestSupport.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 
 namespace zentorra {
