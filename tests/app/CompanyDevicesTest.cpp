@@ -46,6 +46,8 @@ protected:
     engine::log::Capture log;
 };
 
+// Only a registered device opens these branches, and only the debug tools register one.
+#if defined(BREVANTO_DEBUG_TOOLS)
 TEST_F(RegisteredDevices, OnlyAnExactIdOfTheListRegistersTheDevice) {
     constexpr std::string_view kList = R"({"deviceIds": [
         {"id": "an-0a1b2c3d", "description": "QA tablet"},
@@ -74,6 +76,16 @@ TEST_F(RegisteredDevices, OnlyAnExactIdOfTheListRegistersTheDevice) {
             << c.deviceId.value_or("<none>");
     }
 }
+#else
+TEST_F(RegisteredDevices, WithoutTheDebugToolsNoDeviceIsRegisteredListedOrNot) {
+    Pack(R"({"deviceIds": [{"id": "an-0a1b2c3d", "description": "QA tablet"}]})");
+    RunOn("an-0a1b2c3d");
+    engine::HeadlessWorld world;
+    ASSERT_NE(CompanyDevices::Instance(), nullptr);
+    EXPECT_EQ(CompanyDevices::Instance()->deviceIds.size(), 1u) << "the list itself still loads";
+    EXPECT_FALSE(CompanyDevices::Instance()->CompanyDevice());
+}
+#endif
 
 TEST_F(RegisteredDevices, EntriesWithoutAnIdAreSkippedWithAWarningThatShowsNoId) {
     const auto asset = engine::Json::Parse(R"({"deviceIds": [
@@ -112,6 +124,8 @@ TEST_F(RegisteredDevices, AMissingOrFaultyListRegistersNoDevice) {
     }
 }
 
+// Only a registered device opens these branches, and only the debug tools register one.
+#if defined(BREVANTO_DEBUG_TOOLS)
 TEST_F(RegisteredDevices, TheAnswerIsKeptForTheRunAndWorkedOutAgainAtTheNextStart) {
     Pack(R"({"deviceIds": [{"id": "an-tester"}]})");
     RunOn("an-tester");
@@ -124,6 +138,7 @@ TEST_F(RegisteredDevices, TheAnswerIsKeptForTheRunAndWorkedOutAgainAtTheNextStar
     engine::HeadlessWorld nextStart;
     EXPECT_FALSE(CompanyDevices::Instance()->CompanyDevice());
 }
+#endif
 
 TEST_F(RegisteredDevices, ThePackedListRegistersNoDevice) {
     RunOn("an-tester");
