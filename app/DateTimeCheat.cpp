@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/CompanyDevices.h"
 #include "app/core/NotificationCenter.h"
-#include "debug/CompanyDevices.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/random/SlotRandom.h"
 #include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotRandom.h"
 #include "slots/engine/SpinContext.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "app/D.h"
 #include "app/core/NotificationCenter.h"
-#include "app/screens/AppWindows.h"
 #include "app/storage/DataModel.h"
 #include "app/tracking/TrackingComponent.h"
 #include "app/tracking/TrackingHandler.h"
+#include "appui/screens/AppWindows.h"
 #include "blackjack/table/Blackjack.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"

@@ -1,7 +1,7 @@
 #include "blackjack/BlackjackScenes.h"
 
 #include "app/ApplicationObject.h"
-#include "app/screens/WindowTemplates.h"
+#include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/Monolith.h"

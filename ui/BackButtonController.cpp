@@ -1,10 +1,10 @@
 #include "ui/BackButtonController.h"
 
-#include "app/scenes/LoadSceneButton.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "ui/AbstractWindowsManager.h"
 #include "ui/BackKeyHooks.h"
+#include "ui/LoadSceneButton.h"
 #include "ui/QuitConfirmPopup.h"
 
 namespace zentorra {

@@ -6,18 +6,19 @@
 
 namespace zentorra::MethodExtensionForMonoBehaviourTransform {
 
+// A copy of the children: destroying or activating a child may change the object's own list.
 void DestroyChildren(engine::GameObject& t) {
-    const std::vector<engine::GameObject*> children = t.Children();
+    std::vector<engine::GameObject*> children = t.Children();
     for (engine::GameObject* child : children) engine::Destroy(*child);
 }
 
 void DestroyChildrenImmediate(engine::GameObject& t) {
-    const std::vector<engine::GameObject*> children = t.Children();
+    std::vector<engine::GameObject*> children = t.Children();
     for (engine::GameObject* child : children) engine::DestroyImmediate(*child);
 }
 
 void SetActiveChildren(engine::GameObject& t, bool state) {
-    const std::vector<engine::GameObject*> children = t.Children();
+    std::vector<engine::GameObject*> children = t.Children();
     for (engine::GameObject* child : children) child->SetActive(state);
 }
 

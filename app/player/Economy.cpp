@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/core/ProgressionHooks.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
-#include "progression/SpecialsManager.h"
-#include "slots/engine/RandomSet.h"
 
 namespace zentorra {
 namespace {
@@ -76,9 +76,7 @@ void Economy::setLevel(std::int32_t lev) {
 }
 
 std::int32_t Economy::getPeriodicIntervalSeconds() {
-    return SpecialsManager::IsActive(SpecialsManager::bonus_each_2_hours)
-               ? 7200
-               : state().periodicIntervalSeconds;
+    return IsSpecialActive("bonus_each_2_hours") ? 7200 : state().periodicIntervalSeconds;
 }
 
 engine::Decimal Economy::getSecretBonusContrib() {

@@ -10,14 +10,14 @@
 #include "app/player/CurrencyMode.h"
 #include "app/player/Economy.h"
 #include "app/player/JsonFields.h"
+#include "app/player/VipPoints.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/log/Log.h"
+#include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
-#include "progression/VipHandler.h"
 #include "services/DeviceIdPlugin.h"
-#include "slots/engine/RandomSet.h"
 
 namespace zentorra {
 namespace {
@@ -224,7 +224,7 @@ void Player::LoadFromLocal() {
         }
     }
     if (!prefs.HasKey(kVipConverted)) {
-        vipPoints = VipHandler::CalculateVIPPointsFromPrice(total_purchased);
+        vipPoints = VipPointsFromPrice(total_purchased);
         prefs.SetInt(kVipConverted, 1);
         prefs.Flush();
     } else {

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Economy.h"
+#include "app/player/ExperienceDisplay.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerStatsUIDeductibles.h"
 #include "app/tracking/Events.h"
@@ -17,7 +18,6 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
-#include "slots/screen/GameControlUI.h"
 
 namespace zentorra {
 namespace {
@@ -62,7 +62,7 @@ void PlayerScore::Start() {
     if (const Player* player = App::Player()) {
         displayExp = player->experience() - Decimal::Parse("0.01").value();
     }
-    if (GameControlUI::Instance() != nullptr) StartCoroutine(UpdateExperienceUI(0));
+    if (ExperienceDisplay::Find() != nullptr) StartCoroutine(UpdateExperienceUI(0));
 }
 
 void PlayerScore::OnDisable() {
@@ -150,12 +150,8 @@ void PlayerScore::SetCredits(const Decimal& num) {
 }
 
 void PlayerScore::UpdateCreditsDisplays(bool /*animated*/, double /*updateDelay*/) {
+    // The machine screen hears it too and closes its low-credits prompt once the balance allows.
     PostUpdatePlayerStats();
-    const Player* player = App::Player();
-    GameControlUI* screen = GameControlUI::Instance();
-    if (player != nullptr && screen != nullptr && player->credits() > screen->lowCreditsThreshold) {
-        screen->InvokeCloseCreditsPrompt(2);
-    }
 }
 
 float PlayerScore::ExperiencePercent() const {
@@ -166,7 +162,7 @@ float PlayerScore::ExperiencePercent() const {
 }
 
 void PlayerScore::RefreshExperienceWidgets() const {
-    GameControlUI* screen = GameControlUI::Instance();
+    ExperienceDisplay* screen = ExperienceDisplay::Find();
     const Player* player = App::Player();
     if (screen == nullptr || player == nullptr) return;
     const float percent = ExperiencePercent();
@@ -194,7 +190,7 @@ engine::Routine PlayerScore::UpdateExperienceUI(double delay) {
         RefreshExperienceWidgets();
         co_await engine::WaitForFrames{1};
     }
-    if (GameControlUI* screen = GameControlUI::Instance(); screen && screen->expSlider) {
+    if (ExperienceDisplay* screen = ExperienceDisplay::Find(); screen && screen->expSlider) {
         screen->expSlider = std::max(ExperiencePercent(), 0.01f);
     }
 }

@@ -8,9 +8,9 @@
 #include "app/player/JsonFields.h"
 #include "app/player/Player.h"
 #include "engine/log/Log.h"
+#include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
-#include "slots/engine/RandomSet.h"
 
 namespace zentorra {
 namespace {

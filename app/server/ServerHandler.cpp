@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/core/Hashtable.h"
 #include "app/core/NotificationCenter.h"
+#include "app/core/ProgressionHooks.h"
 #include "app/player/Player.h"
 #include "app/server/JsonApiRequester.h"
 #include "app/storage/StorageManager.h"
@@ -15,7 +16,6 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
-#include "progression/VipHandler.h"
 #include "services/DeviceIdPlugin.h"
 
 namespace zentorra {
@@ -170,7 +170,7 @@ void ServerHandler::AddSocialNetworkIdOnce(engine::JsonObject& body) const {
 void ServerHandler::InjectAdditionalPlayerData(engine::Json& encodedPlayerData) const {
     engine::JsonObject* user = encodedPlayerData.AsObject();
     if (user == nullptr) return;
-    user->Set("vipinfo", VipHandler::GetVIPLevel());
+    user->Set("vipinfo", VipLevel());
     if (const Player* player = App::Player()) user->Set("deviceId", player->uuid);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "debug/CompanyDevices.h"
+#include "app/CompanyDevices.h"
 #include "engine/log/Log.h"
 
 namespace zentorra {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "app/CompanyDevices.h"
 #include "app/player/Player.h"
 #include "app/tracking/AmplitudePlugin.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "app/tracking/TrackingComponent.h"
-#include "debug/CompanyDevices.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"

@@ -1,7 +1,7 @@
 #include "apps/brevanto/Products.h"
 
 #include "app/ApplicationObject.h"
-#include "app/screens/WindowTemplates.h"
+#include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/Monolith.h"

@@ -30,6 +30,7 @@
 #include "lobby/LevelManager.h"
 #include "platform/DesktopBillingPlugin.h"
 #include "platform/DeviceLocale.h"
+#include "progression/ProgressionInstall.h"
 #include "social/ClubManager.h"
 #include "store/StoreInstall.h"
 
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     platform::DeviceLocale::WritePreference();
 
     engine::HeadlessWorld world;
+    zentorra::InstallProgressionHooks();
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
     zentorra::LevelManager::Install();

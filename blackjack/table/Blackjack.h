@@ -20,7 +20,7 @@
 #include "blackjack/table/TableView.h"
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
 
 namespace zentorra {
 

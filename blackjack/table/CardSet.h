@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "blackjack/table/Cards.h"
-#include "slots/engine/SubtractiveRandom.h"
+#include "engine/random/SubtractiveRandom.h"
 
 namespace zentorra::blackjack {
 

@@ -10,7 +10,7 @@
 #include "blackjack/table/OutcomeShaping.h"
 #include "blackjack/table/Round.h"
 #include "blackjack/table/Shoe.h"
-#include "slots/engine/SubtractiveRandom.h"
+#include "engine/random/SubtractiveRandom.h"
 
 namespace zentorra::blackjack {
 

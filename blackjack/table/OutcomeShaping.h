@@ -10,7 +10,7 @@
 
 #include "blackjack/table/Hand.h"
 #include "engine/decimal/Decimal.h"
-#include "slots/engine/SubtractiveRandom.h"
+#include "engine/random/SubtractiveRandom.h"
 
 namespace zentorra::blackjack {
 

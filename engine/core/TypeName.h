@@ -3,8 +3,8 @@
 //
 // Rule: the C++ qualified name of T without its outermost namespace (the library's own:
 // `engine`, `zentorra`, or an anonymous namespace), the remaining scopes joined by '.'.
-// So `zentorra::SlotsEngine` is "SlotsEngine" and `zentorra::QMR::Billing::GoogleIAPManager` is
-// "QMR.Billing.GoogleIAPManager": the same text the original's type names gave. A type in the
+// So `zentorra::SlotsEngine` is "SlotsEngine" and `zentorra::plugins::BillingPlugin` is
+// "plugins.BillingPlugin", the names the game's log texts and template paths use. A type in the
 // global namespace keeps its plain name. Template arguments are kept as the compiler spells them.
 
 #include <string>

@@ -5,8 +5,8 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
+#include "engine/random/RandomSet.h"
 #include "engine/scene/SceneManager.h"
-#include "slots/engine/RandomSet.h"
 #include "slots/engine/SlotsEngine.h"
 
 namespace zentorra {

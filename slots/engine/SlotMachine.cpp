@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/log/Log.h"
-#include "slots/engine/SlotRandom.h"
+#include "engine/random/SlotRandom.h"
 
 namespace zentorra {
 namespace {

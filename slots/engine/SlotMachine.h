@@ -3,9 +3,10 @@
 // table, feature triggers), its queue of spin tokens, the result of the current spin and the
 // virtual steps of the spin pipeline that the themed machines override for their features.
 //
-// A machine is made by CreateMachine: the subclass's constructor makes its own tables, then
-// Initialize() runs InitMachineData() and derives the working state. (A base constructor cannot
-// reach the subclass's overrides, hence the two steps.)
+// A machine is made by CreateMachine, whose class table sits with the machines
+// (slots/machines/SlotMachineFactory.cpp), so the engine names none of them. The subclass's
+// constructor makes its own tables, then Initialize() runs InitMachineData() and derives the
+// working state. (A base constructor cannot reach the subclass's overrides, hence the two steps.)
 //
 // Symbol codes are text in the interface ("wi", "04") and small integers inside: every code is
 // interned when the machine is made, pay-table keys are resolved then, and the window, counts
@@ -21,10 +22,10 @@
 #include <vector>
 
 #include "engine/decimal/Decimal.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
+#include "engine/random/SubtractiveRandom.h"
 #include "slots/engine/SlotTypes.h"
 #include "slots/engine/SpinContext.h"
-#include "slots/engine/SubtractiveRandom.h"
 #include "slots/engine/TokenQueue.h"
 
 namespace zentorra {

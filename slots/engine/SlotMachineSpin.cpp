@@ -256,7 +256,8 @@ void SlotMachine::AddLineWin(int length, int minSymbolIndex, int maxSymbolIndex,
     const std::int32_t line = RandomSet::singleInRange(0, lines - 1);
     const int reels = std::min(length, numberOfReels);
     for (int reel = 0; reel < reels; ++reel) {
-        const int row = lineRows_[static_cast<std::size_t>(line * numberOfReels + reel)];
+        const int cell = line * numberOfReels + reel;
+        const int row = lineRows_[static_cast<std::size_t>(cell)];
         const bool wild = reel != reels - 1 && wildRate > context().UnitValue();
         SetSymbol(
             reel, row,

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/random/SlotRandom.h"
 #include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotRandom.h"
 #include "slots/engine/SpinContext.h"
 
 namespace zentorra {

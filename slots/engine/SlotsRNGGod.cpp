@@ -1,6 +1,6 @@
 #include "slots/engine/SlotsRNGGod.h"
 
-#include "slots/engine/SlotRandom.h"
+#include "engine/random/SlotRandom.h"
 
 namespace zentorra {
 

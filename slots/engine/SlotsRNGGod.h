@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "slots/engine/SubtractiveRandom.h"
+#include "engine/random/SubtractiveRandom.h"
 
 namespace zentorra {
 

@@ -1,9 +1,22 @@
 #include "slots/screen/GameControlUI.h"
 
+#include "app/App.h"
+#include "app/core/NotificationCenter.h"
+#include "app/player/Player.h"
+
 namespace zentorra {
 
 void GameControlUI::InitMonoSingleton() {
     Answers("CloseLowCreditsPrompt", &GameControlUI::CloseLowCreditsPrompt);
+    Answers("UpdatePlayerStats", &GameControlUI::UpdatePlayerStats);
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->AddObserver(Self(), "UpdatePlayerStats");
+    }
+}
+
+void GameControlUI::UpdatePlayerStats(const Notification& /*notification*/) {
+    const Player* player = App::Player();
+    if (player != nullptr && player->credits() > lowCreditsThreshold) InvokeCloseCreditsPrompt(2);
 }
 
 void GameControlUI::InvokeCloseCreditsPrompt(double waitSeconds) {

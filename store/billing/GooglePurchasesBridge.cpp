@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "app/CompanyDevices.h"
 #include "app/tracking/TrackingHandler.h"
-#include "debug/CompanyDevices.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "store/billing/GoogleIAP.h"

@@ -1,9 +1,9 @@
 #include "store/billing/PurchasesComponent.h"
 
 #include "app/App.h"
+#include "app/CompanyDevices.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/tracking/TrackingHandler.h"
-#include "debug/CompanyDevices.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -47,7 +47,8 @@ void PurchasesComponent::initializeOnMainThread() {
     manager.canGrant = &PurchasesHandler::CanGrant;
     if (TrackingHandler* tracking = TrackingHandler::Instance()) {
         tracking->sources.currentPurchasePoint = [] {
-            return static_cast<std::int32_t>(InAppPurchasesManager::Instance().CurrentPurchasePoint());
+            return static_cast<std::int32_t>(
+                InAppPurchasesManager::Instance().CurrentPurchasePoint());
         };
         tracking->sources.priceByPackageId = [](const std::string& id) -> std::optional<double> {
             return PurchasesHandler::GetPriceByPackageId(id);

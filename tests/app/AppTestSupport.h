@@ -17,13 +17,13 @@
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/loop/HeadlessWorld.h"
+#include "engine/random/RandomSet.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageTestSupport.h"
 #include "engine/time/Clock.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
-#include "slots/engine/RandomSet.h"
 
 namespace zentorra::testing {
 

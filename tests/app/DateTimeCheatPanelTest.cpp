@@ -107,6 +107,8 @@ protected:
     DataReadyWatcher* watcher = nullptr;
 };
 
+// Only a registered device opens these branches, and only the debug tools register one.
+#if defined(BREVANTO_DEBUG_TOOLS)
 struct StartCase {
     const char* name;
     std::optional<int> stored;
@@ -211,6 +213,7 @@ TEST_F(ClockPanel, AClickMessageWorksAsATap) {
     EXPECT_EQ(prefs().GetInt(kKey), 14);
     EXPECT_EQ(ShiftText(panel), "+14 Days");
 }
+#endif
 
 TEST_F(ClockPanel, OnAnUnregisteredDeviceTheOffsetIsKeptButNotShown) {
     RunOnUnregisteredDevice();

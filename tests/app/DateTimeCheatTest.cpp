@@ -103,6 +103,8 @@ TEST_F(AppClock, AnUnregisteredDeviceRunsOnTheSystemClockWhateverIsStored) {
     }
 }
 
+// Only a registered device opens these branches, and only the debug tools register one.
+#if defined(BREVANTO_DEBUG_TOOLS)
 TEST_F(AppClock, ARegisteredDeviceRunsOnTheStoredOffset) {
     RunOn(kTesterPhone);
     const struct {
@@ -175,6 +177,7 @@ TEST_F(AppClock, AddingDaysStartsFromTheStoredOffset) {
         EXPECT_FALSE(prefs().HasPendingWrites());
     }
 }
+#endif
 
 TEST_F(AppClock, AnUnregisteredDeviceStillKeepsTheOffsetItIsGiven) {
     RunOn("an-other-phone");
@@ -198,6 +201,8 @@ TEST_F(AppClock, ResettingRemovesTheStoredOffsetForTheNextLaunchToo) {
     EXPECT_EQ(DateTimeCheat::UtcNow(), Now());
 }
 
+// Only a registered device opens these branches, and only the debug tools register one.
+#if defined(BREVANTO_DEBUG_TOOLS)
 TEST_F(AppClock, EveryChangeOfTheOffsetPostsDataReady) {
     RunOn(kTesterPhone);
     auto& counter = world->Spawn<DataReadyCounter>("Screen");
@@ -214,6 +219,7 @@ TEST_F(AppClock, EveryChangeOfTheOffsetPostsDataReady) {
     DateTimeCheat::Days();
     EXPECT_EQ(counter.posts, 3);
 }
+#endif
 
 TEST_F(AppClock, WithoutAnEngineTheOffsetIsStoredButNotApplied) {
     RunOn(kTesterPhone);

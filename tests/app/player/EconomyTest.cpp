@@ -4,8 +4,8 @@
 
 #include "app/player/Economy.h"
 #include "engine/loop/Engine.h"
+#include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
-#include "slots/engine/RandomSet.h"
 
 namespace zentorra {
 namespace {

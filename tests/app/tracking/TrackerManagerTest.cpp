@@ -34,6 +34,8 @@ TEST_F(TrackerManagerTest, AnExactNameWithAPropertyPassesOnlyThatPair) {
         << "data without the property reach nothing";
 }
 
+// Only a registered device opens these branches, and only the debug tools register one.
+#if defined(BREVANTO_DEBUG_TOOLS)
 TEST_F(TrackerManagerTest, PatternsCatchTheNameAndLongerNamesUnderTheirFirstMatch) {
     auto tracker = Register();
     tracker->AddEvent(EventPattern("Hand Spend *"), "Amount");
@@ -63,6 +65,7 @@ TEST_F(TrackerManagerTest, PatternsCatchTheNameAndLongerNamesUnderTheirFirstMatc
     EXPECT_EQ(tracker->EventCounter().at("Hand Spend *"), 3);
     EXPECT_EQ(tracker->EventCounter().at("Spend"), 1);
 }
+#endif
 
 TEST_F(TrackerManagerTest, AnExactNameWithoutAPropertyGetsTheWholeMapAndCompoundNamesAreNotHeard) {
     auto tracker = Register({Events::SPIN_SPEND, Events::OUT_OF_CREDITS});
@@ -99,6 +102,8 @@ TEST_F(TrackerManagerTest, ABackEndRegisteredTwiceIsHeldOnce) {
     EXPECT_EQ(tracker->events.size(), 1u);
 }
 
+// Only a registered device opens these branches, and only the debug tools register one.
+#if defined(BREVANTO_DEBUG_TOOLS)
 TEST_F(TrackerManagerTest, OnARegisteredDeviceEventsAndChargesStayHomeUnlessAllowed) {
     auto tracker = Register({"E"});
     RegisterThisDevice();
@@ -123,6 +128,7 @@ TEST_F(TrackerManagerTest, OnARegisteredDeviceEventsAndChargesStayHomeUnlessAllo
     tracker->ClearCounters();
     EXPECT_EQ(tracker->EventCounter().at("E"), 0);
 }
+#endif
 
 TEST_F(TrackerManagerTest, AnOrdinaryDeviceTracksButDoesNotCount) {
     auto tracker = Register({"E"});

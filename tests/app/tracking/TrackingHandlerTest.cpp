@@ -147,6 +147,8 @@ TEST_F(TrackingHandlerTest, PerKindAndLocationEventsCarryTheirQuantities) {
                                }));
 }
 
+// Only a registered device opens these branches, and only the debug tools register one.
+#if defined(BREVANTO_DEBUG_TOOLS)
 TEST_F(TrackingHandlerTest, ARegisteredDeviceReportsNothingAndContributesNothing) {
     RegisterThisDevice();
     CompanyDevices::TrackingAllowed = true;
@@ -155,6 +157,7 @@ TEST_F(TrackingHandlerTest, ARegisteredDeviceReportsNothingAndContributesNothing
     EXPECT_EQ(AnalyticsLog().size(), analyticsBefore);
     EXPECT_EQ(clubPoints, 0);
 }
+#endif
 
 TEST_F(TrackingHandlerTest, AConsumedPurchaseReportsItsCatalogueRevenueToAnalytics) {
     handler().DoTrackValidatedPurchase(NativePurchase{"unknown"});

@@ -10,11 +10,11 @@
 
 #include "app/App.h"
 #include "app/AppTestSupport.h"
+#include "app/CompanyDevices.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerScore.h"
 #include "app/tracking/TrackingComponent.h"
 #include "blackjack/BlackjackApp.h"
-#include "debug/CompanyDevices.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"

@@ -14,7 +14,7 @@
 #include "blackjack/table/OutcomeShaping.h"
 #include "blackjack/table/Shoe.h"
 #include "engine/loop/Engine.h"
-#include "slots/engine/RandomSet.h"
+#include "engine/random/RandomSet.h"
 
 namespace zentorra::blackjack {
 namespace {

@@ -1,0 +1,84 @@
+# The code base's folders as layered libraries. Each brevanto_library() is one library over its
+# folders, linking the libraries it uses; a library may use only libraries declared before it,
+# so the graph cannot have a cycle. Headers share one include root, so linking alone would not
+# stop a header-only include the wrong way: every build also checks each folder's includes
+# against the graph (cmake/CheckLayers.cmake) and fails on an include of a folder it may not use.
+#
+#   brevanto_library(<name> FOLDERS <folder>... [USES <library>...])
+#
+# A folder may include its own files, the folders listed before it in the same library, and every
+# folder of the libraries its library uses, directly or through them. A library whose folders hold
+# no source yet is an interface library, so a new folder needs only its line.
+
+if(NOT DEFINED BREVANTO_LAYER_ROOT)
+  set(BREVANTO_LAYER_ROOT "${PROJECT_SOURCE_DIR}")  # where the layered folders are
+endif()
+set(BREVANTO_LAYER_GRAPH "${PROJECT_BINARY_DIR}/layers.graph")
+set(BREVANTO_LAYER_CHECKER "${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake")
+set_property(GLOBAL PROPERTY BREVANTO_LAYER_LIBRARIES "")
+set_property(GLOBAL PROPERTY BREVANTO_LAYER_GRAPH_TEXT "")
+
+function(brevanto_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
+  if(NOT layer_FOLDERS)
+    message(FATAL_ERROR "brevanto_library(${name}): no FOLDERS")
+  endif()
+  get_property(declared GLOBAL PROPERTY BREVANTO_LAYER_LIBRARIES)
+  set(allowed)
+  foreach(used ${layer_USES})
+    if(NOT used IN_LIST declared)
+      message(FATAL_ERROR "brevanto_library(${name}) uses ${used}, which is not a layered library "
+                          "declared before it")
+    endif()
+    get_property(used_folders GLOBAL PROPERTY BREVANTO_LAYER_CLOSURE_${used})
+    list(APPEND allowed ${used_folders})
+  endforeach()
+
+  set(sources)
+  set(checked)
+  foreach(folder ${layer_FOLDERS})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${BREVANTO_LAYER_ROOT}/${folder}/*.cpp")
+    file(GLOB_RECURSE folder_headers CONFIGURE_DEPENDS "${BREVANTO_LAYER_ROOT}/${folder}/*.h")
+    list(APPEND sources ${folder_sources})
+    list(APPEND checked ${folder_sources} ${folder_headers})
+    list(APPEND allowed ${folder})
+    list(REMOVE_DUPLICATES allowed)
+    string(JOIN "," allowed_text ${allowed})
+    set_property(GLOBAL APPEND_STRING PROPERTY BREVANTO_LAYER_GRAPH_TEXT "${folder}=${allowed_text}\n")
+  endforeach()
+  set_property(GLOBAL PROPERTY BREVANTO_LAYER_CLOSURE_${name} ${allowed})
+  set_property(GLOBAL APPEND PROPERTY BREVANTO_LAYER_LIBRARIES ${name})
+  set_property(GLOBAL APPEND PROPERTY BREVANTO_LAYER_FILES ${checked})
+
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${BREVANTO_LAYER_ROOT}")
+    target_link_libraries(${name} PUBLIC ${layer_USES})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${BREVANTO_LAYER_ROOT}")
+    target_link_libraries(${name} INTERFACE ${layer_USES})
+  endif()
+endfunction()
+
+# After the last brevanto_library(): the include check that every layered library waits for.
+function(brevanto_check_layers)
+  # Rewritten only when the graph changes, so a plain re-configure does not re-run the check.
+  get_property(graph GLOBAL PROPERTY BREVANTO_LAYER_GRAPH_TEXT)
+  file(WRITE "${BREVANTO_LAYER_GRAPH}.new" "${graph}")
+  configure_file("${BREVANTO_LAYER_GRAPH}.new" "${BREVANTO_LAYER_GRAPH}" COPYONLY)
+  get_property(files GLOBAL PROPERTY BREVANTO_LAYER_FILES)
+  set(stamp "${PROJECT_BINARY_DIR}/layers.checked")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DROOT=${BREVANTO_LAYER_ROOT}" "-DGRAPH=${BREVANTO_LAYER_GRAPH}"
+            "-DSTAMP=${stamp}" -P "${BREVANTO_LAYER_CHECKER}"
+    DEPENDS ${files} "${BREVANTO_LAYER_GRAPH}" "${BREVANTO_LAYER_CHECKER}"
+    COMMENT "Checking the folders' includes against the layer graph"
+    VERBATIM)
+  add_custom_target(layer_check DEPENDS "${stamp}")
+  get_property(libraries GLOBAL PROPERTY BREVANTO_LAYER_LIBRARIES)
+  foreach(library ${libraries})
+    add_dependencies(${library} layer_check)
+  endforeach()
+endfunction()

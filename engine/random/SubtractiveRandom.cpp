@@ -1,0 +1,43 @@
+#include "engine/random/SubtractiveRandom.h"
+
+#include <limits>
+
+namespace zentorra {
+namespace {
+
+constexpr std::int32_t kSeed = 161803398;
+
+}  // namespace
+
+SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
+    const std::int32_t t =
+        seed == std::numeric_limits<std::int32_t>::min() ? kBig : (seed < 0 ? -seed : seed);
+    std::int32_t mj = WrapSub(kSeed, t);
+    table_[55] = mj;
+    std::int32_t mk = 1;
+    for (int i = 1; i < 55; ++i) {
+        const int ii = (21 * i) % 55;
+        table_[ii] = mk;
+        mk = WrapSub(mj, mk);
+        if (mk < 0) mk = WrapAdd(mk, kBig);
+        mj = table_[ii];
+    }
+    for (int k = 1; k < 5; ++k) {
+        for (int i = 1; i < 56; ++i) {
+            table_[i] = WrapSub(table_[i], table_[1 + (i + 30) % 55]);
+            if (table_[i] < 0) table_[i] = WrapAdd(table_[i], kBig);
+        }
+    }
+}
+
+double SubtractiveRandom::nextDouble() {
+    return next31() * (1.0 / kBig);
+}
+
+std::int32_t SubtractiveRandom::next(std::int32_t lo, std::int32_t hi) {
+    if (hi <= lo) return lo;
+    const auto range = static_cast<double>(static_cast<std::int64_t>(hi) - lo);
+    return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(nextDouble() * range));
+}
+
+}  // namespace zentorra

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "engine/random/RandomSet.h"
+#include "engine/random/SlotRandom.h"
+
+namespace zentorra {
+namespace {
+
+class RandomSetTest : public ::testing::Test {
+protected:
+    void SetUp() override { RandomSet::Seed(12345); }
+};
+
+TEST(SubtractiveRandomTest, SeedZeroGivesTheKnownSequence) {
+    SubtractiveRandom random(0);
+    const std::int32_t expected[] = {1559595546, 1755192844, 1649316166, 1198642031, 442452829};
+    for (const std::int32_t value : expected) EXPECT_EQ(random.next31(), value);
+}
+
+TEST(SubtractiveRandomTest, LargeSeedsWrapAsTheClassicCodeDoes) {
+    // Seeding goes below the 32-bit range for these seeds and wraps back; the largest seed then
+    // follows seed 0 for its first draws, as the classic code's does.
+    struct Case {
+        std::int32_t seed;
+        std::int32_t draws[4];
+    };
+    const Case cases[] = {
+        {2147483647, {1559595546, 1755192844, 1649316172, 1198642031}},
+        {INT32_MIN, {1559595546, 1755192844, 1649316172, 1198642031}},
+        {1000000000, {1965755388, 874852998, 527432995, 308392674}},
+        {-5, {726643700, 610783965, 564707973, 1342984399}},
+        {5, {726643700, 610783965, 564707973, 1342984399}},
+        {161803398, {1639093931, 386245568, 1693263304, 12808401}},
+    };
+    for (const Case& c : cases) {
+        SubtractiveRandom random(c.seed);
+        for (const std::int32_t draw : c.draws) EXPECT_EQ(random.next31(), draw) << c.seed;
+    }
+}
+
+TEST(SubtractiveRandomTest, RangesScaleTheUnitDraw) {
+    SubtractiveRandom ranged(77);
+    SubtractiveRandom unit(77);
+    for (int i = 0; i < 1000; ++i) {
+        const double sample = unit.nextDouble();
+        const auto expected = static_cast<std::int32_t>(
+            -2'000'000'000 + static_cast<std::int64_t>(sample * 4'000'000'000.0));
+        EXPECT_EQ(ranged.next(-2'000'000'000, 2'000'000'000), expected);
+    }
+}
+
+TEST(SlotRandomTest, SourcesAreSeededApartAndPerThread) {
+    SlotRandom::SeedAll(5);
+    const std::int32_t shared = SlotRandom::Shared().next31();
+    const std::int32_t machine = SlotRandom::Machine().next31();
+    const std::int32_t rngGod = SlotRandom::RngGod().next31();
+    EXPECT_NE(shared, machine);
+    EXPECT_NE(machine, rngGod);
+    SlotRandom::SeedAll(5);
+    EXPECT_EQ(SlotRandom::Shared().next31(), shared) << "the same seed, the same stream";
+    SlotRandom::SeedAll(5, 1);
+    EXPECT_NE(SlotRandom::Shared().next31(), shared) << "another stream";
+
+    SlotRandom::SeedAll(5);
+    std::int32_t inThread = 0;
+    std::thread worker([&] {
+        SlotRandom::SeedAll(5);
+        SlotRandom::Shared().next31();
+        inThread = SlotRandom::Shared().next31();
+    });
+    worker.join();
+    EXPECT_EQ(SlotRandom::Shared().next31(), shared) << "another thread draws from its own";
+    EXPECT_NE(inThread, 0);
+    EXPECT_NE(SlotRandom::DeriveSeed(1, 0, SlotRandom::Source::Shared),
+              SlotRandom::DeriveSeed(1, 0, SlotRandom::Source::Machine));
+}
+
+TEST(SubtractiveRandomTest, DrawsStayInTheirRanges) {
+    SubtractiveRandom random(-7);
+    for (int i = 0; i < 10000; ++i) {
+        const auto wide = random.next(-2'000'000'000, 2'000'000'000);
+        EXPECT_GE(wide, -2'000'000'000);
+        EXPECT_LT(wide, 2'000'000'000);
+        const auto narrow = random.next(3, 7);
+        EXPECT_GE(narrow, 3);
+        EXPECT_LT(narrow, 7);
+        const double unit = random.nextDouble();
+        EXPECT_GE(unit, 0.0);
+        EXPECT_LT(unit, 1.0);
+    }
+    EXPECT_EQ(random.next(5, 5), 5);
+}
+
+TEST_F(RandomSetTest, WithoutReplacementEachIdComesOnceUntilReset) {
+    RandomSet bag;
+    bag.addIntRange(0, 4);
+    for (int round = 0; round < 2; ++round) {
+        std::multiset<std::int32_t> drawn;
+        for (int i = 0; i < 5; ++i) drawn.insert(bag.roll());
+        EXPECT_EQ(drawn, (std::multiset<std::int32_t>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(bag.count(), 0);
+        EXPECT_EQ(bag.roll(), 0);
+        EXPECT_EQ(bag.totalItemWeight(), 0);
+        EXPECT_EQ(bag.totalUsedWeight(), 5);
+        bag.reset();
+        EXPECT_EQ(bag.count(), 5);
+        EXPECT_EQ(bag.totalItemWeight(), 5);
+    }
+}
+
+TEST_F(RandomSetTest, WeightsDecideTheOdds) {
+    struct Case {
+        bool unweighted;
+        double expectedRatio;  // draws of 9 per draw of 7
+    };
+    for (const Case c : {Case{false, 3.0}, Case{true, 1.0}}) {
+        RandomSet bag;
+        bag.replacement = true;
+        bag.add(7, 1);
+        bag.add(9, 3);
+        std::map<std::int32_t, int> counts;
+        for (int i = 0; i < 40000; ++i) ++counts[bag.roll(c.unweighted)];
+        EXPECT_EQ(counts.size(), 2u);
+        EXPECT_NEAR(static_cast<double>(counts[9]) / counts[7], c.expectedRatio, 0.1);
+        EXPECT_EQ(bag.count(), 2) << "replacement never changes the bag";
+    }
+}
+
+TEST_F(RandomSetTest, ZeroWeights) {
+    RandomSet mixed;
+    mixed.replacement = true;
+    mixed.add(3, 0);
+    mixed.add(4, 5);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(mixed.roll(), 4);
+
+    RandomSet allZero;
+    allZero.add(3, 0);
+    allZero.add(4, 0);
+    EXPECT_EQ(allZero.roll(), 0);
+    EXPECT_EQ(allZero.count(), 2);
+
+    RandomSet withZeroId;
+    withZeroId.add(0, 0);
+    withZeroId.add(1, 0);
+    EXPECT_EQ(withZeroId.roll(), 0);
+    EXPECT_EQ(withZeroId.count(), 2) << "nothing was drawn, so the id 0 stays in the bag";
+}
+
+TEST_F(RandomSetTest, UseMovesWeightBetweenTotals) {
+    RandomSet bag;
+    bag.add(1, 4);
+    bag.add(2, 6);
+    bag.use(42);
+    EXPECT_EQ(bag.totalItemWeight(), 10);
+    bag.use(2);
+    EXPECT_EQ(bag.totalItemWeight(), 4);
+    EXPECT_EQ(bag.totalUsedWeight(), 6);
+    EXPECT_EQ(bag.roll(), 1);
+    bag.clear();
+    EXPECT_EQ(bag.count(), 0);
+    EXPECT_EQ(bag.totalUsedWeight(), 0);
+}
+
+TEST_F(RandomSetTest, AddingAnIdTwiceIsRefused) {
+    engine::log::Capture log;
+    RandomSet bag;
+    EXPECT_TRUE(bag.add(5, 2));
+    EXPECT_FALSE(bag.add(5, 9));
+    EXPECT_EQ(bag.totalItemWeight(), 2);
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 1u);
+}
+
+TEST_F(RandomSetTest, IntRanges) {
+    RandomSet empty;
+    empty.addIntRange(3, 2);
+    EXPECT_EQ(empty.count(), 0);
+    RandomSet single;
+    single.addIntRange(2, 2);
+    EXPECT_EQ(single.roll(), 2);
+
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(RandomSet::singleInRange(5, 5), 5);
+    std::set<std::int32_t> seen;
+    for (int i = 0; i < 1000; ++i) seen.insert(RandomSet::singleInRange(0, 3));
+    EXPECT_EQ(seen, (std::set<std::int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(RandomSet::singleInRange(9, 2), 9);
+    const auto full = RandomSet::singleInRange(INT32_MIN, INT32_MAX);
+    (void)full;  // must not overflow
+}
+
+}  // namespace
+}  // namespace zentorra

@@ -1,0 +1,184 @@
+// The spin's fast paths against plain reference rules: the window roll through the prepared
+// strips, and the money of a win at whole, fractional and very large bets.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/random/SlotRandom.h"
+#include "slots/SlotTestSupport.h"
+#include "slots/machines/Tessel1SlotMachine.h"
+
+namespace zentorra {
+namespace {
+
+using engine::Decimal;
+
+// Strips shorter than the window, one of a single stop: the window wraps round more than once.
+class ShortStripMachine : public testing::FixtureMachine {
+public:
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        reelsData = {{"02", "sc"}, {"wi"}, {"bo", "mg", "xp", "03"}, {"sc", "sc"}, {"04", "bo"}};
+    }
+};
+
+// The window the strips show at the machine's stops, and how often each code shows.
+void ExpectWindowFollowsTheStrips(const SlotMachine& machine, const std::string& what) {
+    std::map<std::string, int> shown;
+    for (int reel = 0; reel < machine.numberOfReels; ++reel) {
+        const auto& strip = machine.reelsData[static_cast<std::size_t>(
+            reel + machine.numberOfReels * machine.currentReelData)];
+        const auto stop = static_cast<std::size_t>(machine.stops[static_cast<std::size_t>(reel)]);
+        ASSERT_LT(stop, strip.size()) << what;
+        for (int row = 0; row < machine.numberOfRows; ++row) {
+            const std::string& code = strip[(stop + static_cast<std::size_t>(row)) % strip.size()];
+            ASSERT_EQ(machine.slotResults(reel, row), code) << what << " reel " << reel;
+            ++shown[code];
+        }
+    }
+    EXPECT_EQ(machine.numScatterSymbols, shown["sc"]) << what;
+    EXPECT_EQ(machine.numFreespinSymbols, shown["bo"]) << what;
+    EXPECT_EQ(machine.numMinigameSymbols, shown["mg"]) << what;
+    EXPECT_EQ(machine.numWildSymbols, shown["wi"]) << what;
+    EXPECT_EQ(machine.numRubySymbols, shown["xp"]) << what;
+}
+
+TEST(PlainRoll, ShowsTheStripsAtTheStopsAndCountsWhatItShows) {
+    testing::FakeSpinContext context;  // a seasoned player: natural spins, nothing forced
+    std::vector<std::pair<std::string, std::unique_ptr<SlotMachine>>> machines;
+    machines.emplace_back("Tessel1", SlotMachine::Make<Tessel1SlotMachine>());
+    machines.emplace_back("fixture", SlotMachine::Make<testing::FixtureMachine>());
+    machines.emplace_back("short strips", SlotMachine::Make<ShortStripMachine>());
+    for (auto& [name, machine] : machines) {
+        machine->BindContext(context);
+        for (int spin = 0; spin < 400; ++spin) {
+            SlotRandom::SeedAll(static_cast<std::uint64_t>(spin));
+            // Tessel1's free spins roll its own reel set.
+            const SpinType kind = spin % 4 == 0 ? SpinType::FREESPIN : SpinType::NORMAL;
+            machine->InsertToken(kind, 1, 1);
+            machine->RunMachineReelsSpinning();
+            machine->ClearTokens();
+            ExpectWindowFollowsTheStrips(*machine, name + " spin " + std::to_string(spin));
+        }
+    }
+}
+
+// The plain line tally (a machine that sets plainLineRule) against the line-by-line rule, on
+// window shapes other than Tessel1's: two reels, and four rows with pairs of rows no line takes.
+template <class Base>
+class PlainRule : public Base {
+public:
+    PlainRule() { this->plainLineRule = true; }
+};
+
+class TwoReelMachine : public testing::FixtureMachine {
+public:
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        numberOfReels = 2;
+        reelsData.resize(2);
+        lineStrings = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {2, 0}};
+    }
+};
+
+class FourRowMachine : public testing::FixtureMachine {
+public:
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        numberOfRows = 4;
+        lineStrings = {{0, 0, 0, 0, 0}, {3, 3, 3, 3, 3}, {0, 1, 2, 3, 3},
+                       {3, 2, 1, 0, 0}, {1, 1, 2, 2, 1}, {0, 0, 1, 1, 0}};
+    }
+};
+
+template <class Machine>
+void ExpectPlainTallyAgrees(const std::string& name) {
+    testing::FakeSpinContext context;
+    auto plain = SlotMachine::Make<PlainRule<Machine>>();
+    auto byLine = SlotMachine::Make<Machine>();
+    for (int lines : {byLine->numberOfLines(), 3}) {
+        for (SlotMachine* machine :
+             {static_cast<SlotMachine*>(plain.get()), static_cast<SlotMachine*>(byLine.get())}) {
+            machine->BindContext(context);
+            machine->SetLineLevel(lines);
+        }
+        for (int spin = 0; spin < 2000; ++spin) {
+            for (SlotMachine* machine : {static_cast<SlotMachine*>(plain.get()),
+                                         static_cast<SlotMachine*>(byLine.get())}) {
+                SlotRandom::SeedAll(static_cast<std::uint64_t>(spin));
+                machine->InsertToken(SpinType::NORMAL, 2, 1);
+                machine->RunMachineReelsSpinning();
+                machine->RunMachinePayout();
+                machine->ClearTokens();
+            }
+            const std::string what = name + " spin " + std::to_string(spin);
+            ASSERT_EQ(plain->lineCreditValues, byLine->lineCreditValues) << what;
+            ASSERT_EQ(plain->lineWinningSymbols, byLine->lineWinningSymbols) << what;
+            ASSERT_EQ(plain->finalCreditPayout, byLine->finalCreditPayout) << what;
+            for (int reel = 0; reel < plain->numberOfReels; ++reel) {
+                for (int row = 0; row < plain->numberOfRows; ++row) {
+                    ASSERT_EQ(plain->slotWinningSymbols(reel, row),
+                              byLine->slotWinningSymbols(reel, row))
+                        << what;
+                }
+            }
+        }
+    }
+}
+
+TEST(PlainLineTally, AgreesWithTheLineByLineRuleOnOtherWindows) {
+    ExpectPlainTallyAgrees<testing::FixtureMachine>("fixture");
+    ExpectPlainTallyAgrees<TwoReelMachine>("two reels");
+    ExpectPlainTallyAgrees<FourRowMachine>("four rows");
+}
+
+// Three 10s on line 0 pay 75 bets: the credit is the exact product at the bet's scale, and the
+// payout the exact sum with the multiplier applied, as the general decimal code gives them.
+TEST(SpinMoney, AWinIsExactAtEveryBet) {
+    struct Case {
+        const char* bet;
+        const char* credit;
+        const char* spend;  // the price of a spin: 50 bets
+    };
+    const Case cases[] = {
+        {"3", "225", "150"},
+        {"0.05", "3.75", "2.50"},
+        {"0.10", "7.50", "5.00"},
+        {"18446744073709551616", "1383505805528216371200", "922337203685477580800"},
+        {"100000000000000000000000000", "7500000000000000000000000000",
+         "5000000000000000000000000000"},
+        {"0.0000000000000000000000000003", "0.0000000000000000000000000225",
+         "0.0000000000000000000000000150"},
+    };
+    for (const Case& c : cases) {
+        const Decimal bet = Decimal::Parse(c.bet).value();
+        auto machine = SlotMachine::Make<Tessel1SlotMachine>();
+        testing::FakeSpinContext context;
+        machine->BindContext(context);
+        machine->spinType = SpinType::NORMAL;
+        machine->spinBetLevel = bet;
+        machine->spinLineLevel = 1;
+        std::vector<std::vector<std::string>> window = testing::LosingWindow();
+        for (int reel = 0; reel < 3; ++reel) window[static_cast<std::size_t>(reel)][1] = "10";
+        testing::SetWindow(*machine, window);
+        machine->Tally();
+        machine->creditWinningsMult = Decimal::Parse("1.5").value();
+        machine->RunMachinePayout();
+
+        EXPECT_EQ(machine->lineCreditValues[0].ToString(), c.credit) << c.bet;
+        const Decimal expected =
+            Decimal::TryMultiply(Decimal::TryMultiply(Decimal(75), bet).value(),
+                                 machine->creditWinningsMult)
+                .value();
+        EXPECT_EQ(machine->finalCreditPayout.ToString(), expected.ToString()) << c.bet;
+        EXPECT_EQ(machine->sampleSpend.ToString(), c.spend) << c.bet;
+        EXPECT_EQ(machine->sampleMG_Win.ToString(), expected.ToString()) << c.bet;
+    }
+}
+
+}  // namespace
+}  // namespace zentorra
