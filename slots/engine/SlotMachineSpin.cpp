@@ -7,6 +7,18 @@
 #include "slots/engine/SlotsRNGGod.h"
 
 namespace zentorra {
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+// draw % length for a length above 0, from inverse = 2^64 / length rounded up (Lemire's
+// method, exact for every 32-bit draw): a remainder without a division per reel.
+std::int32_t Remainder(std::int32_t draw, std::int32_t length, std::uint64_t inverse) {
+    const std::uint64_t fraction = inverse * static_cast<std::uint32_t>(draw);
+    return static_cast<std::int32_t>((static_cast<Uint128>(fraction) * static_cast<std::uint32_t>(length)) >> 64);
+}
+
+}  // namespace
 
 void SlotMachine::RunMachineReelsSpinning() {
     if (!LoadNextToken()) return;
@@ -83,7 +95,8 @@ void SlotMachine::RollPlainWindow() {
     for (int reel = 0; reel < numberOfReels; ++reel) {
         const RollStrip& strip = reel < reelsWithStrips ? set[reel] : noRollStrip_;
         // singleInRange(0, length - 1), with the generator fetched once for the window.
-        const std::int32_t stop = strip.length > 0 ? random.next31() % strip.length : 0;
+        const std::int32_t stop =
+            strip.length > 0 ? Remainder(random.next31(), strip.length, strip.lengthInverse) : 0;
         stops[reel] = stop;
         const auto at = static_cast<std::size_t>(stop);
         SymbolId* column = cells + static_cast<std::size_t>(reel) * rows;
@@ -170,6 +183,10 @@ bool SlotMachine::RollIsWin() const {
 
 void SlotMachine::TestRNGControl() {
     if (rngRetriesLeft < 0) return;
+    if (control == SpinControl::NATURAL) {  // whatever the roll shows, it stands
+        rngRetriesLeft = -1;
+        return;
+    }
     const bool win = RollIsWin();
     const bool guarantee = (control & SpinControl::GUARANTEE_HIT) != 0;
     if (guarantee) {
@@ -181,11 +198,7 @@ void SlotMachine::TestRNGControl() {
     }
     // A guaranteed hit outranks a forced loss: no roll could satisfy both.
     if (!guarantee && (control & SpinControl::FORCE_LOSS) != 0 && win) ++rngRetriesLeft;
-    if (control != SpinControl::NATURAL) {
-        --rngRetriesLeft;
-    } else {
-        rngRetriesLeft = -1;
-    }
+    --rngRetriesLeft;
 }
 
 void SlotMachine::PlaceSymbol(int reel, int row, SymbolId id) {
