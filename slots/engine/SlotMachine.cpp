@@ -43,6 +43,7 @@ void SlotMachine::Initialize() {
     DeriveSymbols();
     ResolvePayKeys();
     BuildReachBits();
+    BuildStopLines();
     const auto historyLimit = [](const Decimal& hitrate) {
         return (hitrate * Decimal(3) / Decimal(2)).Truncate().ToInt32().value_or(0);
     };
@@ -175,6 +176,7 @@ void SlotMachine::BuildReachBits() {
         if (bit >= 63) return;  // one bit is left for the runs of wilds
         reachBits_[id] = std::uint64_t{1} << bit;
     }
+    classCount_ = static_cast<std::size_t>(classes) + 1;
     // A wild carries every class, that of the runs of wilds alone included.
     for (std::size_t id = 0; id < count; ++id) {
         if (isWild_[id] != 0) reachBits_[id] = ~std::uint64_t{0};
@@ -196,6 +198,35 @@ void SlotMachine::BuildReachBits() {
         }
     }
     linesNeedReels_ = fewest;
+}
+
+void SlotMachine::BuildStopLines() {
+    const auto reels = static_cast<std::size_t>(std::max(numberOfReels, 0));
+    const auto rows = static_cast<std::size_t>(std::max(numberOfRows, 0));
+    const auto covered = static_cast<std::size_t>(std::clamp(linesNeedReels_, 0, numberOfReels));
+    for (std::size_t index = 0; index < rollStrips_.size(); ++index) {
+        RollStrip& strip = rollStrips_[index];
+        strip.classesShown.clear();
+        strip.linesShowing.clear();
+        const std::size_t reel = index % std::max<std::size_t>(reels, 1);
+        if (reel >= covered) continue;
+        const std::size_t stopCount = strip.counts.size();
+        strip.classesShown.assign(stopCount, 0);
+        strip.linesShowing.assign(stopCount * classCount_ * lineWords_, 0);
+        for (std::size_t stop = 0; stop < stopCount; ++stop) {
+            for (std::size_t row = 0; row < rows; ++row) {
+                const std::uint64_t bits = reachBits_[strip.ids[stop + row]];
+                strip.classesShown[stop] |= bits;
+                for (std::size_t c = 0; c < classCount_; ++c) {
+                    if ((bits >> c & 1) == 0) continue;
+                    for (std::size_t word = 0; word < lineWords_; ++word) {
+                        strip.linesShowing[(stop * classCount_ + c) * lineWords_ + word] |=
+                            linesThrough_[(reel * rows + row) * lineWords_ + word];
+                    }
+                }
+            }
+        }
+    }
 }
 
 void SlotMachine::BuildRunSteps() {
@@ -226,7 +257,7 @@ void SlotMachine::BuildRollStrips() {
         // An empty strip shows empty cells at its one stop.
         const std::vector<SymbolId> source =
             strip.empty() ? std::vector<SymbolId>{kNoSymbol} : strip;
-        for (std::size_t i = 0; i + 1 < source.size() + rows; ++i) {
+        for (std::size_t i = 0; i + 1 < source.size() + std::max(rows, kStoreRows); ++i) {
             out.ids.push_back(source[i % source.size()]);
         }
         for (std::size_t stop = 0; stop < source.size(); ++stop) {

@@ -357,6 +357,7 @@ private:
     // or when a symbol a run can end on has no pay key: every played line is walked then, so
     // that the missing key is reported).
     std::vector<std::uint64_t> reachBits_;
+    std::size_t classCount_ = 0;
     int linesNeedReels_ = 0;
     void BuildReachBits();
     // The lines by the cells they cross, 64 lines a word: [(reel x rows + row) x words + word].
@@ -366,6 +367,7 @@ private:
     // Sets in `candidates` (lineWords_ words) the lines that may run linesNeedReels_ reels:
     // those on which each of the first linesNeedReels_ cells shows one class.
     void LinesThatMayPay(std::uint64_t* candidates) const;
+    void RolledLinesThatMayPay(std::uint64_t* candidates) const;
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<SymbolId> noStrip_;
@@ -374,12 +376,24 @@ private:
     // at each stop the five counts of the rows shown, packed a byte each by count slot, so that
     // a reel adds its counts in one step.
     struct RollStrip {
-        std::vector<SymbolId> ids;          // length + rows - 1
+        std::vector<SymbolId> ids;          // length + max(rows, kStoreRows) - 1
         std::vector<std::uint64_t> counts;  // one per stop
         std::int32_t length = 0;
         // 2^64 / length rounded up: a draw's remainder by the length as two multiplications.
         std::uint64_t lengthInverse = 0;
+        // On the reels a paying line must cover, what the line tally would work out from the
+        // rows shown at each stop: the classes they show, and for each class the lines that
+        // cross a row showing it ([(stop x classes + class) x lineWords_ + word]).
+        std::vector<std::uint64_t> classesShown;
+        std::vector<std::uint64_t> linesShowing;
     };
+    // A reel of up to this many rows is copied into the window in one 8-byte store.
+    static constexpr std::size_t kStoreRows = 4;
+    // Fills the roll strips' classesShown and linesShowing.
+    void BuildStopLines();
+    // The roll strips that made the window as it stands, or null once a cell was written
+    // otherwise (the line tally then reads the cells).
+    const RollStrip* rolledSet_ = nullptr;
     // The current reel set's roll strips from reel 0, and how many reels have one (fewer than
     // the reels when the machine's tables end inside the set: those reels show empty cells).
     const RollStrip* RollSet(int& reelsWithStrips) const {

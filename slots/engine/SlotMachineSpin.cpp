@@ -1,6 +1,7 @@
 // Result generation, outcome control and the forcing operations of the machine base.
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
@@ -92,6 +93,7 @@ void SlotMachine::RollPlainWindow() {
     const auto rows = static_cast<std::size_t>(numberOfRows);
     int reelsWithStrips = 0;
     const RollStrip* set = RollSet(reelsWithStrips);
+    rolledSet_ = reelsWithStrips == numberOfReels ? set : nullptr;
     for (int reel = 0; reel < numberOfReels; ++reel) {
         const RollStrip& strip = reel < reelsWithStrips ? set[reel] : noRollStrip_;
         // singleInRange(0, length - 1), with the generator fetched once for the window.
@@ -100,7 +102,12 @@ void SlotMachine::RollPlainWindow() {
         stops[reel] = stop;
         const auto at = static_cast<std::size_t>(stop);
         SymbolId* column = cells + static_cast<std::size_t>(reel) * rows;
-        for (std::size_t row = 0; row < rows; ++row) column[row] = strip.ids[at + row];
+        if (rows <= kStoreRows && reel + 1 < numberOfReels) {
+            // The cells past this reel's are the next reel's, which its own store writes.
+            std::memcpy(column, &strip.ids[at], kStoreRows * sizeof(SymbolId));
+        } else {
+            for (std::size_t row = 0; row < rows; ++row) column[row] = strip.ids[at + row];
+        }
         packed += strip.counts[at];
     }
     const auto count = [packed](std::uint8_t slot) {
@@ -120,6 +127,7 @@ void SlotMachine::RollWindow(bool bonus) {
         RollPlainWindow();
         return;
     }
+    rolledSet_ = nullptr;
     // The five counts by slot (0 counts nothing), kept in locals while the window fills.
     std::int32_t counts[6] = {};
     SubtractiveRandom& random = RandomSet::random();
@@ -202,6 +210,7 @@ void SlotMachine::TestRNGControl() {
 }
 
 void SlotMachine::PlaceSymbol(int reel, int row, SymbolId id) {
+    rolledSet_ = nullptr;
     CountSymbol(cells_(reel, row), -1);
     cells_(reel, row) = id;
     CountSymbol(id, 1);

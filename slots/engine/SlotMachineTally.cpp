@@ -75,6 +75,10 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
     std::fill(candidates, candidates + words, 0);
     if (linesNeedReels_ > numberOfReels) return;  // no line is long enough to pay
     const auto reels = static_cast<std::size_t>(linesNeedReels_);
+    if (rolledSet_ != nullptr) {
+        RolledLinesThatMayPay(candidates);
+        return;
+    }
     const auto rows = static_cast<std::size_t>(numberOfRows);
     const SymbolId* cells = cells_.data();
     // The classes that each of the first reels shows somewhere: most windows have none.
@@ -98,6 +102,27 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
                     }
                 }
                 lines &= through;
+            }
+            candidates[word] |= lines;
+        }
+    }
+}
+
+void SlotMachine::RolledLinesThatMayPay(std::uint64_t* candidates) const {
+    // LinesThatMayPay from the tables of the stops rolled.
+    const std::size_t words = lineWords_;
+    const auto reels = static_cast<std::size_t>(linesNeedReels_);
+    std::uint64_t classes = ~std::uint64_t{0};
+    for (std::size_t reel = 0; reel < reels; ++reel) {
+        classes &= rolledSet_[reel].classesShown[static_cast<std::size_t>(stops[reel])];
+    }
+    for (; classes != 0; classes &= classes - 1) {
+        const auto c = static_cast<std::size_t>(std::countr_zero(classes));
+        for (std::size_t word = 0; word < words; ++word) {
+            std::uint64_t lines = ~std::uint64_t{0};
+            for (std::size_t reel = 0; reel < reels; ++reel) {
+                const auto stop = static_cast<std::size_t>(stops[reel]);
+                lines &= rolledSet_[reel].linesShowing[(stop * classCount_ + c) * words + word];
             }
             candidates[word] |= lines;
         }
