@@ -35,10 +35,10 @@ const engine::Decimal& SlotMachine::SpinPrice() const {
 void SlotMachine::SetFinalPayout() {
     // Most spins win nothing: only what is not zero is added.
     Decimal total;
-    for (const Decimal* credit : {&scatterCreditValue, &freespinHitCreditValue,
-                                  &minigameHitCreditValue, &minigameCreditValue}) {
-        if (!credit->IsZero()) total += *credit;
-    }
+    if (!scatterCreditValue.IsZero()) total += scatterCreditValue;
+    if (!freespinHitCreditValue.IsZero()) total += freespinHitCreditValue;
+    if (!minigameHitCreditValue.IsZero()) total += minigameHitCreditValue;
+    if (!minigameCreditValue.IsZero()) total += minigameCreditValue;
     if (PlainLineTally()) {
         // The plain line tally knows which lines it credited.
         for (const std::int32_t index : paidLines_) total += lineCreditValues[index];

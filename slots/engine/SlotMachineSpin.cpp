@@ -90,19 +90,22 @@ void SlotMachine::RollPlainWindow() {
     std::uint64_t packed = 0;
     SubtractiveRandom& random = RandomSet::random();
     SymbolId* cells = cells_.data();
+    // In locals: the stores into the window may alias any member.
+    const int reels = numberOfReels;
+    std::int32_t* stopOf = stops.data();
     const auto rows = static_cast<std::size_t>(numberOfRows);
     int reelsWithStrips = 0;
     const RollStrip* set = RollSet(reelsWithStrips);
-    rolledSet_ = reelsWithStrips == numberOfReels ? set : nullptr;
-    for (int reel = 0; reel < numberOfReels; ++reel) {
+    rolledSet_ = reelsWithStrips == reels ? set : nullptr;
+    for (int reel = 0; reel < reels; ++reel) {
         const RollStrip& strip = reel < reelsWithStrips ? set[reel] : noRollStrip_;
         // singleInRange(0, length - 1), with the generator fetched once for the window.
         const std::int32_t stop =
             strip.length > 0 ? Remainder(random.next31(), strip.length, strip.lengthInverse) : 0;
-        stops[reel] = stop;
+        stopOf[reel] = stop;
         const auto at = static_cast<std::size_t>(stop);
         SymbolId* column = cells + static_cast<std::size_t>(reel) * rows;
-        if (rows <= kStoreRows && reel + 1 < numberOfReels) {
+        if (rows <= kStoreRows && reel + 1 < reels) {
             // The cells past this reel's are the next reel's, which its own store writes.
             std::memcpy(column, &strip.ids[at], kStoreRows * sizeof(SymbolId));
         } else {
