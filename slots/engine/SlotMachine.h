@@ -269,15 +269,23 @@ protected:
 
 private:
     void Initialize();
-    // The price of the spin in play (spinBetLevel x betBaseMult), worked out again only when
-    // the bet or the lines change.
-    const Decimal& SpinPrice() const;
-    struct PriceMemo {
+    // The price of the spin in play (spinBetLevel x betBaseMult) and the least big win (6 x
+    // the price), worked out again only when the bet (its scale included) or the lines change.
+    struct SpinPrices {
         Decimal bet;
         std::int32_t lines = -1;
         Decimal price;
+        Decimal bigWin;
     };
-    mutable PriceMemo price_;
+    const SpinPrices& Prices() const {
+        if (prices_.lines != lineLevelSelection || prices_.bet.Scale() != spinBetLevel.Scale() ||
+            prices_.bet != spinBetLevel) {
+            WorkOutPrices();
+        }
+        return prices_;
+    }
+    void WorkOutPrices() const;
+    mutable SpinPrices prices_;
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay);
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:

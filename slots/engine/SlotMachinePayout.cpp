@@ -24,12 +24,9 @@ void SlotMachine::RunMachinePayout() {
     LogSample();
 }
 
-const engine::Decimal& SlotMachine::SpinPrice() const {
-    if (price_.lines != lineLevelSelection || price_.bet.Scale() != spinBetLevel.Scale() ||
-        price_.bet != spinBetLevel) {
-        price_ = {spinBetLevel, lineLevelSelection, spinBetLevel * betBaseMult()};
-    }
-    return price_.price;
+void SlotMachine::WorkOutPrices() const {
+    const Decimal price = spinBetLevel * betBaseMult();
+    prices_ = {spinBetLevel, lineLevelSelection, price, Decimal(6) * price};
 }
 
 void SlotMachine::SetFinalPayout() {
@@ -63,7 +60,7 @@ void SlotMachine::SetFinalPayout() {
 void SlotMachine::SetBigWin() {
     const bool kind = spinType == SpinType::NORMAL || spinType == SpinType::RESPIN;
     bigWin = kind && !freespinFeatureTriggered && !finalCreditPayout.IsZero() &&
-             finalCreditPayout >= Decimal(6) * SpinPrice();
+             finalCreditPayout >= Prices().bigWin;
 }
 
 void SlotMachine::LogHistory() {
@@ -87,7 +84,7 @@ void SlotMachine::LogHistory() {
     if (minigameFeatureTriggered) minigameHistory.Record();
 }
 
-void SlotMachine::LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win,
+inline void SlotMachine::LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win,
                                 Decimal& secWin, std::int64_t& priTrigs, std::int64_t& secTrigs,
                                 bool freespinTriggered) {
     ++spins;
@@ -107,7 +104,7 @@ void SlotMachine::LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal
 void SlotMachine::LogSample() {
     switch (spinType) {
         case SpinType::NORMAL:
-            sampleSpend += SpinPrice();
+            sampleSpend += Prices().price;
             LogSampleInto(sampleMG_Spins, sampleMG_Hits, sampleMG_Win, sampleMG_SecWin,
                           sampleMG_PriTrigs, sampleMG_SecTrigs, freespinFeatureTriggered);
             break;
