@@ -271,7 +271,15 @@ void SlotMachine::BuildRollStrips() {
     };
     rollStrips_.clear();
     for (const std::vector<SymbolId>& strip : strips_) rollStrips_.push_back(make(strip));
-    noRollStrip_ = make({});
+    plainSets_.clear();
+    if (numberOfReels < 1 || rows > kStoreRows || !PackedCountsFit()) return;
+    const auto reels = static_cast<std::size_t>(numberOfReels);
+    for (std::size_t first = 0; first + reels <= strips_.size(); first += reels) {
+        const bool filled = std::all_of(strips_.begin() + static_cast<std::ptrdiff_t>(first),
+                                        strips_.begin() + static_cast<std::ptrdiff_t>(first + reels),
+                                        [](const std::vector<SymbolId>& strip) { return !strip.empty(); });
+        plainSets_.push_back(filled ? 1 : 0);
+    }
 }
 
 void SlotMachine::ResolvePayKeys() {

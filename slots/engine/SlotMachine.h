@@ -331,8 +331,6 @@ private:
     SymbolId InternNew(const std::string& code);
     void BuildRollStrips();
     void RollWindow(bool bonus);
-    // The roll of a plain (not bonus) window through the roll strips.
-    void RollPlainWindow();
     bool RollIsWin() const;
     void LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win, Decimal& secWin,
                        std::int64_t& priTrigs, std::int64_t& secTrigs, bool freespinTriggered);
@@ -402,19 +400,19 @@ private:
     // The roll strips that made the window as it stands, or null once a cell was written
     // otherwise (the line tally then reads the cells).
     const RollStrip* rolledSet_ = nullptr;
-    // The current reel set's roll strips from reel 0, and how many reels have one (fewer than
-    // the reels when the machine's tables end inside the set: those reels show empty cells).
-    const RollStrip* RollSet(int& reelsWithStrips) const {
-        const std::int64_t first = static_cast<std::int64_t>(numberOfReels) * currentReelData;
-        const std::int64_t left = static_cast<std::int64_t>(rollStrips_.size()) - first;
-        reelsWithStrips =
-            first < 0 ? 0 : static_cast<int>(std::clamp<std::int64_t>(left, 0, numberOfReels));
-        return reelsWithStrips > 0 ? &rollStrips_[static_cast<std::size_t>(first)] : nullptr;
+    // The current reel set's roll strips from reel 0 when the plain roll can make the window
+    // from them: every reel has a strip of at least one stop, a reel's rows fit one store and
+    // the window's counts fit their bytes. Null otherwise: the general roll makes it then.
+    const RollStrip* PlainRollSet() const {
+        const auto set = static_cast<std::size_t>(currentReelData);
+        if (currentReelData < 0 || set >= plainSets_.size() || plainSets_[set] == 0) return nullptr;
+        return &rollStrips_[set * static_cast<std::size_t>(numberOfReels)];
     }
-    // A count byte holds the whole window's count only when the window has fewer than 256 cells.
+    std::vector<std::uint8_t> plainSets_;  // by reel set: 1 when the plain roll makes it
+    // The roll of a plain (not bonus) window through the roll strips of a set.
+    void RollPlainWindow(const RollStrip* set);
     bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }
     std::vector<RollStrip> rollStrips_;
-    RollStrip noRollStrip_;
     std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
     std::vector<std::int32_t> paidLines_;  // the lines the plain line tally left a credit on
     std::vector<std::uint64_t> candidateLines_;  // lineWords_ words

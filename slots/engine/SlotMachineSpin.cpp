@@ -86,7 +86,7 @@ void SlotMachine::SetSlotResults() {
     RollWindow(false);
 }
 
-void SlotMachine::RollPlainWindow() {
+void SlotMachine::RollPlainWindow(const RollStrip* set) {
     std::uint64_t packed = 0;
     SubtractiveRandom& random = RandomSet::random();
     SymbolId* cells = cells_.data();
@@ -94,25 +94,24 @@ void SlotMachine::RollPlainWindow() {
     const int reels = numberOfReels;
     std::int32_t* stopOf = stops.data();
     const auto rows = static_cast<std::size_t>(numberOfRows);
-    int reelsWithStrips = 0;
-    const RollStrip* set = RollSet(reelsWithStrips);
-    rolledSet_ = reelsWithStrips == reels ? set : nullptr;
-    for (int reel = 0; reel < reels; ++reel) {
-        const RollStrip& strip = reel < reelsWithStrips ? set[reel] : noRollStrip_;
-        // singleInRange(0, length - 1), with the generator fetched once for the window.
-        const std::int32_t stop =
-            strip.length > 0 ? Remainder(random.next31(), strip.length, strip.lengthInverse) : 0;
+    rolledSet_ = set;
+    // singleInRange(0, length - 1) for each reel, with the generator fetched once.
+    const auto roll = [&](int reel) {
+        const RollStrip& strip = set[reel];
+        const std::int32_t stop = Remainder(random.next31(), strip.length, strip.lengthInverse);
         stopOf[reel] = stop;
-        const auto at = static_cast<std::size_t>(stop);
-        SymbolId* column = cells + static_cast<std::size_t>(reel) * rows;
-        if (rows <= kStoreRows && reel + 1 < reels) {
-            // The cells past this reel's are the next reel's, which its own store writes.
-            std::memcpy(column, &strip.ids[at], kStoreRows * sizeof(SymbolId));
-        } else {
-            for (std::size_t row = 0; row < rows; ++row) column[row] = strip.ids[at + row];
-        }
-        packed += strip.counts[at];
+        packed += strip.counts[static_cast<std::size_t>(stop)];
+        return &strip.ids[static_cast<std::size_t>(stop)];
+    };
+    const int last = reels - 1;
+    for (int reel = 0; reel < last; ++reel) {
+        // The cells past this reel's are the next reel's, which its own store writes.
+        std::memcpy(cells + static_cast<std::size_t>(reel) * rows, roll(reel),
+                    kStoreRows * sizeof(SymbolId));
     }
+    const SymbolId* shown = roll(last);
+    SymbolId* column = cells + static_cast<std::size_t>(last) * rows;
+    for (std::size_t row = 0; row < rows; ++row) column[row] = shown[row];
     const auto count = [packed](std::uint8_t slot) {
         return static_cast<std::int32_t>((packed >> (8 * slot)) & 0xFF);
     };
@@ -126,8 +125,8 @@ void SlotMachine::RollPlainWindow() {
 void SlotMachine::RollWindow(bool bonus) {
     slotWinningSymbols.Fill(0);
     scatterWinningSymbols.Fill(0);
-    if (!bonus && PackedCountsFit()) {
-        RollPlainWindow();
+    if (const RollStrip* set = bonus ? nullptr : PlainRollSet()) {
+        RollPlainWindow(set);
         return;
     }
     rolledSet_ = nullptr;
