@@ -275,9 +275,10 @@ void SlotMachine::BuildRollStrips() {
     if (numberOfReels < 1 || rows > kStoreRows || !PackedCountsFit()) return;
     const auto reels = static_cast<std::size_t>(numberOfReels);
     for (std::size_t first = 0; first + reels <= strips_.size(); first += reels) {
-        const bool filled = std::all_of(strips_.begin() + static_cast<std::ptrdiff_t>(first),
-                                        strips_.begin() + static_cast<std::ptrdiff_t>(first + reels),
-                                        [](const std::vector<SymbolId>& strip) { return !strip.empty(); });
+        const bool filled =
+            std::all_of(strips_.begin() + static_cast<std::ptrdiff_t>(first),
+                        strips_.begin() + static_cast<std::ptrdiff_t>(first + reels),
+                        [](const std::vector<SymbolId>& strip) { return !strip.empty(); });
         plainSets_.push_back(filled ? 1 : 0);
     }
 }

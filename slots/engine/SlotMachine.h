@@ -133,9 +133,9 @@ public:
     std::int32_t hitrateFresh = 10;
     Decimal hitrateHighLimit = Decimal::Parse("1.2").value();
     Decimal hitrateLowLimit = Decimal::Parse("0.85").value();
-    std::vector<std::uint8_t> hitList;          // the last hitrateWindow paid spins, a ring
-    TriggerHistory freespinHistory;  // the recent free-spin triggers
-    TriggerHistory minigameHistory;  // the recent mini-game triggers
+    std::vector<std::uint8_t> hitList;  // the last hitrateWindow paid spins, a ring
+    TriggerHistory freespinHistory;     // the recent free-spin triggers
+    TriggerHistory minigameHistory;     // the recent mini-game triggers
 
     // --- sampling statistics (counts in 64 bits: a simulation plays billions of spins) ---
     Decimal sampleSpend;
@@ -411,10 +411,11 @@ private:
     std::vector<std::uint8_t> plainSets_;  // by reel set: 1 when the plain roll makes it
     // The roll of a plain (not bonus) window through the roll strips of a set.
     void RollPlainWindow(const RollStrip* set);
+    // A count byte holds the whole window's count only when the window has fewer than 256 cells.
     bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }
     std::vector<RollStrip> rollStrips_;
-    std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
-    std::vector<std::int32_t> paidLines_;  // the lines the plain line tally left a credit on
+    std::vector<std::int32_t> lineRows_;         // lines x reels, flattened
+    std::vector<std::int32_t> paidLines_;        // the lines the plain line tally left a credit on
     std::vector<std::uint64_t> candidateLines_;  // lineWords_ words
     std::vector<SymbolId> lineSymbolIds_;
     // The pay table resolved once into one flat array, so that valuing a line is one look-up:

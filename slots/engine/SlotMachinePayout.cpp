@@ -85,8 +85,8 @@ void SlotMachine::LogHistory() {
 }
 
 inline void SlotMachine::LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win,
-                                Decimal& secWin, std::int64_t& priTrigs, std::int64_t& secTrigs,
-                                bool freespinTriggered) {
+                                       Decimal& secWin, std::int64_t& priTrigs,
+                                       std::int64_t& secTrigs, bool freespinTriggered) {
     ++spins;
     const bool paid = !finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative();
     if (paid || freespinTriggered || minigameFeatureTriggered) ++hits;

@@ -16,7 +16,8 @@ __extension__ typedef unsigned __int128 Uint128;
 // method, exact for every 32-bit draw): a remainder without a division per reel.
 std::int32_t Remainder(std::int32_t draw, std::int32_t length, std::uint64_t inverse) {
     const std::uint64_t fraction = inverse * static_cast<std::uint32_t>(draw);
-    return static_cast<std::int32_t>((static_cast<Uint128>(fraction) * static_cast<std::uint32_t>(length)) >> 64);
+    return static_cast<std::int32_t>(
+        (static_cast<Uint128>(fraction) * static_cast<std::uint32_t>(length)) >> 64);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ void SlotMachine::TallyPlainLines() {
         std::fill(winning.begin(), winning.end(), -1);
     }
     paidLines_.clear();
-    const auto played = static_cast<std::size_t>(
-        std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
+    const auto played =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
     std::uint64_t* candidates = candidateLines_.data();
     LinesThatMayPay(candidates);
     // Word by word and bit by bit: the lines in line order, as the line-by-line rule lists them.

@@ -160,8 +160,7 @@ std::string SimulationSummary(const SimulationOptions& options, const SlotMachin
     const double mean = returns.rounds > 0 ? returns.sum / n : 0;
     const double variance =
         returns.rounds > 1 ? (returns.sumSquared - n * mean * mean) / (n - 1) : 0;
-    const double halfWidth =
-        returns.rounds > 0 ? 1.96 * std::sqrt(std::max(variance, 0.0) / n) : 0;
+    const double halfWidth = returns.rounds > 0 ? 1.96 * std::sqrt(std::max(variance, 0.0) / n) : 0;
     const Decimal win = total.sampleMG_Win + total.sampleMG_SecWin + total.sampleMG_RespinWin +
                         total.sampleMG_RespinSecWin + total.sampleFG_Win + total.sampleFG_SecWin +
                         total.sampleFG_RespinWin + total.sampleFG_RespinSecWin;

@@ -134,7 +134,8 @@ protected:
         }
         for (std::size_t line = 0; line < machine.lineCreditValues.size(); ++line) {
             const Decimal& credit = machine.lineCreditValues[line];
-            if (!credit.IsZero()) spin.lineWins += std::to_string(line) + ":" + credit.ToString() + " ";
+            if (!credit.IsZero())
+                spin.lineWins += std::to_string(line) + ":" + credit.ToString() + " ";
         }
         spin.lineWins += "scatter " + machine.scatterCreditValue.ToString();
         return spin;
@@ -203,7 +204,8 @@ TEST_F(SimulatorAgainstTheGame, EverySpinIsTheSame) {
             ASSERT_EQ(simulated[static_cast<std::size_t>(i)].window,
                       played[static_cast<std::size_t>(i)].window)
                 << "spin " << done + i;
-            ASSERT_TRUE(simulated[static_cast<std::size_t>(i)] == played[static_cast<std::size_t>(i)])
+            ASSERT_TRUE(simulated[static_cast<std::size_t>(i)] ==
+                        played[static_cast<std::size_t>(i)])
                 << "spin " << done + i << ": " << simulated[static_cast<std::size_t>(i)].lineWins
                 << " / " << played[static_cast<std::size_t>(i)].lineWins;
         }
