@@ -178,8 +178,9 @@ void SlotMachine::BuildReachBits() {
     }
     classCount_ = static_cast<std::size_t>(classes) + 1;
     // A wild carries every class, that of the runs of wilds alone included.
+    const std::uint64_t every = (std::uint64_t{1} << (classCount_ - 1) << 1) - 1;
     for (std::size_t id = 0; id < count; ++id) {
-        if (isWild_[id] != 0) reachBits_[id] = ~std::uint64_t{0};
+        if (isWild_[id] != 0) reachBits_[id] = every;
     }
     // A run ends on a line symbol, its family code or the wild: each needs its key for the
     // walk to be skipped without losing the report of a missing one.

@@ -373,7 +373,6 @@ private:
     // Sets in `candidates` (lineWords_ words) the lines that may run linesNeedReels_ reels:
     // those on which each of the first linesNeedReels_ cells shows one class.
     void LinesThatMayPay(std::uint64_t* candidates) const;
-    void RolledLinesThatMayPay(std::uint64_t* candidates) const;
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<SymbolId> noStrip_;

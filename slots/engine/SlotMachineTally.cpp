@@ -66,6 +66,31 @@ void SlotMachine::TallyPlainLines() {
     }
 }
 
+namespace {
+
+// Adds to `candidates` the lines on which each of the first `reels` cells shows one class:
+// classesShown(reel) gives the classes that a reel shows in any row, linesShowing(reel, class,
+// word) the lines of a word that cross a row of the reel showing the class.
+template <class ClassesShown, class LinesShowing>
+void GatherLines(std::size_t reels, std::size_t words, ClassesShown classesShown,
+                 LinesShowing linesShowing, std::uint64_t* candidates) {
+    // The classes that each of the reels shows somewhere: most windows have none.
+    std::uint64_t classes = ~std::uint64_t{0};
+    for (std::size_t reel = 0; reel < reels && classes != 0; ++reel) classes &= classesShown(reel);
+    for (; classes != 0; classes &= classes - 1) {
+        const auto c = static_cast<std::size_t>(std::countr_zero(classes));
+        for (std::size_t word = 0; word < words; ++word) {
+            std::uint64_t lines = ~std::uint64_t{0};
+            for (std::size_t reel = 0; reel < reels && lines != 0; ++reel) {
+                lines &= linesShowing(reel, c, word);
+            }
+            candidates[word] |= lines;
+        }
+    }
+}
+
+}  // namespace
+
 void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
     const std::size_t words = lineWords_;
     if (linesNeedReels_ == 0) {  // every line is walked
@@ -76,57 +101,41 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
     if (linesNeedReels_ > numberOfReels) return;  // no line is long enough to pay
     const auto reels = static_cast<std::size_t>(linesNeedReels_);
     if (rolledSet_ != nullptr) {
-        RolledLinesThatMayPay(candidates);
+        // From the tables of the stops rolled.
+        const auto stopOf = [this](std::size_t reel) {
+            return static_cast<std::size_t>(stops[reel]);
+        };
+        GatherLines(
+            reels, words,
+            [&](std::size_t reel) { return rolledSet_[reel].classesShown[stopOf(reel)]; },
+            [&](std::size_t reel, std::size_t c, std::size_t word) {
+                return rolledSet_[reel]
+                    .linesShowing[(stopOf(reel) * classCount_ + c) * words + word];
+            },
+            candidates);
         return;
     }
+    // From the cells.
     const auto rows = static_cast<std::size_t>(numberOfRows);
     const SymbolId* cells = cells_.data();
-    // The classes that each of the first reels shows somewhere: most windows have none.
-    std::uint64_t classes = ~std::uint64_t{0};
-    for (std::size_t reel = 0; reel < reels && classes != 0; ++reel) {
-        std::uint64_t shown = 0;
-        for (std::size_t row = 0; row < rows; ++row) shown |= reachBits_[cells[reel * rows + row]];
-        classes &= shown;
-    }
-    // For each of those classes, the lines whose first cells all show it.
-    for (; classes != 0; classes &= classes - 1) {
-        const std::uint64_t bit = classes & (~classes + 1);
-        for (std::size_t word = 0; word < words; ++word) {
-            std::uint64_t lines = ~std::uint64_t{0};
-            for (std::size_t reel = 0; reel < reels && lines != 0; ++reel) {
-                std::uint64_t through = 0;
-                for (std::size_t row = 0; row < rows; ++row) {
-                    const std::size_t cell = reel * rows + row;
-                    if ((reachBits_[cells[cell]] & bit) != 0) {
-                        through |= linesThrough_[cell * words + word];
-                    }
+    GatherLines(
+        reels, words,
+        [&](std::size_t reel) {
+            std::uint64_t shown = 0;
+            for (std::size_t row = 0; row < rows; ++row)
+                shown |= reachBits_[cells[reel * rows + row]];
+            return shown;
+        },
+        [&](std::size_t reel, std::size_t c, std::size_t word) {
+            std::uint64_t through = 0;
+            for (std::size_t cell = reel * rows; cell < (reel + 1) * rows; ++cell) {
+                if ((reachBits_[cells[cell]] >> c & 1) != 0) {
+                    through |= linesThrough_[cell * words + word];
                 }
-                lines &= through;
             }
-            candidates[word] |= lines;
-        }
-    }
-}
-
-void SlotMachine::RolledLinesThatMayPay(std::uint64_t* candidates) const {
-    // LinesThatMayPay from the tables of the stops rolled.
-    const std::size_t words = lineWords_;
-    const auto reels = static_cast<std::size_t>(linesNeedReels_);
-    std::uint64_t classes = ~std::uint64_t{0};
-    for (std::size_t reel = 0; reel < reels; ++reel) {
-        classes &= rolledSet_[reel].classesShown[static_cast<std::size_t>(stops[reel])];
-    }
-    for (; classes != 0; classes &= classes - 1) {
-        const auto c = static_cast<std::size_t>(std::countr_zero(classes));
-        for (std::size_t word = 0; word < words; ++word) {
-            std::uint64_t lines = ~std::uint64_t{0};
-            for (std::size_t reel = 0; reel < reels; ++reel) {
-                const auto stop = static_cast<std::size_t>(stops[reel]);
-                lines &= rolledSet_[reel].linesShowing[(stop * classCount_ + c) * words + word];
-            }
-            candidates[word] |= lines;
-        }
-    }
+            return through;
+        },
+        candidates);
 }
 
 void SlotMachine::CreditLine(std::size_t index) {

@@ -105,6 +105,15 @@ public:
     }
 };
 
+// Every window shows wilds on the first three reels: every class runs over them.
+class WildFirstReelsMachine : public ThreeOfAKindMachine {
+public:
+    void InitMachineData() override {
+        ThreeOfAKindMachine::InitMachineData();
+        for (int reel = 0; reel < 3; ++reel) reelsData[reel] = SplitCodes("wi 07 wi 08 wi 04");
+    }
+};
+
 template <class Machine>
 void ExpectPlainTallyAgrees(const std::string& name) {
     testing::FakeSpinContext context;
@@ -144,6 +153,7 @@ TEST(PlainLineTally, AgreesWithTheLineByLineRuleOnOtherWindows) {
     ExpectPlainTallyAgrees<testing::FixtureMachine>("fixture");
     ExpectPlainTallyAgrees<TwoReelMachine>("two reels");
     ExpectPlainTallyAgrees<ThreeOfAKindMachine>("three of a kind");
+    ExpectPlainTallyAgrees<WildFirstReelsMachine>("wilds on the first reels");
     ExpectPlainTallyAgrees<FourRowMachine>("four rows");
 }
 
@@ -176,6 +186,7 @@ TEST(PlainLineTally, ARolledWindowAndTheSameWindowWrittenByHandPayAlike) {
     ExpectRolledAndWrittenWindowsAgree<Tessel1SlotMachine>("Tessel1");
     ExpectRolledAndWrittenWindowsAgree<PlainRule<ThreeOfAKindMachine>>("three of a kind");
     ExpectRolledAndWrittenWindowsAgree<PlainRule<FourRowMachine>>("four rows");
+    ExpectRolledAndWrittenWindowsAgree<PlainRule<WildFirstReelsMachine>>("wilds first");
 }
 
 TEST(SpinMoney, AWinIsExactAtEveryBet) {
