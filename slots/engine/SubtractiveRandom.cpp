@@ -30,20 +30,6 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
     }
 }
 
-void SubtractiveRandom::Refill() {
-    const auto draw = [this](std::size_t at, std::size_t lagged) {
-        std::int32_t r = WrapSub(table_[at], table_[lagged]);
-        if (r == kBig) --r;
-        if (r < 0) r = WrapAdd(r, kBig);
-        table_[at] = r;
-    };
-    // Draw i of a round subtracts entry i + 21 (wrapping round from 55 to 1): not yet drawn in
-    // this round for the first 34 draws, drawn earlier in it for the rest.
-    for (std::size_t i = 1; i <= 34; ++i) draw(i, i + 21);
-    for (std::size_t i = 35; i <= 55; ++i) draw(i, i - 34);
-    next_ = 1;
-}
-
 double SubtractiveRandom::nextDouble() {
     return next31() * (1.0 / kBig);
 }

@@ -8,7 +8,6 @@
 // unsigned integers, so every seed gives the classic sequence without undefined behaviour.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 namespace zentorra {
@@ -19,8 +18,13 @@ public:
 
     // Uniform in [0, 2147483646].
     std::int32_t next31() {
-        if (next_ >= table_.size()) Refill();
-        return table_[next_++];
+        if (++a_ >= 56) a_ = 1;
+        if (++b_ >= 56) b_ = 1;
+        std::int32_t r = WrapSub(table_[a_], table_[b_]);
+        if (r == kBig) --r;
+        if (r < 0) r = WrapAdd(r, kBig);
+        table_[a_] = r;
+        return r;
     }
     // Uniform in [lo, hi): lo + trunc(nextDouble() * (hi - lo)); lo when hi <= lo.
     std::int32_t next(std::int32_t lo, std::int32_t hi);
@@ -39,12 +43,9 @@ private:
                                          static_cast<std::uint32_t>(b));
     }
 
-    // Draws a round of 55 numbers at once into table_[1..55], in the order next31 returns
-    // them: the same arithmetic as drawing them one by one, without a branch per draw.
-    void Refill();
-
     std::array<std::int32_t, 56> table_{};
-    std::size_t next_ = 56;  // the next drawn number in table_; 56: a round is due
+    int a_ = 0;
+    int b_ = 21;
 };
 
 }  // namespace zentorra
