@@ -44,8 +44,8 @@ TEST(SubtractiveRandomTest, LargeSeedsWrapAsTheClassicCodeDoes) {
     }
 }
 
-// The classic generator, one number a draw, as the reference for the draws made a round at a
-// time: many rounds, from seeds small, large and negative.
+// The classic generator written out once more as a reference, past the first round of 55
+// draws, from seeds small, large and negative.
 class OneByOneSubtractive {
 public:
     explicit OneByOneSubtractive(std::int32_t seed) {
@@ -92,7 +92,7 @@ private:
     int b_ = 21;
 };
 
-TEST(SubtractiveRandomTest, DrawsMadeARoundAtATimeFollowTheClassicSequence) {
+TEST(SubtractiveRandomTest, ManyRoundsFollowTheClassicSequence) {
     for (const std::int32_t seed : {0, 1, 5, -5, 161803398, 1000000000, INT32_MAX, INT32_MIN}) {
         SubtractiveRandom random(seed);
         OneByOneSubtractive reference(seed);
