@@ -42,6 +42,8 @@ void SlotMachine::Initialize() {
 
     DeriveSymbols();
     ResolvePayKeys();
+    BuildReachBits();
+    BuildStopLines();
     const auto historyLimit = [](const Decimal& hitrate) {
         return (hitrate * Decimal(3) / Decimal(2)).Truncate().ToInt32().value_or(0);
     };
@@ -127,7 +129,7 @@ void SlotMachine::DeriveSymbols() {
             lineRows_.push_back(inRange ? line[reel] : 0);
         }
     }
-    BuildLineTree();
+    BuildLinesThrough();
     paidLines_.clear();
     paidLines_.reserve(lineStrings.size());
     lineSymbolIds_.clear();
@@ -135,41 +137,95 @@ void SlotMachine::DeriveSymbols() {
     cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);
 }
 
-void SlotMachine::BuildLineTree() {
-    lineNodes_.clear();
-    nodeLines_.clear();
-    if (numberOfReels < 2) return;
-    const auto reels = static_cast<std::size_t>(numberOfReels);
-    const auto rows = static_cast<std::size_t>(numberOfRows);
-    const auto rowOf = [this, reels](std::int32_t line, std::size_t reel) {
-        return static_cast<std::size_t>(lineRows_[static_cast<std::size_t>(line) * reels + reel]);
+void SlotMachine::BuildLinesThrough() {
+    const auto reels = static_cast<std::size_t>(std::max(numberOfReels, 0));
+    const auto rows = static_cast<std::size_t>(std::max(numberOfRows, 0));
+    const std::size_t lines = lineStrings.size();
+    lineWords_ = (lines + 63) / 64;
+    linesThrough_.assign(reels * rows * lineWords_, 0);
+    for (std::size_t line = 0; line < lines; ++line) {
+        for (std::size_t reel = 0; reel < reels; ++reel) {
+            const auto row = static_cast<std::size_t>(lineRows_[line * reels + reel]);
+            linesThrough_[(reel * rows + row) * lineWords_ + line / 64] |= std::uint64_t{1}
+                                                                           << (line % 64);
+        }
+    }
+    candidateLines_.assign(lineWords_, 0);
+}
+
+void SlotMachine::BuildReachBits() {
+    const std::size_t count = codes_.size();
+    reachBits_.assign(count, 0);
+    linesNeedReels_ = 0;
+    // Classes: a line symbol and its family code are one class, joined transitively.
+    std::vector<std::size_t> root(count);
+    for (std::size_t id = 0; id < count; ++id) root[id] = id;
+    const auto find = [&root](std::size_t id) {
+        while (root[id] != id) id = root[id] = root[root[id]];
+        return id;
     };
-    // The lines of each node, by node; nodes are added breadth first.
-    std::vector<std::vector<std::int32_t>> linesOf(rows * rows);
-    for (std::size_t pair = 0; pair < rows * rows; ++pair) {
-        lineNodes_.push_back({1, static_cast<std::int32_t>(pair % rows)});
+    for (std::size_t id = 0; id < count; ++id) {
+        if (isLine_[id] != 0 && isWild_[id] == 0) root[find(id)] = find(family_[id]);
     }
-    for (std::size_t index = 0; index < lineStrings.size(); ++index) {
-        const auto line = static_cast<std::int32_t>(index);
-        linesOf[rowOf(line, 0) * rows + rowOf(line, 1)].push_back(line);
+    std::vector<int> bitOf(count, -1);
+    int classes = 0;
+    for (std::size_t id = 0; id < count; ++id) {
+        if (isLine_[id] == 0 || isWild_[id] != 0) continue;
+        int& bit = bitOf[find(id)];
+        if (bit < 0) bit = classes++;
+        if (bit >= 63) return;  // one bit is left for the runs of wilds
+        reachBits_[id] = std::uint64_t{1} << bit;
     }
-    for (std::size_t node = 0; node < lineNodes_.size(); ++node) {
-        const std::vector<std::int32_t> lines = linesOf[node];
-        lineNodes_[node].firstLine = nodeLines_.size();
-        lineNodes_[node].lineCount = lines.size();
-        nodeLines_.insert(nodeLines_.end(), lines.begin(), lines.end());
-        const auto next = static_cast<std::size_t>(lineNodes_[node].reel) + 1;
-        if (next >= reels) continue;
-        lineNodes_[node].firstChild = lineNodes_.size();
-        for (std::size_t row = 0; row < rows; ++row) {
-            std::vector<std::int32_t> below;
-            for (const std::int32_t line : lines) {
-                if (rowOf(line, next) == row) below.push_back(line);
+    classCount_ = static_cast<std::size_t>(classes) + 1;
+    // A wild carries every class, that of the runs of wilds alone included.
+    const std::uint64_t every = (std::uint64_t{1} << (classCount_ - 1) << 1) - 1;
+    for (std::size_t id = 0; id < count; ++id) {
+        if (isWild_[id] != 0) reachBits_[id] = every;
+    }
+    // A run ends on a line symbol, its family code or the wild: each needs its key for the
+    // walk to be skipped without losing the report of a missing one.
+    const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
+    const auto keyless = [&](std::size_t id) { return payRowOf_[id * perSymbol] < 0; };
+    for (std::size_t id = 0; id < count; ++id) {
+        const bool ends = isWild_[id] != 0 || isLine_[id] != 0;
+        if (ends && (keyless(id) || keyless(family_[id]))) return;
+    }
+    if (base_.wild != kNoSymbol && keyless(base_.wild)) return;
+    int fewest = numberOfReels + 1;  // no line pays at all
+    for (std::size_t row = 0; row < payRowOf_.size(); ++row) {
+        for (int reels = 2; reels < fewest && static_cast<std::size_t>(reels) < payCounts_;
+             ++reels) {
+            if (pays_[row * payCounts_ + static_cast<std::size_t>(reels)] > 0) fewest = reels;
+        }
+    }
+    linesNeedReels_ = fewest;
+}
+
+void SlotMachine::BuildStopLines() {
+    const auto reels = static_cast<std::size_t>(std::max(numberOfReels, 0));
+    const auto rows = static_cast<std::size_t>(std::max(numberOfRows, 0));
+    const auto covered = static_cast<std::size_t>(std::clamp(linesNeedReels_, 0, numberOfReels));
+    for (std::size_t index = 0; index < rollStrips_.size(); ++index) {
+        RollStrip& strip = rollStrips_[index];
+        strip.classesShown.clear();
+        strip.linesShowing.clear();
+        const std::size_t reel = index % std::max<std::size_t>(reels, 1);
+        if (reel >= covered) continue;
+        const std::size_t stopCount = strip.counts.size();
+        strip.classesShown.assign(stopCount, 0);
+        strip.linesShowing.assign(stopCount * classCount_ * lineWords_, 0);
+        for (std::size_t stop = 0; stop < stopCount; ++stop) {
+            for (std::size_t row = 0; row < rows; ++row) {
+                const std::uint64_t bits = reachBits_[strip.ids[stop + row]];
+                strip.classesShown[stop] |= bits;
+                for (std::size_t c = 0; c < classCount_; ++c) {
+                    if ((bits >> c & 1) == 0) continue;
+                    for (std::size_t word = 0; word < lineWords_; ++word) {
+                        strip.linesShowing[(stop * classCount_ + c) * lineWords_ + word] |=
+                            linesThrough_[(reel * rows + row) * lineWords_ + word];
+                    }
+                }
             }
-            if (below.empty()) continue;
-            lineNodes_.push_back({static_cast<std::int32_t>(next), static_cast<std::int32_t>(row)});
-            linesOf.push_back(std::move(below));
-            ++lineNodes_[node].childCount;
         }
     }
 }
@@ -191,14 +247,6 @@ void SlotMachine::BuildRunSteps() {
             }
         }
     }
-    continues_.assign(count * count, 0);
-    for (std::size_t first = 0; first < count; ++first) {
-        if (isWild_[first] == 0 && isLine_[first] == 0) continue;  // starts no run
-        const std::size_t start = isWild_[first] != 0 ? base_.wild : first;
-        for (std::size_t second = 0; second < count; ++second) {
-            continues_[first * count + second] = runSteps_[start * count + second] != kRunEnds;
-        }
-    }
 }
 
 void SlotMachine::BuildRollStrips() {
@@ -206,10 +254,11 @@ void SlotMachine::BuildRollStrips() {
     const auto make = [this, rows](const std::vector<SymbolId>& strip) {
         RollStrip out;
         out.length = static_cast<std::int32_t>(strip.size());
+        if (out.length > 0) out.lengthInverse = ~std::uint64_t{0} / strip.size() + 1;
         // An empty strip shows empty cells at its one stop.
         const std::vector<SymbolId> source =
             strip.empty() ? std::vector<SymbolId>{kNoSymbol} : strip;
-        for (std::size_t i = 0; i + 1 < source.size() + rows; ++i) {
+        for (std::size_t i = 0; i + 1 < source.size() + std::max(rows, kStoreRows); ++i) {
             out.ids.push_back(source[i % source.size()]);
         }
         for (std::size_t stop = 0; stop < source.size(); ++stop) {
@@ -223,7 +272,16 @@ void SlotMachine::BuildRollStrips() {
     };
     rollStrips_.clear();
     for (const std::vector<SymbolId>& strip : strips_) rollStrips_.push_back(make(strip));
-    noRollStrip_ = make({});
+    plainSets_.clear();
+    if (numberOfReels < 1 || rows > kStoreRows || !PackedCountsFit()) return;
+    const auto reels = static_cast<std::size_t>(numberOfReels);
+    for (std::size_t first = 0; first + reels <= strips_.size(); first += reels) {
+        const bool filled =
+            std::all_of(strips_.begin() + static_cast<std::ptrdiff_t>(first),
+                        strips_.begin() + static_cast<std::ptrdiff_t>(first + reels),
+                        [](const std::vector<SymbolId>& strip) { return !strip.empty(); });
+        plainSets_.push_back(filled ? 1 : 0);
+    }
 }
 
 void SlotMachine::ResolvePayKeys() {

@@ -134,22 +134,22 @@ public:
     std::int32_t hitrateFresh = 10;
     Decimal hitrateHighLimit = Decimal::Parse("1.2").value();
     Decimal hitrateLowLimit = Decimal::Parse("0.85").value();
-    std::vector<std::uint8_t> hitList;          // the last hitrateWindow paid spins, a ring
-    std::vector<std::int32_t> freespinHistory;  // ages of the recent free-spin triggers
-    std::vector<std::int32_t> minigameHistory;  // ages of the recent mini-game triggers
+    std::vector<std::uint8_t> hitList;  // the last hitrateWindow paid spins, a ring
+    TriggerHistory freespinHistory;     // the recent free-spin triggers
+    TriggerHistory minigameHistory;     // the recent mini-game triggers
 
-    // --- sampling statistics ---
+    // --- sampling statistics (counts in 64 bits: a simulation plays billions of spins) ---
     Decimal sampleSpend;
-    std::int32_t sampleMG_Spins = 0, sampleMG_Hits = 0, sampleMG_PriTrigs = 0,
+    std::int64_t sampleMG_Spins = 0, sampleMG_Hits = 0, sampleMG_PriTrigs = 0,
                  sampleMG_SecTrigs = 0;
     Decimal sampleMG_Win, sampleMG_SecWin;
-    std::int32_t sampleMG_Respins = 0, sampleMG_RespinHits = 0, sampleMG_RespinPriTrigs = 0,
+    std::int64_t sampleMG_Respins = 0, sampleMG_RespinHits = 0, sampleMG_RespinPriTrigs = 0,
                  sampleMG_RespinSecTrigs = 0;
     Decimal sampleMG_RespinWin, sampleMG_RespinSecWin;
-    std::int32_t sampleFG_Spins = 0, sampleFG_Hits = 0, sampleFG_PriTrigs = 0,
+    std::int64_t sampleFG_Spins = 0, sampleFG_Hits = 0, sampleFG_PriTrigs = 0,
                  sampleFG_SecTrigs = 0;
     Decimal sampleFG_Win, sampleFG_SecWin;
-    std::int32_t sampleFG_Respins = 0, sampleFG_RespinHits = 0, sampleFG_RespinPriTrigs = 0,
+    std::int64_t sampleFG_Respins = 0, sampleFG_RespinHits = 0, sampleFG_RespinPriTrigs = 0,
                  sampleFG_RespinSecTrigs = 0;
     Decimal sampleFG_RespinWin, sampleFG_RespinSecWin;
 
@@ -182,6 +182,7 @@ public:
     virtual bool IsWild(std::string_view code) const;
     virtual bool IsSymbolAvailable(std::string_view code) const;
     virtual std::string RandomLineSymbol();
+    // The price of a spin per bet: it depends on the lines selected and nothing else.
     virtual Decimal betBaseMult() const { return Decimal(lineLevelSelection); }
     virtual Decimal scatterPayoutMult() const { return Decimal(spinLineLevel); }
     virtual void InitMachineData() = 0;
@@ -273,8 +274,23 @@ protected:
 
 private:
     void Initialize();
-    // The price of the spin in play (spinBetLevel x betBaseMult).
-    Decimal SpinPrice() const;
+    // The price of the spin in play (spinBetLevel x betBaseMult) and the least big win (6 x
+    // the price), worked out again only when the bet (its scale included) or the lines change.
+    struct SpinPrices {
+        Decimal bet;
+        std::int32_t lines = -1;
+        Decimal price;
+        Decimal bigWin;
+    };
+    const SpinPrices& Prices() const {
+        if (prices_.lines != lineLevelSelection || prices_.bet.Scale() != spinBetLevel.Scale() ||
+            prices_.bet != spinBetLevel) {
+            WorkOutPrices();
+        }
+        return prices_;
+    }
+    void WorkOutPrices() const;
+    mutable SpinPrices prices_;
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay);
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
@@ -294,14 +310,8 @@ private:
     // Marks the covered cells of a paying line as winning and lists its rows.
     void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
-    // Carries `run` (which has covered the reel of the node) on to the node's children.
-    void WalkLines(std::size_t node, const LineRun& run);
-    // Whether a line below the node is played.
-    bool AnyPlayed(std::size_t node) const;
-    // The pay of a line whose run ended as `run` (a key the table lacks logged once).
-    std::int32_t LinePay(const LineRun& run) const;
-    // Pays `pay` for each played line below a node whose run ended as `run`.
-    void CreditLines(std::size_t node, const LineRun& run, std::int32_t pay);
+    // Values line `index` by the base line rule and lists it when it paid.
+    void CreditLine(std::size_t index);
     // The lines are valued by TallyPlainLines, which lists the lines it credited.
     bool PlainLineTally() const { return plainLineRule && !waysPay && numberOfReels >= 2; }
     // Writes `id` into uniformly drawn cells until `count` reaches `target` (or every cell of
@@ -326,12 +336,9 @@ private:
     SymbolId InternNew(const std::string& code);
     void BuildRollStrips();
     void RollWindow(bool bonus);
-    // The roll of a plain (not bonus) window through the roll strips.
-    void RollPlainWindow();
     bool RollIsWin() const;
-    void LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal& win, Decimal& secWin,
-                       std::int32_t& priTrigs, std::int32_t& secTrigs, bool freespinTriggered);
-    static void AgeHistory(std::vector<std::int32_t>& history, std::int32_t limit);
+    void LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win, Decimal& secWin,
+                       std::int64_t& priTrigs, std::int64_t& secTrigs, bool freespinTriggered);
 
     SpinContext* context_ = nullptr;
     TokenQueue tokens_;
@@ -348,15 +355,29 @@ private:
     static constexpr std::uint8_t kNoCount = 0, kScatterSlot = 1, kFreespinSlot = 2,
                                   kMinigameSlot = 3, kWildSlot = 4, kRubySlot = 5;
     std::vector<std::uint8_t> countSlot_;
-    // [first * ids + second]: a line whose reel 0 and reel 1 cells hold these runs over both
-    // (where most lines end under the base line rule, as a table).
-    std::vector<std::uint8_t> continues_;
     // [running * ids + id]: what a line's run pays for after it meets the cell id, kRunEnds
     // where the cell ends the run (the walk of the base line rule, as a table).
     std::vector<SymbolId> runSteps_;
     static constexpr SymbolId kRunEnds = 0xFFFF;
-    // Builds runSteps_ and continues_.
     void BuildRunSteps();
+    // Most lines of a window run too short to pay, and need no walk. The symbols a run can
+    // hold fall into classes (symbols joined by their families, and the wild alone for a run of
+    // wilds): a run over reels 0 to n - 1 stays in one class, and each of its cells shows it (a
+    // wild shows every class). reachBits_[id]: the classes a cell of id carries a run in;
+    // linesNeedReels_: the fewest reels a line pays for (0 when the classes do not fit 64 bits,
+    // or when a symbol a run can end on has no pay key: every played line is walked then, so
+    // that the missing key is reported).
+    std::vector<std::uint64_t> reachBits_;
+    std::size_t classCount_ = 0;
+    int linesNeedReels_ = 0;
+    void BuildReachBits();
+    // The lines by the cells they cross, 64 lines a word: [(reel x rows + row) x words + word].
+    std::vector<std::uint64_t> linesThrough_;
+    std::size_t lineWords_ = 0;
+    void BuildLinesThrough();
+    // Sets in `candidates` (lineWords_ words) the lines that may run linesNeedReels_ reels:
+    // those on which each of the first linesNeedReels_ cells shows one class.
+    void LinesThatMayPay(std::uint64_t* candidates) const;
     BaseSymbols base_;
     std::vector<std::vector<SymbolId>> strips_;
     std::vector<SymbolId> noStrip_;
@@ -365,37 +386,41 @@ private:
     // at each stop the five counts of the rows shown, packed a byte each by count slot, so that
     // a reel adds its counts in one step.
     struct RollStrip {
-        std::vector<SymbolId> ids;          // length + rows - 1
+        std::vector<SymbolId> ids;          // length + max(rows, kStoreRows) - 1
         std::vector<std::uint64_t> counts;  // one per stop
         std::int32_t length = 0;
+        // 2^64 / length rounded up: a draw's remainder by the length as two multiplications.
+        std::uint64_t lengthInverse = 0;
+        // On the reels a paying line must cover, what the line tally would work out from the
+        // rows shown at each stop: the classes they show, and for each class the lines that
+        // cross a row showing it ([(stop x classes + class) x lineWords_ + word]).
+        std::vector<std::uint64_t> classesShown;
+        std::vector<std::uint64_t> linesShowing;
     };
-    // The current reel set's roll strips from reel 0, and how many reels have one (fewer than
-    // the reels when the machine's tables end inside the set: those reels show empty cells).
-    const RollStrip* RollSet(int& reelsWithStrips) const {
-        const std::int64_t first = static_cast<std::int64_t>(numberOfReels) * currentReelData;
-        const std::int64_t left = static_cast<std::int64_t>(rollStrips_.size()) - first;
-        reelsWithStrips =
-            first < 0 ? 0 : static_cast<int>(std::clamp<std::int64_t>(left, 0, numberOfReels));
-        return reelsWithStrips > 0 ? &rollStrips_[static_cast<std::size_t>(first)] : nullptr;
+    // A reel of up to this many rows is copied into the window in one 8-byte store.
+    static constexpr std::size_t kStoreRows = 4;
+    // Fills the roll strips' classesShown and linesShowing.
+    void BuildStopLines();
+    // The roll strips that made the window as it stands, or null once a cell was written
+    // otherwise (the line tally then reads the cells).
+    const RollStrip* rolledSet_ = nullptr;
+    // The current reel set's roll strips from reel 0 when the plain roll can make the window
+    // from them: every reel has a strip of at least one stop, a reel's rows fit one store and
+    // the window's counts fit their bytes. Null otherwise: the general roll makes it then.
+    const RollStrip* PlainRollSet() const {
+        const auto set = static_cast<std::size_t>(currentReelData);
+        if (currentReelData < 0 || set >= plainSets_.size() || plainSets_[set] == 0) return nullptr;
+        return &rollStrips_[set * static_cast<std::size_t>(numberOfReels)];
     }
+    std::vector<std::uint8_t> plainSets_;  // by reel set: 1 when the plain roll makes it
+    // The roll of a plain (not bonus) window through the roll strips of a set.
+    void RollPlainWindow(const RollStrip* set);
     // A count byte holds the whole window's count only when the window has fewer than 256 cells.
     bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }
     std::vector<RollStrip> rollStrips_;
-    RollStrip noRollStrip_;
-    std::vector<std::int32_t> lineRows_;  // lines x reels, flattened
-    // The lines as a tree of the rows they cross, reel by reel from reel 1, so that lines that
-    // cross the same rows share the walk over them. The first rows x rows nodes are the pairs of
-    // rows on reels 0 and 1 (row0 x rows + row1); a node's children are contiguous.
-    struct LineNode {
-        std::int32_t reel = 1;
-        std::int32_t row = 0;  // on `reel`
-        std::size_t firstChild = 0, childCount = 0;
-        std::size_t firstLine = 0, lineCount = 0;  // the lines below, ascending, in nodeLines_
-    };
-    void BuildLineTree();
-    std::vector<LineNode> lineNodes_;
-    std::vector<std::int32_t> nodeLines_;
-    std::vector<std::int32_t> paidLines_;  // the lines the plain line tally left a credit on
+    std::vector<std::int32_t> lineRows_;         // lines x reels, flattened
+    std::vector<std::int32_t> paidLines_;        // the lines the plain line tally left a credit on
+    std::vector<std::uint64_t> candidateLines_;  // lineWords_ words
     std::vector<SymbolId> lineSymbolIds_;
     // The pay table resolved once into one flat array, so that valuing a line is one look-up:
     // the pay of key (symbol + "wi" x wilds) for each count, at PayIndex.

@@ -24,17 +24,18 @@ void SlotMachine::RunMachinePayout() {
     LogSample();
 }
 
-engine::Decimal SlotMachine::SpinPrice() const {
-    return spinBetLevel * betBaseMult();
+void SlotMachine::WorkOutPrices() const {
+    const Decimal price = spinBetLevel * betBaseMult();
+    prices_ = {spinBetLevel, lineLevelSelection, price, Decimal(6) * price};
 }
 
 void SlotMachine::SetFinalPayout() {
     // Most spins win nothing: only what is not zero is added.
     Decimal total;
-    for (const Decimal* credit : {&scatterCreditValue, &freespinHitCreditValue,
-                                  &minigameHitCreditValue, &minigameCreditValue}) {
-        if (!credit->IsZero()) total += *credit;
-    }
+    if (!scatterCreditValue.IsZero()) total += scatterCreditValue;
+    if (!freespinHitCreditValue.IsZero()) total += freespinHitCreditValue;
+    if (!minigameHitCreditValue.IsZero()) total += minigameHitCreditValue;
+    if (!minigameCreditValue.IsZero()) total += minigameCreditValue;
     if (PlainLineTally()) {
         // The plain line tally knows which lines it credited.
         for (const std::int32_t index : paidLines_) total += lineCreditValues[index];
@@ -45,9 +46,13 @@ void SlotMachine::SetFinalPayout() {
     }
     // A multiplier of exactly 1 (no power-up, the usual case) leaves the total as it is, its
     // scale included.
-    const bool unit = creditWinningsMult.Scale() == 0 && creditWinningsMult == Decimal(1);
-    finalCreditPayout = total.IsZero() || unit ? total : total * creditWinningsMult;
-    if (finalCreditPayout > Decimal()) lastWin = finalCreditPayout;
+    const auto unit = [this] {
+        return creditWinningsMult.Scale() == 0 && creditWinningsMult == Decimal(1);
+    };
+    finalCreditPayout = total.IsZero() || unit() ? total : total * creditWinningsMult;
+    if (!finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative()) {
+        lastWin = finalCreditPayout;
+    }
     if (spinType == SpinType::FREESPIN) totalFreespinPayout += finalCreditPayout;
     if (spinType == SpinType::BONUS) context().AddBonusSpinWinnings(finalCreditPayout);
 }
@@ -55,14 +60,7 @@ void SlotMachine::SetFinalPayout() {
 void SlotMachine::SetBigWin() {
     const bool kind = spinType == SpinType::NORMAL || spinType == SpinType::RESPIN;
     bigWin = kind && !freespinFeatureTriggered && !finalCreditPayout.IsZero() &&
-             finalCreditPayout >= Decimal(6) * SpinPrice();
-}
-
-void SlotMachine::AgeHistory(std::vector<std::int32_t>& history, std::int32_t limit) {
-    for (std::int32_t& age : history) ++age;
-    history.erase(std::remove_if(history.begin(), history.end(),
-                                 [limit](std::int32_t age) { return age >= limit; }),
-                  history.end());
+             finalCreditPayout >= Prices().bigWin;
 }
 
 void SlotMachine::LogHistory() {
@@ -75,20 +73,20 @@ void SlotMachine::LogHistory() {
         if (hitListNext_ >= hitList.size()) hitListNext_ %= hitList.size();
         hitList[hitListNext_++] = hit ? 1 : 0;
     }
-    if (freespinHistory.empty() && minigameHistory.empty() && !freespinFeatureTriggered &&
+    if (freespinHistory.Empty() && minigameHistory.Empty() && !freespinFeatureTriggered &&
         !minigameFeatureTriggered) {
         return;
     }
     const bool firstLevels = context().PlayerLevel() <= SlotsRNGGod::maxFTUXLevel;
-    AgeHistory(freespinHistory, firstLevels ? historyFresh : historyLimits_.freespin);
-    AgeHistory(minigameHistory, firstLevels ? historyFresh : historyLimits_.minigame);
-    if (freespinFeatureTriggered) freespinHistory.push_back(0);
-    if (minigameFeatureTriggered) minigameHistory.push_back(0);
+    freespinHistory.Advance(firstLevels ? historyFresh : historyLimits_.freespin);
+    minigameHistory.Advance(firstLevels ? historyFresh : historyLimits_.minigame);
+    if (freespinFeatureTriggered) freespinHistory.Record();
+    if (minigameFeatureTriggered) minigameHistory.Record();
 }
 
-void SlotMachine::LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal& win,
-                                Decimal& secWin, std::int32_t& priTrigs, std::int32_t& secTrigs,
-                                bool freespinTriggered) {
+inline void SlotMachine::LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win,
+                                       Decimal& secWin, std::int64_t& priTrigs,
+                                       std::int64_t& secTrigs, bool freespinTriggered) {
     ++spins;
     const bool paid = !finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative();
     if (paid || freespinTriggered || minigameFeatureTriggered) ++hits;
@@ -106,7 +104,7 @@ void SlotMachine::LogSampleInto(std::int32_t& spins, std::int32_t& hits, Decimal
 void SlotMachine::LogSample() {
     switch (spinType) {
         case SpinType::NORMAL:
-            sampleSpend += SpinPrice();
+            sampleSpend += Prices().price;
             LogSampleInto(sampleMG_Spins, sampleMG_Hits, sampleMG_Win, sampleMG_SecWin,
                           sampleMG_PriTrigs, sampleMG_SecTrigs, freespinFeatureTriggered);
             break;
@@ -128,7 +126,7 @@ void SlotMachine::LogSample() {
 
 void SlotMachine::ResetSampling() {
     sampleSpend = Decimal();
-    for (std::int32_t* count :
+    for (std::int64_t* count :
          {&sampleMG_Spins, &sampleMG_Hits, &sampleMG_PriTrigs, &sampleMG_SecTrigs,
           &sampleMG_Respins, &sampleMG_RespinHits, &sampleMG_RespinPriTrigs,
           &sampleMG_RespinSecTrigs, &sampleFG_Spins, &sampleFG_Hits, &sampleFG_PriTrigs,
@@ -157,7 +155,7 @@ std::string perc(const engine::Decimal& top, const engine::Decimal& bottom) {
 }
 
 struct GameCounts {
-    std::int32_t spins, hits, priTrigs, secTrigs, respins, respinHits, respinPriTrigs,
+    std::int64_t spins, hits, priTrigs, secTrigs, respins, respinHits, respinPriTrigs,
         respinSecTrigs;
 };
 
@@ -182,8 +180,8 @@ std::string SlotMachine::SamplingReport() const {
     const Decimal total = sampleMG_Win + sampleMG_SecWin + sampleMG_RespinWin +
                           sampleMG_RespinSecWin + sampleFG_Win + sampleFG_SecWin +
                           sampleFG_RespinWin + sampleFG_RespinSecWin;
-    const std::int64_t sampled = static_cast<std::int64_t>(sampleMG_Spins) + sampleMG_Respins +
-                                 sampleFG_Spins + sampleFG_Respins;
+    const std::int64_t sampled =
+        sampleMG_Spins + sampleMG_Respins + sampleFG_Spins + sampleFG_Respins;
     std::string out = "^v^v^v  Sampled " + std::to_string(sampled) + " Spins in " +
                       MachineTypeName(type) + " v^v^v^\n";
     out += "    machine RTP  --  " + perc(total, sampleSpend) + "\n";

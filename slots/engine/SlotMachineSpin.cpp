@@ -1,12 +1,26 @@
 // Result generation, outcome control and the forcing operations of the machine base.
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsRNGGod.h"
 
 namespace zentorra {
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+// draw % length for a length above 0, from inverse = 2^64 / length rounded up (Lemire's
+// method, exact for every 32-bit draw): a remainder without a division per reel.
+std::int32_t Remainder(std::int32_t draw, std::int32_t length, std::uint64_t inverse) {
+    const std::uint64_t fraction = inverse * static_cast<std::uint32_t>(draw);
+    return static_cast<std::int32_t>(
+        (static_cast<Uint128>(fraction) * static_cast<std::uint32_t>(length)) >> 64);
+}
+
+}  // namespace
 
 void SlotMachine::RunMachineReelsSpinning() {
     if (!LoadNextToken()) return;
@@ -73,23 +87,32 @@ void SlotMachine::SetSlotResults() {
     RollWindow(false);
 }
 
-void SlotMachine::RollPlainWindow() {
+void SlotMachine::RollPlainWindow(const RollStrip* set) {
     std::uint64_t packed = 0;
     SubtractiveRandom& random = RandomSet::random();
     SymbolId* cells = cells_.data();
+    // In locals: the stores into the window may alias any member.
+    const int reels = numberOfReels;
+    std::int32_t* stopOf = stops.data();
     const auto rows = static_cast<std::size_t>(numberOfRows);
-    int reelsWithStrips = 0;
-    const RollStrip* set = RollSet(reelsWithStrips);
-    for (int reel = 0; reel < numberOfReels; ++reel) {
-        const RollStrip& strip = reel < reelsWithStrips ? set[reel] : noRollStrip_;
-        // singleInRange(0, length - 1), with the generator fetched once for the window.
-        const std::int32_t stop = strip.length > 0 ? random.next31() % strip.length : 0;
-        stops[reel] = stop;
-        const auto at = static_cast<std::size_t>(stop);
-        SymbolId* column = cells + static_cast<std::size_t>(reel) * rows;
-        for (std::size_t row = 0; row < rows; ++row) column[row] = strip.ids[at + row];
-        packed += strip.counts[at];
+    rolledSet_ = set;
+    // singleInRange(0, length - 1) for each reel, with the generator fetched once.
+    const auto roll = [&](int reel) {
+        const RollStrip& strip = set[reel];
+        const std::int32_t stop = Remainder(random.next31(), strip.length, strip.lengthInverse);
+        stopOf[reel] = stop;
+        packed += strip.counts[static_cast<std::size_t>(stop)];
+        return &strip.ids[static_cast<std::size_t>(stop)];
+    };
+    const int last = reels - 1;
+    for (int reel = 0; reel < last; ++reel) {
+        // The cells past this reel's are the next reel's, which its own store writes.
+        std::memcpy(cells + static_cast<std::size_t>(reel) * rows, roll(reel),
+                    kStoreRows * sizeof(SymbolId));
     }
+    const SymbolId* shown = roll(last);
+    SymbolId* column = cells + static_cast<std::size_t>(last) * rows;
+    for (std::size_t row = 0; row < rows; ++row) column[row] = shown[row];
     const auto count = [packed](std::uint8_t slot) {
         return static_cast<std::int32_t>((packed >> (8 * slot)) & 0xFF);
     };
@@ -103,10 +126,11 @@ void SlotMachine::RollPlainWindow() {
 void SlotMachine::RollWindow(bool bonus) {
     slotWinningSymbols.Fill(0);
     scatterWinningSymbols.Fill(0);
-    if (!bonus && PackedCountsFit()) {
-        RollPlainWindow();
+    if (const RollStrip* set = bonus ? nullptr : PlainRollSet()) {
+        RollPlainWindow(set);
         return;
     }
+    rolledSet_ = nullptr;
     // The five counts by slot (0 counts nothing), kept in locals while the window fills.
     std::int32_t counts[6] = {};
     SubtractiveRandom& random = RandomSet::random();
@@ -170,6 +194,10 @@ bool SlotMachine::RollIsWin() const {
 
 void SlotMachine::TestRNGControl() {
     if (rngRetriesLeft < 0) return;
+    if (control == SpinControl::NATURAL) {  // whatever the roll shows, it stands
+        rngRetriesLeft = -1;
+        return;
+    }
     const bool win = RollIsWin();
     const bool guarantee = (control & SpinControl::GUARANTEE_HIT) != 0;
     if (guarantee) {
@@ -181,14 +209,11 @@ void SlotMachine::TestRNGControl() {
     }
     // A guaranteed hit outranks a forced loss: no roll could satisfy both.
     if (!guarantee && (control & SpinControl::FORCE_LOSS) != 0 && win) ++rngRetriesLeft;
-    if (control != SpinControl::NATURAL) {
-        --rngRetriesLeft;
-    } else {
-        rngRetriesLeft = -1;
-    }
+    --rngRetriesLeft;
 }
 
 void SlotMachine::PlaceSymbol(int reel, int row, SymbolId id) {
+    rolledSet_ = nullptr;
     CountSymbol(cells_(reel, row), -1);
     cells_(reel, row) = id;
     CountSymbol(id, 1);

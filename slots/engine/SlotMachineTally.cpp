@@ -1,7 +1,7 @@
 // Valuing a window: paylines or ways, scatters, the feature triggers, multiplier and near hit.
 
 #include <algorithm>
-#include <optional>
+#include <bit>
 
 #include "slots/engine/SlotMachine.h"
 
@@ -51,71 +51,101 @@ void SlotMachine::TallyPlainLines() {
         std::fill(winning.begin(), winning.end(), -1);
     }
     paidLines_.clear();
-    // Most lines end at reel 1. Lines that cross reels 0 and 1 in the same rows share that
-    // verdict: one table look-up per pair of rows decides it for all of them, and the lines
-    // that go on share their walk as long as they cross the same rows.
-    const SymbolId* cells = cells_.data();
-    const auto rows = static_cast<std::size_t>(numberOfRows);
-    for (std::size_t row0 = 0; row0 < rows; ++row0) {
-        const std::uint8_t* joins = &continues_[cells[row0] * codes_.size()];
-        for (std::size_t row1 = 0; row1 < rows; ++row1) {
-            if (joins[cells[rows + row1]] == 0) continue;
-            LineRun run = FirstReelRun(cells[row0]);
-            Step(run, cells[rows + row1]);  // holds: the pair joins
-            WalkLines(row0 * rows + row1, run);
+    const auto played =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
+    std::uint64_t* candidates = candidateLines_.data();
+    LinesThatMayPay(candidates);
+    // Word by word and bit by bit: the lines in line order, as the line-by-line rule lists them.
+    for (std::size_t word = 0; word * 64 < played; ++word) {
+        std::uint64_t lines = candidates[word];
+        if (played - word * 64 < 64) lines &= (std::uint64_t{1} << (played - word * 64)) - 1;
+        while (lines != 0) {
+            CreditLine(word * 64 + static_cast<std::size_t>(std::countr_zero(lines)));
+            lines &= lines - 1;
         }
     }
-    // In line order, as the line-by-line rule lists them.
-    std::sort(paidLines_.begin(), paidLines_.end());
 }
 
-void SlotMachine::WalkLines(std::size_t node, const LineRun& run) {
-    const LineNode& from = lineNodes_[node];
-    if (from.childCount == 0) {  // the last reel: the run covers them all
-        if (AnyPlayed(node)) CreditLines(node, run, LinePay(run));
+namespace {
+
+// Adds to `candidates` the lines on which each of the first `reels` cells shows one class:
+// classesShown(reel) gives the classes that a reel shows in any row, linesShowing(reel, class,
+// word) the lines of a word that cross a row of the reel showing the class.
+template <class ClassesShown, class LinesShowing>
+void GatherLines(std::size_t reels, std::size_t words, ClassesShown classesShown,
+                 LinesShowing linesShowing, std::uint64_t* candidates) {
+    // The classes that each of the reels shows somewhere: most windows have none.
+    std::uint64_t classes = ~std::uint64_t{0};
+    for (std::size_t reel = 0; reel < reels && classes != 0; ++reel) classes &= classesShown(reel);
+    for (; classes != 0; classes &= classes - 1) {
+        const auto c = static_cast<std::size_t>(std::countr_zero(classes));
+        for (std::size_t word = 0; word < words; ++word) {
+            std::uint64_t lines = ~std::uint64_t{0};
+            for (std::size_t reel = 0; reel < reels && lines != 0; ++reel) {
+                lines &= linesShowing(reel, c, word);
+            }
+            candidates[word] |= lines;
+        }
+    }
+}
+
+}  // namespace
+
+void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
+    const std::size_t words = lineWords_;
+    if (linesNeedReels_ == 0) {  // every line is walked
+        std::fill(candidates, candidates + words, ~std::uint64_t{0});
         return;
     }
-    // The lines of the children that end the run all pay the same: looked up once.
-    std::optional<std::int32_t> endPay;
-    for (std::size_t child = from.firstChild; child < from.firstChild + from.childCount; ++child) {
-        LineRun next = run;
-        if (Step(next, cells_(lineNodes_[child].reel, lineNodes_[child].row))) {
-            WalkLines(child, next);
-        } else if (AnyPlayed(child)) {
-            if (!endPay) endPay = LinePay(run);
-            CreditLines(child, run, *endPay);
-        }
+    std::fill(candidates, candidates + words, 0);
+    if (linesNeedReels_ > numberOfReels) return;  // no line is long enough to pay
+    const auto reels = static_cast<std::size_t>(linesNeedReels_);
+    if (rolledSet_ != nullptr) {
+        // From the tables of the stops rolled.
+        const auto stopOf = [this](std::size_t reel) {
+            return static_cast<std::size_t>(stops[reel]);
+        };
+        GatherLines(
+            reels, words,
+            [&](std::size_t reel) { return rolledSet_[reel].classesShown[stopOf(reel)]; },
+            [&](std::size_t reel, std::size_t c, std::size_t word) {
+                return rolledSet_[reel]
+                    .linesShowing[(stopOf(reel) * classCount_ + c) * words + word];
+            },
+            candidates);
+        return;
     }
+    // From the cells.
+    const auto rows = static_cast<std::size_t>(numberOfRows);
+    const SymbolId* cells = cells_.data();
+    GatherLines(
+        reels, words,
+        [&](std::size_t reel) {
+            std::uint64_t shown = 0;
+            for (std::size_t row = 0; row < rows; ++row)
+                shown |= reachBits_[cells[reel * rows + row]];
+            return shown;
+        },
+        [&](std::size_t reel, std::size_t c, std::size_t word) {
+            std::uint64_t through = 0;
+            for (std::size_t cell = reel * rows; cell < (reel + 1) * rows; ++cell) {
+                if ((reachBits_[cells[cell]] >> c & 1) != 0) {
+                    through |= linesThrough_[cell * words + word];
+                }
+            }
+            return through;
+        },
+        candidates);
 }
 
-bool SlotMachine::AnyPlayed(std::size_t node) const {
-    // A node's lines ascend: its first line is played when any is.
-    const LineNode& lines = lineNodes_[node];
-    return lines.lineCount > 0 && nodeLines_[lines.firstLine] < spinLineLevel;
-}
-
-std::int32_t SlotMachine::LinePay(const LineRun& run) const {
-    // PayOf without its clamps: a run's wilds and reels are within the table's rows.
-    const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
-    const std::size_t key = run.symbol * perSymbol + static_cast<std::size_t>(run.wilds);
-    const std::int32_t pay = pays_[key * payCounts_ + static_cast<std::size_t>(run.covered)];
-    if (pay == 0 && payRowOf_[key] < 0) NoteMissingKey(run.symbol);
-    return pay;
-}
-
-void SlotMachine::CreditLines(std::size_t node, const LineRun& run, std::int32_t pay) {
-    if (pay <= 0) return;
-    const LineNode& lines = lineNodes_[node];
-    const Decimal credit = PayTimesBet(pay);
-    const std::int32_t* first = &nodeLines_[lines.firstLine];
-    for (const std::int32_t* index = first; index != first + lines.lineCount; ++index) {
-        if (*index >= spinLineLevel) break;
-        const auto at = static_cast<std::size_t>(*index);
-        MarkLine(&lineRows_[at * static_cast<std::size_t>(numberOfReels)],
-                 lineWinningSymbols[at].data(), run.covered);
-        lineCreditValues[at] = credit;
-        paidLines_.push_back(*index);
-    }
+void SlotMachine::CreditLine(std::size_t index) {
+    std::vector<std::int32_t>& winning = lineWinningSymbols[index];
+    const Decimal credit = LineValue(&lineRows_[index * static_cast<std::size_t>(numberOfReels)],
+                                     winning.data(), true);
+    // A line that paid has its rows listed, even at a bet that makes its credit 0.
+    if (winning.empty() || winning.front() < 0) return;
+    lineCreditValues[index] = credit;
+    paidLines_.push_back(static_cast<std::int32_t>(index));
 }
 
 engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,

@@ -14,7 +14,6 @@
 #include "slots/engine/SpinContext.h"
 
 namespace zentorra {
-namespace {
 
 using engine::Decimal;
 
@@ -45,54 +44,74 @@ private:
     Decimal bonusWinnings_;
 };
 
-// What one thread counted: the machine's own statistics and the return of each paid round (a
-// paid spin with the free spins it won), for the confidence interval.
+namespace {
+
+void Count(RoundReturns& returns, double x) {
+    returns.sum += x;
+    returns.sumSquared += x * x;
+    ++returns.rounds;
+}
+
+}  // namespace
+
+SimulatedPlay::SimulatedPlay(const SimulationOptions& options, std::uint64_t stream,
+                             SlotMachine& machine)
+    : options_(options), machine_(machine) {
+    SlotRandom::SeedAll(options.seed, stream);
+    context_ = std::make_unique<SimulationContext>(
+        options, static_cast<std::uint32_t>(
+                     SlotRandom::DeriveSeed(options.seed, stream, SlotRandom::Source::Unit)));
+    machine_.BindContext(*context_);
+    if (options.lines > 0) machine_.SetLineLevel(options.lines);
+    price_ = machine_.PlayPriceForBetLevel(options.bet).ToDouble();
+}
+
+SimulatedPlay::~SimulatedPlay() = default;
+
+bool SimulatedPlay::SpinsWaiting() const {
+    return machine_.NextToken() != SpinType::NONE;
+}
+
+void SimulatedPlay::PlaySpin() {
+    if (!SpinsWaiting()) {
+        if (paidSpins_ > 0) {
+            Count(closed_, RoundReturn());
+            roundWin_ = Decimal();
+        }
+        machine_.InsertToken(SpinType::NORMAL, options_.bet, 1);
+        ++paidSpins_;
+    }
+    machine_.RunMachineReelsSpinning();
+    machine_.RunMachineReelsStopped();
+    machine_.RunMachinePayout();
+    if (!machine_.finalCreditPayout.IsZero()) roundWin_ += machine_.finalCreditPayout;
+}
+
+RoundReturns SimulatedPlay::Returns() const {
+    RoundReturns returns = closed_;
+    if (paidSpins_ > 0) Count(returns, RoundReturn());
+    return returns;
+}
+
+double SimulatedPlay::RoundReturn() const {
+    return roundWin_.IsZero() ? 0.0 : roundWin_.ToDouble() / price_;
+}
+
+namespace {
+
+// What one thread counted: the machine's own statistics and the return of its rounds.
 struct Share {
     std::unique_ptr<SlotMachine> machine;
-    double sumReturn = 0;
-    double sumReturnSquared = 0;
-    std::int64_t rounds = 0;
+    RoundReturns returns;
 };
 
 void RunShare(const SimulationOptions& options, std::int64_t spins, std::uint64_t stream,
               Share& share) {
-    SlotRandom::SeedAll(options.seed, stream);
-    SimulationContext context(options, static_cast<std::uint32_t>(SlotRandom::DeriveSeed(
-                                           options.seed, stream, SlotRandom::Source::Unit)));
-    SlotMachine& machine = *share.machine;
-    machine.BindContext(context);
-    if (options.lines > 0) machine.SetLineLevel(options.lines);
-    const double price = machine.PlayPriceForBetLevel(options.bet).ToDouble();
-    // Counted in locals and stored once: the shares of the threads sit side by side in memory.
-    double sumReturn = 0;
-    double sumReturnSquared = 0;
-    std::int64_t rounds = 0;
-    Decimal roundWin;
-    bool inRound = false;
-    const auto closeRound = [&] {
-        const double x = roundWin.IsZero() ? 0.0 : roundWin.ToDouble() / price;
-        sumReturn += x;
-        sumReturnSquared += x * x;
-        ++rounds;
-        roundWin = Decimal();
-    };
-    std::int64_t left = spins;
-    while (left > 0 || machine.NextToken() != SpinType::NONE) {
-        if (machine.NextToken() == SpinType::NONE) {
-            if (inRound) closeRound();
-            machine.InsertToken(SpinType::NORMAL, options.bet, 1);
-            --left;
-            inRound = true;
-        }
-        machine.RunMachineReelsSpinning();
-        machine.RunMachineReelsStopped();
-        machine.RunMachinePayout();
-        if (!machine.finalCreditPayout.IsZero()) roundWin += machine.finalCreditPayout;
-    }
-    if (inRound) closeRound();
-    share.sumReturn = sumReturn;
-    share.sumReturnSquared = sumReturnSquared;
-    share.rounds = rounds;
+    // The play counts in its own object on this thread's stack and is stored once: the shares
+    // of the threads sit side by side in memory.
+    SimulatedPlay play(options, stream, *share.machine);
+    while (play.paidSpins() < spins || play.SpinsWaiting()) play.PlaySpin();
+    share.returns = play.Returns();
 }
 
 template <class T>
@@ -133,24 +152,20 @@ double Ratio(const Decimal& top, const Decimal& bottom) {
     return ratio ? ratio->ToDouble() : 0.0;
 }
 
-std::string Summary(const SimulationOptions& options, const SlotMachine& total,
-                    const std::vector<Share>& shares) {
-    double sum = 0;
-    double sumSquared = 0;
-    std::int64_t rounds = 0;
-    for (const Share& share : shares) {
-        sum += share.sumReturn;
-        sumSquared += share.sumReturnSquared;
-        rounds += share.rounds;
-    }
-    const double n = static_cast<double>(rounds);
-    const double mean = rounds > 0 ? sum / n : 0;
-    const double variance = rounds > 1 ? (sumSquared - n * mean * mean) / (n - 1) : 0;
-    const double halfWidth = rounds > 0 ? 1.96 * std::sqrt(std::max(variance, 0.0) / n) : 0;
+}  // namespace
+
+std::string SimulationSummary(const SimulationOptions& options, const SlotMachine& total,
+                              const RoundReturns& returns) {
+    const double n = static_cast<double>(returns.rounds);
+    const double mean = returns.rounds > 0 ? returns.sum / n : 0;
+    const double variance =
+        returns.rounds > 1 ? (returns.sumSquared - n * mean * mean) / (n - 1) : 0;
+    const double halfWidth = returns.rounds > 0 ? 1.96 * std::sqrt(std::max(variance, 0.0) / n) : 0;
     const Decimal win = total.sampleMG_Win + total.sampleMG_SecWin + total.sampleMG_RespinWin +
                         total.sampleMG_RespinSecWin + total.sampleFG_Win + total.sampleFG_SecWin +
                         total.sampleFG_RespinWin + total.sampleFG_RespinSecWin;
     const double spins = static_cast<double>(total.sampleMG_Spins);
+    const double hits = static_cast<double>(total.sampleMG_Hits);
     const double triggers = static_cast<double>(total.sampleMG_PriTrigs);
     std::string out;
     out +=
@@ -162,7 +177,7 @@ std::string Summary(const SimulationOptions& options, const SlotMachine& total,
     out += fmt::format("RTP {:.4f}% (95% CI {:.4f}% to {:.4f}%)\n",
                        100 * Ratio(win, total.sampleSpend), 100 * (mean - halfWidth),
                        100 * (mean + halfWidth));
-    out += fmt::format("hit rate {:.4f}%\n", spins > 0 ? 100 * total.sampleMG_Hits / spins : 0.0);
+    out += fmt::format("hit rate {:.4f}%\n", spins > 0 ? 100 * hits / spins : 0.0);
     out += fmt::format("free-spin trigger rate {:.4f}% (1 in {:.2f})\n",
                        spins > 0 ? 100 * triggers / spins : 0.0,
                        triggers > 0 ? spins / triggers : 0.0);
@@ -172,8 +187,6 @@ std::string Summary(const SimulationOptions& options, const SlotMachine& total,
                        100 * Ratio(total.sampleFG_Win + total.sampleFG_SecWin, total.sampleSpend));
     return out;
 }
-
-}  // namespace
 
 SimulationResult RunSimulation(const SimulationOptions& options) {
     SimulationResult result;
@@ -204,7 +217,13 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
 
     SlotMachine& total = *shares.front().machine;
     for (std::size_t i = 1; i < shares.size(); ++i) Merge(total, *shares[i].machine);
-    result.report = total.SamplingReport() + "\n" + Summary(options, total, shares);
+    RoundReturns returns;
+    for (const Share& share : shares) {
+        returns.sum += share.returns.sum;
+        returns.sumSquared += share.returns.sumSquared;
+        returns.rounds += share.returns.rounds;
+    }
+    result.report = total.SamplingReport() + "\n" + SimulationSummary(options, total, returns);
     result.spinsPerSecond = seconds > 0 ? static_cast<double>(options.spins) / seconds : 0;
     result.ok = true;
     return result;

@@ -5,6 +5,7 @@
 // with its own machine, context and derived seed, and their counts are merged.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/decimal/Decimal.h"
@@ -34,5 +35,49 @@ struct SimulationResult {
 };
 
 SimulationResult RunSimulation(const SimulationOptions& options);
+
+class SlotMachine;
+class SimulationContext;
+
+// The return of paid rounds (a paid spin with the free spins it won), in prices of a spin.
+struct RoundReturns {
+    double sum = 0;
+    double sumSquared = 0;
+    std::int64_t rounds = 0;
+};
+
+// One thread's play of a simulation: the machine bound to the simulated player, spin by spin,
+// with the return of each round. Making one seeds this thread's draw sources for the stream.
+class SimulatedPlay {
+public:
+    SimulatedPlay(const SimulationOptions& options, std::uint64_t stream, SlotMachine& machine);
+    ~SimulatedPlay();
+    SimulatedPlay(const SimulatedPlay&) = delete;
+    SimulatedPlay& operator=(const SimulatedPlay&) = delete;
+
+    // Plays the next spin won, or a new paid spin when none is waiting.
+    void PlaySpin();
+    bool SpinsWaiting() const;
+    std::int64_t paidSpins() const { return paidSpins_; }
+    // The rounds played so far, the one in play counted as closed.
+    RoundReturns Returns() const;
+
+private:
+    // The win of the round in play, in prices of a spin.
+    double RoundReturn() const;
+
+    const SimulationOptions& options_;
+    SlotMachine& machine_;
+    std::unique_ptr<SimulationContext> context_;
+    double price_ = 0;
+    RoundReturns closed_;
+    engine::Decimal roundWin_;
+    std::int64_t paidSpins_ = 0;
+};
+
+// The summary under the sampling report: the options, the return with its 95% confidence
+// interval from the rounds, the hit and trigger rates of `total`'s statistics.
+std::string SimulationSummary(const SimulationOptions& options, const SlotMachine& total,
+                              const RoundReturns& returns);
 
 }  // namespace zentorra

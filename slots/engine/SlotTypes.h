@@ -3,6 +3,7 @@
 // spin tokens, and the per-cell grids of a machine's window.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -101,6 +102,41 @@ private:
     int reels_ = 0;
     int rows_ = 0;
     std::vector<T> cells_;
+};
+
+// The recent triggers of a feature, by the paid spin they came on: aging them all is one count,
+// and the oldest, at the front, are the ones that expire.
+class TriggerHistory {
+public:
+    // One more paid spin: every trigger is a spin older; those `limit` spins old or older are
+    // forgotten.
+    void Advance(std::int64_t limit) {
+        ++clock_;
+        while (oldest_ < spins_.size() && clock_ - spins_[oldest_] >= limit) ++oldest_;
+        if (oldest_ == spins_.size()) {
+            spins_.clear();
+            oldest_ = 0;
+        } else if (oldest_ >= kCompactAfter) {
+            spins_.erase(spins_.begin(), spins_.begin() + static_cast<std::ptrdiff_t>(oldest_));
+            oldest_ = 0;
+        }
+    }
+    // A trigger on the current spin (age 0).
+    void Record() { spins_.push_back(clock_); }
+    bool Empty() const { return oldest_ == spins_.size(); }
+    // The ages of the triggers kept, oldest first.
+    std::vector<std::int64_t> Ages() const {
+        std::vector<std::int64_t> ages;
+        for (std::size_t i = oldest_; i < spins_.size(); ++i) ages.push_back(clock_ - spins_[i]);
+        return ages;
+    }
+
+private:
+    // Forgotten triggers are dropped from the front once this many have gathered.
+    static constexpr std::size_t kCompactAfter = 32;
+    std::int64_t clock_ = 0;
+    std::vector<std::int64_t> spins_;
+    std::size_t oldest_ = 0;
 };
 
 // A flag per cell; bytes rather than std::vector<bool>, which packs bits and is slow to write.

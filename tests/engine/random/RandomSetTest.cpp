@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 #include <thread>
@@ -40,6 +41,68 @@ TEST(SubtractiveRandomTest, LargeSeedsWrapAsTheClassicCodeDoes) {
     for (const Case& c : cases) {
         SubtractiveRandom random(c.seed);
         for (const std::int32_t draw : c.draws) EXPECT_EQ(random.next31(), draw) << c.seed;
+    }
+}
+
+// The classic generator written out once more as a reference, past the first round of 55
+// draws, from seeds small, large and negative.
+class OneByOneSubtractive {
+public:
+    explicit OneByOneSubtractive(std::int32_t seed) {
+        const std::int32_t t = seed == INT32_MIN ? kBig : (seed < 0 ? -seed : seed);
+        std::int32_t mj = Sub(161803398, t);
+        table_[55] = mj;
+        std::int32_t mk = 1;
+        for (int i = 1; i < 55; ++i) {
+            const int ii = (21 * i) % 55;
+            table_[ii] = mk;
+            mk = Sub(mj, mk);
+            if (mk < 0) mk = Add(mk, kBig);
+            mj = table_[ii];
+        }
+        for (int k = 1; k < 5; ++k) {
+            for (int i = 1; i < 56; ++i) {
+                table_[i] = Sub(table_[i], table_[1 + (i + 30) % 55]);
+                if (table_[i] < 0) table_[i] = Add(table_[i], kBig);
+            }
+        }
+    }
+    std::int32_t next31() {
+        if (++a_ >= 56) a_ = 1;
+        if (++b_ >= 56) b_ = 1;
+        std::int32_t r = Sub(table_[a_], table_[b_]);
+        if (r == kBig) --r;
+        if (r < 0) r = Add(r, kBig);
+        table_[a_] = r;
+        return r;
+    }
+
+private:
+    static constexpr std::int32_t kBig = 2147483647;
+    static std::int32_t Sub(std::int32_t a, std::int32_t b) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) -
+                                         static_cast<std::uint32_t>(b));
+    }
+    static std::int32_t Add(std::int32_t a, std::int32_t b) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
+                                         static_cast<std::uint32_t>(b));
+    }
+    std::int32_t table_[56] = {};
+    int a_ = 0;
+    int b_ = 21;
+};
+
+TEST(SubtractiveRandomTest, ManyRoundsFollowTheClassicSequence) {
+    for (const std::int32_t seed : {0, 1, 5, -5, 161803398, 1000000000, INT32_MAX, INT32_MIN}) {
+        SubtractiveRandom random(seed);
+        OneByOneSubtractive reference(seed);
+        for (int draw = 0; draw < 10 * 55 + 7; ++draw) {
+            ASSERT_EQ(random.next31(), reference.next31()) << "seed " << seed << " draw " << draw;
+        }
+        // A copy goes on from where its original stands.
+        SubtractiveRandom copy = random;
+        ASSERT_EQ(copy.next31(), reference.next31()) << seed;
+        ASSERT_EQ(copy.nextDouble(), reference.next31() * (1.0 / 2147483647)) << seed;
     }
 }
 

@@ -95,6 +95,25 @@ public:
     }
 };
 
+// Line pays from three of a kind only, scatters included: the line tally skips the lines that
+// run two reels, across families and wild-combination keys.
+class ThreeOfAKindMachine : public testing::FixtureMachine {
+public:
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        payoutData["sc"] = {0, 5, 10, 50};
+    }
+};
+
+// Every window shows wilds on the first three reels: every class runs over them.
+class WildFirstReelsMachine : public ThreeOfAKindMachine {
+public:
+    void InitMachineData() override {
+        ThreeOfAKindMachine::InitMachineData();
+        for (int reel = 0; reel < 3; ++reel) reelsData[reel] = SplitCodes("wi 07 wi 08 wi 04");
+    }
+};
+
 template <class Machine>
 void ExpectPlainTallyAgrees(const std::string& name) {
     testing::FakeSpinContext context;
@@ -133,11 +152,43 @@ void ExpectPlainTallyAgrees(const std::string& name) {
 TEST(PlainLineTally, AgreesWithTheLineByLineRuleOnOtherWindows) {
     ExpectPlainTallyAgrees<testing::FixtureMachine>("fixture");
     ExpectPlainTallyAgrees<TwoReelMachine>("two reels");
+    ExpectPlainTallyAgrees<ThreeOfAKindMachine>("three of a kind");
+    ExpectPlainTallyAgrees<WildFirstReelsMachine>("wilds on the first reels");
     ExpectPlainTallyAgrees<FourRowMachine>("four rows");
 }
 
 // Three 10s on line 0 pay 75 bets: the credit is the exact product at the bet's scale, and the
 // payout the exact sum with the multiplier applied, as the general decimal code gives them.
+// The line tally reads a rolled window through the tables of its stops; once a cell is
+// written by hand it reads the cells. Both readings of one window give the same wins.
+template <class Machine>
+void ExpectRolledAndWrittenWindowsAgree(const std::string& name) {
+    testing::FakeSpinContext context;
+    auto machine = SlotMachine::Make<Machine>();
+    machine->BindContext(context);
+    for (int spin = 0; spin < 2000; ++spin) {
+        SlotRandom::SeedAll(static_cast<std::uint64_t>(spin));
+        machine->InsertToken(SpinType::NORMAL, 2, 1);
+        machine->RunMachineReelsSpinning();
+        machine->ClearTokens();
+        const std::vector<Decimal> rolled = machine->lineCreditValues;
+        const std::vector<std::vector<std::int32_t>> rolledRows = machine->lineWinningSymbols;
+        // The same symbol written back: the window is unchanged, but no longer as rolled.
+        machine->SetSymbol(0, 0, machine->slotResults(0, 0));
+        machine->Tally();
+        const std::string what = name + " spin " + std::to_string(spin);
+        ASSERT_EQ(machine->lineCreditValues, rolled) << what;
+        ASSERT_EQ(machine->lineWinningSymbols, rolledRows) << what;
+    }
+}
+
+TEST(PlainLineTally, ARolledWindowAndTheSameWindowWrittenByHandPayAlike) {
+    ExpectRolledAndWrittenWindowsAgree<Tessel1SlotMachine>("Tessel1");
+    ExpectRolledAndWrittenWindowsAgree<PlainRule<ThreeOfAKindMachine>>("three of a kind");
+    ExpectRolledAndWrittenWindowsAgree<PlainRule<FourRowMachine>>("four rows");
+    ExpectRolledAndWrittenWindowsAgree<PlainRule<WildFirstReelsMachine>>("wilds first");
+}
+
 TEST(SpinMoney, AWinIsExactAtEveryBet) {
     struct Case {
         const char* bet;
