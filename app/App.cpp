@@ -130,10 +130,7 @@ void App::Awake() {
     gameObject().Detach();
     engine::DontDestroyOnLoad(gameObject());
     state.objectContainer = &gameObject();
-    Answers("OnServerResponded", &App::OnServerResponded);
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "OnServerResponded");
-    }
+    ObserveNotification(*this, notification::OnServerResponded, &App::OnServerResponded);
     state.created = true;
     if (!playerData) playerData = gameObject().GetComponent<zentorra::Player>();
     if (playerData) {

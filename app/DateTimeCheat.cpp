@@ -47,7 +47,7 @@ void Keep(int days) {
 
 void PostDataReady(engine::Ref<engine::Component> sender) {
     if (NotificationCenter* centre = NotificationCenter::DefaultCenter()) {
-        centre->PostNotification(std::move(sender), "OnDataReady");
+        centre->PostNotification(std::move(sender), notification::OnDataReady);
     }
 }
 

@@ -71,9 +71,10 @@ void BM_PostToObservers(benchmark::State& state) {
     auto* centre = zentorra::NotificationCenter::DefaultCenter();
     for (int i = 0; i < kObservers; ++i) {
         auto& display = world.Spawn<Display>("Display" + std::to_string(i));
-        centre->AddObserver(display.Self(), "UpdatePlayerStats");
+        centre->AddObserver(display.Self(), zentorra::notification::UpdatePlayerStats);
     }
-    for (auto _ : state) centre->PostNotification(nullptr, "UpdatePlayerStats");
+    for (auto _ : state)
+        centre->PostNotification(nullptr, zentorra::notification::UpdatePlayerStats);
     const auto deliveries = static_cast<double>(state.iterations()) * kObservers;
     state.SetItemsProcessed(static_cast<std::int64_t>(deliveries));
     state.counters["delivery"] =

@@ -25,7 +25,7 @@ ProductStatics& ProductState() {
     return engine::Engine::Current()->Statics().Get<ProductStatics>();
 }
 
-void Post(engine::Ref<engine::Component> sender, std::string_view name) {
+void Post(engine::Ref<engine::Component> sender, NotificationName name) {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->PostNotification(std::move(sender), name);
     }
@@ -77,7 +77,7 @@ void BlackjackApp::startApp() {
         tracking->sources.blackjackIsPlaying = [] { return Blackjack::isPlaying(); };
     }
     engine::log::Info("Did not find i18n, not i18ing");
-    Post(Self(), "OnDataReady");
+    Post(Self(), notification::OnDataReady);
     uiPool = &engine::ObjectPool::DefaultUIPool();
     ConnectAppWindows();
     if (BackButtonController::Instance() == nullptr) {
@@ -87,15 +87,15 @@ void BlackjackApp::startApp() {
 
 void BlackjackApp::OnServerUpdatedData() {
     engine::log::Info("BlackjackApp. Updated from server, updating GUI.");
-    Post(nullptr, "OnDataReady");
-    Post(nullptr, "UpdatedFromServer");
+    Post(nullptr, notification::OnDataReady);
+    Post(nullptr, notification::UpdatedFromServer);
     if (initialServerCallDone()) {
         UpdateComponents();
         return;
     }
     initialServerCallDone(true);
     InitialUpdateComponents();
-    Post(nullptr, "RequestTapsEvent");
+    Post(nullptr, notification::RequestTapsEvent);
 }
 
 }  // namespace zentorra

@@ -28,10 +28,7 @@ SpecialPurchaseManager& SpecialPurchaseManager::MakeStandard() {
 }
 
 void SpecialPurchaseManager::InitMonoSingleton() {
-    Answers("OnDataReady", &SpecialPurchaseManager::OnDataReady);
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "OnDataReady");
-    }
+    ObserveNotification(*this, notification::OnDataReady, &SpecialPurchaseManager::OnDataReady);
     for (SpecialPurchaseHandler* handler : gameObject().GetComponents<SpecialPurchaseHandler>()) {
         SPHs.emplace_back(handler);
     }

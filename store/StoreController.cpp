@@ -74,7 +74,7 @@ void StoreController::DoHandlePurchase(const PurchaseModel& purchase) {
 
 void StoreController::NotifyPurchaseCompleted() {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(Self(), "OnPurchaseCompleted");
+        center->PostNotification(Self(), notification::OnPurchaseCompleted);
     }
 }
 
@@ -95,8 +95,7 @@ std::vector<PurchaseModel> StoreController::TranslatePackages(Consumable kind) {
     return models;
 }
 
-std::vector<PurchaseModel> StoreController::GetDisplayPurchases(Consumable kind,
-                                                                std::size_t count,
+std::vector<PurchaseModel> StoreController::GetDisplayPurchases(Consumable kind, std::size_t count,
                                                                 PackagePreference preference) {
     if (preference != PackagePreference::LAST_PURCHASE) return {};
     const Player* player = App::Player();

@@ -59,7 +59,7 @@ void PopupCloseAnimation::PlayFlash() {
 
 void PopupCloseAnimation::UpdateMe() {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(Self(), "UpdatePlayerStats");
+        center->PostNotification(Self(), notification::UpdatePlayerStats);
     }
 }
 

@@ -15,6 +15,7 @@ bool MoveToPosition::Applies() const {
 }
 
 void MoveToPosition::Awake() {
+    // Also answered as a plain message when the move does not apply here: it then resets.
     Answers("ActivateAction", &MoveToPosition::ActivateAction);
     Answers("ChangeWhenEnded", &MoveToPosition::ChangeWhenEnded);
     if (!Applies()) return;
@@ -27,7 +28,7 @@ void MoveToPosition::Awake() {
         tween.callWhenFinished = "ChangeWhenEnded";
         tween.SetEnabled(false);
     }
-    if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(Self(), "ActivateAction");
+    ObserveNotification(*this, notification::ActivateAction, &MoveToPosition::ActivateAction);
 }
 
 void MoveToPosition::ActivateAction() {

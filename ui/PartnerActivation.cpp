@@ -86,10 +86,8 @@ void AttachToUIActivate::OnEnable() {
 }
 
 void EnableAfterDataIsLoaded::Awake() {
-    Answers("OnPlayerDataLoaded", &EnableAfterDataIsLoaded::OnPlayerDataLoaded);
-    if (auto* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "OnPlayerDataLoaded");
-    }
+    ObserveNotification(*this, notification::OnPlayerDataLoaded,
+                        &EnableAfterDataIsLoaded::OnPlayerDataLoaded);
 }
 
 void EnableAfterDataIsLoaded::OnPlayerDataLoaded() {

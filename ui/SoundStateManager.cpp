@@ -34,11 +34,9 @@ void SoundStateManager::OnSoundOnOffPressed(bool isChecked) {
 }
 
 void SoundStateManager::Awake() {
-    Answers("OnSoundOnOffToggled", &SoundStateManager::OnSoundOnOffToggled);
+    ObserveNotification(*this, notification::OnSoundOnOffToggled,
+                        &SoundStateManager::OnSoundOnOffToggled);
     Answers("OnSoundOnOffPressed", &SoundStateManager::OnSoundOnOffPressed);
-    if (auto* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "OnSoundOnOffToggled");
-    }
 }
 
 void SoundStateManager::Start() {

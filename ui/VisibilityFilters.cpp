@@ -9,12 +9,6 @@
 
 namespace zentorra {
 
-namespace {
-void Observe(engine::Behaviour& behaviour, std::string_view name) {
-    if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(behaviour.Self(), name);
-}
-}  // namespace
-
 void DisableObjectOnPlatform::OnEnable() {
     if (std::ranges::find(platformsToDisable, kBuildPlatform) != platformsToDisable.end()) {
         gameObject().SetActive(setToValue);
@@ -50,8 +44,8 @@ void HideIfNotDEV::Start() {
 }
 
 void HideOnLevelLoadingSoon::Start() {
-    Answers("OnLevelLoadingSoon", &HideOnLevelLoadingSoon::OnLevelLoadingSoon);
-    Observe(*this, "OnLevelLoadingSoon");
+    ObserveNotification(*this, notification::OnLevelLoadingSoon,
+                        &HideOnLevelLoadingSoon::OnLevelLoadingSoon);
 }
 
 void HideOnLevelLoadingSoon::OnLevelLoadingSoon() {
@@ -75,8 +69,8 @@ void SetActiveBasedOnSceneName::OnEnable() {
 }
 
 void ShowChildrenBasedOnPlayerLevel::Awake() {
-    Answers("OnDataReady", &ShowChildrenBasedOnPlayerLevel::OnDataReady);
-    Observe(*this, "OnDataReady");
+    ObserveNotification(*this, notification::OnDataReady,
+                        &ShowChildrenBasedOnPlayerLevel::OnDataReady);
 }
 
 void ShowChildrenBasedOnPlayerLevel::OnDataReady() {

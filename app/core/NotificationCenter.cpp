@@ -49,7 +49,8 @@ bool NotificationCenter::Listed(const ObserverList& list) {
 }
 
 void NotificationCenter::AddObserver(engine::Ref<engine::Component> observer,
-                                     std::string_view name) {
+                                     NotificationName notification) {
+    const std::string_view name = notification.Text();
     if (name.empty()) {
         engine::log::Info("Null name specified for notification in AddObserver.");
         return;
@@ -64,14 +65,14 @@ void NotificationCenter::AddObserver(engine::Ref<engine::Component> observer,
     if (!present) list.observers.push_back({std::move(observer), false});
 }
 
-void NotificationCenter::AddObserver(engine::Ref<engine::Component> observer, std::string_view name,
+void NotificationCenter::AddObserver(engine::Ref<engine::Component> observer, NotificationName name,
                                      engine::Ref<engine::Component> /*sender*/) {
     AddObserver(std::move(observer), name);
 }
 
 void NotificationCenter::RemoveObserver(const engine::Ref<engine::Component>& observer,
-                                        std::string_view name) {
-    const auto found = notifications.find(name);
+                                        NotificationName name) {
+    const auto found = notifications.find(name.Text());
     if (found == notifications.end()) return;
     ObserverList& list = found->second;
     const auto entry =
@@ -92,13 +93,13 @@ void NotificationCenter::RemoveObserver(const engine::Ref<engine::Component>& ob
 }
 
 void NotificationCenter::PostNotification(engine::Ref<engine::Component> sender,
-                                          std::string_view name) {
-    PostNotification(Notification(std::move(sender), std::string(name)));
+                                          NotificationName name) {
+    PostNotification(Notification(std::move(sender), std::string(name.Text())));
 }
 
 void NotificationCenter::PostNotification(engine::Ref<engine::Component> sender,
-                                          std::string_view name, std::shared_ptr<Hashtable> data) {
-    PostNotification(Notification(std::move(sender), std::string(name), std::move(data)));
+                                          NotificationName name, std::shared_ptr<Hashtable> data) {
+    PostNotification(Notification(std::move(sender), std::string(name.Text()), std::move(data)));
 }
 
 void NotificationCenter::PostNotification(const Notification& notification) {
@@ -142,12 +143,12 @@ void NotificationCenter::FinishWalk(std::string_view name, ObserverList& list) {
         notifications.erase(notifications.find(name));
 }
 
-bool NotificationCenter::HasEntry(std::string_view name) const {
-    return notifications.find(name) != notifications.end();
+bool NotificationCenter::HasEntry(NotificationName name) const {
+    return notifications.find(name.Text()) != notifications.end();
 }
 
-std::size_t NotificationCenter::ObserverCount(std::string_view name) const {
-    const auto found = notifications.find(name);
+std::size_t NotificationCenter::ObserverCount(NotificationName name) const {
+    const auto found = notifications.find(name.Text());
     if (found == notifications.end()) return 0;
     return static_cast<std::size_t>(
         std::count_if(found->second.observers.begin(), found->second.observers.end(),

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/core/Notification.h"
+#include "app/core/NotificationNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handler.h"
 
@@ -30,21 +31,20 @@ public:
     // loads; made on first use while playing. Empty outside play and once quitting has begun.
     static NotificationCenter* DefaultCenter();
 
-    void AddObserver(engine::Ref<engine::Component> observer, std::string_view name);
+    void AddObserver(engine::Ref<engine::Component> observer, NotificationName name);
     // The sender is accepted and ignored: it does not filter delivery.
-    void AddObserver(engine::Ref<engine::Component> observer, std::string_view name,
+    void AddObserver(engine::Ref<engine::Component> observer, NotificationName name,
                      engine::Ref<engine::Component> sender);
-    void RemoveObserver(const engine::Ref<engine::Component>& observer, std::string_view name);
+    void RemoveObserver(const engine::Ref<engine::Component>& observer, NotificationName name);
 
-    void PostNotification(engine::Ref<engine::Component> sender, std::string_view name);
-    void PostNotification(engine::Ref<engine::Component> sender, std::string_view name,
+    void PostNotification(engine::Ref<engine::Component> sender, NotificationName name);
+    void PostNotification(engine::Ref<engine::Component> sender, NotificationName name,
                           std::shared_ptr<Hashtable> data);
-    void PostNotification(const Notification& notification);
 
     // Whether the name has an entry, and how many observers it lists (destroyed ones included
     // until a post drops them).
-    bool HasEntry(std::string_view name) const;
-    std::size_t ObserverCount(std::string_view name) const;
+    bool HasEntry(NotificationName name) const;
+    std::size_t ObserverCount(NotificationName name) const;
 
 protected:
     void Awake() override;
@@ -52,6 +52,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void PostNotification(const Notification& notification);
+
     struct Entry {
         engine::Ref<engine::Component> observer;
         bool removed = false;  // removed while a post walks the list
@@ -73,5 +75,15 @@ private:
     engine::detail::StringMap<ObserverList> notifications;
     int depth_ = 0;
 };
+
+// Makes `method` the observer's answer to `name` and lists the observer with the default centre
+// (when there is one): the one call that subscribes a behaviour to a notification.
+template <class T, class Method>
+void ObserveNotification(T& observer, NotificationName name, Method method) {
+    observer.Answers(std::string(name.Text()), method);
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->AddObserver(observer.Self(), name);
+    }
+}
 
 }  // namespace zentorra

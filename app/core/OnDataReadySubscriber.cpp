@@ -5,10 +5,7 @@
 namespace zentorra {
 
 void OnDataReadySubscriber::Awake() {
-    Answers("OnDataReady", &OnDataReadySubscriber::OnDataReady);
-    if (NotificationCenter* centre = NotificationCenter::DefaultCenter()) {
-        centre->AddObserver(Self(), "OnDataReady");
-    }
+    ObserveNotification(*this, notification::OnDataReady, &OnDataReadySubscriber::OnDataReady);
     if (!_initialized) {
         DoAwake();
         _initialized = true;

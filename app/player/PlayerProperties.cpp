@@ -213,7 +213,7 @@ void PlayerProperties::Update(const engine::Json& diff) {
     }
     // The centre logs an observer's failure itself and goes on with the others.
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(nullptr, "OnServerDataReceived");
+        center->PostNotification(nullptr, notification::OnServerDataReceived);
     }
 }
 

@@ -48,13 +48,13 @@ const std::string& PlayerScore::getGoalMachine() {
 }
 
 void PlayerScore::Awake() {
-    Answers("FirstCoinHasReachedDestination", &PlayerScore::FirstCoinHasReachedDestination);
     // The two collect notifications are observed and have no effect.
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "OnCollectBonus");
-        center->AddObserver(Self(), "OnCollectMegaBonus");
-        center->AddObserver(Self(), "FirstCoinHasReachedDestination");
+        center->AddObserver(Self(), notification::OnCollectBonus);
+        center->AddObserver(Self(), notification::OnCollectMegaBonus);
     }
+    ObserveNotification(*this, notification::FirstCoinHasReachedDestination,
+                        &PlayerScore::FirstCoinHasReachedDestination);
 }
 
 void PlayerScore::Start() {
@@ -76,7 +76,7 @@ void PlayerScore::FirstCoinHasReachedDestination() {
 
 void PlayerScore::PostUpdatePlayerStats() {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(Self(), "UpdatePlayerStats");
+        center->PostNotification(Self(), notification::UpdatePlayerStats);
     }
 }
 

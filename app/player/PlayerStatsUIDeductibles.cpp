@@ -81,7 +81,7 @@ void PlayerStatsUIDeductibles::DoEmergencyZeroOut() {
     state().credits = Decimal();
     state().keys = 0;
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(nullptr, "UpdatePlayerStats");
+        center->PostNotification(nullptr, notification::UpdatePlayerStats);
     }
 }
 

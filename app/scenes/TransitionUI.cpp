@@ -7,13 +7,6 @@
 namespace zentorra {
 
 namespace {
-void Observe(engine::Behaviour& observer) {
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(observer.Self(), "OnLevelLoadingSoon");
-        center->AddObserver(observer.Self(), "OnMenuLoadingSoon");
-    }
-}
-
 void FadeOut(const std::vector<engine::Ref<engine::ui::UIPanel>>& panels) {
     for (const auto& panel : panels) {
         if (!panel) continue;
@@ -26,10 +19,9 @@ void FadeOut(const std::vector<engine::Ref<engine::ui::UIPanel>>& panels) {
 }  // namespace
 
 void TransitionUI::Awake() {
-    Answers("OnLevelLoadingSoon", &TransitionUI::OnLevelLoadingSoon);
-    Answers("OnMenuLoadingSoon", &TransitionUI::OnMenuLoadingSoon);
+    ObserveNotification(*this, notification::OnLevelLoadingSoon, &TransitionUI::OnLevelLoadingSoon);
+    ObserveNotification(*this, notification::OnMenuLoadingSoon, &TransitionUI::OnMenuLoadingSoon);
     Answers("Destroy", &TransitionUI::Destroy);
-    Observe(*this);
 }
 
 void TransitionUI::OnLevelLoadingSoon(const Notification& notification) {
@@ -65,10 +57,10 @@ void TransitionUI::Destroy() {
 }
 
 void SimpleTransitionUI::Awake() {
-    Answers("OnLevelLoadingSoon", &SimpleTransitionUI::OnLoadingSoon);
-    Answers("OnMenuLoadingSoon", &SimpleTransitionUI::OnLoadingSoon);
+    ObserveNotification(*this, notification::OnLevelLoadingSoon,
+                        &SimpleTransitionUI::OnLoadingSoon);
+    ObserveNotification(*this, notification::OnMenuLoadingSoon, &SimpleTransitionUI::OnLoadingSoon);
     Answers("Destroy", &SimpleTransitionUI::Destroy);
-    Observe(*this);
 }
 
 void SimpleTransitionUI::OnLoadingSoon() {

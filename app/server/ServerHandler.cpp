@@ -187,19 +187,19 @@ void ServerHandler::OnSyncResponse(const std::string& url,
                                    const std::optional<engine::JsonObject>& reply) {
     if (!reply) {
         engine::log::Warning("ServerHandler: the sync got no reply");
-        Post("OnServerFailed", nullptr);
+        Post(notification::OnServerFailed, nullptr);
         return;
     }
     const engine::Json* meta = reply->Find("meta");
     if (meta == nullptr || meta->Find("versions") == nullptr) {
         engine::log::Warning("ServerHandler: the sync reply has no \"meta\" with \"versions\"");
-        Post("OnServerFailed", nullptr);
+        Post(notification::OnServerFailed, nullptr);
         return;
     }
     if (FifthElement(url) != "users") return;
     const engine::Json response(*reply);
     UpdatedFromServer(response, false);
-    Post("OnServerResponded", &response);
+    Post(notification::OnServerResponded, &response);
 }
 
 void ServerHandler::UpdatedFromServer(const engine::Json& serverResponse, bool forceUpdate) {
@@ -243,12 +243,12 @@ void ServerHandler::OnImportProgressResponse(const std::optional<engine::JsonObj
     const engine::Json* success = reply ? reply->Find("success") : nullptr;
     if (success == nullptr || success->AsBool() != true) {
         engine::log::Info("OnImportProgressResponse ONSERVERIMPORTFAILED");
-        Post("OnServerImportFailed", nullptr);
+        Post(notification::OnServerImportFailed, nullptr);
         return;
     }
     const engine::Json response(*reply);
     UpdatedFromServer(response, true);
-    Post("OnServerImportResponded", &response);
+    Post(notification::OnServerImportResponded, &response);
 }
 
 void ServerHandler::AddAward(Award award) {
@@ -274,7 +274,7 @@ void ServerHandler::CashOutAward(const std::string& id) {
     }
 }
 
-void ServerHandler::Post(std::string_view name, const engine::Json* response) {
+void ServerHandler::Post(NotificationName name, const engine::Json* response) {
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     if (center == nullptr) return;
     std::shared_ptr<Hashtable> data;

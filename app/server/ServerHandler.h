@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/NotificationNames.h"
 #include "app/server/Awards.h"
 #include "engine/core/Behaviour.h"
 #include "engine/json/Json.h"
@@ -81,7 +82,7 @@ private:
     void AddSocialNetworkIdOnce(engine::JsonObject& body) const;
     void OnRegistrationResponse(const std::string& url,
                                 const std::optional<engine::JsonObject>& reply);
-    void Post(std::string_view name, const engine::Json* response);
+    void Post(NotificationName name, const engine::Json* response);
 
     AwardList currentAwards;
     std::int32_t requestsAsked_ = 0;

@@ -17,11 +17,8 @@ namespace {
 class SyncListener : public engine::Behaviour {
 public:
     void Awake() override {
-        Answers("OnServerResponded", &SyncListener::Responded);
-        Answers("OnServerFailed", &SyncListener::Failed);
-        NotificationCenter* center = NotificationCenter::DefaultCenter();
-        center->AddObserver(Self(), "OnServerResponded");
-        center->AddObserver(Self(), "OnServerFailed");
+        ObserveNotification(*this, notification::OnServerResponded, &SyncListener::Responded);
+        ObserveNotification(*this, notification::OnServerFailed, &SyncListener::Failed);
     }
     void Responded() { synced = true; }
     void Failed() { failed = true; }

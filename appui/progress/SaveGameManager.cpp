@@ -9,8 +9,10 @@
 namespace zentorra {
 
 void SaveGameManager::Awake() {
-    Answers("OnServerImportResponded", &SaveGameManager::OnServerImportResponded);
-    Answers("OnServerImportFailed", &SaveGameManager::OnServerImportFailed);
+    Answers(std::string(notification::OnServerImportResponded.Text()),
+            &SaveGameManager::OnServerImportResponded);
+    Answers(std::string(notification::OnServerImportFailed.Text()),
+            &SaveGameManager::OnServerImportFailed);
     Answers("onInvokeShowSaveProgressPopup", &SaveGameManager::onInvokeShowSaveProgressPopup);
     engine::DontDestroyOnLoad(gameObject());
 }
@@ -19,8 +21,8 @@ void SaveGameManager::AddObserverImport() {
     if (observerImport) return;
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     if (center == nullptr) return;
-    center->AddObserver(Self(), "OnServerImportFailed");
-    center->AddObserver(Self(), "OnServerImportResponded");
+    center->AddObserver(Self(), notification::OnServerImportFailed);
+    center->AddObserver(Self(), notification::OnServerImportResponded);
     observerImport = true;
 }
 

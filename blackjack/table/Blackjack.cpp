@@ -51,7 +51,7 @@ TableStatics& Statics() {
     return state != nullptr ? *state : outside;
 }
 
-void Post(std::string_view name) {
+void Post(NotificationName name) {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->PostNotification(nullptr, name);
     }
@@ -97,8 +97,8 @@ std::int32_t Blackjack::savedBet() {
 }
 
 void Blackjack::Awake() {
-    Answers("OnDataReady", &Blackjack::OnDataReady);
-    Answers("UpdatedFromServer", &Blackjack::UpdatedFromServer);
+    ObserveNotification(*this, notification::OnDataReady, &Blackjack::OnDataReady);
+    ObserveNotification(*this, notification::UpdatedFromServer, &Blackjack::UpdatedFromServer);
     Answers("dealInitial", &Blackjack::dealInitial);
     Answers("dealBJWin", &Blackjack::dealBJWin);
     Answers("dealAutoWin", &Blackjack::dealAutoWin);
@@ -115,10 +115,6 @@ void Blackjack::Awake() {
     Answers("returnToPlayer1", &Blackjack::returnToPlayer1);
     Answers("returnToPlayer2", &Blackjack::returnToPlayer2);
     Answers("ShowGiftMessage", &Blackjack::ShowGiftMessage);
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "OnDataReady");
-        center->AddObserver(Self(), "UpdatedFromServer");
-    }
     round_.SetListener(this);
 }
 
@@ -126,7 +122,7 @@ void Blackjack::Start() {
     player_ = App::Player();
     Statics().instance = this;
     ladder_.BetCheck(Table(), Statics().savedBet);
-    Post("UpdatePlayerStats");
+    Post(notification::UpdatePlayerStats);
     Statics().isPlaying = false;
 }
 
@@ -190,7 +186,7 @@ void Blackjack::modifyPlayerCredits(std::int64_t delta, bool persist, bool isTou
             Events::CREDITS_VALUE,
             engine::JsonObject{{"Consumable Used", "Credits"}, {"Count", std::to_string(-delta)}});
     }
-    Post("UpdatePlayerStats");
+    Post(notification::UpdatePlayerStats);
 }
 
 void Blackjack::Charge(std::int64_t amount, bool habits) {
@@ -261,7 +257,7 @@ void Blackjack::dealButtonPressed() {
     }
     Statics().isPlaying = true;
     controls_.home = false;
-    Post("OnStartRound");
+    Post(notification::OnStartRound);
     handInProgress_ = true;
     for (int stack : {PLAYER_HAND_1, PLAYER_HAND_2, INSURANCE_BET}) {
         chipsToPlace_[static_cast<std::size_t>(stack)].clear();
@@ -633,7 +629,7 @@ void Blackjack::computeHands() {
     showChip_ = false;
     controls_.home = true;
     shaping_.applyWatchVideoMultiplier = false;
-    Post("OnEndRound");
+    Post(notification::OnEndRound);
 }
 
 void Blackjack::OnHandResult(int hand, HandResult result, const blackjack::Hand& cards) {
@@ -837,7 +833,7 @@ void Blackjack::expGainLevelUpStuff(const Decimal& exp) {
     }
     updateExpBar();
     if (player_->level != levelBefore) {
-        Post("OnLevelUp");
+        Post(notification::OnLevelUp);
         if (!tournamentMode && Services().ratingsCanShow())
             Services().openWindow("RatingsFlow", 128);
     }

@@ -43,7 +43,7 @@ void BrevantoGame::InitBonusSpins() {
 
 void BrevantoGame::StartAutoSpin() {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(nullptr, "OnAutoSpinStart");
+        center->PostNotification(nullptr, notification::OnAutoSpinStart);
     }
     if (SlotsEngine* slots = SlotsEngine::Instance()) {
         slots->state |= SlotsEngine::AUTOSPIN;

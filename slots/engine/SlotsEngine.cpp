@@ -301,7 +301,7 @@ void SlotsEngine::Spin() {
     machine_->RunMachineReelsSpinning();
     RunPowerupSystem();
     SetDebugOverrides();
-    Post("OnSlotsEngine_SpinStarted");
+    Post(notification::OnSlotsEngine_SpinStarted);
 }
 
 bool SlotsEngine::PayForToken() {
@@ -311,7 +311,7 @@ bool SlotsEngine::PayForToken() {
         return false;
     }
     if (machine_->currentPlayPrice() > player->credits() && !SetHighestAffordableBet()) {
-        Post("ShowOutOfCredits");
+        Post(notification::ShowOutOfCredits);
         return false;
     }
     const Decimal price = machine_->currentPlayPrice();
@@ -411,7 +411,7 @@ void SlotsEngine::SetDebugOverrides() {
 void SlotsEngine::ReelsStopped() {
     if (machine_ == nullptr) return;
     machine_->RunMachineReelsStopped();
-    Post("OnSlotsEngine_Postspin");
+    Post(notification::OnSlotsEngine_Postspin);
 }
 
 void SlotsEngine::PostspinFinished() {
@@ -436,7 +436,7 @@ void SlotsEngine::PostspinFinished() {
     } else {
         engine::Prefs::Current().Flush();
     }
-    Post("OnSlotsEngine_SpinEnded");
+    Post(notification::OnSlotsEngine_SpinEnded);
     RunDoubleUpSystem();
     RunEndOfSpinMiscellany();
 
@@ -480,7 +480,7 @@ void SlotsEngine::RunEndOfSpinMiscellany() {
     Track(event, "Amount", engine::Json(tracked.ToString()));
 }
 
-void SlotsEngine::Post(const char* name) {
+void SlotsEngine::Post(NotificationName name) {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->PostNotification(Self(), name);
     }

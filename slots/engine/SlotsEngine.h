@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/core/MonoSingleton.h"
+#include "app/core/NotificationNames.h"
 #include "engine/decimal/Decimal.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SpinContext.h"
@@ -161,7 +162,7 @@ private:
     void RunEndOfSpinMiscellany();
     void ChargeCredits(Player& player, const Decimal& price);
     void PayCredits(Player& player, const Decimal& win);
-    void Post(const char* name);
+    void Post(NotificationName name);
 
     std::unique_ptr<SlotMachine> machine_;
     bool betSelectionLocked_ = false;

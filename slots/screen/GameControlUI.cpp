@@ -8,10 +8,7 @@ namespace zentorra {
 
 void GameControlUI::InitMonoSingleton() {
     Answers("CloseLowCreditsPrompt", &GameControlUI::CloseLowCreditsPrompt);
-    Answers("UpdatePlayerStats", &GameControlUI::UpdatePlayerStats);
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "UpdatePlayerStats");
-    }
+    ObserveNotification(*this, notification::UpdatePlayerStats, &GameControlUI::UpdatePlayerStats);
 }
 
 void GameControlUI::UpdatePlayerStats(const Notification& /*notification*/) {

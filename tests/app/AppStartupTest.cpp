@@ -72,7 +72,7 @@ class Listener : public engine::Behaviour {
 public:
     void Observe(const char* name) {
         Answers(name, &Listener::Count);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
+        NotificationCenter::DefaultCenter()->AddObserver(Self(), NotificationName(name));
     }
     void Count(const Notification& notification) { posts.push_back(notification.name); }
     std::vector<std::string> posts;
@@ -176,7 +176,8 @@ TEST_F(AppStartupTest, ServerRepliesRunTheComponentsHooks) {
     journal_.entries.clear();
 
     for (int reply = 0; reply < 2; ++reply) {
-        NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnServerResponded");
+        NotificationCenter::DefaultCenter()->PostNotification(nullptr,
+                                                              notification::OnServerResponded);
     }
     EXPECT_EQ(listener.posts,
               (std::vector<std::string>{"OnDataReady", "UpdatedFromServer", "RequestTapsEvent",

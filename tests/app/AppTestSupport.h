@@ -90,7 +90,7 @@ class StatsListener : public engine::Behaviour {
 public:
     void Awake() override {
         Answers("UpdatePlayerStats", &StatsListener::OnStats);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), "UpdatePlayerStats");
+        NotificationCenter::DefaultCenter()->AddObserver(Self(), notification::UpdatePlayerStats);
     }
     void OnStats() { ++posts; }
     int posts = 0;

@@ -38,7 +38,7 @@ public:
 protected:
     void Awake() override {
         Answers("OnDataReady", &DataReadyWatcher::OnDataReady);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), "OnDataReady");
+        NotificationCenter::DefaultCenter()->AddObserver(Self(), notification::OnDataReady);
     }
 
 private:

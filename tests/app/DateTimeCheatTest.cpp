@@ -34,7 +34,7 @@ public:
 protected:
     void Awake() override {
         Answers("OnDataReady", &DataReadyCounter::OnDataReady);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), "OnDataReady");
+        NotificationCenter::DefaultCenter()->AddObserver(Self(), notification::OnDataReady);
     }
 
 private:

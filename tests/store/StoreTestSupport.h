@@ -22,7 +22,7 @@ class PurchaseListener : public engine::Behaviour {
 public:
     void Awake() override {
         Answers("OnPurchaseCompleted", &PurchaseListener::OnCompleted);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), "OnPurchaseCompleted");
+        NotificationCenter::DefaultCenter()->AddObserver(Self(), notification::OnPurchaseCompleted);
     }
     void OnCompleted() { ++completed; }
     int completed = 0;
@@ -59,8 +59,7 @@ protected:
     int completed() const { return listener_->completed; }
 
     // Buys through the manager and lets the stand-in's answers arrive.
-    void Buy(const std::string& sku,
-             platform::DesktopBillingPlugin::Script script = {}) {
+    void Buy(const std::string& sku, platform::DesktopBillingPlugin::Script script = {}) {
         billing().ScriptNext(sku, std::move(script));
         manager().Purchase(sku);
         world.StepFrames(5);

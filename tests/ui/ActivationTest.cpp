@@ -66,29 +66,28 @@ TEST_P(Timers, FollowTheirTimeline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Timers,
-    ::testing::Values(
-        TimerCase{"DeactivateAfterDelay",
-                  [](GameObject& o) -> GameObject& {
-                      o.AddComponent<DeactivateAfterDelay>().delay = 0.5F;
-                      return o;
-                  },
-                  {{0.4, true}, {0.5, false}}},
-        TimerCase{"DisableSelfTimer",
-                  [](GameObject& o) -> GameObject& {
-                      o.AddComponent<DisableSelfTimer>().time = 1;
-                      return o;
-                  },
-                  {{0.9, true}, {1.0, false}}},
-        TimerCase{"ActivateSequence",
-                  [](GameObject& o) -> GameObject& {
-                      auto& sequence = o.AddComponent<ActivateSequence>();
-                      for (int i = 0; i < 3; ++i) {
-                          auto& item = GameObject::Create("Item" + std::to_string(i));
-                          sequence.gameObjects.emplace_back(&item);
-                      }
-                      return *sequence.gameObjects.back();
-                  },
-                  {{0.0, false}, {0.8, false}, {0.9, true}}}),
+    ::testing::Values(TimerCase{"DeactivateAfterDelay",
+                                [](GameObject& o) -> GameObject& {
+                                    o.AddComponent<DeactivateAfterDelay>().delay = 0.5F;
+                                    return o;
+                                },
+                                {{0.4, true}, {0.5, false}}},
+                      TimerCase{"DisableSelfTimer",
+                                [](GameObject& o) -> GameObject& {
+                                    o.AddComponent<DisableSelfTimer>().time = 1;
+                                    return o;
+                                },
+                                {{0.9, true}, {1.0, false}}},
+                      TimerCase{"ActivateSequence",
+                                [](GameObject& o) -> GameObject& {
+                                    auto& sequence = o.AddComponent<ActivateSequence>();
+                                    for (int i = 0; i < 3; ++i) {
+                                        auto& item = GameObject::Create("Item" + std::to_string(i));
+                                        sequence.gameObjects.emplace_back(&item);
+                                    }
+                                    return *sequence.gameObjects.back();
+                                },
+                                {{0.0, false}, {0.8, false}, {0.9, true}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Activation, ActivateSequenceShowsOneEveryIntervalAndHidesAllWhenDisabled) {
@@ -177,20 +176,23 @@ TEST_P(Partners, SwitchTheirPartners) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Partners,
     ::testing::Values(
-        PartnerCase{"ActivePartnersOnEnable", false,
-                    [](GameObject& o, GameObject& p) { o.AddComponent<ActivePartners>().partners = {&p}; },
-                    [](GameObject&) {}, true},
-        PartnerCase{"ActivePartnersOnDisable", false,
-                    [](GameObject& o, GameObject& p) { o.AddComponent<ActivePartners>().partners = {&p}; },
-                    [](GameObject& o) { o.SetActive(false); }, false},
+        PartnerCase{
+            "ActivePartnersOnEnable", false,
+            [](GameObject& o, GameObject& p) { o.AddComponent<ActivePartners>().partners = {&p}; },
+            [](GameObject&) {}, true},
+        PartnerCase{
+            "ActivePartnersOnDisable", false,
+            [](GameObject& o, GameObject& p) { o.AddComponent<ActivePartners>().partners = {&p}; },
+            [](GameObject& o) { o.SetActive(false); }, false},
         PartnerCase{"ActivateOnStartup", false,
                     [](GameObject& o, GameObject& p) {
                         o.AddComponent<ActivateGameObjectOnStartup>().activateGameObject = {&p};
                     },
                     [](GameObject&) {}, true},
-        PartnerCase{"DisablePartnersWhenTold", true,
-                    [](GameObject& o, GameObject& p) { o.AddComponent<DisablePartners>().Partners = {&p}; },
-                    [](GameObject& o) { o.GetComponent<DisablePartners>()->disable(); }, false},
+        PartnerCase{
+            "DisablePartnersWhenTold", true,
+            [](GameObject& o, GameObject& p) { o.AddComponent<DisablePartners>().Partners = {&p}; },
+            [](GameObject& o) { o.GetComponent<DisablePartners>()->disable(); }, false},
         PartnerCase{"DisablePartnerKeepsThemWhenAskedNotTo", true,
                     [](GameObject& o, GameObject& p) {
                         auto& partner = o.AddComponent<DisablePartner>();
@@ -318,27 +320,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilterCase{"PlatformListWithAndroid",
                    [](GameObject& o) {
-                       o.AddComponent<DisableObjectOnPlatform>().platformsToDisable = {Platform::ANDROID};
+                       o.AddComponent<DisableObjectOnPlatform>().platformsToDisable = {
+                           Platform::ANDROID};
                    },
                    false},
         FilterCase{"PlatformListWithoutAndroid",
                    [](GameObject& o) {
-                       o.AddComponent<DisableObjectOnPlatform>().platformsToDisable = {Platform::IOS,
-                                                                                       Platform::DESKTOP};
+                       o.AddComponent<DisableObjectOnPlatform>().platformsToDisable = {
+                           Platform::IOS, Platform::DESKTOP};
                    },
                    true},
-        FilterCase{"HideByPlatformIphoneOnly", [](GameObject& o) { o.AddComponent<HideByPlatform>(); }, true},
+        FilterCase{"HideByPlatformIphoneOnly",
+                   [](GameObject& o) { o.AddComponent<HideByPlatform>(); }, true},
         FilterCase{"HideByPlatformAndroid",
-                   [](GameObject& o) { o.AddComponent<HideByPlatform>().hideOnAndroid = true; }, false},
+                   [](GameObject& o) { o.AddComponent<HideByPlatform>().hideOnAndroid = true; },
+                   false},
         FilterCase{"DisableOnStart",
-                   [](GameObject& o) { o.AddComponent<DisableOnAwake>().doWhen = DisableOnAwake::kOnStart; },
+                   [](GameObject& o) {
+                       o.AddComponent<DisableOnAwake>().doWhen = DisableOnAwake::kOnStart;
+                   },
                    false},
         FilterCase{"HideIfNotDEV", [](GameObject& o) { o.AddComponent<HideIfNotDEV>(); }, false},
-        FilterCase{"LevelOneBelowTwo", [](GameObject& o) { o.AddComponent<HideBasedOnPlayerLevel>(); }, false},
-        FilterCase{"LevelOneInRange",
-                   [](GameObject& o) { o.AddComponent<HideBasedOnPlayerLevel>().hideIfBelowLevel = 1; },
+        FilterCase{"LevelOneBelowTwo",
+                   [](GameObject& o) { o.AddComponent<HideBasedOnPlayerLevel>(); }, false},
+        FilterCase{
+            "LevelOneInRange",
+            [](GameObject& o) { o.AddComponent<HideBasedOnPlayerLevel>().hideIfBelowLevel = 1; },
+            true},
+        FilterCase{"NonPurchaserShown", [](GameObject& o) { o.AddComponent<IfPurchaserDisable>(); },
                    true},
-        FilterCase{"NonPurchaserShown", [](GameObject& o) { o.AddComponent<IfPurchaserDisable>(); }, true},
         FilterCase{"NonPurchaserEnableInstead",
                    [](GameObject& o) { o.AddComponent<IfPurchaserDisable>().enableInstead = true; },
                    false}),
@@ -351,7 +361,7 @@ TEST_F(Activation, IfPurchaserDisableHidesOnTheFirstPurchaseAtTheNextDataReady) 
     world.StepFrames(1);
     EXPECT_TRUE(object.ActiveSelf());
     app.playerData->TotalPurchase(4.99F);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnDataReady");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnDataReady);
     EXPECT_FALSE(object.ActiveSelf());
 }
 

@@ -53,7 +53,8 @@ TEST_F(Motion, SaveRotationRoundTripsAndRefusesNonFiniteAngles) {
     Transform::Of(wheel).SetLocalEulerAngles({0, 30, 0});
     wheel.AddComponent<SaveRotation>();
     world.StepFrames(1);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnLevelLoadingSoon");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr,
+                                                          notification::OnLevelLoadingSoon);
     EXPECT_FLOAT_EQ(prefs().GetFloat("myRotation"), 30);
 
     auto& other = GameObject::Create("Other");
@@ -72,7 +73,8 @@ TEST_F(Motion, SaveRotationRoundTripsAndRefusesNonFiniteAngles) {
     EXPECT_TRUE(log.Contains("not a finite number"));
 
     Transform::Of(wheel).SetLocalEulerAngles({0, std::numeric_limits<float>::infinity(), 0});
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnLevelLoadingSoon");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr,
+                                                          notification::OnLevelLoadingSoon);
     EXPECT_FLOAT_EQ(prefs().GetFloat("myRotation"), 30);
 }
 
@@ -90,8 +92,9 @@ TEST_F(Motion, FreezeScaleFitsToTheCurrentProportionsAndSkipsAScaleOfZero) {
         Vec3 manual;
         Vec3 cached;
     };
-    for (const Case& c : {Case{{4, 1, 1}, {2, 2, 1}, {2, 0.5F, 1}}, Case{{1, 4, 1}, {2, 2, 1}, {0.5F, 2, 1}},
-                          Case{{0, 0, 1}, {2, 2, 1}, {2, 2, 1}}}) {
+    for (const Case& c :
+         {Case{{4, 1, 1}, {2, 2, 1}, {2, 0.5F, 1}}, Case{{1, 4, 1}, {2, 2, 1}, {0.5F, 2, 1}},
+          Case{{0, 0, 1}, {2, 2, 1}, {2, 2, 1}}}) {
         auto& object = GameObject::Create("Icon");
         Transform::Of(object).SetLocalScale(c.current);
         auto& freeze = object.AddComponent<FreezeScale>();
@@ -132,7 +135,8 @@ TEST_F(Motion, EightRubiesShowFiveThenTheLast) {
     EXPECT_TRUE(rubies[0]->ActiveSelf());
     EXPECT_FALSE(last.ActiveSelf());
     Run(1);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(rubies[static_cast<std::size_t>(i)]->ActiveSelf(), i < 5) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(rubies[static_cast<std::size_t>(i)]->ActiveSelf(), i < 5) << i;
     EXPECT_TRUE(last.ActiveSelf());
 }
 
@@ -179,8 +183,9 @@ TEST_F(Motion, SpriteChangeSwapsOnlyToSpritesOfItsAtlas) {
     engine::log::Capture log;
     change.SetSprite("chip_5000");
     EXPECT_EQ(sprite.spriteName(), "chip_100");
-    EXPECT_TRUE(log.Contains(
-        "Sprite chip_5000 does not exist in atlas Chips Check to see if the correct atlas is being used"));
+    EXPECT_TRUE(
+        log.Contains("Sprite chip_5000 does not exist in atlas Chips Check to see if the correct "
+                     "atlas is being used"));
     change.Toggle2X(false);
     EXPECT_FALSE(label.ActiveSelf());
 }

@@ -27,7 +27,8 @@ using engine::audio::SoundManager;
 
 std::vector<std::string> Heard() {
     std::vector<std::string> clips;
-    for (const auto& effect : SoundManager::Instance().recording()->effects()) clips.push_back(effect.clip);
+    for (const auto& effect : SoundManager::Instance().recording()->effects())
+        clips.push_back(effect.clip);
     return clips;
 }
 
@@ -142,7 +143,8 @@ TEST_F(SoundSettings, StateManagerFollowsTheToggledNotification) {
     world.StepFrames(1);
     auto data = std::make_shared<Hashtable>();
     data->Set("state", false);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnSoundOnOffToggled", data);
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr,
+                                                          notification::OnSoundOnOffToggled, data);
     EXPECT_TRUE(EverythingMuted());
 }
 
@@ -171,11 +173,11 @@ TEST_F(SoundSettings, ANotificationSwitchShowsItsTypesStoredState) {
         int stored;  // 0: nothing stored
         bool on;
     };
-    for (const Case& c : {Case{NotificationType::BONUS_CREDITS, 0, true},
-                          Case{NotificationType::BONUS_CREDITS, 1, false},
-                          Case{NotificationType::EGG_HATCH, 2, true},
-                          Case{NotificationType::ALL, 0, true},
-                          Case{NotificationType::ALL, 1, false}}) {
+    for (const Case& c :
+         {Case{NotificationType::BONUS_CREDITS, 0, true},
+          Case{NotificationType::BONUS_CREDITS, 1, false},
+          Case{NotificationType::EGG_HATCH, 2, true}, Case{NotificationType::ALL, 0, true},
+          Case{NotificationType::ALL, 1, false}}) {
         prefs().DeleteAll();
         if (c.stored != 0) prefs().SetInt("player_notification_1", c.stored);
         if (c.stored != 0) prefs().SetInt("player_notification_4", c.stored);

@@ -28,8 +28,8 @@ public:
 
 protected:
     void Awake() override {
-        Answers(UITutorialManager::kComplete, &TutorialLog::OnTutorialComplete);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), UITutorialManager::kComplete);
+        ObserveNotification(*this, notification::OnTutorialComplete,
+                            &TutorialLog::OnTutorialComplete);
     }
 
 private:
@@ -276,7 +276,7 @@ TEST_F(Tutorial, TheStoreCloseTutorialIsQueuedOncePerStoreFocus) {
     EXPECT_EQ(item.Parent(), &shelf);
     EXPECT_TRUE(UITutorialManager::canShowStoreCloseTutorial);
 
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnStoreClose");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnStoreClose);
     world.StepFrames(3);
     EXPECT_TRUE(manager->isFocused());
     EXPECT_EQ(manager->QueuedTutorial(), E_TYPE::STORE);
@@ -285,7 +285,7 @@ TEST_F(Tutorial, TheStoreCloseTutorialIsQueuedOncePerStoreFocus) {
     Run(2.1);
     Tap();
     Run(1.5);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnStoreClose");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnStoreClose);
     world.StepFrames(3);
     EXPECT_FALSE(manager->isFocused());
     EXPECT_EQ(log->completedAt.size(), 1U);

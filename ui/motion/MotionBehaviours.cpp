@@ -1,10 +1,10 @@
 #include "ui/motion/MotionBehaviours.h"
 
+#include <fmt/format.h>
+
 #include <any>
 #include <cmath>
 #include <numbers>
-
-#include <fmt/format.h>
 
 #include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
@@ -124,7 +124,8 @@ void LookAtRotation::Look() {
     const Vec3 from = place.position();
     const Vec3 to = Transform::PositionOf(*lookTarget);
     if (from.x == to.x && from.y == to.y) return;
-    const float degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
+    const float degrees =
+        std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
     Vec3 euler = place.localEulerAngles();
     euler.z = degrees;
     place.SetLocalEulerAngles(euler);
@@ -133,8 +134,7 @@ void LookAtRotation::Look() {
 // --- keeping a turn across scenes ---
 
 void SaveRotation::Awake() {
-    Answers("OnLevelLoadingSoon", &SaveRotation::OnLevelLoadingSoon);
-    if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(Self(), "OnLevelLoadingSoon");
+    ObserveNotification(*this, notification::OnLevelLoadingSoon, &SaveRotation::OnLevelLoadingSoon);
     engine::GameObject* parent = gameObject().Parent();
     source_ = getRotationFromParent && parent != nullptr ? parent : &gameObject();
 }
@@ -249,7 +249,8 @@ void UITextureScrollUV::Update() {
     auto* texture = GetComponent<engine::ui::UITexture>();
     if (texture == nullptr) return;
     engine::ui::Rect rect = texture->uvRect();
-    offset_ = ScrollOffset({rect.x, rect.y}, scrollSpeed, static_cast<float>(engine::Time::deltaTime()));
+    offset_ =
+        ScrollOffset({rect.x, rect.y}, scrollSpeed, static_cast<float>(engine::Time::deltaTime()));
     rect.x = offset_.x;
     rect.y = offset_.y;
     texture->SetUvRect(rect);

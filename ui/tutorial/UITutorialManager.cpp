@@ -5,9 +5,9 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIEventListener.h"
-#include "ui/tutorial/Lifting.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/WindowBuilder.h"
+#include "ui/tutorial/Lifting.h"
 
 namespace zentorra {
 
@@ -28,15 +28,11 @@ void UITutorialManager::InitMonoSingleton() {
             if (self) self->OnPanelTap();
         });
     }
-    Answers("OnStoreClose", &UITutorialManager::OnStoreClose);
-    Answers("OnSpinEnded", &UITutorialManager::OnSpinEnded);
+    ObserveNotification(*this, notification::OnStoreClose, &UITutorialManager::OnStoreClose);
+    ObserveNotification(*this, notification::OnSpinEnded, &UITutorialManager::OnSpinEnded);
     Answers("yieldLightPhase", &UITutorialManager::yieldLightPhase);
     Answers("HideActiveGroup", &UITutorialManager::HideActiveGroup);
     Answers("HideActive", &UITutorialManager::HideActive);
-    if (auto* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "OnStoreClose");
-        center->AddObserver(Self(), "OnSpinEnded");
-    }
 }
 
 void UITutorialManager::HasShownChangeBetMessage(bool shown) {
@@ -48,20 +44,28 @@ void UITutorialManager::HasShownChangeBetMessage(bool shown) {
 
 TutorialAnimationHandle* UITutorialManager::GroupOf(E_TYPE type) const {
     switch (type) {
-        case E_TYPE::STORE: return storeButtonTutorial.Get();
-        case E_TYPE::MAXBET: return maxBetTutorial.Get();
-        case E_TYPE::CHANGEBET: return changeBetTutorial.Get();
-        case E_TYPE::NONE: break;
+        case E_TYPE::STORE:
+            return storeButtonTutorial.Get();
+        case E_TYPE::MAXBET:
+            return maxBetTutorial.Get();
+        case E_TYPE::CHANGEBET:
+            return changeBetTutorial.Get();
+        case E_TYPE::NONE:
+            break;
     }
     return nullptr;
 }
 
 engine::GameObject* UITutorialManager::ControlOf(E_TYPE type) const {
     switch (type) {
-        case E_TYPE::STORE: return storeButton.Get();
-        case E_TYPE::MAXBET: return maxBetButton.Get();
-        case E_TYPE::CHANGEBET: return changeBetButton.Get();
-        case E_TYPE::NONE: break;
+        case E_TYPE::STORE:
+            return storeButton.Get();
+        case E_TYPE::MAXBET:
+            return maxBetButton.Get();
+        case E_TYPE::CHANGEBET:
+            return changeBetButton.Get();
+        case E_TYPE::NONE:
+            break;
     }
     return nullptr;
 }
@@ -105,7 +109,8 @@ bool UITutorialManager::Focus(engine::GameObject* objectToFocus, TutorialAnimati
         return false;
     }
     if (objectToFocus == nullptr || group == nullptr || !panel) {
-        engine::log::Warning("[Tutorial Manager] The tutorial's control or pointer group is missing");
+        engine::log::Warning(
+            "[Tutorial Manager] The tutorial's control or pointer group is missing");
         return false;
     }
     auto& lifted = Transform::Of(*objectToFocus);
@@ -197,7 +202,8 @@ void UITutorialManager::HideActiveGroup() {
 
 void UITutorialManager::HideActive() {
     if (panel) panel->SetActive(false);
-    if (auto* center = NotificationCenter::DefaultCenter()) center->PostNotification(Self(), kComplete);
+    if (auto* center = NotificationCenter::DefaultCenter())
+        center->PostNotification(Self(), notification::OnTutorialComplete);
 }
 
 void UITutorialManager::BetButtonClick(engine::GameObject& /*sender*/) {
@@ -223,14 +229,9 @@ void UITutorialManager::OnStoreClose() {
     QueWindow(E_TYPE::STORE);
 }
 
-void TutorialWindowHandle::Awake() {
-    Answers(UITutorialManager::kComplete, &TutorialWindowHandle::OnTutorialComplete);
-}
-
 void TutorialWindowHandle::Start() {
-    if (auto* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), UITutorialManager::kComplete);
-    }
+    ObserveNotification(*this, notification::OnTutorialComplete,
+                        &TutorialWindowHandle::OnTutorialComplete);
 }
 
 void TutorialWindowHandle::OnEnable() {

@@ -16,7 +16,6 @@ class UITutorialManager : public MonoSingleton<UITutorialManager> {
 public:
     enum class E_TYPE { NONE = 0, CHANGEBET = 1, MAXBET = 2, STORE = 3 };
     static constexpr const char* kChangeBetKey = "CHANGEBETTUTORIAL";
-    static constexpr const char* kComplete = "OnTutorialComplete";
     // Armed by the store focus, consumed when the store closes.
     static inline bool canShowStoreCloseTutorial = false;
 
@@ -85,7 +84,6 @@ private:
 // tutorial, or at once when there was nothing to lift.
 class TutorialWindowHandle : public engine::Behaviour {
 protected:
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
 

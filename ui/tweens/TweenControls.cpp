@@ -36,9 +36,6 @@ void SetOwnAlpha(engine::GameObject& object, float alpha) {
     }
 }
 
-void Observe(engine::Behaviour& behaviour, std::string_view name) {
-    if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(behaviour.Self(), name);
-}
 }  // namespace
 
 // --- ReversePlayTweensAfterDelay ---
@@ -136,7 +133,8 @@ void OnDisableResetTweensAdvanced::ResetTweens() {
     for (const auto& ref : TweensOf(gameObject(), doRecursively)) {
         UITweener& tween = *ref;
         if (!ignoreTheseTweenGroups.empty() &&
-            std::ranges::find(ignoreTheseTweenGroups, tween.tweenGroup) != ignoreTheseTweenGroups.end()) {
+            std::ranges::find(ignoreTheseTweenGroups, tween.tweenGroup) !=
+                ignoreTheseTweenGroups.end()) {
             continue;
         }
         const bool reverse = tween.direction() == UITweener::Direction::Reverse;
@@ -150,10 +148,13 @@ void OnDisableResetTweensAdvanced::ResetTweens() {
         if (prewarmStartValues && tween.delay > 0) {
             engine::GameObject& object = tween.gameObject();
             if (auto* color = dynamic_cast<engine::ui::TweenColor*>(&tween)) {
-                if (auto* widget = object.GetComponent<engine::ui::UIWidget>()) widget->SetColor(color->from);
+                if (auto* widget = object.GetComponent<engine::ui::UIWidget>())
+                    widget->SetColor(color->from);
             } else if (auto* alpha = dynamic_cast<TweenAlpha*>(&tween)) {
-                if (auto* widget = object.GetComponent<engine::ui::UIWidget>()) widget->SetAlpha(alpha->from);
-                if (auto* panel = object.GetComponent<engine::ui::UIPanel>()) panel->SetAlpha(alpha->from);
+                if (auto* widget = object.GetComponent<engine::ui::UIWidget>())
+                    widget->SetAlpha(alpha->from);
+                if (auto* panel = object.GetComponent<engine::ui::UIPanel>())
+                    panel->SetAlpha(alpha->from);
             } else if (auto* position = dynamic_cast<engine::ui::TweenPosition*>(&tween)) {
                 engine::ui::Transform::Of(object).SetLocalPosition(position->from);
             } else if (auto* scale = dynamic_cast<engine::ui::TweenScale*>(&tween)) {
@@ -307,10 +308,10 @@ void ToggleAlphaTweens::OnSelect(bool selected) {
 // --- the rest ---
 
 void PlayTweenOnLevelLoadingSoon::Start() {
-    Answers("OnLevelLoadingSoon", &PlayTweenOnLevelLoadingSoon::OnLevelLoadingSoon);
-    Answers("OnMenuLoadingSoon", &PlayTweenOnLevelLoadingSoon::OnMenuLoadingSoon);
-    Observe(*this, "OnLevelLoadingSoon");
-    Observe(*this, "OnMenuLoadingSoon");
+    ObserveNotification(*this, notification::OnLevelLoadingSoon,
+                        &PlayTweenOnLevelLoadingSoon::OnLevelLoadingSoon);
+    ObserveNotification(*this, notification::OnMenuLoadingSoon,
+                        &PlayTweenOnLevelLoadingSoon::OnMenuLoadingSoon);
     tweens_ = TweensOf(gameObject(), false);
 }
 
@@ -331,7 +332,8 @@ void PlayTweenOnLevelLoadingSoon::PlayAll() {
 }
 
 engine::ui::Vec3 SpecialTweenRotation::rotation() const {
-    return engine::ui::Transform::Of(const_cast<engine::GameObject&>(gameObject())).localEulerAngles();
+    return engine::ui::Transform::Of(const_cast<engine::GameObject&>(gameObject()))
+        .localEulerAngles();
 }
 
 void SpecialTweenRotation::rotation(engine::ui::Vec3 degrees) {

@@ -92,7 +92,8 @@ std::optional<Vec3> CentringOffset(engine::Behaviour& owner, std::string_view ow
     auto& panelPlace = Transform::Of(panelObject);
     const engine::ui::UIPanel* clip = panel->panel();
     const engine::ui::Vec2 clipOffset = clip != nullptr ? clip->clipOffset() : engine::ui::Vec2{};
-    const engine::ui::ClipRange range = clip != nullptr ? clip->clipRange() : engine::ui::ClipRange{};
+    const engine::ui::ClipRange range =
+        clip != nullptr ? clip->clipRange() : engine::ui::ClipRange{};
     const Vec3 local = panelPlace.localPosition();
     Vec3 centre{range.x + clipOffset.x + local.x, range.y + clipOffset.y + local.y, local.z};
     if (const engine::GameObject* parent = panelObject.Parent()) {
@@ -114,7 +115,8 @@ void UICenterOnTarget::RecenterOnGameObject(engine::GameObject* target) {
         return;
     }
     engine::ui::UIDraggablePanel* panel = nullptr;
-    const auto offset = CentringOffset(*this, engine::TypeName<UICenterOnTarget>(), panel, *target, halfOffset);
+    const auto offset =
+        CentringOffset(*this, engine::TypeName<UICenterOnTarget>(), panel, *target, halfOffset);
     if (!offset) return;
     mCenteredObject_ = target;
     const Vec3 at = Transform::Of(panel->gameObject()).localPosition();
@@ -124,8 +126,8 @@ void UICenterOnTarget::RecenterOnGameObject(engine::GameObject* target) {
 // --- scroll arrows ---
 
 void DragPanelScrollArrows::Awake() {
-    Answers("OnLevelLoadingSoon", &DragPanelScrollArrows::HideArrows);
-    if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(Self(), "OnLevelLoadingSoon");
+    ObserveNotification(*this, notification::OnLevelLoadingSoon,
+                        &DragPanelScrollArrows::HideArrows);
 }
 
 void DragPanelScrollArrows::Start() {
@@ -149,7 +151,8 @@ void DragPanelScrollArrows::Update() {
         ShowRight(false);
         return;
     }
-    const engine::ui::UICamera* camera = cam ? cam.Get() : engine::ui::UICamera::ForObject(gameObject());
+    const engine::ui::UICamera* camera =
+        cam ? cam.Get() : engine::ui::UICamera::ForObject(gameObject());
     if (camera == nullptr) return;
     const auto edge = [camera](const engine::ui::UIWidget& item, float side) {
         auto& place = Transform::Of(const_cast<engine::ui::UIWidget&>(item).gameObject());
@@ -207,9 +210,8 @@ engine::Routine DropDownButtonList::FitBackground() {
         if (child->ActiveSelf()) activeButtons.emplace_back(child);
     }
     table->Reposition();
-    std::ranges::sort(activeButtons, [](const auto& a, const auto& b) {
-        return a && b && a->Name() < b->Name();
-    });
+    std::ranges::sort(activeButtons,
+                      [](const auto& a, const auto& b) { return a && b && a->Name() < b->Name(); });
     if (!backgroundOuter || !backgroundInner || !scaleNode || activeButtons.empty() ||
         !activeButtons.back()) {
         co_return;
@@ -228,7 +230,10 @@ engine::Routine DropDownButtonList::FitBackground() {
         height = colliders.front()->size().y;
     }
     const engine::ui::UIRoot* root = gameObject().GetComponentInParent<engine::ui::UIRoot>(true);
-    float rootScale = root != nullptr ? Transform::Of(const_cast<engine::ui::UIRoot*>(root)->gameObject()).localScale().y : 1.0F;
+    float rootScale =
+        root != nullptr
+            ? Transform::Of(const_cast<engine::ui::UIRoot*>(root)->gameObject()).localScale().y
+            : 1.0F;
     if (rootScale == 0 || !std::isfinite(rootScale)) rootScale = 1;  // a squashed root: unscaled
     auto& outer = Transform::Of(*backgroundOuter);
     const Vec3 outerScale = outer.localScale();
@@ -271,7 +276,8 @@ void CollapsableSection::ClearContent() {
 void CollapsableSection::RecenterOnGameObject(engine::GameObject& target, bool onlySpringDown) {
     if (!containsDragPanel) return;
     engine::ui::UIDraggablePanel* panel = nullptr;
-    auto offset = CentringOffset(*this, engine::TypeName<CollapsableSection>(), panel, target, halfOffset);
+    auto offset =
+        CentringOffset(*this, engine::TypeName<CollapsableSection>(), panel, target, halfOffset);
     if (!offset) return;
     if (onlySpringDown && offset->y > 80) return;
     offset->y -= 160;

@@ -23,8 +23,27 @@ using testing::ElementsAre;
 using zentorra::Hashtable;
 using zentorra::Notification;
 using zentorra::NotificationCenter;
+using zentorra::NotificationName;
+namespace notification = zentorra::notification;
+
+// Names of the tests' own, beside the system's.
+constexpr NotificationName kOnNote{"OnNote"};
+constexpr NotificationName kOnBare{"OnBare"};
 
 using Journal = std::vector<std::string>;
+
+// Names reach the centre only as NotificationName: text, as typed at a call, does not compile.
+template <class Name>
+concept Postable = requires(NotificationCenter& centre, Name name) {
+    centre.PostNotification(nullptr, name);
+};
+template <class Name>
+concept Observable = requires(NotificationCenter& centre, Ref<engine::Component> who, Name name) {
+    centre.AddObserver(who, name);
+};
+static_assert(Postable<NotificationName> && Observable<NotificationName>);
+static_assert(!Postable<const char*> && !Postable<std::string> && !Postable<std::string_view>);
+static_assert(!Observable<const char*> && !Observable<std::string>);
 
 // Answers "OnNote" with the notification and "OnBare" without an argument.
 class Observer : public engine::Behaviour {
@@ -59,7 +78,7 @@ protected:
 
     Observer& Watch(const std::string& name, const std::string& note = "OnNote") {
         Observer& observer = GameObject::Create(name).AddComponent<Observer>(journal);
-        centre().AddObserver(observer.Self(), note);
+        centre().AddObserver(observer.Self(), NotificationName(note));
         return observer;
     }
     NotificationCenter& centre() { return *NotificationCenter::DefaultCenter(); }
@@ -115,8 +134,8 @@ TEST_F(Centre, DeliversTheNotificationOrNothingByTheHandlersForm) {
     Watch("B", "OnBare");
     auto data = std::make_shared<Hashtable>();
     data->Set("amount", 5);
-    centre().PostNotification(a.Self(), "OnNote", data);
-    centre().PostNotification(nullptr, "OnBare");
+    centre().PostNotification(a.Self(), kOnNote, data);
+    centre().PostNotification(nullptr, kOnBare);
     EXPECT_THAT(journal, ElementsAre("A", "B bare"));
     ASSERT_EQ(a.received.size(), 1u);
     EXPECT_EQ(a.received[0].sender.Get(), &a);
@@ -126,22 +145,40 @@ TEST_F(Centre, DeliversTheNotificationOrNothingByTheHandlersForm) {
     EXPECT_TRUE(log.Messages().empty());
 }
 
+// Subscribes with the one call, as the system's behaviours do.
+class Subscriber : public engine::Behaviour {
+public:
+    int heard = 0;
+    void Heard() { ++heard; }
+
+protected:
+    void Awake() override { zentorra::ObserveNotification(*this, kOnNote, &Subscriber::Heard); }
+};
+
+TEST_F(Centre, OneCallRegistersTheAnswerAndListsTheObserver) {
+    auto& subscriber = world.Spawn<Subscriber>("Subscriber");
+    EXPECT_TRUE(subscriber.AnswersMessage(kOnNote.Text()));
+    EXPECT_EQ(centre().ObserverCount(kOnNote), 1u);
+    centre().PostNotification(nullptr, kOnNote);
+    EXPECT_EQ(subscriber.heard, 1);
+}
+
 TEST_F(Centre, RegisteringTwiceDeliversOncePerPostAndTheSenderFormIgnoresTheSender) {
     Observer& a = Watch("A");
     Silent& other = world.Spawn<Silent>("Other");
-    centre().AddObserver(a.Self(), "OnNote");
-    centre().AddObserver(a.Self(), "OnNote", other.Self());
-    centre().PostNotification(other.Self(), "OnNote");
+    centre().AddObserver(a.Self(), kOnNote);
+    centre().AddObserver(a.Self(), kOnNote, other.Self());
+    centre().PostNotification(other.Self(), kOnNote);
     EXPECT_THAT(journal, ElementsAre("A"));
 }
 
 TEST_F(Centre, AnObserverWithoutTheMethodOrOnAnInactiveObjectIsSkippedSilently) {
     Silent& silent = world.Spawn<Silent>("Silent");
-    centre().AddObserver(silent.Self(), "OnNote");
+    centre().AddObserver(silent.Self(), kOnNote);
     Observer& hidden = Watch("Hidden");
     hidden.gameObject().SetActive(false);
     Watch("Shown");
-    centre().PostNotification(nullptr, "OnNote");
+    centre().PostNotification(nullptr, kOnNote);
     EXPECT_THAT(journal, ElementsAre("Shown"));
     EXPECT_TRUE(log.Messages().empty());
 }
@@ -160,8 +197,8 @@ TEST_P(CentreLogs, LogsExactlyTheseTexts) {
     Observer& observer = GameObject::Create("Obs").AddComponent<Observer>(journal);
     c.arrange(centre(), observer);
     log.Clear();
-    centre().PostNotification(nullptr, c.post);
-    centre().PostNotification(nullptr, c.post);
+    centre().PostNotification(nullptr, NotificationName(c.post));
+    centre().PostNotification(nullptr, NotificationName(c.post));
     std::vector<std::string> texts;
     for (const auto& message : log.Messages()) texts.push_back(message.text);
     EXPECT_EQ(texts, c.logs);
@@ -179,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Removal of the last observer deletes the name's entry.
         LogCase{"AllRemoved",
                 [](NotificationCenter& c, Observer& o) {
-                    c.AddObserver(o.Self(), "OnNote");
-                    c.RemoveObserver(o.Self(), "OnNote");
+                    c.AddObserver(o.Self(), kOnNote);
+                    c.RemoveObserver(o.Self(), kOnNote);
                 },
                 "OnNote",
                 {"Notify list not found in PostNotification: OnNote",
@@ -188,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Destroyed observers are dropped by the post, but the entry stays: no log, ever.
         LogCase{"AllDestroyed",
                 [](NotificationCenter& c, Observer& o) {
-                    c.AddObserver(o.Self(), "OnNote");
+                    c.AddObserver(o.Self(), kOnNote);
                     engine::DestroyImmediate(o.gameObject());
                 },
                 "OnNote",
@@ -200,18 +237,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LogCase>& param) { return param.param.name; });
 
 TEST_F(Centre, AnEmptyNameIsNotRegistered) {
-    centre().AddObserver(engine::Ref<engine::Component>(nullptr), "");
+    centre().AddObserver(engine::Ref<engine::Component>(nullptr), NotificationName(""));
     EXPECT_TRUE(log.Contains("Null name specified for notification in AddObserver."));
-    EXPECT_FALSE(centre().HasEntry(""));
+    EXPECT_FALSE(centre().HasEntry(NotificationName("")));
 }
 
 TEST_F(Centre, DestroyedObserversAreDroppedByThePost) {
     Observer& gone = Watch("Gone");
     Watch("Kept");
     engine::DestroyImmediate(gone.gameObject());
-    EXPECT_EQ(centre().ObserverCount("OnNote"), 2u);
-    centre().PostNotification(nullptr, "OnNote");
-    EXPECT_EQ(centre().ObserverCount("OnNote"), 1u);
+    EXPECT_EQ(centre().ObserverCount(kOnNote), 2u);
+    centre().PostNotification(nullptr, kOnNote);
+    EXPECT_EQ(centre().ObserverCount(kOnNote), 1u);
     EXPECT_THAT(journal, ElementsAre("Kept"));
 }
 
@@ -236,10 +273,10 @@ TEST_P(ChangesDuringAPost, NoObserverIsSkippedOrCalledAfterItsRemoval) {
         acted = true;
         c.act(centre(), a, b, cc);
     };
-    centre().PostNotification(nullptr, "OnNote");
+    centre().PostNotification(nullptr, kOnNote);
     EXPECT_EQ(journal, c.firstPost);
     journal.clear();
-    centre().PostNotification(nullptr, "OnNote");
+    centre().PostNotification(nullptr, kOnNote);
     EXPECT_EQ(journal, c.secondPost);
 }
 
@@ -247,13 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChangesDuringAPost,
     testing::Values(ChangeCase{"RemovesItself",
                                [](NotificationCenter& n, Observer& a, Observer&, Observer&) {
-                                   n.RemoveObserver(a.Self(), "OnNote");
+                                   n.RemoveObserver(a.Self(), kOnNote);
                                },
                                {"A", "B", "C"},
                                {"B", "C"}},
                     ChangeCase{"RemovesTheNextOne",
                                [](NotificationCenter& n, Observer&, Observer& b, Observer&) {
-                                   n.RemoveObserver(b.Self(), "OnNote");
+                                   n.RemoveObserver(b.Self(), kOnNote);
                                },
                                {"A", "C"},
                                {"A", "C"}},
@@ -271,7 +308,7 @@ TEST_F(Centre, AnObserverAddedDuringAPostIsCalledInThatPost) {
         self.onNote = nullptr;
         Watch("Late");
     };
-    centre().PostNotification(nullptr, "OnNote");
+    centre().PostNotification(nullptr, kOnNote);
     EXPECT_THAT(journal, ElementsAre("A", "Late"));
 }
 
@@ -279,7 +316,7 @@ TEST_F(Centre, AnObserversExceptionIsLoggedAndTheOthersStillRun) {
     Observer& a = Watch("A");
     Watch("B");
     a.onNote = [](Observer&) { throw std::runtime_error("observer failed"); };
-    centre().PostNotification(nullptr, "OnNote");
+    centre().PostNotification(nullptr, kOnNote);
     EXPECT_THAT(journal, ElementsAre("A", "B"));
     EXPECT_TRUE(log.Contains("observer failed"));
     EXPECT_EQ(log.Count(engine::log::Level::Exception), 1u);
@@ -287,8 +324,8 @@ TEST_F(Centre, AnObserversExceptionIsLoggedAndTheOthersStillRun) {
 
 TEST_F(Centre, APostLoopStopsAtTheNestingLimit) {
     Observer& a = Watch("A");
-    a.onNote = [this](Observer& self) { centre().PostNotification(self.Self(), "OnNote"); };
-    centre().PostNotification(nullptr, "OnNote");
+    a.onNote = [this](Observer& self) { centre().PostNotification(self.Self(), kOnNote); };
+    centre().PostNotification(nullptr, kOnNote);
     EXPECT_EQ(journal.size(), static_cast<std::size_t>(NotificationCenter::kMaxPostDepth));
     EXPECT_TRUE(log.Contains("PostNotification OnNote refused: posts nested 32 deep"));
 }
@@ -307,8 +344,8 @@ TEST_F(Centre, ADataReadySubscriberSetsUpOnceAndRefreshesOnEveryPost) {
     Award& award = world.Spawn<Award>("Award");
     EXPECT_EQ(award.setUps, 1);
     EXPECT_EQ(award.refreshes, 0);
-    centre().PostNotification(nullptr, "OnDataReady");
-    centre().PostNotification(nullptr, "OnDataReady");
+    centre().PostNotification(nullptr, notification::OnDataReady);
+    centre().PostNotification(nullptr, notification::OnDataReady);
     award.gameObject().SetActive(false);
     award.gameObject().SetActive(true);
     EXPECT_EQ(award.setUps, 1);

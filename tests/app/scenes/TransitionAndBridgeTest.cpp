@@ -47,7 +47,7 @@ protected:
         return transition;
     }
     static void Announce(const char* name) {
-        NotificationCenter::DefaultCenter()->PostNotification(nullptr, name);
+        NotificationCenter::DefaultCenter()->PostNotification(nullptr, NotificationName(name));
     }
 };
 

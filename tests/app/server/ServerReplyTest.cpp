@@ -155,7 +155,8 @@ class CommittedIdProbe : public engine::Behaviour {
 public:
     void Awake() override {
         Answers("OnServerDataReceived", &CommittedIdProbe::Probe);
-        NotificationCenter::DefaultCenter()->AddObserver(Self(), "OnServerDataReceived");
+        NotificationCenter::DefaultCenter()->AddObserver(Self(),
+                                                         notification::OnServerDataReceived);
     }
     std::filesystem::path file;
     std::optional<std::string> committedId;

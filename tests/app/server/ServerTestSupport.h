@@ -29,7 +29,7 @@ public:
     void Awake() override {
         for (const char* name : kNames) {
             Answers(name, &ServerListener::Record);
-            NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
+            NotificationCenter::DefaultCenter()->AddObserver(Self(), NotificationName(name));
         }
     }
     void Record(const Notification& notification) {

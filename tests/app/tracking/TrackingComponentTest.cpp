@@ -157,14 +157,14 @@ TEST_F(TrackingComponentTest, TheScoresBalanceBecomesAnAnalyticsUserProperty) {
 }
 
 TEST_F(TrackingComponentTest, ANewPlayersFirstReplySetsTheLevelAndFlushes) {
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnServerResponded");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnServerResponded);
     const auto properties = UserProperties();
     ASSERT_GE(properties.size(), 2u);
     EXPECT_EQ(properties[properties.size() - 2], "Current Level=1");
     EXPECT_EQ(properties.back(), "Current Level=1");
     EXPECT_TRUE(TrackerManager::Instance().Flushed());
 
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnServerResponded");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnServerResponded);
     EXPECT_EQ(UserProperties().size(), properties.size()) << "later replies change nothing";
 }
 
@@ -172,7 +172,7 @@ TEST_F(TrackingComponentTest, AReturningPlayersFirstReplyDropsTheHeldEvents) {
     App::Player()->isNew = false;
     const auto before = UserProperties().size();
     TrackerManager::Instance().track(Events::REAL_PURCHASE, {}, true);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnServerResponded");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnServerResponded);
     EXPECT_EQ(UserProperties().size(), before);
     TrackerManager::Instance().flush();
     EXPECT_TRUE(AnalyticsEvents().empty());

@@ -34,8 +34,9 @@ void BuildMachineScene() {
 class SpinRecorder : public engine::Behaviour {
 public:
     void Awake() override {
-        for (const char* name : {"OnSlotsEngine_SpinStarted", "OnSlotsEngine_Postspin",
-                                 "OnSlotsEngine_SpinEnded", "ShowOutOfCredits"}) {
+        for (const NotificationName name :
+             {notification::OnSlotsEngine_SpinStarted, notification::OnSlotsEngine_Postspin,
+              notification::OnSlotsEngine_SpinEnded, notification::ShowOutOfCredits}) {
             NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
         }
         Answers("OnSlotsEngine_SpinStarted", &SpinRecorder::Started);
@@ -95,8 +96,9 @@ public:
         Answers("OnSlotsEngine_SpinStarted", &NotificationLog::Started);
         Answers("OnSlotsEngine_Postspin", &NotificationLog::Postspin);
         Answers("OnSlotsEngine_SpinEnded", &NotificationLog::Ended);
-        for (const char* name : {"UpdatePlayerStats", "OnSlotsEngine_SpinStarted",
-                                 "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded"}) {
+        for (const NotificationName name :
+             {notification::UpdatePlayerStats, notification::OnSlotsEngine_SpinStarted,
+              notification::OnSlotsEngine_Postspin, notification::OnSlotsEngine_SpinEnded}) {
             NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
         }
     }

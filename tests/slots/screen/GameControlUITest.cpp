@@ -45,15 +45,15 @@ TEST_F(GameControlUITest, ThePromptStaysWithoutANotificationOrAtTheThreshold) {
     PlayerScore::Instance()->AddCredits(600, 0, false, false);
     EXPECT_TRUE(PromptOpenAfter(2.5)) << "nothing was posted";
     App::Player()->SetCredits(1000);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "UpdatePlayerStats");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::UpdatePlayerStats);
     EXPECT_TRUE(PromptOpenAfter(2.5)) << "at the threshold the player is still low";
 }
 
 TEST_F(GameControlUITest, EachPostReplacesThePendingClose) {
     App::Player()->SetCredits(5000);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "UpdatePlayerStats");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::UpdatePlayerStats);
     world.RunFor(1.5);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "UpdatePlayerStats");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::UpdatePlayerStats);
     EXPECT_TRUE(PromptOpenAfter(1.9));
     EXPECT_FALSE(PromptOpenAfter(0.2));
 }
