@@ -14,7 +14,7 @@ float Between(float a, float b) {
 }
 }  // namespace
 
-void ParticleSystem::Start(bool playing) {
+void ParticleSystem::SetPlaying(bool playing) {
     if (playing) {
         if (!playing_) sincePlay_ = 0;
         ++playCount_;
@@ -24,21 +24,21 @@ void ParticleSystem::Start(bool playing) {
 
 void ParticleSystem::Play(bool withChildren) {
     if (!withChildren) {
-        Start(true);
+        SetPlaying(true);
         return;
     }
     for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
-        system->Start(true);
+        system->SetPlaying(true);
     }
 }
 
 void ParticleSystem::Stop(bool withChildren) {
     if (!withChildren) {
-        Start(false);
+        SetPlaying(false);
         return;
     }
     for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
-        system->Start(false);
+        system->SetPlaying(false);
     }
 }
 

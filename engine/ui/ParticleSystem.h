@@ -60,7 +60,7 @@ protected:
     void Update() override;
 
 private:
-    void Start(bool playing);
+    void SetPlaying(bool playing);
     void Spawn();
 
     bool playing_ = false;
