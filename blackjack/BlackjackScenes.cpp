@@ -4,6 +4,7 @@
 #include "app/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/features/FeatureLocker.h"
 #include "ui/Monolith.h"
 
 namespace zentorra::BlackjackScenes {
@@ -12,6 +13,7 @@ namespace {
 void BuildLobby() {
     CreateApplicationObject<BlackjackApp>();
     Monolith::Instance();
+    AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
 }
 
 }  // namespace
