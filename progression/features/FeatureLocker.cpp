@@ -138,6 +138,7 @@ void FeatureLocker::CheckForPopUps() {
         popUp.SetUp(feature.featureName, feature.GetLocalizedFeatureName(), feature.spriteName,
                     feature.spriteAtlas, feature.launchOptions, feature.showWarning,
                     feature.GetLocalizedInfoFromKey());
+        popUp.gameObject().SetName("FeaturePopUp_" + feature.featureName);
         if (windows != nullptr) {
             windows->AddToQueue(popUp.gameObject(), feature.launchOptions ? kLaunchPopUpPriority : kPopUpPriority);
         }
