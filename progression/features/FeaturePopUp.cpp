@@ -48,8 +48,12 @@ FeaturePopUp& FeaturePopUp::Create(engine::GameObject* parent) {
     auto& goTo = windows::AddButton(options, "GoToButton", {}, {420, 90}, "", [self] {
         if (self) self->LaunchFeature();
     });
-    popUp.buttonLabel = goTo.gameObject().GetComponentInChildren<engine::ui::UILabel>(true);
+    engine::GameObject* caption = goTo.gameObject().Parent()->FindChild("Caption");
+    popUp.buttonLabel = caption != nullptr ? caption->GetComponent<engine::ui::UILabel>() : nullptr;
     popUp.optionGroup = options;
+    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X", [self] {
+        if (self) self->DestroyPopUp();
+    });
     return popUp;
 }
 
