@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/tracking/PurchaseRecords.h"
+#include "debug/CompanyDevices.h"
 #include "progression/goals/GoalsTestSupport.h"
 
 namespace zentorra::testing {
@@ -315,6 +316,29 @@ TEST_F(DailyGoalsRecordTest, StoredCreationTimeIsReadLeniently) {
     text.replace(text.find(general), general.size(), "2024-03-14T17:07:09Z");
     DailyGoalsManager& manager = Restart(text);
     EXPECT_EQ(manager.getCurrentGoalInfo(0)->currentValue, Decimal(1));
+}
+
+}  // namespace
+}  // namespace zentorra::testing
+
+namespace zentorra::testing {
+namespace {
+
+TEST_F(DailyGoalsManagerTest, ForceTestRowsTakeTheirTierOnlyOnARegisteredDevice) {
+    auto rows = ThreeGoals();
+    rows.push_back(Row("forced", GoalType::Collect, 1, GoalItem::Hand, "1"));
+    rows.back().forceTest = true;
+    rows.back().weight = 0;
+    CompanyDevices& devices = *CompanyDevices::Instance();
+#if BREVANTO_DEBUG_TOOLS
+    devices.deviceIds = {{"abc123", "test device"}};
+    ASSERT_TRUE(devices.CompanyDevice());
+#endif
+    DailyGoalsManager& manager = Start(rows);
+    for (int i = 0; i < 20; ++i) {
+        manager.QAHACKResetRandomDailyGoals();
+        EXPECT_EQ(manager.getCurrentGoalInfo(0)->identifier, devices.CompanyDevice() ? "forced" : "win_hands");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "progression/features/FeaturePopUp.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "progression/goals/GoalsTestSupport.h"
+#include "app/progress/ProgressHooks.h"
+#include "progression/goals/BlackjackGoals.h"
+#include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra::testing {
@@ -153,6 +156,28 @@ TEST_F(DailyGoalsWindowTest, Screenshots) {
     ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
                                                {folder / "feature-popup-warning.png", 10, 1280, 720}));
     SetLocalizedTextSource(nullptr);
+}
+
+}  // namespace
+}  // namespace zentorra::testing
+
+namespace zentorra::testing {
+namespace {
+
+TEST_F(DailyGoalsWindowTest, ThePopupButtonAndTheEmailWindowReachTheGoals) {
+    Start({Row("t1", GoalType::Collect, 1, GoalItem::Hand, "1"), Row("goal_subscribe_by_email", GoalType::Action, 2, 0, "1"),
+           Row("t3", GoalType::Use, 3, 4, "1")});
+    ConnectBlackjackGoalEvents();
+    ProgressHooks::Current().sendGoalEvent("goal_subscribe_by_email");
+    EXPECT_TRUE(DailyGoalsManager::Existing()->getCurrentGoalInfo(1)->completed);
+    auto& button = engine::GameObject::Create("GoalsButton").AddComponent<ConnectionlessPopupButton>();
+    button.windowType = ConnectionlessWindowType::DailyGoals;
+    button.queueTheWindow = false;
+    button.OnClick();
+    DailyGoalsWindow* window = ConnectionlessPopupManager::GetWindow<DailyGoalsWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->gameObject().ActiveSelf());
+    ProgressHooks::Current() = ProgressHooks::Logging();
 }
 
 }  // namespace
