@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/pool/ObjectPool.h"
+#include "progression/goals/BlackjackGoals.h"
 #include "ui/BackButtonController.h"
 #include "ui/BackKeyHooks.h"
 
@@ -58,7 +59,7 @@ void BlackjackApp::initCustomBackend() {
 }
 
 std::vector<AppComponentFactory> BlackjackApp::GameComponents() const {
-    return {MakeAppComponent<BlackjackTrackingComponent>()};
+    return {MakeAppComponent<BlackjackTrackingComponent>(), MakeAppComponent<BlackjackDailyGoalComponent>()};
 }
 
 std::vector<std::string> BlackjackApp::GameComponentArguments() const {

@@ -4,6 +4,8 @@
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/features/FeatureLocker.h"
+#include "progression/goals/DailyGoalsWindow.h"
 #include "ui/Monolith.h"
 #include "ui/text/LanguageChoice.h"
 #include "ui/text/Localization.h"
@@ -19,12 +21,14 @@ void BuildLobby() {
     texts.AddComponent<Localization>().languages = Localization::PackedTables({"en"});
     texts.AddComponent<SetLanguageFromOS>();
     texts.SetActive(true);
+    AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
 }
 
 }  // namespace
 
 void Register() {
     RegisterWindowTemplates();
+    RegisterDailyGoalsWindow();
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }
 

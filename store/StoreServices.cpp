@@ -4,6 +4,7 @@
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
 #include "engine/loop/Engine.h"
+#include "progression/goals/DailyGoalsManager.h"
 
 namespace zentorra {
 
@@ -15,7 +16,7 @@ StoreServices::StoreServices()
       }),
       vip([](PurchaseModel&) {}),
       clubs([](PurchaseModel&) {}),
-      dailyGoals([](const PurchaseModel&) {}),
+      dailyGoals([](const PurchaseModel& purchase) { DailyGoalsManager::ProcessPurchase(purchase, false); }),
       playerIsWhale([] {
           const Player* player = App::Player();
           return player != nullptr && player->TotalPurchase() > 90;

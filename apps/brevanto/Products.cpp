@@ -4,6 +4,8 @@
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/features/FeatureLocker.h"
+#include "progression/goals/DailyGoalsWindow.h"
 #include "ui/Monolith.h"
 
 namespace zentorra {
@@ -12,10 +14,12 @@ namespace {
 void BuildSlotsLobby() {
     CreateApplicationObject<App>();
     Monolith::Instance();
+    AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
 }
 
 void RegisterSlotsScenes() {
     RegisterWindowTemplates();
+    RegisterDailyGoalsWindow();
     engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
 }
 
