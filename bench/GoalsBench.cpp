@@ -13,7 +13,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "progression/features/FeatureLocker.h"
-#include "progression/goals/BlackjackGoals.h"
+#include "blackjack/goals/BlackjackGoals.h"
 #include "progression/goals/DailyGoalsManager.h"
 #include "blackjack/table/TableServices.h"
 

@@ -6,11 +6,11 @@
 #include "app/tracking/TrackingComponent.h"
 #include "app/tracking/TrackingHandler.h"
 #include "appui/screens/AppWindows.h"
+#include "blackjack/goals/BlackjackGoals.h"
 #include "blackjack/table/Blackjack.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/pool/ObjectPool.h"
-#include "progression/goals/BlackjackGoals.h"
 #include "ui/BackButtonController.h"
 #include "ui/BackKeyHooks.h"
 
@@ -59,7 +59,8 @@ void BlackjackApp::initCustomBackend() {
 }
 
 std::vector<AppComponentFactory> BlackjackApp::GameComponents() const {
-    return {MakeAppComponent<BlackjackTrackingComponent>(), MakeAppComponent<BlackjackDailyGoalComponent>()};
+    return {MakeAppComponent<BlackjackTrackingComponent>(),
+            MakeAppComponent<BlackjackDailyGoalComponent>()};
 }
 
 std::vector<std::string> BlackjackApp::GameComponentArguments() const {

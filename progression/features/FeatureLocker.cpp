@@ -97,18 +97,14 @@ std::int32_t FeatureLocker::PlayerLevel() {
 }
 
 void FeatureLocker::Awake() {
-    Answers("OnDataReady", &FeatureLocker::OnDataReady);
-    Answers("OnLevelUp", &FeatureLocker::OnLevelUp);
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->AddObserver(Self(), "OnDataReady");
-        center->AddObserver(Self(), "OnLevelUp");
-    }
+    ObserveNotification(*this, notification::OnDataReady, &FeatureLocker::OnDataReady);
+    ObserveNotification(*this, notification::OnLevelUp, &FeatureLocker::OnLevelUp);
 }
 
 void FeatureLocker::OnDestroy() {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->RemoveObserver(Self(), "OnDataReady");
-        center->RemoveObserver(Self(), "OnLevelUp");
+        center->RemoveObserver(Self(), notification::OnDataReady);
+        center->RemoveObserver(Self(), notification::OnLevelUp);
     }
 }
 

@@ -44,7 +44,7 @@ engine::ui::UILabel* Caption(engine::ui::UIButton& button) {
 
 void Post(engine::Ref<engine::Component> sender) {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(std::move(sender), "UpdatePlayerStats");
+        center->PostNotification(std::move(sender), notification::UpdatePlayerStats);
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(FeatureLockerTest, LevelUpQueuesAPopUpPerFeatureOfExactlyThatLevelInListO
     Locker({Feature("ELEVEN", 11, true), Feature("CLUBS", 12, true, true), Feature("QUIET", 12),
             Feature("TOURNAMENTS", 12, true)});
     player().level = 12;
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnLevelUp");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnLevelUp);
     EXPECT_EQ(queue.DebugGetQueuedWindowsList(), "FeaturePopUp_CLUBS\nFeaturePopUp_TOURNAMENTS\n");
     const auto popUps = engine::FindObjectsOfType<FeaturePopUp>(true);
     ASSERT_EQ(popUps.size(), 2U);
@@ -158,7 +158,7 @@ TEST_F(FeatureLockerTest, CreepersShowTheirLockByCase) {
         EXPECT_EQ(holder.ActiveSelf(), c.objectWhileLocked) << c.name;
         EXPECT_EQ(overlay.ActiveSelf(), c.lockWhileLocked) << c.name;
         player().level = 10;
-        NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnLevelUp");
+        NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnLevelUp);
         EXPECT_EQ(holder.ActiveSelf(), c.objectOnceUnlocked) << c.name;
         EXPECT_EQ(overlay.ActiveSelf(), c.lockOnceUnlocked) << c.name;
         EXPECT_TRUE(creeper.AlreadyUnlocked()) << c.name;
@@ -202,7 +202,7 @@ TEST_F(FeatureLockerTest, TimelineListsTheComingFeaturesOrAllUnlocked) {
     EXPECT_FALSE(timeline.Items()[2]->gameObject().ActiveSelf());
     EXPECT_FALSE(timeline.Items()[3]->gameObject().ActiveSelf());
     player().level = 8;
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnLevelUp");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnLevelUp);
     EXPECT_EQ(timeline.completeLabel->text(), FeatureTimeLine::kAllUnlocked);
     for (const auto& item : timeline.Items()) EXPECT_FALSE(item->gameObject().ActiveSelf());
 }
@@ -227,7 +227,7 @@ TEST_F(FeatureLockerTest, PendingLaunchIsDeliveredOnceInTheNextScene) {
     EXPECT_EQ(counters[0]->clicks, 1);
     EXPECT_EQ(counters[1]->clicks, 1);
     EXPECT_EQ(FeatureLocker::featureToLaunch(), "");
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnDataReady");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnDataReady);
     EXPECT_EQ(counters[0]->clicks, 1);
 }
 
@@ -241,8 +241,8 @@ TEST_F(FeatureLockerTest, LaunchOfAnotherNameClicksNothingAndStaysPending) {
     locker.LaunchingFeature("TOURNAMENTS");
     EXPECT_EQ(counter.clicks, 0);
     EXPECT_EQ(FeatureLocker::featureToLaunch(), "TOURNAMENTS");
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnDataReady");
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnDataReady");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnDataReady);
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnDataReady);
     EXPECT_EQ(locker.RegisteredLaunchCreeps().size(), 1U);
     locker.LaunchingFeature("CLUBS");
     EXPECT_EQ(counter.clicks, 1);

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "appui/progress/ProgressHooks.h"
 #include "appui/screens/LocalizedText.h"
 #include "appui/screens/WindowTemplates.h"
+#include "blackjack/goals/BlackjackGoals.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UIDraw.h"
 #include "progression/features/FeaturePopUp.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "progression/goals/GoalsTestSupport.h"
-#include "appui/progress/ProgressHooks.h"
-#include "progression/goals/BlackjackGoals.h"
 #include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
 
@@ -34,7 +34,9 @@ protected:
         return *window;
     }
 
-    static std::string ButtonText(DailyGoalsWindow& window) { return window.collectButtonLabel->text(); }
+    static std::string ButtonText(DailyGoalsWindow& window) {
+        return window.collectButtonLabel->text();
+    }
 
     static std::vector<GoalInfo::Definition> WithButtons() {
         auto rows = ThreeGoals();
@@ -150,14 +152,13 @@ TEST_F(DailyGoalsWindowTest, Screenshots) {
                                                {folder / "daily-goals-window.png", 10, 1280, 720}));
     ConnectionlessPopupManager::GetWindow<DailyGoalsWindow>()->Close();
 
-    FeaturePopUp& popUp = FeaturePopUp::Create(ConnectionlessPopupManager::GetWindow<DailyGoalsWindow>()
-                                                   ->gameObject()
-                                                   .Parent());
+    FeaturePopUp& popUp = FeaturePopUp::Create(
+        ConnectionlessPopupManager::GetWindow<DailyGoalsWindow>()->gameObject().Parent());
     popUp.SetUp("CLUBS", "Clubs", "icon_clubs", "", true, true, "Join a club and win together.");
     popUp.gameObject().SetActive(true);
     popUp.LaunchFeature();
-    ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
-                                               {folder / "feature-popup-warning.png", 10, 1280, 720}));
+    ASSERT_TRUE(engine::render::TakeScreenshot(
+        world.GetEngine(), screens, {folder / "feature-popup-warning.png", 10, 1280, 720}));
     SetLocalizedTextSource(nullptr);
 }
 
@@ -168,12 +169,14 @@ namespace zentorra::testing {
 namespace {
 
 TEST_F(DailyGoalsWindowTest, ThePopupButtonAndTheEmailWindowReachTheGoals) {
-    Start({Row("t1", GoalType::Collect, 1, GoalItem::Hand, "1"), Row("goal_subscribe_by_email", GoalType::Action, 2, 0, "1"),
+    Start({Row("t1", GoalType::Collect, 1, GoalItem::Hand, "1"),
+           Row("goal_subscribe_by_email", GoalType::Action, 2, 0, "1"),
            Row("t3", GoalType::Use, 3, 4, "1")});
     ConnectBlackjackGoalEvents();
     ProgressHooks::Current().sendGoalEvent("goal_subscribe_by_email");
     EXPECT_TRUE(DailyGoalsManager::Existing()->getCurrentGoalInfo(1)->completed);
-    auto& button = engine::GameObject::Create("GoalsButton").AddComponent<ConnectionlessPopupButton>();
+    auto& button =
+        engine::GameObject::Create("GoalsButton").AddComponent<ConnectionlessPopupButton>();
     button.windowType = ConnectionlessWindowType::DailyGoals;
     button.queueTheWindow = false;
     button.OnClick();

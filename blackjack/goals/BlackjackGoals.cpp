@@ -1,4 +1,4 @@
-#include "progression/goals/BlackjackGoals.h"
+#include "blackjack/goals/BlackjackGoals.h"
 
 #include <fmt/format.h>
 
@@ -6,12 +6,12 @@
 
 #include "app/App.h"
 #include "app/config/ApplicationConfig.h"
-#include "appui/progress/ProgressHooks.h"
 #include "app/player/Player.h"
-#include "appui/screens/LocalizedText.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/PurchaseRecords.h"
 #include "app/tracking/TrackerManager.h"
+#include "appui/progress/ProgressHooks.h"
+#include "appui/screens/LocalizedText.h"
 #include "blackjack/table/TableServices.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -34,9 +34,10 @@ constexpr const char* kOver17 = "over_17";
 constexpr const char* kWinAbove = "win_adove";
 constexpr int kGoalsWindowPriority = 131;
 
-Row MakeRow(const char* id, GoalType type, std::int32_t tier, std::int32_t weight, std::int32_t item,
-            std::int32_t reward, const char* range, std::int32_t level, GoalUIType look = GoalUIType::Text,
-            std::vector<std::string> parameters = {}, std::vector<std::string> conditions = {}) {
+Row MakeRow(const char* id, GoalType type, std::int32_t tier, std::int32_t weight,
+            std::int32_t item, std::int32_t reward, const char* range, std::int32_t level,
+            GoalUIType look = GoalUIType::Text, std::vector<std::string> parameters = {},
+            std::vector<std::string> conditions = {}) {
     Row row;
     row.identifier = id;
     row.type = type;
@@ -78,7 +79,8 @@ std::string Format(const std::string& pattern, const std::string& argument) {
 }
 
 void Post(const char* action, const engine::JsonObject* parameters = nullptr) {
-    DailyGoalsManager::sendEvent(GoalType::Action, GoalItem::None, Decimal(), action, true, parameters);
+    DailyGoalsManager::sendEvent(GoalType::Action, GoalItem::None, Decimal(), action, true,
+                                 parameters);
 }
 
 std::int32_t ItemNamed(const std::string& item) {
@@ -100,13 +102,16 @@ void BlackjackGoalSet::LoadDefinition() {
     AddGoal(MakeRow(GOAL_PLAY_TOURNAMENTS, T::Play, 2, 10, I::Tournament, 150, "2-3", 8));
     AddGoal(MakeRow(GOAL_PLACE_X_SIDEBETS, T::Use, 2, 10, I::SideBet, 100, "5-10", 3));
     AddGoal(MakeRow(GOAL_WIN_X_SIDEBETS, T::Collect, 2, 10, I::SideBet, 150, "3-5", 3));
-    AddGoal(MakeRow(GOAL_SUBSCRIBE_BY_EMAIL, T::Action, 2, 30, I::None, 300, "1", 3, L::DefaultButton, {},
-                    {"email", "non_purchaser"}));
+    AddGoal(MakeRow(GOAL_SUBSCRIBE_BY_EMAIL, T::Action, 2, 30, I::None, 300, "1", 3,
+                    L::DefaultButton, {}, {"email", "non_purchaser"}));
     AddGoal(MakeRow(GOAL_GET_BLACKJACKS, T::Collect, 3, 20, I::Blackjack, 150, "7-12", 1));
-    AddGoal(MakeRow(GOAL_HIGH_SCORE_X_TIMES, T::Collect, 3, 20, I::Score, 100, "20-30", 1, L::Text, {kOver17}));
+    AddGoal(MakeRow(GOAL_HIGH_SCORE_X_TIMES, T::Collect, 3, 20, I::Score, 100, "20-30", 1, L::Text,
+                    {kOver17}));
     AddGoal(MakeRow(GOAL_PURCHASE, T::Purchase, 3, 10, I::None, 500, "1", 1));
-    AddGoal(MakeRow(GOAL_WIN_HAND_ABOVE_X, T::Collect, 3, 10, I::Hand, 300, "1", 1, L::Text, {kWinAbove}));
-    AddGoal(MakeRow(GOAL_WIN_SIDEBET_ABOVE_X, T::Collect, 3, 10, I::SideBet, 300, "1", 1, L::Text, {kWinAbove}));
+    AddGoal(MakeRow(GOAL_WIN_HAND_ABOVE_X, T::Collect, 3, 10, I::Hand, 300, "1", 1, L::Text,
+                    {kWinAbove}));
+    AddGoal(MakeRow(GOAL_WIN_SIDEBET_ABOVE_X, T::Collect, 3, 10, I::SideBet, 300, "1", 1, L::Text,
+                    {kWinAbove}));
     AddGoal(MakeRow(GOAL_POST_A_TWEET, T::Action, 2, 25, I::None, 250, "1", 1, L::TwitterButton, {},
                     {"twitter", "non_purchaser"}));
     AddGoal(MakeRow(GOAL_FACEBOOK_ACTION, T::Action, 2, 90, I::None, 400, "1", 1, L::FacebookButton,
@@ -118,34 +123,43 @@ void BlackjackGoalSet::LoadDefinition() {
 BlackjackDailyGoalHelper::Actions BlackjackDailyGoalHelper::DefaultActions() {
     Actions actions;
     actions.openStore = [] {
-        if (StoreController* store = StoreController::GetInstance()) store->ShowBuyWindow(Consumable::credits, "none");
+        if (StoreController* store = StoreController::GetInstance())
+            store->ShowBuyWindow(Consumable::credits, "none");
     };
-    actions.openEmailWindow = [] { ConnectionlessPopupManager::EnableWindowByName("EmailCollectionPopUp", 128); };
+    actions.openEmailWindow = [] {
+        ConnectionlessPopupManager::EnableWindowByName("EmailCollectionPopUp", 128);
+    };
     actions.openGoalsWindow = [] {
         ConnectionlessPopupManager::EnableWindowByName("DailyGoalsWindow", kGoalsWindowPriority);
     };
     return actions;
 }
 
-bool BlackjackDailyGoalHelper::availableConditions(const std::string&, const std::vector<std::string>& conditions) {
+bool BlackjackDailyGoalHelper::availableConditions(const std::string&,
+                                                   const std::vector<std::string>& conditions) {
     const Player* player = App::Player();
-    return std::all_of(conditions.begin(), conditions.end(), [player](const std::string& condition) {
-        if (condition == "email") return player != nullptr && player->Email().empty();
-        if (condition == "non_purchaser") return player != nullptr && player->TotalPurchase() == 0.0F;
-        if (condition == "twitter") {
-            return platform::IntentPlugin::Current().isAppInstalledInDevice(platform::SocialNetwork::TWITTER);
-        }
-        if (condition == "login_facebook") {
-            const std::string task = platform::FacebookPlugin::Current().AvailableTask();
-            return task == "task_none" || task == "task_login";
-        }
-        if (condition == "invite_facebook") return platform::FacebookPlugin::Current().AvailableTask() == "task_invite";
-        return false;
-    });
+    return std::all_of(
+        conditions.begin(), conditions.end(), [player](const std::string& condition) {
+            if (condition == "email") return player != nullptr && player->Email().empty();
+            if (condition == "non_purchaser")
+                return player != nullptr && player->TotalPurchase() == 0.0F;
+            if (condition == "twitter") {
+                return platform::IntentPlugin::Current().isAppInstalledInDevice(
+                    platform::SocialNetwork::TWITTER);
+            }
+            if (condition == "login_facebook") {
+                const std::string task = platform::FacebookPlugin::Current().AvailableTask();
+                return task == "task_none" || task == "task_login";
+            }
+            if (condition == "invite_facebook")
+                return platform::FacebookPlugin::Current().AvailableTask() == "task_invite";
+            return false;
+        });
 }
 
 Json BlackjackDailyGoalHelper::getParameter(const std::string& name) {
-    if (name == kFacebookTaskParameter) return Json(platform::FacebookPlugin::Current().AvailableTask());
+    if (name == kFacebookTaskParameter)
+        return Json(platform::FacebookPlugin::Current().AvailableTask());
     if (name == kOver17) return Json(std::int32_t{17});
     if (name == kWinAbove) return Json(std::int32_t{engine::Random::Range(10, 26) * 1000});
     return {};
@@ -160,18 +174,21 @@ std::string BlackjackDailyGoalHelper::getTaskLocalization(GoalInfo& goal) {
     const auto& parameters = goal.parameters();
     if (id.find("_x_") != std::string::npos || id == BlackjackGoalSet::GOAL_GET_BLACKJACKS ||
         id == BlackjackGoalSet::GOAL_PLAY_TOURNAMENTS) {
-        return Format(LocalizedText(id, goal.defaultDescription()), goal.currentGoalValue().ToString());
+        return Format(LocalizedText(id, goal.defaultDescription()),
+                      goal.currentGoalValue().ToString());
     }
     if (id.find("_above_x") != std::string::npos) {
         const Json* threshold = parameters ? parameters->Find(kWinAbove) : nullptr;
         if (threshold != nullptr && !threshold->IsNull()) {
             const auto value = NumberOf(*threshold);
-            return Format(LocalizedText(id, goal.defaultDescription()),
-                          value ? value->Truncate().ToString() : std::string(threshold->Text().value_or("")));
+            return Format(
+                LocalizedText(id, goal.defaultDescription()),
+                value ? value->Truncate().ToString() : std::string(threshold->Text().value_or("")));
         }
         return DailyGoalHelper::getTaskLocalization(goal);
     }
-    if (id == BlackjackGoalSet::GOAL_FACEBOOK_ACTION && parameters && parameters->Contains(kFacebookTaskParameter)) {
+    if (id == BlackjackGoalSet::GOAL_FACEBOOK_ACTION && parameters &&
+        parameters->Contains(kFacebookTaskParameter)) {
         const auto task = parameters->Find(kFacebookTaskParameter)->AsString().value_or("");
         const char* key = task == "task_invite"  ? BlackjackGoalSet::KEY_FACEBOOK_INVITE
                           : task == "task_login" ? BlackjackGoalSet::KEY_FACEBOOK_CONNECT
@@ -188,8 +205,9 @@ void BlackjackDailyGoalHelper::dispatchAction(const std::string& goalId) {
         const auto& image = BlackjackGoalSet::TwitterPathToImage;
         engine::log::Info("Twitter daily goal > text: " + text);
         engine::log::Info("Twitter daily goal > img: " + image);
-        platform::IntentPlugin::Current().showIntent(platform::SocialNetwork::TWITTER, text,
-                                                     image.empty() ? std::nullopt : std::optional(image));
+        platform::IntentPlugin::Current().showIntent(
+            platform::SocialNetwork::TWITTER, text,
+            image.empty() ? std::nullopt : std::optional(image));
         Post(BlackjackGoalSet::GOAL_POST_A_TWEET);
     } else if (goalId == BlackjackGoalSet::GOAL_PURCHASE) {
         if (actions_.openStore) actions_.openStore();
@@ -204,21 +222,25 @@ void BlackjackDailyGoalHelper::dispatchAction(const std::string& goalId) {
 // Only a task the network reports as done completes the goal; a cancel, a failure or an answer
 // the bridge garbled leaves it open.
 void BlackjackDailyGoalHelper::PerformFacebookTask() {
-    platform::FacebookPlugin::Current().PerformTask([](const std::string& task, const std::string& answer) {
-        if (answer != "success") {
-            if (answer != "failure" && answer != "cancel") {
-                engine::log::Warning("The social network answered its task with \"" + answer + "\"; ignored");
+    platform::FacebookPlugin::Current().PerformTask(
+        [](const std::string& task, const std::string& answer) {
+            if (answer != "success") {
+                if (answer != "failure" && answer != "cancel") {
+                    engine::log::Warning("The social network answered its task with \"" + answer +
+                                         "\"; ignored");
+                }
+                return;
             }
-            return;
-        }
-        engine::JsonObject parameters;
-        parameters.Set(kFacebookTaskParameter, task);
-        Post(BlackjackGoalSet::GOAL_FACEBOOK_ACTION, &parameters);
-    });
+            engine::JsonObject parameters;
+            parameters.Set(kFacebookTaskParameter, task);
+            Post(BlackjackGoalSet::GOAL_FACEBOOK_ACTION, &parameters);
+        });
 }
 
 void BlackjackDailyGoalHelper::UpdateGoal(GoalInfo& goal) {
-    if (goal.identifier != BlackjackGoalSet::GOAL_FACEBOOK_ACTION || goal.completed || !goal.parameters()) return;
+    if (goal.identifier != BlackjackGoalSet::GOAL_FACEBOOK_ACTION || goal.completed ||
+        !goal.parameters())
+        return;
     const std::string task = platform::FacebookPlugin::Current().AvailableTask();
     const Json* stored = goal.parameters()->Find(kFacebookTaskParameter);
     if (stored != nullptr && stored->AsString() == std::optional<std::string_view>(task)) return;
@@ -228,8 +250,10 @@ void BlackjackDailyGoalHelper::UpdateGoal(GoalInfo& goal) {
                                      goal.defaultDescription());
 }
 
-bool BlackjackDailyGoalHelper::compareParameter(const std::string& name, Json& goalValue, const Json& eventValue) {
-    if (!IsNumericParameter(name)) return DailyGoalHelper::compareParameter(name, goalValue, eventValue);
+bool BlackjackDailyGoalHelper::compareParameter(const std::string& name, Json& goalValue,
+                                                const Json& eventValue) {
+    if (!IsNumericParameter(name))
+        return DailyGoalHelper::compareParameter(name, goalValue, eventValue);
     const auto event = NumberOf(eventValue);
     const auto goal = NumberOf(goalValue);
     return event && goal && *event >= *goal;
@@ -244,7 +268,8 @@ void BlackjackDailyGoalHelper::showDailyGoalWindow() {
     if (actions_.openGoalsWindow) actions_.openGoalsWindow();
 }
 
-BlackjackDailyGoalComponent::BlackjackDailyGoalComponent(std::string gameName, std::string gameObjectName)
+BlackjackDailyGoalComponent::BlackjackDailyGoalComponent(std::string gameName,
+                                                         std::string gameObjectName)
     : AppComponent(std::move(gameName), std::move(gameObjectName)) {
     SetComponentName("SlotsDailyGoalComponent");
 }
@@ -253,12 +278,15 @@ void BlackjackDailyGoalComponent::initializeOnMainThread() {
     Log(componentName() + "initializeOnMainThread");
     DailyGoalsManager* manager = DailyGoalsManager::Instance();
     if (manager == nullptr) return;
-    manager->InitDailyGoals(std::make_unique<BlackjackGoalSet>(*manager), std::make_unique<BlackjackDailyGoalHelper>());
+    manager->InitDailyGoals(std::make_unique<BlackjackGoalSet>(*manager),
+                            std::make_unique<BlackjackDailyGoalHelper>());
     ConnectBlackjackGoalEvents();
 }
 
 void ConnectBlackjackGoalEvents() {
-    ProgressHooks::Current().sendGoalEvent = [](std::string_view action) { Post(std::string(action).c_str()); };
+    ProgressHooks::Current().sendGoalEvent = [](std::string_view action) {
+        Post(std::string(action).c_str());
+    };
     blackjack::Services().sendGoalEvent = [](const blackjack::GoalEvent& event) {
         const GoalType type = event.type == "Use" ? GoalType::Use : GoalType::Collect;
         engine::JsonObject parameters;

@@ -5,6 +5,7 @@
 
 #include "app/config/ApplicationConfig.h"
 #include "appui/screens/LocalizedText.h"
+#include "blackjack/goals/BlackjackGoals.h"
 #include "blackjack/table/TableServices.h"
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
@@ -12,7 +13,6 @@
 #include "platform/FacebookPlugin.h"
 #include "platform/IntentPlugin.h"
 #include "progression/features/FeatureLocker.h"
-#include "progression/goals/BlackjackGoals.h"
 #include "progression/goals/GoalsTestSupport.h"
 
 namespace zentorra::testing {
@@ -67,7 +67,8 @@ protected:
     }
 
     // Redraws until `id` is the current goal of its tier (and `also` of tier 0 when given).
-    GoalInfo& Force(DailyGoalsManager& manager, int tier, const std::string& id, const std::string& also = {}) {
+    GoalInfo& Force(DailyGoalsManager& manager, int tier, const std::string& id,
+                    const std::string& also = {}) {
         for (int i = 0; i < 3000; ++i) {
             manager.QAHACKResetRandomDailyGoals();
             if (manager.getCurrentGoalInfo(tier)->identifier == id &&
@@ -116,16 +117,42 @@ TEST_F(BlackjackGoalsTest, EachPlayerKindDrawsItsTierTwoGoals) {
         std::set<std::string> tierTwo;
     };
     const std::vector<Case> cases = {
-        {"new payer-free player", 10, "", 0, true, "task_login",
-         {"goal_play_tournaments", "goal_place_x_sidebets", "goal_win_x_sidebets", "goal_subscribe_by_email",
-          "goal_post_tweet", "goal_facebook_action"}},
-        {"paid once", 10, "", 4.99F, true, "task_login",
+        {"new payer-free player",
+         10,
+         "",
+         0,
+         true,
+         "task_login",
+         {"goal_play_tournaments", "goal_place_x_sidebets", "goal_win_x_sidebets",
+          "goal_subscribe_by_email", "goal_post_tweet", "goal_facebook_action"}},
+        {"paid once",
+         10,
+         "",
+         4.99F,
+         true,
+         "task_login",
          {"goal_play_tournaments", "goal_place_x_sidebets", "goal_win_x_sidebets"}},
-        {"e-mail given, no twitter", 10, "a@b.c", 0, false, "task_none",
-         {"goal_play_tournaments", "goal_place_x_sidebets", "goal_win_x_sidebets", "goal_facebook_action"}},
-        {"low level, invite task", 7, "a@b.c", 0, false, "task_invite",
+        {"e-mail given, no twitter",
+         10,
+         "a@b.c",
+         0,
+         false,
+         "task_none",
+         {"goal_play_tournaments", "goal_place_x_sidebets", "goal_win_x_sidebets",
+          "goal_facebook_action"}},
+        {"low level, invite task",
+         7,
+         "a@b.c",
+         0,
+         false,
+         "task_invite",
          {"goal_place_x_sidebets", "goal_win_x_sidebets", "goal_facebook_action"}},
-        {"payer at level 7", 7, "a@b.c", 9.99F, false, "task_invite",
+        {"payer at level 7",
+         7,
+         "a@b.c",
+         9.99F,
+         false,
+         "task_invite",
          {"goal_place_x_sidebets", "goal_win_x_sidebets"}},
     };
     DailyGoalsManager& manager = StartBlackjack();
@@ -137,7 +164,8 @@ TEST_F(BlackjackGoalsTest, EachPlayerKindDrawsItsTierTwoGoals) {
         if (c.twitter) intent_->installed.insert(platform::SocialNetwork::TWITTER);
         facebook_->task = c.task;
         EXPECT_EQ(TierDraws(manager, 1), c.tierTwo) << c.name;
-        EXPECT_EQ(TierDraws(manager, 0), (std::set<std::string>{"goal_collect_bonus_credits", "goal_win_x_hands"}))
+        EXPECT_EQ(TierDraws(manager, 0),
+                  (std::set<std::string>{"goal_collect_bonus_credits", "goal_win_x_hands"}))
             << c.name;
     }
 }
@@ -183,7 +211,8 @@ TEST_F(BlackjackGoalsTest, NumericParametersCompareAsNumbers) {
         {"FacebookAvailableTask", Json("task_login"), Json("task_login"), true},
         {"FacebookAvailableTask", Json("task_login"), Json("task_invite"), false},
     };
-    for (auto c : cases) EXPECT_EQ(helper.compareParameter(c.name, c.goal, c.event), c.matches) << c.event.Write();
+    for (auto c : cases)
+        EXPECT_EQ(helper.compareParameter(c.name, c.goal, c.event), c.matches) << c.event.Write();
 }
 
 TEST_F(BlackjackGoalsTest, TableEventsReachTheGoalsWithTheirThresholds) {

@@ -46,9 +46,11 @@ public:
     };
     static Actions DefaultActions();
 
-    explicit BlackjackDailyGoalHelper(Actions actions = DefaultActions()) : actions_(std::move(actions)) {}
+    explicit BlackjackDailyGoalHelper(Actions actions = DefaultActions())
+        : actions_(std::move(actions)) {}
 
-    bool availableConditions(const std::string& goalId, const std::vector<std::string>& conditions) override;
+    bool availableConditions(const std::string& goalId,
+                             const std::vector<std::string>& conditions) override;
     engine::Json getParameter(const std::string& name) override;
     bool isDailyGoalsAvailable() override;
     std::string getTaskLocalization(GoalInfo& goal) override;
