@@ -58,8 +58,8 @@ void SlotsSounds::ResetSoundSequences() {
     reels.scatterStop.Reset();
 }
 
-void SlotsSounds::MusicTrack::Play(bool debug) const {
-    if (debug) engine::log::Info("playing " + music.name);
+void SlotsSounds::MusicTrack::Play(bool logPlay) const {
+    if (logPlay) engine::log::Info("playing " + music.name);
     engine::audio::SoundManager::Instance().PlayMusic(music, volume);
 }
 
@@ -67,13 +67,13 @@ void SlotsSounds::Music::Stop() const {
     engine::audio::SoundManager::Instance().StopMusic();
 }
 
-bool SlotsSounds::Music::PlayByName(std::string_view name, bool debug) const {
+bool SlotsSounds::Music::PlayByName(std::string_view name, bool logPlay) const {
     for (const MusicTrack& track : tracks) {
         if (!SameIgnoringCase(track.name, name)) continue;
-        track.Play(debug);
+        track.Play(logPlay);
         return true;
     }
-    if (debug) {
+    if (logPlay) {
         engine::log::Error("SlotsSounds: Did not find music track '" + std::string(name) + "'");
     }
     return false;

@@ -34,13 +34,13 @@ public:
         std::string name;
         AudioClip music;
         float volume = 1;
-        void Play(bool debug) const;
+        void Play(bool logPlay) const;
     };
     struct Music {
         std::vector<MusicTrack> tracks;
         void Stop() const;
         // The first track named so, ignoring case, plays looping at its volume.
-        bool PlayByName(std::string_view name, bool debug) const;
+        bool PlayByName(std::string_view name, bool logPlay) const;
     };
 
     bool debug = false;
