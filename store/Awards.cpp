@@ -15,6 +15,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "store/OutOfCreditsFlow.h"
+#include "ui/ConnectionlessPopupManager.h"
 #include "store/StoreController.h"
 #include "store/StoreServices.h"
 #include "store/billing/InAppPurchasesManager.h"
@@ -113,7 +114,7 @@ bool ConsolationAward::TryShowConsolation() {
     StoreView* view = View();
     if (view == nullptr) return false;
     engine::log::Warning("... SHOWING!");
-    view->OpenConsolationPopup(static_cast<std::int32_t>(gift), kPopupPriority);
+    view->OpenConsolationPopup(static_cast<std::int32_t>(gift), ConsolationAwardPopup::kPriority);
     return true;
 }
 
@@ -168,7 +169,8 @@ void ConsolationAward::OnSpinEnded() {
 void ConsolationAwardPopup::Show(std::int32_t creditsAmount) {
     creditsToGive = creditsAmount;
     creditsGrantedLabel = engine::Decimal(creditsAmount).Format("#,##0");
-    gameObject().SetActive(true);
+    if (creditsLabel) creditsLabel->SetText(creditsGrantedLabel);
+    ConnectionlessPopupManager::EnableWindow<ConsolationAwardPopup>(kPriority);
 }
 
 void ConsolationAwardPopup::collectButtonPressed() {

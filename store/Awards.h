@@ -14,6 +14,7 @@
 #include "app/server/Awards.h"
 #include "app/tracking/PurchaseRecords.h"
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UILabel.h"
 
 namespace zentorra {
 
@@ -48,7 +49,6 @@ private:
 class ConsolationAward : public engine::Behaviour {
 public:
     static constexpr const char* kStoredKey = "locred_award";
-    static constexpr int kPopupPriority = 150;
 
     // The gift stored, in credits; 0 for a stored value that is not a finite, non-negative
     // number (logged).
@@ -77,6 +77,8 @@ private:
 // The gift's popup: shows the amount and pays it at collect.
 class ConsolationAwardPopup : public engine::Behaviour {
 public:
+    static constexpr int kPriority = 150;
+    // Keeps the amount, shows it and queues the popup.
     void Show(std::int32_t creditsAmount);
     // Pays the gift shown, never more than the one still stored, and clears the stored gift in
     // the same save.
@@ -84,6 +86,8 @@ public:
 
     std::int32_t CreditsToGive() const { return creditsToGive; }
     const std::string& CreditsGrantedLabel() const { return creditsGrantedLabel; }
+
+    engine::Ref<engine::ui::UILabel> creditsLabel;
 
 private:
     std::int32_t creditsToGive = 0;

@@ -151,6 +151,7 @@ void OOCFlow::Log(const std::string& line) const {
 
 void OutOfCreditsMessage::Setup(const std::string& messageKey) {
     header = Localize(messageKey.empty() ? "out_of_credits" : messageKey);
+    if (headerLabel) headerLabel->SetText(header);
 }
 
 void OutOfCreditsMessage::Awake() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UILabel.h"
 #include "engine/decimal/Decimal.h"
 
 namespace zentorra {
@@ -59,6 +60,8 @@ public:
     // The header's text: the localised key, "out_of_credits" for an empty one.
     void Setup(const std::string& messageKey);
     const std::string& Header() const { return header; }
+
+    engine::Ref<engine::ui::UILabel> headerLabel;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "app/progress/ProgressWindowTemplates.h"
 #include "app/update/UpdateAppPrompt.h"
+#include "store/OfferWindowTemplates.h"
 #include "ui/MonolithTemplates.h"
 
 namespace zentorra {
@@ -10,6 +11,7 @@ void RegisterWindowTemplates() {
     RegisterMonolithTemplates();
     UpdateAppPrompt::RegisterTemplate();
     RegisterProgressWindowTemplates();
+    RegisterOfferWindowTemplates();
 }
 
 }  // namespace zentorra

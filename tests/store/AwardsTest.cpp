@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "store/Awards.h"
 #include "store/StoreTestSupport.h"
+#include "ui/ConnectionlessPopupManager.h"
 #include "support/NetStepping.h"
 #include "support/TestGameServer.h"
 
@@ -102,7 +103,7 @@ protected:
         StartStore();
         gift = &world.Spawn<ConsolationAward>("ConsolationAward");
         NotificationCenter::DefaultCenter()->PostNotification({}, "OnDataReady");
-        popup = &world.Spawn<ConsolationAwardPopup>("ConsolationAwardPopup");
+        popup = ConnectionlessPopupManager::GetWindow<ConsolationAwardPopup>();
         view().asked.clear();
     }
 
@@ -138,8 +139,12 @@ TEST_F(ConsolationTest, TheGiftIsClearedWhenCollectedNotWhenOffered) {
     EXPECT_EQ(view().asked, (std::vector<std::string>{"ConsolationPopup 2500 150"}));
     EXPECT_FLOAT_EQ(Stored(), 2500.75f) << "a popup that never shows loses nothing";
 
+    ASSERT_NE(popup, nullptr) << "the popup's template";
     popup->Show(2500);
-    EXPECT_EQ(popup->CreditsGrantedLabel(), "2,500");
+    world.StepFrames(2);
+    EXPECT_TRUE(popup->gameObject().ActiveInHierarchy()) << "queued and shown";
+    ASSERT_TRUE(popup->creditsLabel);
+    EXPECT_EQ(popup->creditsLabel->text(), "2,500");
     popup->collectButtonPressed();
     EXPECT_EQ(player().credits() - before, engine::Decimal(2500)) << "truncated, not rounded";
     EXPECT_FLOAT_EQ(Stored(), 0.0f);

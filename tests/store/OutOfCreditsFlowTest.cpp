@@ -9,6 +9,7 @@
 #include "store/OutOfCreditsFlow.h"
 #include "store/StoreServices.h"
 #include "store/StoreTestSupport.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
@@ -62,7 +63,9 @@ protected:
 
     // The window queue shows the banner the run asked for.
     void ShowBanner() {
-        banner = &world.Spawn<OutOfCreditsMessage>("OutOfCreditsMessage");
+        banner = ConnectionlessPopupManager::EnableWindow<OutOfCreditsMessage>(
+            OOCFlow::priority_OutOfCreditsMessage);
+        ASSERT_NE(banner, nullptr) << "the banner's template";
         world.StepFrames(2);
     }
 
@@ -126,7 +129,7 @@ TEST_F(OutOfCreditsFlowTest, EachRunEndsAfterItsOffersAndLeavesNothingInProgress
         EXPECT_EQ(seen.moreGames, c.moreGames);
         EXPECT_FALSE(OOCFlow::Showing()) << "a later run can start";
         EXPECT_FALSE(flow->WaitingForStoreClose());
-        if (banner != nullptr) engine::Destroy(banner->gameObject());
+        if (banner != nullptr) banner->gameObject().SetActive(false);
         banner = nullptr;
         world.StepFrames(1);
     }
@@ -144,7 +147,7 @@ TEST_F(OutOfCreditsFlowTest, TheBannerOffersTheVideoOncePerShowingAndHidesItself
     Fake({});
     OOCFlow::Show();
     ShowBanner();
-    EXPECT_EQ(banner->Header(), "out_of_credits");
+    EXPECT_EQ(banner->headerLabel->text(), "out_of_credits");
     world.RunFor(OutOfCreditsMessage::timeToDisableSelf + 0.5);
     EXPECT_FALSE(banner->gameObject().ActiveSelf()) << "hidden after its time";
     EXPECT_EQ(seen.videoOffers, 1) << "the hide step does not start the banner over";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/NotificationCenter.h"
+#include "app/screens/WindowTemplates.h"
 #include "app/tracking/TrackingTestSupport.h"
 #include "engine/core/Lifetime.h"
 #include "platform/DesktopBillingPlugin.h"
@@ -32,6 +33,7 @@ class StoreFixture : public TrackingFixture {
 protected:
     void StartStore(std::string serverUrl = "http://127.0.0.1:" +
                                             std::to_string(testsupport::ClosedPort())) {
+        RegisterWindowTemplates();
         platform::DesktopBillingPlugin::Install();
         InstallStore();
         engine::SceneManager::RegisterScene("Machine", [serverUrl] {
