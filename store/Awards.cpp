@@ -15,10 +15,10 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "store/OutOfCreditsFlow.h"
-#include "ui/ConnectionlessPopupManager.h"
 #include "store/StoreController.h"
 #include "store/StoreServices.h"
 #include "store/billing/InAppPurchasesManager.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
@@ -96,8 +96,9 @@ float ConsolationAward::StoredLowCreditsAward() {
     if (!stored) return 0.0f;
     const float* value = std::get_if<float>(&*stored);
     if (value == nullptr || !std::isfinite(*value) || *value < 0.0f) {
-        engine::log::Warning(std::string("The stored consolation gift does not read; none is offered: ") +
-                             kStoredKey);
+        engine::log::Warning(
+            std::string("The stored consolation gift does not read; none is offered: ") +
+            kStoredKey);
         return 0.0f;
     }
     return *value;

@@ -1,9 +1,9 @@
 #include "store/Offers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/player/Player.h"
@@ -52,8 +52,8 @@ engine::DateTime LimitedTimePackage::ExpirationDeadline() {
 }
 
 std::string LimitedTimePackage::CountdownText(engine::Ticks remaining) {
-    const auto seconds =
-        std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(remaining).count());
+    const auto seconds = std::max<std::int64_t>(
+        0, std::chrono::duration_cast<std::chrono::seconds>(remaining).count());
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
@@ -101,7 +101,8 @@ void LimitedTimePackage::BuyBundle() {
 }
 
 void LimitedTimePackage::CycleLTO() {
-    const std::vector<PurchaseModel> bundles = StoreController::TranslatePackages(Consumable::bundles);
+    const std::vector<PurchaseModel> bundles =
+        StoreController::TranslatePackages(Consumable::bundles);
     if (bundles.empty()) return;
     currPackage = (currPackage + 1) % static_cast<int>(bundles.size());
     purchasePackage = bundles[static_cast<std::size_t>(currPackage)];

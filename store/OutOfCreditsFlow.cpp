@@ -191,7 +191,8 @@ void OutOfCreditsMessage::OnApplicationQuit() {
 }
 
 std::string WhaleRewardLabel() {
-    const std::optional<Package> first = PackagesManager::GetPackageByIndex(PackagesManager::CREDITS, 0);
+    const std::optional<Package> first =
+        PackagesManager::GetPackageByIndex(PackagesManager::CREDITS, 0);
     const double amount = first ? first->credits : 0.0;
     return "+" + engine::Decimal::FromDouble(amount).value_or(engine::Decimal()).Format("#,##0");
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/UILabel.h"
 #include "engine/decimal/Decimal.h"
+#include "engine/ui/UILabel.h"
 
 namespace zentorra {
 

@@ -47,8 +47,8 @@ std::map<std::string, std::string> PluginObserverManager::Status(
     std::map<std::string, std::string> status;
     for (const PluginObserver* observer : *observers_) {
         const Type own = observer->getType();
-        const bool both = own == Type::TrackerAndAdNetwork &&
-                          (type == Type::Tracker || type == Type::AdNetwork);
+        const bool both =
+            own == Type::TrackerAndAdNetwork && (type == Type::Tracker || type == Type::AdNetwork);
         if (own == type || both) status[observer->pluginName()] = observer->errorMessage();
     }
     return status;

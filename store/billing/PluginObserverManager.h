@@ -10,7 +10,12 @@ namespace zentorra {
 
 class PluginObserver {
 public:
-    enum class ObserverType { Tracker = 0, AdNetwork = 1, TrackerAndAdNetwork = 2, PurchaseBridge = 3 };
+    enum class ObserverType {
+        Tracker = 0,
+        AdNetwork = 1,
+        TrackerAndAdNetwork = 2,
+        PurchaseBridge = 3
+    };
     virtual ~PluginObserver() = default;
     virtual ObserverType getType() const = 0;
     virtual std::string pluginName() const = 0;

@@ -6,12 +6,17 @@
 
 #include "app/server/ServerHandler.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageTestSupport.h"
+#include "engine/ui/UIDraw.h"
 #include "store/Awards.h"
 #include "store/StoreTestSupport.h"
-#include "ui/ConnectionlessPopupManager.h"
 #include "support/NetStepping.h"
 #include "support/TestGameServer.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
@@ -39,8 +44,8 @@ TEST_F(AwardControllerTest, AnAwardAddedIsQueuedOnceCashedOnceAndItsBlobReachesT
     EXPECT_NE(prefs().GetString(AwardList::kAvailableKey).find(award.id), std::string::npos)
         << "kept for a restart before it is cashed";
     NotificationCenter::DefaultCenter()->PostNotification({}, "OnDataReady");
-    EXPECT_EQ(view().asked, (std::vector<std::string>{"AwardReceipt " + award.id +
-                                                      " credits 500 0 nostore 2"}))
+    EXPECT_EQ(view().asked,
+              (std::vector<std::string>{"AwardReceipt " + award.id + " credits 500 0 nostore 2"}))
         << "queued once, however often the data is ready";
 
     handler.CashOutAward(award.id);
@@ -155,6 +160,33 @@ TEST_F(ConsolationTest, TheGiftIsClearedWhenCollectedNotWhenOffered) {
     popup->collectButtonPressed();
     EXPECT_EQ(player().credits() - before, engine::Decimal(2500))
         << "a second popup of the same gift pays nothing";
+}
+
+// A picture of the popup, drawn off-screen as the game draws it.
+TEST_F(ConsolationTest, AScreenshotShowsThePopupWithItsAmount) {
+    engine::test::TempDir folder;
+    const auto file = folder.Path() / "consolation.png";
+    popup->Show(25000);
+    const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
+        engine::ui::FillDrawList(frame);
+    };
+    ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens, {file, 10, 1280, 720}));
+    engine::render::DrawList list;
+    engine::ui::FillDrawList(list);
+    std::vector<std::string> texts;
+    for (const auto& command : list.commands) {
+        if (const auto* text = std::get_if<engine::render::Text>(&command)) {
+            std::string line;
+            for (const auto& textLine : text->lines) {
+                for (const auto& run : textLine.runs) line += run.text;
+            }
+            texts.push_back(line);
+        }
+    }
+    for (const char* shown : {"A gift for you", "25,000", "Collect"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+    }
+    EXPECT_TRUE(engine::Files::ReadBytes(file).has_value());
 }
 
 TEST_F(ConsolationTest, OnlyAWhaleWithAReadableGiftIsOfferedIt) {

@@ -1,10 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/Events.h"
 #include "engine/storage/Prefs.h"
@@ -37,8 +36,7 @@ TEST_F(OffersTest, TheOfferDeadlineIsKeptUntilItPassesAndOnlyAPassedOneIsStored)
     };
     const Case cases[] = {
         {"a deadline ahead is kept", (start + minutes(30)).ToString(), minutes(10), false, false},
-        {"a deadline reached is kept", (start + minutes(30)).ToString(), minutes(30), false,
-         false},
+        {"a deadline reached is kept", (start + minutes(30)).ToString(), minutes(30), false, false},
         {"a passed deadline starts a period", (start + minutes(30)).ToString(), minutes(31), true,
          false},
         {"an unreadable deadline starts a period", "soon", minutes(0), true, true},
