@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "store/Awards.h"
 #include "store/OutOfCreditsFlow.h"
+#include "store/PackagesManager.h"
 #include "store/StoreServices.h"
 #include "store/StoreTestSupport.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -187,6 +188,13 @@ TEST_F(OutOfCreditsFlowTest, SalesClosedEndsTheRunOnlyWhenCreditsRose) {
     player().AddCredits(engine::Decimal(1), "sale");
     NotificationCenter::DefaultCenter()->PostNotification({}, "OnSalesClosed");
     EXPECT_FALSE(OOCFlow::Showing());
+}
+
+TEST_F(OutOfCreditsFlowTest, TheWhaleRewardShowsTheFirstCreditPackage) {
+    const auto first = PackagesManager::GetPackageByIndex(PackagesManager::CREDITS, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->credits, 3600) << "3000 base credits at a bonus of 200";
+    EXPECT_EQ(WhaleRewardLabel(), "+3,600");
 }
 
 class NoFlowTest : public testing::StoreFixture {
