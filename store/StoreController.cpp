@@ -6,11 +6,14 @@
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/server/ServerHandler.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/storage/Prefs.h"
+#include "store/StoreServices.h"
 #include "store/PackagesManager.h"
 
 namespace zentorra {
@@ -85,6 +88,25 @@ void StoreController::DisplayReceipts(const PurchaseModel& purchase) {
     if (purchase.ScratchCardAmount > engine::Decimal()) {
         view->QueueScratchCard(purchase, purchase.TypeOfScratchcard);
     }
+}
+
+void StoreController::RedeemFreePackage(const PurchaseModel& freebie) {
+    Player* player = App::Player();
+    if (player == nullptr) return;
+    engine::Prefs& prefs = engine::Prefs::Current();
+    if (prefs.HasKey(kGotFreeItemKey)) {
+        engine::log::Warning("The free package was taken already; " + freebie.Id + " not granted");
+        return;
+    }
+    player->AddCredits(freebie.Credits(), "");
+    prefs.SetInt(kGotFreeItemKey, 1);
+    // The credits and the taken flag reach the store in one flush.
+    player->SaveState();
+    PurchaseModel card = freebie;
+    StoreServices::Current().scratchCard(card);
+    DisplayReceipts(card);
+    if (ServerHandler* server = ServerHandler::Instance()) server->RequestDataFlush();
+    UpdateStore();
 }
 
 std::vector<PurchaseModel> StoreController::TranslatePackages(Consumable kind) {

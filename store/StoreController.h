@@ -21,6 +21,7 @@ class StoreController : public engine::Behaviour {
 public:
     static constexpr double minimumPreferredPurchase = 19.99;
     static constexpr const char* FREE_PACKAGE_ID = "FREE_PACKAGE_1";
+    static constexpr const char* kGotFreeItemKey = "player_got_free_item";
 
     // The controller on the store's root object, made on first use and kept across scenes.
     static StoreController* GetInstance();
@@ -43,6 +44,9 @@ public:
     void DoHandlePurchase(const PurchaseModel& purchase);
     void NotifyPurchaseCompleted();
     void DisplayReceipts(const PurchaseModel& purchase);
+    // The new player's free package: its credits and the taken flag in one save, the receipts,
+    // a sync. Refused, with a log line, once the package was taken.
+    void RedeemFreePackage(const PurchaseModel& freebie);
 
     // Package picks, in catalogue order (ascending price).
     static std::vector<PurchaseModel> TranslatePackages(Consumable kind);

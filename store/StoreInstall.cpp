@@ -1,6 +1,7 @@
 #include "store/StoreInstall.h"
 
 #include "app/App.h"
+#include "store/OfferWindowTemplates.h"
 #include "store/StoreConfig.h"
 #include "store/billing/PurchasesComponent.h"
 
@@ -9,6 +10,7 @@ namespace zentorra {
 void InstallStore() {
     App::InstallComponent(MakeAppComponent<PurchasesComponent>());
     StoreConfig::Install();
+    RegisterOfferWindowTemplates();
 }
 
 }  // namespace zentorra

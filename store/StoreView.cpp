@@ -29,6 +29,15 @@ void QueuedStoreView::QueueClubReceipt(std::int32_t clubPoints) {
     Record("ClubReceipt " + std::to_string(clubPoints));
 }
 
+void QueuedStoreView::QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
+                                         bool showStoreAfter, int windowPriority) {
+    for (const Award& award : awards) {
+        Record("AwardReceipt " + award.id + " " + award.kind + " " + award.amount.ToString() +
+               " " + std::to_string(receiptPriority) + " " + (showStoreAfter ? "store" : "nostore") +
+               " " + std::to_string(windowPriority));
+    }
+}
+
 void QueuedStoreView::QueueVipStatus(const PurchaseModel& purchase) {
     Record("VipStatus " + purchase.Id);
 }

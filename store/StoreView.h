@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/server/Awards.h"
 #include "app/tracking/PurchaseRecords.h"
 
 namespace zentorra {
@@ -20,6 +21,9 @@ public:
     // The store's window queue.
     virtual void QueueReceipts(const std::vector<ConsumableAmountPair>& lines) = 0;
     virtual void QueueClubReceipt(std::int32_t clubPoints) = 0;
+    // The server's awards; collecting one's receipt cashes it out (ServerHandler::CashOutAward).
+    virtual void QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
+                                    bool showStoreAfter, int windowPriority) = 0;
     virtual void QueueVipStatus(const PurchaseModel& purchase) = 0;
     virtual void QueueScratchCard(const PurchaseModel& purchase, ScratchCardType type) = 0;
     virtual void ShowPurchaseFailed(const NativePurchase& failure) = 0;
@@ -39,6 +43,8 @@ public:
     void RefreshTabs() override;
     void QueueReceipts(const std::vector<ConsumableAmountPair>& lines) override;
     void QueueClubReceipt(std::int32_t clubPoints) override;
+    void QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
+                            bool showStoreAfter, int windowPriority) override;
     void QueueVipStatus(const PurchaseModel& purchase) override;
     void QueueScratchCard(const PurchaseModel& purchase, ScratchCardType type) override;
     void ShowPurchaseFailed(const NativePurchase& failure) override;

@@ -59,6 +59,7 @@ inline constexpr NotificationName OnEndRound{"OnEndRound"};
 // The store.
 inline constexpr NotificationName OnStoreClose{"OnStoreClose"};
 inline constexpr NotificationName OnPurchaseCompleted{"OnPurchaseCompleted"};
+inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};
 
 }  // namespace notification
 }  // namespace zentorra

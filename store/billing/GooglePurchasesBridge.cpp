@@ -35,7 +35,7 @@ std::function<void(Args...)> GooglePurchasesBridge::WhileAlive(Handler handler) 
 GooglePurchasesBridge::GooglePurchasesBridge(InAppPurchasesManager& owner)
     : PurchasesBridge(owner) {
     Log("GooglePurchases!");
-    PluginObserverManager::Instance().AddObserver(*this);
+    observerRegistration = PluginObserverManager::Instance().AddObserver(*this);
     GoogleIAPManager::Events& events = GoogleIAPManager::events();
     events.billingSupportedEvent.emplace_back(WhileAlive<>([this] { OnBillingSupported(); }));
     events.queryInventorySucceededEvent.emplace_back([](const auto&) {});

@@ -70,6 +70,8 @@ private:
     std::optional<std::string> restoringToken;
     PurchaseJournal journal;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
+    // Last, so the registry forgets this bridge before any of it goes.
+    PluginObserverManager::Registration observerRegistration;
 };
 
 }  // namespace zentorra

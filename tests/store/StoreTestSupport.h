@@ -7,8 +7,10 @@
 
 #include "app/core/NotificationCenter.h"
 #include "app/tracking/TrackingTestSupport.h"
+#include "appui/screens/WindowTemplates.h"
 #include "engine/core/Lifetime.h"
 #include "platform/DesktopBillingPlugin.h"
+#include "store/OfferWindowTemplates.h"
 #include "store/StoreController.h"
 #include "store/StoreInstall.h"
 #include "store/billing/InAppPurchasesManager.h"
@@ -32,6 +34,8 @@ class StoreFixture : public TrackingFixture {
 protected:
     void StartStore(std::string serverUrl = "http://127.0.0.1:" +
                                             std::to_string(testsupport::ClosedPort())) {
+        RegisterWindowTemplates();
+        RegisterOfferWindowTemplates();
         platform::DesktopBillingPlugin::Install();
         InstallStore();
         engine::SceneManager::RegisterScene("Machine", [serverUrl] {
