@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Geometry.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 
 namespace engine::ui {
 class BoxCollider;
@@ -149,7 +150,14 @@ public:
     void RaiseOnLayoutChanged();
 
 protected:
+    void Start() override {
+        listener_.Register(*this, [this] { RaiseOnLayoutChanged(); });
+    }
     void OnEnable() override { RaiseOnLayoutChanged(); }
+    void OnDestroy() override { listener_.Unregister(); }
+
+private:
+    LayoutListener listener_;
 };
 
 // A button that moves two objects out and back.

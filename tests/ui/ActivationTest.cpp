@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -19,6 +20,7 @@
 #include "ui/PartnerActivation.h"
 #include "ui/TimedActivation.h"
 #include "ui/VisibilityFilters.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 
 namespace zentorra {
 namespace {
@@ -293,6 +295,26 @@ TEST_F(Activation, CheckObjectActiveSendsTheMoverHomeWhileTheWatchedObjectShows)
     watched.SetActive(false);
     check.CalledWhenOnEnableInOtherObject();
     EXPECT_TRUE(mover.playFirst());
+}
+
+TEST_F(Activation, TheWatcherIsAskedAgainOnEveryLayoutChange) {
+    engine::ui::Screen::SetSize(1280, 720);
+    Object("Layouts").AddComponent<UISavedLayoutsManager>();
+    auto& moverObject = Object("Mover");
+    auto& mover = moverObject.AddComponent<MoveToPosition>();
+    mover.destination = {50, 0, 0};
+    auto& watched = Object("Watched");
+    auto& check = Object("Check").AddComponent<CheckObjectActive>();
+    check.watchedObject = &watched;
+    check.targetObject = &mover;
+    auto& fire = Object("Fire").AddComponent<FireNotificationOnEnable>();
+    fire.checkingObj = &check;
+    world.StepFrames(2);
+    const bool before = mover.playFirst();
+    watched.SetActive(false);
+    engine::ui::Screen::SetSize(720, 1280);
+    world.StepFrames(2);
+    EXPECT_NE(mover.playFirst(), before) << "the turn to portrait asked the watcher again";
 }
 
 // --- filters ---

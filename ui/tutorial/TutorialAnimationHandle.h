@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 
 namespace zentorra {
 
@@ -36,10 +37,15 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override {
+        listener_.Register(*this, [this] { HandleOnLayoutChanged(); });
+    }
     void OnEnable() override { HandleOnLayoutChanged(); }
+    void OnDestroy() override { listener_.Unregister(); }
     void LateUpdate() override;
 
 private:
+    LayoutListener listener_;
     float starPosDelay_ = 0;
     float starPosDuration_ = 0;
     float windowScaleDelay_ = 0;
