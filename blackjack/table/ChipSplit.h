@@ -30,8 +30,8 @@ struct ChipSplit {
     std::array<std::uint8_t, kMaxChips> denominations{};  // indexes into CHIP_DENOMINATIONS
 
     E_CHIP_COLOR Colour(int chip) const {
-        return CHIP_COLORS[static_cast<std::size_t>(denominations[static_cast<std::size_t>(chip)] +
-                                                    colourOffset)];
+        const int colour = denominations[static_cast<std::size_t>(chip)] + colourOffset;
+        return CHIP_COLORS[static_cast<std::size_t>(colour)];
     }
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 template <class Event, class... A>
 void Raise(const Event& event, const A&... args) {
-    const Event listeners = event;  // a listener may subscribe while it is told
+    const Event listeners(event.begin(), event.end());  // a listener may subscribe while told
     for (const auto& listener : listeners) listener(args...);
 }
 

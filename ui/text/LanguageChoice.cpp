@@ -85,11 +85,14 @@ std::string SetLanguageFromOS::checkIfLanguageExists(std::string_view name) cons
             region = parts[2].str();
         }
     }
+    std::string withRegion = language;
+    withRegion += '-';
+    withRegion += region;
     std::string found;
     for (const TextTable& table : localization->languages) {
         if (table.name.empty()) continue;
         const bool complex = complexLanguageIndex(table.name) >= 0;
-        if (complex ? table.name == language + "-" + region : table.name == language) {
+        if (complex ? table.name == withRegion : table.name == language) {
             found = table.name;
         }
     }

@@ -30,11 +30,13 @@ using engine::ui::Vec3;
 // --- the centred grid ---
 
 float CentredX(std::size_t index, std::size_t count, float width, bool evenSplit) {
-    const auto rank = static_cast<float>((index + 1) / 2);  // 0, 1, 1, 2, 2, ...
+    const std::size_t pair = (index + 1) / 2;  // 0, 1, 1, 2, 2, ...
+    const auto rank = static_cast<float>(pair);
     const bool negative = index % 2 == 1;
     if (evenSplit && count % 2 == 0) {
         // +w/2, -w/2, +3w/2, -3w/2, ...
-        const float magnitude = (static_cast<float>(index / 2) + 0.5F) * width;
+        const std::size_t half = index / 2;
+        const float magnitude = (static_cast<float>(half) + 0.5F) * width;
         return index % 2 == 0 ? magnitude : -magnitude;
     }
     return negative ? -rank * width : rank * width;
