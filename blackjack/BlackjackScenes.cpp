@@ -3,6 +3,7 @@
 #include "app/ApplicationObject.h"
 #include "app/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/Monolith.h"
 
@@ -18,6 +19,7 @@ void BuildLobby() {
 
 void Register() {
     RegisterWindowTemplates();
+    engine::SceneManager::RegisterScene(kTable, blackjack::BuildTableScene);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }
 
