@@ -626,6 +626,7 @@ void BuildControls(GameObject& top, Built& built) {
     shineTween.to = 0.6F;
     shineTween.style = engine::ui::UITweener::Style::PingPong;
     shineTween.duration = 0.8F;
+    shineTween.SetEnabled(false);
     auto& shine = ButtonObject(sideBet).AddComponent<SideBetShine>();
     shine.buttonShine = &shineTween;
     shine.sideBetAmount = hud.sideBetLabel;
