@@ -150,12 +150,13 @@ TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
         std::vector<std::string> presses;  // after the deal, in order
         HR hand1;
         HR hand2;
+        bool dealerRevealed = true;  // a surrender leaves the hole card down
     };
     const Case cases[] = {
         {"hit then stand", {C8, C7, C8, K, C4}, {"Controls/Hit", "Controls/Stand"}, HR::WON,
          HR::UNEVAL},
         {"double down", {C4, C7, C7, K, K}, {"Controls/DoubleDown"}, HR::WON, HR::UNEVAL},
-        {"surrender", {C8, C7, C8, K}, {"Controls/Surrender"}, HR::UNEVAL, HR::UNEVAL},
+        {"surrender", {C8, C7, C8, K}, {"Controls/Surrender"}, HR::UNEVAL, HR::UNEVAL, false},
         {"split, stand twice", {C8, C7, C8, K, K, C4}, {"Controls/Split", "Controls/Stand",
                                                         "Controls/Stand"}, HR::WON, HR::LOST},
         {"insurance bought", {C8, A, C8, C4, K, K}, {"Controls/Insurance", "Controls/Stand"},
@@ -177,6 +178,16 @@ TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
         EXPECT_EQ(table().round().result(blackjack::PLAYER_HAND_2), c.hand2);
         EXPECT_TRUE(Shown("Controls/Deal"));
         EXPECT_FALSE(Shown("Controls/Hit"));
+        // Every card drawn lies on the table, under its hand's total.
+        for (int hand : {blackjack::PLAYER_HAND_1, blackjack::PLAYER_HAND_2,
+                         blackjack::DEALER_HAND}) {
+            const blackjack::Hand& cards = table().round().hand(hand);
+            const blackjack::HandLayout& layout = *screen().hands[static_cast<std::size_t>(hand)];
+            EXPECT_EQ(static_cast<int>(layout.handCards.size()), cards.Count()) << hand;
+            if (cards.Count() > 0 && (hand != blackjack::DEALER_HAND || c.dealerRevealed)) {
+                EXPECT_EQ(layout.handScore->text(), std::to_string(cards.Total())) << hand;
+            }
+        }
     }
 }
 
