@@ -140,8 +140,17 @@ HandLayout& MakeHand(GameObject& parent, std::string name, bool moveable) {
 
 engine::ui::UIButton& Button(GameObject& parent, std::string name, Vec3 at, const char* key,
                              std::function<void()> action, float width = 190) {
-    return AddButton(parent, std::move(name), at, {width, 72}, TableText(key), std::move(action),
-                     kOverlayDepth - 100);
+    const std::string caption = TableText(key);
+    auto& button = AddButton(parent, std::move(name), at, {width, 72}, caption, std::move(action),
+                             kOverlayDepth - 100);
+    // Long captions take a smaller type so that they stay inside the button.
+    constexpr std::size_t kLongCaption = 8;
+    if (caption.size() > kLongCaption) {
+        if (GameObject* label = button.gameObject().Parent()->FindChild("Caption")) {
+            Transform::Of(*label).SetLocalScale({28, 28, 1});
+        }
+    }
+    return button;
 }
 
 GameObject& ButtonObject(engine::ui::UIButton& button) {
@@ -520,7 +529,10 @@ void BuildPanels(GameObject& top, Built& built) {
     auto& sideCaption = AddLabel(side, "Caption", {0, 60, 0}, 24, 0, 11);
     sideCaption.SetText(TableText("SIDE BET"));
     sideCaption.SetColor(kWhite);
-    built.view->stacks[kSideBetStack] = &MakeStack(side, "SideBetChips", {0, -20, 0});
+    // Beside the panel rather than in it, so that a hidden panel still clears its swept chips.
+    ChipLayout& sideChips = MakeStack(top, "SideBetChips", {});
+    PlaceFor(screen, sideChips.gameObject(), {620, -170, 0}, {400, -540, 0});
+    built.view->stacks[kSideBetStack] = &sideChips;
     auto& slide = side.AddComponent<engine::ui::TweenScale>();
     slide.from = {0.2F, 0.2F, 1};
     slide.to = {1, 1, 1};
