@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,33 +192,33 @@ TEST_F(Hands, ASplitWithoutAnOtherHandLeavesTheCard) {
 TEST_F(Hands, ResultsShowTheirTextBackgroundAndBadge) {
     struct Case {
         const char* name;
-        void (HandLayout::*call)();
+        std::function<void(HandLayout&)> call;
         const char* text;
-        engine::Ref<GameObject> HandLayout::*background;
+        const char* background;
         bool badgeKept;
     };
     const Case cases[] = {
-        {"neutral", &HandLayout::ShowNeutral, "", &HandLayout::blueBG, false},
-        {"win", &HandLayout::ShowWin, "WIN", &HandLayout::greenBG, true},
-        {"lose", &HandLayout::ShowLose, "LOSE", &HandLayout::redBG, true},
-        {"bust", &HandLayout::ShowBust, "BUST", &HandLayout::redBG, false},
-        {"push", &HandLayout::ShowPush, "PUSH", &HandLayout::yellowBG, true},
+        {"neutral", [](HandLayout& h) { h.ShowNeutral(); }, "", "Blue", false},
+        {"win", [](HandLayout& h) { h.ShowWin(); }, "WIN", "Green", true},
+        {"lose", [](HandLayout& h) { h.ShowLose(); }, "LOSE", "Red", true},
+        {"bust", [](HandLayout& h) { h.ShowBust(); }, "BUST", "Red", false},
+        {"push", [](HandLayout& h) { h.ShowPush(); }, "PUSH", "Yellow", true},
     };
+    HandLayout& hand = hand1_;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        hand1_.SetHandScore(21);
-        hand1_.ShowBlackJack(true);
-        hand1_.ShowSayBox(false);
-        (hand1_.*c.call)();
-        EXPECT_EQ(hand1_.winLose->text(), c.text);
-        for (auto bg : {&HandLayout::greenBG, &HandLayout::redBG, &HandLayout::blueBG,
-                        &HandLayout::yellowBG}) {
-            EXPECT_EQ(Active(hand1_.*bg), bg == c.background);
+        hand.SetHandScore(21);
+        hand.ShowBlackJack(true);
+        hand.ShowSayBox(false);
+        c.call(hand);
+        EXPECT_EQ(hand.winLose->text(), c.text);
+        for (const auto* bg : {&hand.greenBG, &hand.redBG, &hand.blueBG, &hand.yellowBG}) {
+            EXPECT_EQ((*bg)->ActiveSelf(), (*bg)->Name() == c.background) << (*bg)->Name();
         }
-        EXPECT_TRUE(Active(hand1_.sayBox));
-        EXPECT_EQ(hand1_.isBlackJack, c.badgeKept);
-        EXPECT_EQ(Active(hand1_.blackjackIcon), c.badgeKept);
-        EXPECT_EQ(hand1_.handScore->gameObject().ActiveSelf(), !c.badgeKept);
+        EXPECT_TRUE(Active(hand.sayBox));
+        EXPECT_EQ(hand.isBlackJack, c.badgeKept);
+        EXPECT_EQ(Active(hand.blackjackIcon), c.badgeKept);
+        EXPECT_EQ(hand.handScore->gameObject().ActiveSelf(), !c.badgeKept);
     }
 }
 
