@@ -5,11 +5,12 @@
 #include <cstdio>
 
 #include "app/App.h"
-#include "app/core/Notification.h"
+#include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "blackjack/table/TableServices.h"
 #include "blackjack/view/TableTexts.h"
 #include "engine/core/Find.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Transform.h"
@@ -20,7 +21,15 @@ namespace {
 
 struct HudStatics {
     engine::Ref<ResourceManager> instance;
+    int firstLevelOnLoad = 0;
+    bool shouldShowUpdateProfilePrompt = true;
 };
+
+HudStatics& Statics() {
+    static HudStatics outside;  // no engine: nothing to keep
+    HudStatics* state = engine::StaticState<HudStatics>();
+    return state != nullptr ? *state : outside;
+}
 
 constexpr float kGreyedAlpha = 0.3F;
 constexpr std::int32_t kClubPointsLevelUp = 50;
@@ -29,14 +38,53 @@ constexpr std::int32_t kLevelUpCondition = 0;
 }  // namespace
 
 ResourceManager* ResourceManager::Instance() {
-    HudStatics* state = engine::StaticState<HudStatics>();
-    if (state == nullptr) return nullptr;
-    if (!state->instance) state->instance = engine::FindObjectOfType<ResourceManager>();
-    return state->instance.Get();
+    HudStatics& state = Statics();
+    if (!state.instance) state.instance = engine::FindObjectOfType<ResourceManager>();
+    return state.instance.Get();
+}
+
+int ResourceManager::firstLevelOnLoad() {
+    return Statics().firstLevelOnLoad;
+}
+
+bool ResourceManager::ShouldShowUpdateProfilePrompt() {
+    return Statics().shouldShowUpdateProfilePrompt;
 }
 
 void ResourceManager::Awake() {
     Answers("CloseTopUpChipsPrompt", &ResourceManager::CloseTopUpChipsPrompt);
+    Answers("OnDataReady", &ResourceManager::OnDataReady);
+    Answers("UpdatePlayerStats", &ResourceManager::UpdatePlayerStats);
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->AddObserver(Self(), "OnDataReady");
+        center->AddObserver(Self(), "UpdatePlayerStats");
+    }
+}
+
+void ResourceManager::OnDataReady() {
+    engine::log::Warning(
+        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ Getting Initial Player Level...");
+    const Player* player = App::Player();
+    if (player == nullptr) return;
+    Statics().firstLevelOnLoad = player->level;
+    if (App::Storage() != nullptr) UpdatePlayerStats();
+}
+
+void ResourceManager::UpdatePlayerStats() {
+    if (const Player* player = App::Player()) SetExpLevel(player->level);
+}
+
+void ResourceManager::ShowLevelUp(int /*oldLevel*/, int /*newLevel*/, std::int64_t /*reward*/) {
+    HudStatics& state = Statics();
+    const Player* player = App::Player();
+    TableServices& services = Services();
+    if (player == nullptr || !state.shouldShowUpdateProfilePrompt ||
+        player->Properties().profile_name() != "Player" || !services.isFeatureUnlocked ||
+        !services.isFeatureUnlocked("UPDATE PROFILE", 9)) {
+        return;
+    }
+    if (services.openWindow) services.openWindow("UpdateProfilePopup", 130);
+    state.shouldShowUpdateProfilePrompt = false;
 }
 
 E_CHIP_COLOR ResourceManager::ChipScoreColor(std::int64_t total) const {

@@ -32,6 +32,10 @@ public:
 
     // The scene's HUD, or null.
     static ResourceManager* Instance();
+    // The player's level when the data was last ready; kept for the run of the app.
+    static int firstLevelOnLoad();
+    // The profile-update prompt is offered at most once per run of the app.
+    static bool ShouldShowUpdateProfilePrompt();
 
     engine::Ref<engine::ui::UISlider> expBar;
     engine::Ref<engine::ui::UILabel> expLevel;
@@ -91,6 +95,10 @@ public:
     void ShowTopUpChipsPrompt(bool show, float delay);
     void CloseTopUpChipsPrompt();
     void HandleHand(bool isHandStart);
+    // May offer the profile-update prompt to a player who kept the default name.
+    void ShowLevelUp(int oldLevel, int newLevel, std::int64_t reward);
+    void OnDataReady();
+    void UpdatePlayerStats();
 
 protected:
     void Awake() override;

@@ -443,8 +443,13 @@ void TableScreen::ShowExperience() {
         hud->SetExpLevel(player->level);
         hud->SetExpBar(exp, target, exp, target, false);
     } else if (exp != shownExp_ || player->level != shownLevel_) {
-        hud->SetExpBar(shownExp_, shownTarget_, exp, target, player->level > shownLevel_);
-        if (player->level <= shownLevel_) hud->SetExpLevel(player->level);
+        const bool leveled = player->level > shownLevel_;
+        hud->SetExpBar(shownExp_, shownTarget_, exp, target, leveled);
+        if (leveled) {
+            hud->ShowLevelUp(shownLevel_, player->level, 0);
+        } else {
+            hud->SetExpLevel(player->level);
+        }
     }
     shownExp_ = exp;
     shownTarget_ = target;

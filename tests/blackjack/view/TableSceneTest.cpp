@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -243,6 +244,26 @@ TEST_F(TableSceneTest, PicturesOfBettingAndOfASplitInBothLayouts) {
         Picture(std::string("split-") + layout.name, layout.width, layout.height);
         RunUntilSettled();
     }
+}
+
+TEST_F(TableSceneTest, TheProfilePromptIsOfferedOncePerRunToAPlayerWithTheDefaultName) {
+    auto& hud = *blackjack::ResourceManager::Instance();
+    const auto prompts = [] {
+        const auto& calls = blackjack::Services().calls;
+        return std::count(calls.begin(), calls.end(), "window UpdateProfilePopup 130");
+    };
+    App::Player()->Properties().profile_name("Player");
+    for (int level = 10; level < 13; ++level) hud.ShowLevelUp(level, level + 1, 0);
+    EXPECT_EQ(prompts(), 1);
+    EXPECT_FALSE(blackjack::ResourceManager::ShouldShowUpdateProfilePrompt());
+}
+
+TEST_F(TableSceneTest, DataReadyShowsThePlayersLevelAndKeepsIt) {
+    App::Player()->level = 12;
+    auto& hud = *blackjack::ResourceManager::Instance();
+    hud.OnDataReady();
+    EXPECT_EQ(blackjack::ResourceManager::firstLevelOnLoad(), 12);
+    EXPECT_EQ(hud.expLevel->text(), "12");
 }
 
 }  // namespace
