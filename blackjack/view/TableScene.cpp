@@ -176,7 +176,7 @@ GameObject& MakeFlyout(GameObject& parent, std::string name, Vec3 at,
         lock.SetText("LOCK");
         lock.SetColor(kWhite);
         info.levelLock = &lock.gameObject();
-        GameObject& group = AddChild(holder, "Bonus", {112, 0, 0});
+        GameObject& group = AddChild(holder, "Bonus", {102, 0, 0});
         auto& bonus = AddLabel(group, "BonusExp", {}, 22, 0, kOverlayDepth + 4);
         bonus.SetColor({0.1F, 0.35F, 0.8F, 1});
         info.experienceGroup = &group;
@@ -536,6 +536,7 @@ void BuildPanels(GameObject& top, Built& built) {
     sideCaption.SetColor(kWhite);
     // Beside the panel rather than in it, so that a hidden panel still clears its swept chips.
     ChipLayout& sideChips = MakeStack(top, "SideBetChips", {});
+    sideChips.gameObject().AddComponent<engine::ui::UIPanel>().SetDepth(6);
     PlaceFor(screen, sideChips.gameObject(), {620, -170, 0}, {400, -540, 0});
     built.view->stacks[kSideBetStack] = &sideChips;
     auto& slide = side.AddComponent<engine::ui::TweenScale>();
