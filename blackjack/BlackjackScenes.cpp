@@ -3,6 +3,7 @@
 #include "app/ApplicationObject.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
@@ -13,7 +14,9 @@
 namespace zentorra::BlackjackScenes {
 namespace {
 
-void BuildLobby() {
+// What each of the product's first scenes holds: the application object, the window system,
+// the texts and the feature locker.
+void BuildProductObjects() {
     CreateApplicationObject<BlackjackApp>();
     Monolith::Instance();
     auto& texts = engine::GameObject::Create("Localization");
@@ -24,11 +27,22 @@ void BuildLobby() {
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
 }
 
+void BuildLobby() {
+    BuildProductObjects();
+}
+
+// Opened directly until the game lobby leads to it.
+void BuildTable() {
+    BuildProductObjects();
+    blackjack::BuildTableScene();
+}
+
 }  // namespace
 
 void Register() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
+    engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }
 

@@ -5,6 +5,8 @@
 namespace zentorra::BlackjackScenes {
 
 inline constexpr const char* kLobby = "GameLobby";
+// Opened first until the game lobby lands.
+inline constexpr const char* kTable = "BlackjackTable";
 
 // Registers the product's scenes with the current engine.
 void Register();

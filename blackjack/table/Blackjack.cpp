@@ -450,10 +450,8 @@ void Blackjack::hideSideBetPanel() {
 void Blackjack::hitButtonPressed() {
     if (round_.phase() != Round::Phase::Decision) return;
     const Step next = round_.Hit();
-    const blackjack::Hand& cards = round_.hand(round_.currentHand);
     const int hand = round_.currentHand;
-    const blackjack::CardCode code = cards.Card(cards.Count() - 1);
-    ShowOnView("Hit", [=](blackjack::TableView& v) { v.ShowCard(hand, code, false); });
+    ShowDrawnCard("Hit", hand);
     if (next.name != Step::Name::Decide) {
         disableButtons();
         if (round_.result(hand) == HandResult::BUST) CheckTopUpChips();
@@ -482,6 +480,7 @@ void Blackjack::doubleDownButtonPressed() {
     ShowOnView("Double down", [=](blackjack::TableView& v) { v.ShowChips(hand, shown); });
     placeChips(hand, ladder_.bet);
     const Step next = round_.DoubleDown();
+    ShowDrawnCard("Double down", hand);
     if (round_.result(hand) == HandResult::BUST) CheckTopUpChips();
     Run(next);
 }
@@ -508,10 +507,7 @@ void Blackjack::splitButtonPressed() {
     });
     placeChips(PLAYER_HAND_2, bet);
     const Step next = round_.SplitSecondCard();
-    const blackjack::Hand& cards = round_.hand(PLAYER_HAND_1);
-    const blackjack::CardCode code = cards.Card(cards.Count() - 1);
-    ShowOnView("Split button error when checking for blackjack",
-               [=](blackjack::TableView& v) { v.ShowCard(PLAYER_HAND_1, code, false); });
+    ShowDrawnCard("Split button error when checking for blackjack", PLAYER_HAND_1);
     Run(next);
 }
 
@@ -529,34 +525,40 @@ void Blackjack::dealNextHand() {
     const bool toSecond = round_.currentHand == PLAYER_HAND_1 && round_.didSplit;
     const Step next = round_.DealNextHand();
     if (toSecond) {
-        const blackjack::Hand& cards = round_.hand(PLAYER_HAND_2);
-        const blackjack::CardCode code = cards.Card(cards.Count() - 1);
-        ShowOnView("Next hand", [=](blackjack::TableView& v) {
+        ShowOnView("Next hand", [](blackjack::TableView& v) {
             v.ShowHighlight(PLAYER_HAND_1, false);
             v.ShowHighlight(PLAYER_HAND_2, true);
-            v.ShowCard(PLAYER_HAND_2, code, false);
         });
+        ShowDrawnCard("Next hand", PLAYER_HAND_2);
     }
     Run(next);
 }
 
+void Blackjack::ShowDrawnCard(const char* stage, int hand) {
+    const blackjack::Hand& cards = round_.hand(hand);
+    if (cards.Count() == 0) return;
+    const blackjack::CardCode code = cards.Card(cards.Count() - 1);
+    const int total = cards.Total();
+    ShowOnView(stage, [=](blackjack::TableView& v) {
+        v.ShowCard(hand, code, false);
+        v.ShowTotal(hand, total);
+    });
+}
+
 void Blackjack::revealDealerHand() {
-    ShowOnView("Reveal", [](blackjack::TableView& v) {
+    const int total = round_.hand(DEALER_HAND).Total();
+    ShowOnView("Reveal", [total](blackjack::TableView& v) {
         v.ShowHighlight(PLAYER_HAND_1, false);
         v.ShowHighlight(PLAYER_HAND_2, false);
         v.RevealDealer();
+        v.ShowTotal(DEALER_HAND, total);
     });
 }
 
 void Blackjack::dealerPlay() {
     const int before = round_.hand(DEALER_HAND).Count();
     const Step next = round_.DealerPlay();
-    const blackjack::Hand& dealer = round_.hand(DEALER_HAND);
-    if (dealer.Count() > before) {
-        const blackjack::CardCode code = dealer.Card(dealer.Count() - 1);
-        ShowOnView("Dealer",
-                   [=](blackjack::TableView& v) { v.ShowCard(DEALER_HAND, code, false); });
-    }
+    if (round_.hand(DEALER_HAND).Count() > before) ShowDrawnCard("Dealer", DEALER_HAND);
     Run(next);
 }
 
@@ -719,8 +721,11 @@ void Blackjack::Update() {
     for (std::size_t stack = 0; stack < chipsToPlace_.size(); ++stack) {
         auto& queue = chipsToPlace_[stack];
         if (queue.empty()) continue;
+        const auto color = static_cast<blackjack::E_CHIP_COLOR>(queue.front());
         queue.pop_front();
         ++chipsShown_[stack];
+        const int index = static_cast<int>(stack);
+        ShowOnView("Chips", [=](blackjack::TableView& v) { v.SpawnChip(index, color); });
         if (!queue.empty()) chipFrameTimer_ = 3;
     }
 }

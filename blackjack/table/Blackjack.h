@@ -158,6 +158,8 @@ private:
     void setupGameButtons();
     void setupInsuranceButtons();
     void revealDealerHand();
+    // The hand's newest card, face up, with the hand's total.
+    void ShowDrawnCard(const char* stage, int hand);
     void placeChips(int stack, std::int64_t amount);
     // Labels the bet's top chip when the video double is on, once the chips have landed.
     engine::Routine checkVideoMultiplier();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "blackjack/table/Cards.h"
+#include "blackjack/table/ChipSplit.h"
 
 namespace zentorra::blackjack {
 
@@ -20,6 +21,8 @@ public:
     virtual void RevealDealer() {}
     virtual void ShowResult(int /*hand*/, HandResult /*result*/) {}
     virtual void ShowChips(int /*stack*/, std::int64_t /*amount*/) {}
+    // One chip of a bet lands on its stack, from the player's side.
+    virtual void SpawnChip(int /*stack*/, E_CHIP_COLOR /*color*/) {}
     virtual void DealerPays(int /*stack*/, std::int64_t /*amount*/) {}
     virtual void ChipsToDealer(int /*stack*/) {}
     virtual void ChipsToPlayer(int /*stack*/) {}

@@ -50,7 +50,8 @@ TEST_P(ProductStart, StartsWithThePlayerTheConfigurationTheErrorReporterAndTheUi
     EXPECT_EQ(App::Config()->gameName, "Blackjack") << "the packed configuration";
     EXPECT_NE(engine::FindObjectOfType<ErrorReporter>(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<Monolith>(), nullptr);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "GameLobby");
+    // The blackjack product opens its table until its game lobby lands.
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), IsBlackjack() ? "BlackjackTable" : "GameLobby");
 }
 
 std::string ProductName(const ::testing::TestParamInfo<Product>& product) {

@@ -1,0 +1,270 @@
+// The table's scene as a player meets it: every control reached by a tap on its place on the
+// screen, and pictures of the table in both layouts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/App.h"
+#include "app/AppTestSupport.h"
+#include "app/player/Economy.h"
+#include "app/player/Player.h"
+#include "blackjack/BlackjackScenes.h"
+#include "blackjack/table/Blackjack.h"
+#include "blackjack/table/TableServices.h"
+#include "blackjack/view/TableScene.h"
+#include "engine/core/Find.h"
+#include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDraw.h"
+#include "engine/ui/UIInput.h"
+#include "platform/Adverts.h"
+
+namespace zentorra::testing {
+namespace {
+
+using blackjack::CardCode;
+using HR = blackjack::HandResult;
+
+constexpr CardCode A = 0, C4 = 3, C7 = 6, C8 = 7, K = 12;
+
+class TableSceneTest : public AppFixture {
+protected:
+    TableSceneTest() {
+        engine::log::SetEcho(false);
+        blackjack::ResetServices();
+        adverts_ = platform::Adverts::Install(std::make_unique<platform::DesktopAdverts>());
+        BlackjackScenes::Register();
+        engine::SceneManager::LoadScene(BlackjackScenes::kTable);
+        world.StepFrames(3);
+        App::Player()->SetCredits(100000);
+        App::Player()->level = 10;
+        App::Player()->PLAYER_STATS()["dealerautobust"] = 100;
+        Economy::setLevel(10);
+        table().OnDataReady();
+        world.StepFrames(2);
+    }
+    ~TableSceneTest() override {
+        platform::Adverts::Install(std::move(adverts_));
+        engine::log::SetEcho(true);
+    }
+
+    static Blackjack& table() { return *Blackjack::Instance(); }
+    static blackjack::TableScreen& screen() {
+        return *engine::FindObjectOfType<blackjack::TableScreen>();
+    }
+    static engine::GameObject* Find(const std::string& path) {
+        return screen().root->gameObject().FindChild(path);
+    }
+
+    // A tap at the control's place on screen, as a player's pointer would make it.
+    void Tap(const std::string& path) {
+        world.StepFrames(1);
+        engine::GameObject* holder = Find(path);
+        ASSERT_NE(holder, nullptr) << path;
+        ASSERT_TRUE(holder->ActiveInHierarchy()) << path << " is hidden";
+        engine::GameObject* button = holder->FindChild("Background");
+        ASSERT_NE(button, nullptr) << path;
+        const auto* camera = engine::ui::UICamera::ForObject(*button);
+        ASSERT_NE(camera, nullptr);
+        const auto at = camera->WorldToScreenPoint(engine::ui::Transform::PositionOf(*button));
+        const engine::ui::Vec2 window{at.x,
+                                      static_cast<float>(engine::ui::Screen::height()) - at.y};
+        ASSERT_EQ(engine::ui::UIInput::Raycast(window), button) << path << " is covered";
+        engine::ui::UIInput::Tap(window);
+        world.StepFrames(1);
+    }
+    // Steps until the table waits for the player or has settled the deal.
+    void RunUntilDecision() {
+        world.RunUntil(
+            [] {
+                const auto phase = table().round().phase();
+                return phase == blackjack::Round::Phase::Decision ||
+                       phase == blackjack::Round::Phase::Insurance ||
+                       (phase == blackjack::Round::Phase::Betting && !table().handInProgress());
+            },
+            2400);
+        world.StepFrames(2);
+    }
+    void RunUntilSettled() {
+        world.RunUntil(
+            [] {
+                return table().round().phase() == blackjack::Round::Phase::Betting &&
+                       !table().handInProgress() && !table().IsInvoking("setupBetButtons");
+            },
+            2400);
+    }
+    bool Shown(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+
+    // Writes the table as the game draws it and checks the picture holds more than the felt.
+    void Picture(const std::string& name, int width, int height) {
+        engine::ui::Screen::SetSize(width, height);
+        const auto folder = std::filesystem::temp_directory_path() / "brevanto-table-shots";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / (name + ".png");
+        const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
+            engine::ui::FillDrawList(frame);
+        };
+        ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
+                                                   {file, 2, width, height}));
+        const auto bytes = engine::Files::ReadBytes(file);
+        ASSERT_TRUE(bytes.has_value());
+        engine::Texture picture;
+        ASSERT_TRUE(picture.LoadImage(*bytes));
+        ASSERT_EQ(picture.Width(), width);
+        ASSERT_EQ(picture.Height(), height);
+        const auto pixels = picture.Pixels();
+        // The felt's own colour, as the picture holds it.
+        const int felt[3] = {13, 92, 51};
+        int drawn = 0;
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            const int distance = std::abs(pixels[i] - felt[0]) +
+                                 std::abs(pixels[i + 1] - felt[1]) +
+                                 std::abs(pixels[i + 2] - felt[2]);
+            if (distance > 60) ++drawn;
+        }
+        EXPECT_GT(drawn, width * height / 8)
+            << name << ": cards, chips, panels and texts stand out of the felt";
+    }
+
+private:
+    std::unique_ptr<platform::Adverts> adverts_;
+};
+
+TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
+    struct Case {
+        const char* name;
+        std::vector<CardCode> cards;
+        std::vector<std::string> presses;  // after the deal, in order
+        HR hand1;
+        HR hand2;
+        bool dealerRevealed = true;  // a surrender leaves the hole card down
+    };
+    const Case cases[] = {
+        {"hit then stand", {C8, C7, C8, K, C4}, {"Controls/Hit", "Controls/Stand"}, HR::WON,
+         HR::UNEVAL},
+        {"double down", {C4, C7, C7, K, K}, {"Controls/DoubleDown"}, HR::WON, HR::UNEVAL},
+        {"surrender", {C8, C7, C8, K}, {"Controls/Surrender"}, HR::UNEVAL, HR::UNEVAL, false},
+        {"split, stand twice", {C8, C7, C8, K, K, C4}, {"Controls/Split", "Controls/Stand",
+                                                        "Controls/Stand"}, HR::WON, HR::LOST},
+        {"insurance bought", {C8, A, C8, C4, K, K}, {"Controls/Insurance", "Controls/Stand"},
+         HR::WON, HR::UNEVAL},
+        {"insurance refused", {C8, A, C8, C4, K, K}, {"Controls/NoInsurance", "Controls/Stand"},
+         HR::WON, HR::UNEVAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table().shoe().Stack(c.cards);
+        Tap("Controls/Deal");
+        for (const std::string& press : c.presses) {
+            RunUntilDecision();
+            Tap(press);
+        }
+        RunUntilSettled();
+        world.StepFrames(1);
+        EXPECT_EQ(table().round().result(blackjack::PLAYER_HAND_1), c.hand1);
+        EXPECT_EQ(table().round().result(blackjack::PLAYER_HAND_2), c.hand2);
+        EXPECT_TRUE(Shown("Controls/Deal"));
+        EXPECT_FALSE(Shown("Controls/Hit"));
+        // Every card drawn lies on the table, under its hand's total.
+        for (int hand : {blackjack::PLAYER_HAND_1, blackjack::PLAYER_HAND_2,
+                         blackjack::DEALER_HAND}) {
+            const blackjack::Hand& cards = table().round().hand(hand);
+            const blackjack::HandLayout& layout = *screen().hands[static_cast<std::size_t>(hand)];
+            EXPECT_EQ(static_cast<int>(layout.handCards.size()), cards.Count()) << hand;
+            if (cards.Count() > 0 && (hand != blackjack::DEALER_HAND || c.dealerRevealed)) {
+                EXPECT_EQ(layout.handScore->text(), std::to_string(cards.Total())) << hand;
+            }
+        }
+    }
+}
+
+TEST_F(TableSceneTest, TheFlyoutsChooseTheBetAndTheSideBet) {
+    Tap("Controls/BetGroup/Bet");
+    ASSERT_TRUE(Shown("Controls/BetFlyout"));
+    const std::int32_t third = table().ladder().betInfos[2].betAmount;
+    Tap("Controls/BetFlyout/Item2");
+    EXPECT_FALSE(Shown("Controls/BetFlyout"));
+    EXPECT_EQ(table().ladder().bet, third);
+    EXPECT_EQ(Find("Controls/BetGroup/Bet/Caption")->GetComponent<engine::ui::UILabel>()->text(),
+              blackjack::Amount(third));
+
+    EXPECT_EQ(Find("Controls/SideBet/Caption")->GetComponent<engine::ui::UILabel>()->text(),
+              "NONE");
+    Tap("Controls/SideBet");
+    Tap("Controls/SideBetFlyout/Extra/MaxSideBet");
+    EXPECT_GT(table().ladder().sideBet, 0);
+    world.StepFrames(2);
+    EXPECT_TRUE(Shown("SideBetPanel"));
+    EXPECT_EQ(Find("Controls/SideBet/Caption")->GetComponent<engine::ui::UILabel>()->text(),
+              blackjack::Amount(table().ladder().sideBet));
+}
+
+TEST_F(TableSceneTest, PicturesOfBettingAndOfASplitInBothLayouts) {
+    struct Layout {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Layout& layout : {Layout{"landscape", 1280, 720}, Layout{"portrait", 720, 1280}}) {
+        SCOPED_TRACE(layout.name);
+        engine::ui::Screen::SetSize(layout.width, layout.height);
+        world.StepFrames(2);
+        Tap("Controls/SideBet");
+        Tap("Controls/SideBetFlyout/Item3");
+        world.StepFrames(90);
+        Tap("Controls/BetGroup/Bet");
+        Picture(std::string("betting-") + layout.name, layout.width, layout.height);
+        Tap("Controls/BetFlyout/Item3");
+
+        table().shoe().Stack({C8, C7, C8, K, K, C4});
+        Tap("Controls/Deal");
+        RunUntilDecision();
+        Tap("Controls/Split");
+        RunUntilDecision();
+        Tap("Controls/Stand");
+        RunUntilDecision();
+        Tap("Controls/Stand");
+        world.RunUntil(
+            [] { return table().round().result(blackjack::PLAYER_HAND_2) != HR::UNEVAL; }, 2400);
+        world.StepFrames(20);
+        Picture(std::string("split-") + layout.name, layout.width, layout.height);
+        RunUntilSettled();
+    }
+}
+
+TEST_F(TableSceneTest, TheProfilePromptIsOfferedOncePerRunToAPlayerWithTheDefaultName) {
+    auto& hud = *blackjack::ResourceManager::Instance();
+    const auto prompts = [] {
+        const auto& calls = blackjack::Services().calls;
+        return std::count(calls.begin(), calls.end(), "window UpdateProfilePopup 130");
+    };
+    App::Player()->Properties().profile_name("Player");
+    for (int level = 10; level < 13; ++level) hud.ShowLevelUp(level, level + 1, 0);
+    EXPECT_EQ(prompts(), 1);
+    EXPECT_FALSE(blackjack::ResourceManager::ShouldShowUpdateProfilePrompt());
+}
+
+TEST_F(TableSceneTest, DataReadyShowsThePlayersLevelAndKeepsIt) {
+    App::Player()->level = 12;
+    auto& hud = *blackjack::ResourceManager::Instance();
+    hud.OnDataReady();
+    EXPECT_EQ(blackjack::ResourceManager::firstLevelOnLoad(), 12);
+    EXPECT_EQ(hud.expLevel->text(), "12");
+}
+
+}  // namespace
+}  // namespace zentorra::testing
