@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppTestSupport.h"
+#include "app/core/NotificationCenter.h"
+#include "app/player/Player.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "slots/engine/BrevantoGame.h"
+#include "slots/engine/ReelsManager.h"
+#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/SlotsGameScene.h"
+
+namespace zentorra {
+namespace {
+
+using engine::Decimal;
+using State = ReelsManager::SpinState;
+
+// Each notification of a spin with the game time at which it came.
+class SpinTimeline : public engine::Behaviour {
+public:
+    struct Entry {
+        std::string name;
+        double time;
+    };
+    std::vector<Entry> entries;
+
+    void Awake() override {
+        Answers("OnSlotsEngine_SpinStarted", &SpinTimeline::EngineStarted);
+        Answers("OnSpinStarted", &SpinTimeline::Started);
+        Answers("OnSlotsEngine_Postspin", &SpinTimeline::Postspin);
+        Answers("OnSlotsEngine_SpinEnded", &SpinTimeline::EngineEnded);
+        Answers("OnSpinEnded", &SpinTimeline::Ended);
+        for (const char* name : {"OnSlotsEngine_SpinStarted", "OnSpinStarted",
+                                 "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded",
+                                 "OnSpinEnded"}) {
+            NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
+        }
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Entry& entry : entries) names.push_back(entry.name);
+        return names;
+    }
+    double TimeOf(const std::string& name) const {
+        for (const Entry& entry : entries) {
+            if (entry.name == name) return entry.time;
+        }
+        return -1;
+    }
+
+private:
+    void Add(const char* name) { entries.push_back({name, engine::Time::time()}); }
+    void EngineStarted() { Add("OnSlotsEngine_SpinStarted"); }
+    void Started() { Add("OnSpinStarted"); }
+    void Postspin() { Add("OnSlotsEngine_Postspin"); }
+    void EngineEnded() { Add("OnSlotsEngine_SpinEnded"); }
+    void Ended() { Add("OnSpinEnded"); }
+};
+
+class ReelsManagerTest : public testing::AppFixture {
+protected:
+    ReelsManagerTest() {
+        engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });
+        engine::SceneManager::LoadScene("Machine");
+        BrevantoGame::levelName = "Tessel1";
+        world.StepFrames(1);
+        App::Player()->SetCredits(1000000);
+        slots().SetMachine(MachineType::Tessel1, 1);
+        slots().debugForceFixed = true;
+        slots().debugFixedResults = {"10", "10", "10", "10", "10"};
+        // Observing before the view, so nested posts are seen in the order they are made.
+        timeline = &world.Spawn<SpinTimeline>("Timeline");
+        BuildSlotsGameScene();
+        world.StepFrames(1);
+        manager().SeedView(7);
+    }
+
+    SlotsEngine& slots() { return *SlotsEngine::Instance(); }
+    SlotMachine& machine() { return *slots().machine(); }
+    ReelsManager& manager() { return *ReelsManager::Instance(); }
+
+    struct ReelTimes {
+        double stop = -1;
+        double settle = -1;
+    };
+    // Steps until the view is idle again (at most 10 s), noting when each reel stops and settles.
+    std::vector<ReelTimes> RunSpin() {
+        std::vector<ReelTimes> times(manager().ReelCount());
+        std::vector<Reel::ReelState> last(times.size(), Reel::ReelState::spinning);
+        world.RunUntil(
+            [&] {
+                for (std::size_t i = 0; i < times.size(); ++i) {
+                    const Reel::ReelState now = manager().GetReel(i).State();
+                    if (now == Reel::ReelState::stopping && last[i] != now) times[i].stop = previousTime;
+                    if (now == Reel::ReelState::idle && last[i] == Reel::ReelState::stopping) {
+                        times[i].settle = previousTime;
+                    }
+                    last[i] = now;
+                }
+                previousTime = engine::Time::time();
+                return manager().GetSpinState() == State::Idle &&
+                       timeline->TimeOf("OnSpinEnded") >= 0;
+            },
+            600);
+        return times;
+    }
+
+    void ExpectShownCellsEqualTheMachine() {
+        for (int reel = 0; reel < machine().numberOfReels; ++reel) {
+            for (int row = 0; row < machine().numberOfRows; ++row) {
+                auto sprite = manager().GetSymbolObject(reel, row);
+                ASSERT_TRUE(sprite);
+                EXPECT_EQ(sprite->spriteName(), machine().GetSymbol(reel, row))
+                    << "reel " << reel << " row " << row;
+            }
+        }
+    }
+
+    SpinTimeline* timeline = nullptr;
+    double previousTime = 0;
+};
+
+TEST_F(ReelsManagerTest, ReelsStopInOrderSettleAndEndTheSpinAfterThePayout) {
+    ASSERT_EQ(manager().ReelCount(), 5u);
+    ExpectShownCellsEqualTheMachine();
+    const double start = engine::Time::time();
+    previousTime = start;
+    manager().SpinButtonPressed();
+    EXPECT_EQ(manager().GetSpinState(), State::Windup);
+    const auto times = RunSpin();
+
+    constexpr double kFrame = engine::HeadlessWorld::kFrameTime;
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        const double expectedStop = 0.8 + 0.3 * static_cast<double>(k);
+        EXPECT_NEAR(times[k].stop - start, expectedStop, 1.5 * kFrame) << "reel " << k;
+        EXPECT_NEAR(times[k].settle - times[k].stop, 0.54, 1.5 * kFrame) << "reel " << k;
+    }
+    EXPECT_EQ(timeline->Names(),
+              (std::vector<std::string>{"OnSlotsEngine_SpinStarted", "OnSpinStarted",
+                                        "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded",
+                                        "OnSpinEnded"}));
+    EXPECT_NEAR(timeline->TimeOf("OnSpinEnded") - timeline->TimeOf("OnSlotsEngine_SpinEnded"),
+                0.2, 1.5 * kFrame);
+    EXPECT_EQ(manager().GetSpinState(), State::Idle);
+    EXPECT_GT(machine().finalCreditPayout, Decimal()) << "five 10s were forced";
+    ExpectShownCellsEqualTheMachine();
+    EXPECT_EQ(std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
+                         std::string("reels.stop")),
+              5);
+}
+
+TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
+    previousTime = engine::Time::time();
+    manager().SpinButtonPressed();
+    world.RunFor(0.5);  // every wind-up has ended
+    ASSERT_EQ(manager().GetSpinState(), State::Spin);
+    const double press = engine::Time::time();
+    manager().SpinButtonPressed();
+    manager().SpinButtonPressed();  // a second press does nothing more
+    previousTime = press;
+    const auto times = RunSpin();
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        EXPECT_NEAR(times[k].settle - press, 0.018 * static_cast<double>(k) + 0.54, 1.5 / 60)
+            << "reel " << k;
+    }
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+}
+
+TEST_F(ReelsManagerTest, AStraySettledReportAfterTheHandBackPaysNothingTwice) {
+    manager().SpinButtonPressed();
+    RunSpin();
+    const Decimal balance = App::Player()->credits();
+    const auto count = timeline->entries.size();
+    manager().ReelChangedSpinningState(false);
+    world.RunFor(1.0);
+    EXPECT_EQ(timeline->entries.size(), count);
+    EXPECT_EQ(App::Player()->credits(), balance);
+}
+
+TEST_F(ReelsManagerTest, SymbolPositionsOutsideTheReelsGiveNoneAndALogLine) {
+    engine::log::Capture log;
+    EXPECT_FALSE(manager().GetSymbolPosition(0, 7).has_value());
+    EXPECT_FALSE(manager().GetSymbolObject(9, 0));
+    EXPECT_GE(log.Count(engine::log::Level::Error), 2u);
+    const auto left = manager().GetSymbolPosition(-1, 1, 50);
+    const auto first = manager().GetSymbolPosition(0, 1);
+    const auto top = manager().GetSymbolPosition(0, 0);
+    const auto bottom = manager().GetSymbolPosition(0, 2);
+    const auto right = manager().GetSymbolPosition(5, 1, 50);
+    const auto last = manager().GetSymbolPosition(4, 1);
+    ASSERT_TRUE(left && first && top && bottom && right && last);
+    EXPECT_NEAR(left->x, first->x - 50, 1e-4);
+    EXPECT_NEAR(right->x, last->x + 50, 1e-4);
+    EXPECT_NEAR(first->x, -last->x, 1e-4) << "the reels are centred";
+    EXPECT_GT(top->y - first->y, 0.0f);
+    EXPECT_NEAR(top->y - first->y, first->y - bottom->y, 1e-4) << "rows evenly spaced";
+    EXPECT_NEAR(first->y, 0, 1e-4) << "the middle row at the centre";
+}
+
+TEST(ReelsSpinStyle, AnOutOfRangeStyleGivesTheDefault) {
+    engine::log::Capture log;
+    EXPECT_EQ(ReelsManager::StyleFromIndex(2), ReelsManager::SpinStyle::Tumbler);
+    EXPECT_EQ(ReelsManager::StyleFromIndex(7), ReelsManager::SpinStyle::Staggered);
+    EXPECT_EQ(ReelsManager::StyleFromIndex(-1), ReelsManager::SpinStyle::Staggered);
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 2u);
+}
+
+}  // namespace
+}  // namespace zentorra
