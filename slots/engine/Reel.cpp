@@ -63,15 +63,14 @@ void Reel::BuildRing(const SlotMachine& machine) {
     ringRadius_ = config.RowSpacing() * static_cast<float>(machine.numberOfRows + 1) / 2.0f;
     const int count = std::max(config.motionBlurSymbolsCount, 1);
     const std::string suffix = config.useMotionBlur ? kBlurSuffix : "";
-    const float width = std::min(Reel2DSymbolsStrip::kSymbolSize * config.symbolScale,
-                                 config.motionBlurMaxWidth);
-    const float height = config.RowSpacing() * config.motionBlurStretch;
+    ringWidth_ = std::min(Reel2DSymbolsStrip::kSymbolSize * config.symbolScale,
+                          config.motionBlurMaxWidth);
+    ringHeight_ = config.RowSpacing() * config.motionBlurStretch;
     ring_.clear();
     for (int k = 0; k < count; ++k) {
         engine::GameObject& object = MakeChild(ringObject, fmt::format("s{}", k));
         auto& sprite = object.AddComponent<engine::ui::UISprite>();
         sprite.SetSpriteName(machine.GetSymbol(reelNumber, k) + suffix);
-        sprite.SetDimensions(width, height);
         sprite.SetDepth(k);
         ring_.emplace_back(&sprite);
     }
@@ -89,9 +88,9 @@ void Reel::PlaceRing() {
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
         const float facing = std::cos(radians);
         sprite->gameObject().SetActive(facing > 0);
-        auto& transform = engine::ui::Transform::Of(sprite->gameObject());
-        transform.SetLocalPosition({0, ringRadius_ * std::sin(radians), 0});
-        transform.SetLocalScale({1, std::max(facing, 0.0f), 1});
+        engine::ui::Transform::Of(sprite->gameObject())
+            .SetLocalPosition({0, ringRadius_ * std::sin(radians), 0});
+        sprite->SetDimensions(ringWidth_, ringHeight_ * std::max(facing, 0.0f));
     }
 }
 
@@ -103,11 +102,13 @@ void Reel::Update() {
 }
 
 void Reel::ShowMotionBlur(bool state) {
+    // A hide still waiting for its frame would blank a ring shown since.
+    if (ringHide_) StopCoroutine(ringHide_);
     if (state) {
         ringPanel_->SetAlpha(1);
         return;
     }
-    StartCoroutine([](Reel& self) -> engine::Routine {
+    ringHide_ = StartCoroutine([](Reel& self) -> engine::Routine {
         co_await engine::WaitForFrames{};
         self.ringPanel_->SetAlpha(0);
     }(*this));

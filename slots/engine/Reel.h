@@ -71,7 +71,10 @@ private:
     float rotationStep_ = 0;
     float ringAngle_ = 0;
     float ringRadius_ = 0;
+    float ringWidth_ = 0;
+    float ringHeight_ = 0;
     bool nearHitShown_ = false;
+    engine::RoutineHandle ringHide_;
     int backIndex_ = 0;
     engine::Ref<engine::GameObject> stripsRoot_;
     std::array<engine::Ref<Reel2DSymbolsStrip>, 2> strips_;

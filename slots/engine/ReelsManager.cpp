@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
 #include "slots/engine/SlotsEngine.h"
 
 namespace zentorra {
@@ -98,6 +99,13 @@ void ReelsManager::CreateReels() {
     // The grid lays the cells from x 0; centre the row of reels on the manager.
     const float half = reelDisplayConfig.gridColumnWidth * static_cast<float>(machine.numberOfReels - 1) / 2;
     engine::ui::Transform::Of(grid).SetLocalPosition({-half, 0, 0});
+    // Only the window shows: the cells above and below it and the back of the ring are cut.
+    if (auto* panel = GetComponent<engine::ui::UIPanel>()) {
+        panel->SetClipping(engine::ui::Clipping::AlphaClip);
+        panel->SetClipRange({0, 0, reelDisplayConfig.gridColumnWidth * static_cast<float>(machine.numberOfReels),
+                             reelDisplayConfig.RowSpacing() * static_cast<float>(machine.numberOfRows) /
+                                 kUnitsPerCell});
+    }
 }
 
 // Destroy is deferred to the end of the frame: a child is detached first so the loop ends.

@@ -9,6 +9,8 @@
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UIDraw.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "slots/engine/BrevantoGame.h"
@@ -154,6 +156,43 @@ TEST_F(ReelsManagerTest, ReelsStopInOrderSettleAndEndTheSpinAfterThePayout) {
     EXPECT_EQ(std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
                          std::string("reels.stop")),
               5);
+}
+
+TEST_F(ReelsManagerTest, ASpinInTheFirstFrameShowsEveryRingUntilItsReelStops) {
+    // The fixture's frame started the view; the rings' first hide is still a frame away.
+    manager().SpinButtonPressed();
+    world.RunFor(0.5);
+    for (std::size_t k = 0; k < manager().ReelCount(); ++k) {
+        EXPECT_EQ(manager().GetReel(k).RingPanel().alpha(), 1.0f) << "reel " << k;
+        EXPECT_FALSE(manager().GetReel(k).GetSymbolStrip(true).Shown()) << "reel " << k;
+    }
+    RunSpin();
+    for (std::size_t k = 0; k < manager().ReelCount(); ++k) {
+        EXPECT_EQ(manager().GetReel(k).RingPanel().alpha(), 0.0f) << "reel " << k;
+        EXPECT_TRUE(manager().GetReel(k).GetSymbolStrip(true).Shown()) << "reel " << k;
+    }
+}
+
+TEST_F(ReelsManagerTest, TheStoppedWindowDrawsExactlyTheMachinesVisibleSymbols) {
+    manager().SpinButtonPressed();
+    RunSpin();
+    engine::render::DrawList frame;
+    engine::ui::FillDrawList(frame);
+    std::vector<std::string> drawn;
+    for (const auto& command : frame.commands) {
+        if (const auto* quad = std::get_if<engine::render::Quad>(&command)) {
+            drawn.push_back(quad->sprite);
+        }
+    }
+    std::vector<std::string> expected;
+    for (int reel = 0; reel < machine().numberOfReels; ++reel) {
+        for (int row = 0; row < machine().numberOfRows; ++row) {
+            expected.push_back(machine().GetSymbol(reel, row));
+        }
+    }
+    std::sort(drawn.begin(), drawn.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(drawn, expected) << "no row outside the window, no ring, no old strip";
 }
 
 TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
