@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
         double time;
     };
     std::vector<Entry> entries;
+    // Runs on the engine's spin start before the view sees it: the result can be shaped here.
+    std::function<void()> shapeResult;
 
     void Awake() override {
         Answers("OnSlotsEngine_SpinStarted", &SpinTimeline::EngineStarted);
@@ -59,7 +62,10 @@ public:
 
 private:
     void Add(const char* name) { entries.push_back({name, engine::Time::time()}); }
-    void EngineStarted() { Add("OnSlotsEngine_SpinStarted"); }
+    void EngineStarted() {
+        Add("OnSlotsEngine_SpinStarted");
+        if (shapeResult) shapeResult();
+    }
     void Started() { Add("OnSpinStarted"); }
     void Postspin() { Add("OnSlotsEngine_Postspin"); }
     void EngineEnded() { Add("OnSlotsEngine_SpinEnded"); }
@@ -93,7 +99,7 @@ protected:
         double settle = -1;
     };
     // Steps until the view is idle again (at most 10 s), noting when each reel stops and settles.
-    std::vector<ReelTimes> RunSpin() {
+    std::vector<ReelTimes> RunSpin(const std::function<void()>& eachFrame = {}) {
         std::vector<ReelTimes> times(manager().ReelCount());
         std::vector<Reel::ReelState> last(times.size(), Reel::ReelState::spinning);
         world.RunUntil(
@@ -107,6 +113,7 @@ protected:
                     last[i] = now;
                 }
                 previousTime = engine::Time::time();
+                if (eachFrame) eachFrame();
                 return manager().GetSpinState() == State::Idle &&
                        timeline->TimeOf("OnSpinEnded") >= 0;
             },
@@ -193,6 +200,56 @@ TEST_F(ReelsManagerTest, TheStoppedWindowDrawsExactlyTheMachinesVisibleSymbols) 
     std::sort(drawn.begin(), drawn.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(drawn, expected) << "no row outside the window, no ring, no old strip";
+}
+
+TEST_F(ReelsManagerTest, ANearHitAfterReel2HoldsTheReelsToItsRightAndStopsThemTogether) {
+    timeline->shapeResult = [this] { machine().nearHitAfterReel = 2; };
+    const double start = engine::Time::time();
+    previousTime = start;
+    manager().SpinButtonPressed();
+    bool waitingShown = false;
+    const auto times = RunSpin([&] {
+        if (engine::Time::time() - start > 1.5 && engine::Time::time() - start < 3.0) {
+            waitingShown = manager().GetReel(3).NearHitEffectShown() &&
+                           manager().GetReel(4).NearHitEffectShown();
+        }
+    });
+    EXPECT_TRUE(waitingShown) << "the waiting reels show their border effect";
+    constexpr double kFrame = engine::HeadlessWorld::kFrameTime;
+    EXPECT_NEAR(times[2].stop - start, 1.4, 1.5 * kFrame);
+    for (std::size_t k : {3u, 4u}) {
+        EXPECT_NEAR(times[k].stop - times[2].stop, 1.66, 1.5 * kFrame) << "reel " << k;
+    }
+    EXPECT_EQ(std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
+                         std::string("reels.spinLongerAnticipation")),
+              3);
+    ExpectShownCellsEqualTheMachine();
+}
+
+TEST_F(ReelsManagerTest, ALockedReelStaysStillAndShowsTheMachinesColumn) {
+    timeline->shapeResult = [this] {
+        machine().reelsLocked.assign(5, 0);
+        machine().reelsLocked[1] = 1;
+    };
+    manager().SpinButtonPressed();
+    world.StepFrames(2);
+    EXPECT_EQ(manager().GetReel(1).State(), Reel::ReelState::idle);
+    EXPECT_EQ(manager().ReelsSpinning(), 4);
+    RunSpin();
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+    ExpectShownCellsEqualTheMachine();
+}
+
+TEST_F(ReelsManagerTest, ASpinWithEveryReelLockedIsHandedBackAtOnce) {
+    timeline->shapeResult = [this] { machine().reelsLocked.assign(5, 1); };
+    manager().SpinButtonPressed();
+    EXPECT_EQ(timeline->Names(),
+              (std::vector<std::string>{"OnSlotsEngine_SpinStarted", "OnSpinStarted",
+                                        "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded"}));
+    EXPECT_EQ(manager().GetSpinState(), State::EndOfSpin) << "never stuck in Windup";
+    world.RunFor(0.25);
+    EXPECT_EQ(manager().GetSpinState(), State::Idle);
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
 }
 
 TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
