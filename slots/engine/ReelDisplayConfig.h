@@ -3,6 +3,9 @@
 // machine scene; each reel keeps its own copy of the animation configuration.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/tween/Easing.h"
 
@@ -31,6 +34,14 @@ struct ReelDisplayConfig {
 
     // The row spacing after the aspect ratio.
     float RowSpacing() const { return symbolSpacing * symbolAspectRatio; }
+
+    // The packed form: a JSON object of the fields above by name, each optional. Text that does
+    // not parse, a field of the wrong type, a ring of no sprites or a negative time gives the
+    // defaults, with a log line.
+    static ReelDisplayConfig FromPacked(std::string_view text);
+    // The product's packed configuration; none (and a log line) when it is not shipped.
+    static std::optional<ReelDisplayConfig> GetReelDisplayConfig();
+    static std::string PackedPath();
 };
 
 struct ReelAnimationConfiguration {

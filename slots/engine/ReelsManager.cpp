@@ -43,6 +43,8 @@ SlotMachine* ReelsManager::Machine() const {
 }
 
 void ReelsManager::InitMonoSingleton() {
+    // Without the packed configuration the scene's values stay.
+    if (auto packed = ReelDisplayConfig::GetReelDisplayConfig()) reelDisplayConfig = *packed;
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     for (const char* name :
          {"OnSlotsEngine_SpinStarted", "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded"}) {
