@@ -33,6 +33,16 @@ engine::GameObject& MakeChild(engine::GameObject& parent, std::string name) {
 void Reel::Awake() { engine::ui::Transform::Of(gameObject()).SetLocalScale(
     {1 / ReelsManager::kUnitsPerCell, 1 / ReelsManager::kUnitsPerCell, 1}); }
 
+double Reel::WindUpDuration(bool staggered, bool freeSpin, const ReelAnimationConfiguration& config,
+                            int reelNumber, int reels) {
+    if (staggered) {
+        // Reel 0's wind-up is 0 on five reels; more reels than that would go below 0.
+        return std::max(0.0, static_cast<double>(config.windUpTime) +
+                                 static_cast<double>(config.staggerTime) * (reelNumber - reels));
+    }
+    return freeSpin ? kFreeSpinWindUp : config.windUpTime;
+}
+
 void Reel::Init(ReelsManager& manager, const ReelAnimationConfiguration& animConfig) {
     manager_ = engine::Ref<ReelsManager>(&manager);
     animConfig_ = animConfig;
@@ -153,15 +163,9 @@ void Reel::Spin() {
     manager.ReelChangedSpinningState(true);
     CancelInvoke();
 
-    double windUp = animConfig_.windUpTime;
-    if (manager.spinStyle == ReelsManager::SpinStyle::Staggered) {
-        // Reel 0's wind-up is 0 on five reels; more reels than that would go below 0.
-        windUp = std::max(0.0, static_cast<double>(animConfig_.windUpTime) +
-                                   static_cast<double>(animConfig_.staggerTime) *
-                                       (reelNumber - machine.numberOfReels));
-    } else if (machine.spinType == SpinType::FREESPIN) {
-        windUp = 0.6;
-    }
+    const double windUp = WindUpDuration(manager.spinStyle == ReelsManager::SpinStyle::Staggered,
+                                         machine.spinType == SpinType::FREESPIN, animConfig_,
+                                         reelNumber, machine.numberOfReels);
     spinSpeedRandomize_ = static_cast<float>(manager.NextViewDraw()) * animConfig_.spinSpeedRandomize;
     UpdateNextSymbolStripSprites(true);
 

@@ -26,7 +26,14 @@ public:
 
     static constexpr const char* kBlurSuffix = " BLUR";
 
+    static constexpr double kFreeSpinWindUp = 0.6;
+
     std::int32_t reelNumber = 0;
+
+    // Staggered: each reel from the left winds up staggerTime longer, never below 0; the other
+    // styles: kFreeSpinWindUp on a free spin, windUpTime otherwise.
+    static double WindUpDuration(bool staggered, bool freeSpin,
+                                 const ReelAnimationConfiguration& config, int reelNumber, int reels);
 
     // Builds the two strips and the ring for this reel of the manager's machine.
     void Init(ReelsManager& manager, const ReelAnimationConfiguration& animConfig);

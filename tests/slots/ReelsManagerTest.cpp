@@ -9,6 +9,7 @@
 #include "app/AppTestSupport.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UIDraw.h"
@@ -252,6 +253,24 @@ TEST_F(ReelsManagerTest, ASpinWithEveryReelLockedIsHandedBackAtOnce) {
     EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
 }
 
+TEST_F(ReelsManagerTest, AStoredPaidSpinStartsByItself0Point8SecondsAfterSetUp) {
+    engine::Destroy(manager().gameObject());
+    world.StepFrames(1);
+    prefs().SetString("Tessel1_betLevel", "200");
+    prefs().SetString("Tessel1_lineLevel", "30");
+    ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
+    ASSERT_EQ(machine().NextToken(), SpinType::NORMAL);
+    const Decimal balance = App::Player()->credits();
+    BuildSlotsGameScene();
+    world.StepFrames(1);  // set-up
+    const double setUp = engine::Time::time();
+    world.RunUntil([] { return ReelsManager::Instance()->GetSpinState() != State::Idle; }, 120);
+    EXPECT_NEAR(engine::Time::time() - setUp, 0.8, 1.5 / 60);
+    EXPECT_EQ(App::Player()->credits(), balance) << "the stored spin was paid before";
+    RunSpin();
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+}
+
 TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
     previousTime = engine::Time::time();
     manager().SpinButtonPressed();
@@ -298,6 +317,28 @@ TEST_F(ReelsManagerTest, SymbolPositionsOutsideTheReelsGiveNoneAndALogLine) {
     EXPECT_GT(top->y - first->y, 0.0f);
     EXPECT_NEAR(top->y - first->y, first->y - bottom->y, 1e-4) << "rows evenly spaced";
     EXPECT_NEAR(first->y, 0, 1e-4) << "the middle row at the centre";
+}
+
+TEST(ReelWindUp, DurationsByStyleReelAndSpin) {
+    ReelAnimationConfiguration config;
+    struct Case {
+        bool staggered;
+        bool freeSpin;
+        int reel;
+        int reels;
+        double seconds;
+    };
+    const Case cases[] = {
+        {true, false, 0, 5, 0.0},  {true, false, 1, 5, 0.05}, {true, false, 4, 5, 0.2},
+        {true, true, 4, 5, 0.2},   {true, false, 0, 7, 0.0},  {true, false, 1, 7, 0.0},
+        {true, false, 6, 7, 0.2},  {false, false, 3, 5, 0.25}, {false, true, 3, 5, 0.6},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Reel::WindUpDuration(c.staggered, c.freeSpin, config, c.reel, c.reels),
+                    c.seconds, 1e-6)
+            << "staggered " << c.staggered << " free " << c.freeSpin << " reel " << c.reel << "/"
+            << c.reels;
+    }
 }
 
 TEST(ReelsSpinStyle, AnOutOfRangeStyleGivesTheDefault) {
