@@ -11,6 +11,7 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "slots/engine/LinesManager.h"
 #include "slots/engine/SlotsEngine.h"
 
 namespace zentorra {
@@ -69,6 +70,8 @@ void ReelsManager::Start() {
             1.0 / ((static_cast<double>(rows) / machine->numberOfReels) * 1.6666666));
     }
     CreateReels();
+    // The paylines read the cells' positions, so they come after the reels.
+    if (LinesManager* lines = LinesManager::Instance()) lines->Init();
     Post("OnReelsInitialized");
     if (machine->NextToken() == SpinType::NORMAL) {
         Invoke("SpinButtonPressed", &ReelsManager::SpinButtonPressed, kResumeDelay);
@@ -181,6 +184,7 @@ void ReelsManager::OnSlotsEngine_SpinStarted() {
     ChangeSpinState(SpinState::Windup);
     spinCancelled_ = false;
     handedBack_ = false;
+    if (LinesManager* lines = LinesManager::Instance()) lines->HideWinningLines();
     SetSpinDirections(machine->spinType == SpinType::FREESPIN);
     reelsSpinning_ = 0;
     reelsWindingUp_ = 0;
@@ -243,6 +247,7 @@ void ReelsManager::OnSlotsEngine_SpinEnded() { StartCoroutine(SpinEnded()); }
 engine::Routine ReelsManager::SpinEnded() {
     const SlotMachine* machine = Machine();
     if (machine != nullptr && machine->finalCreditPayout > engine::Decimal()) Post("OnPlayerWin");
+    if (LinesManager* lines = LinesManager::Instance()) lines->ShowWinningLines();
     co_await engine::WaitForSeconds{kSpinEndedDelay};
     if (spinState_ == SpinState::EndOfSpin) ChangeSpinState(SpinState::Idle);
     Post("OnSpinEnded");

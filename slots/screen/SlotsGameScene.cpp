@@ -4,6 +4,7 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
 
 namespace zentorra {
@@ -16,6 +17,11 @@ void BuildSlotsGameScene() {
     engine::ui::Transform::Of(reels).SetLocalScale(
         {ReelsManager::kUnitsPerCell, ReelsManager::kUnitsPerCell, 1});
     reels.AddComponent<ReelsManager>();
+    // The paylines over the reels, in the root's pixels.
+    engine::GameObject& lines = engine::GameObject::Create("Lines");
+    lines.SetParent(&root.gameObject());
+    lines.AddComponent<engine::ui::UIPanel>().SetDepth(10);
+    lines.AddComponent<LinesManager>();
 }
 
 }  // namespace zentorra

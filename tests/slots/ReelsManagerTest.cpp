@@ -16,6 +16,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "slots/engine/BrevantoGame.h"
+#include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/SlotsGameScene.h"
@@ -188,9 +189,8 @@ TEST_F(ReelsManagerTest, TheStoppedWindowDrawsExactlyTheMachinesVisibleSymbols) 
     engine::ui::FillDrawList(frame);
     std::vector<std::string> drawn;
     for (const auto& command : frame.commands) {
-        if (const auto* quad = std::get_if<engine::render::Quad>(&command)) {
-            drawn.push_back(quad->sprite);
-        }
+        const auto* quad = std::get_if<engine::render::Quad>(&command);
+        if (quad != nullptr && !quad->sprite.empty()) drawn.push_back(quad->sprite);
     }
     std::vector<std::string> expected;
     for (int reel = 0; reel < machine().numberOfReels; ++reel) {
@@ -317,6 +317,79 @@ TEST_F(ReelsManagerTest, SymbolPositionsOutsideTheReelsGiveNoneAndALogLine) {
     EXPECT_GT(top->y - first->y, 0.0f);
     EXPECT_NEAR(top->y - first->y, first->y - bottom->y, 1e-4) << "rows evenly spaced";
     EXPECT_NEAR(first->y, 0, 1e-4) << "the middle row at the centre";
+}
+
+TEST_F(ReelsManagerTest, TheForcedWinningLineShowsOverItsCellsAfterTheSpin) {
+    manager().SpinButtonPressed();
+    RunSpin();
+    LinesManager& lines = *LinesManager::Instance();
+    ASSERT_EQ(lines.LineCount(), static_cast<std::size_t>(machine().numberOfLines()));
+    const int flashing = lines.GetCurrentFlashingLine();
+    ASSERT_GT(flashing, 0) << "five 10s won on a line";
+    EXPECT_TRUE(lines.LineShown(flashing - 1));
+    EXPECT_GT(machine().lineCreditValues[static_cast<std::size_t>(flashing - 1)], Decimal());
+    const auto& points = lines.Line(0).points();
+    ASSERT_EQ(points.size(), 7u) << "reels + 2 points";
+    EXPECT_NEAR(points[0].x, points[1].x - 2 * ReelsManager::kUnitsPerCell, 0.5)
+        << "the line starts left of reel 0";
+    EXPECT_FLOAT_EQ(lines.Line(0).width(), 3.5f * 5) << "720 / 129 = 5";
+    manager().SpinButtonPressed();
+    EXPECT_FALSE(lines.LineShown(flashing - 1)) << "hidden at the next spin";
+}
+
+// The winning-line cycle on its own, over a machine's lines.
+class LineCycleTest : public ReelsManagerTest {
+protected:
+    LinesManager& lines() { return *LinesManager::Instance(); }
+    std::vector<int> Shown() {
+        std::vector<int> shown;
+        for (int i = 0; i < static_cast<int>(lines().LineCount()); ++i) {
+            if (lines().LineShown(i)) shown.push_back(i + 1);
+        }
+        return shown;
+    }
+};
+
+TEST_F(LineCycleTest, ThreeWinningLinesShowTogetherThenTakeTurns) {
+    for (int line : {2, 5, 9}) lines().AddFlashingLine(line);
+    EXPECT_EQ(Shown(), (std::vector<int>{2, 5, 9}));
+    std::vector<int> steps;
+    for (int frame = 0; frame < 60 && steps.size() < 4; ++frame) {
+        world.StepFrames(1);
+        const auto shown = Shown();
+        if (shown.size() == 1 && (steps.empty() || steps.back() != shown[0])) {
+            steps.push_back(shown[0]);
+            EXPECT_EQ(lines().GetCurrentFlashingLine(), shown[0]);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<int>{5, 9, 2, 5}));
+}
+
+TEST_F(LineCycleTest, OneWinningLineIsShownAgainAndStays) {
+    lines().AddFlashingLine(3);
+    world.RunFor(1.0);
+    EXPECT_EQ(Shown(), (std::vector<int>{3}));
+    EXPECT_EQ(lines().GetCurrentFlashingLine(), 3);
+    lines().HideWinningLines();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(lines().GetCurrentFlashingLine(), 0);
+}
+
+TEST(LineWidth, ThicknessTimesWholeDivisionsOf129) {
+    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 1080), 28);
+    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 128), 0);
+    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 129), 3.5f);
+    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 720), 17.5f);
+}
+
+TEST_F(LineCycleTest, AnEmptyColourTableGivesWhiteAndOneErrorLine) {
+    lines().lineColor.clear();
+    engine::log::Capture log;
+    const engine::ui::Color first = lines().GetLineColor(1);
+    const engine::ui::Color second = lines().GetLineColor(2);
+    EXPECT_FLOAT_EQ(first.r, 1);
+    EXPECT_FLOAT_EQ(second.b, 1);
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 1u);
 }
 
 TEST(ReelWindUp, DurationsByStyleReelAndSpin) {
