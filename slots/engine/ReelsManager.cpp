@@ -13,6 +13,7 @@
 #include "engine/ui/UIPanel.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/engine/WinPresentation.h"
 
 namespace zentorra {
 
@@ -246,11 +247,33 @@ void ReelsManager::OnSlotsEngine_SpinEnded() { StartCoroutine(SpinEnded()); }
 
 engine::Routine ReelsManager::SpinEnded() {
     const SlotMachine* machine = Machine();
-    if (machine != nullptr && machine->finalCreditPayout > engine::Decimal()) Post("OnPlayerWin");
+    const bool won = machine != nullptr && machine->finalCreditPayout > engine::Decimal();
+    if (won) Post("OnPlayerWin");
     if (LinesManager* lines = LinesManager::Instance()) lines->ShowWinningLines();
+    if (won) PlayWinEffects(*machine);
+    if (machine != nullptr) ShowWinMessages(*machine);
     co_await engine::WaitForSeconds{kSpinEndedDelay};
     if (spinState_ == SpinState::EndOfSpin) ChangeSpinState(SpinState::Idle);
     Post("OnSpinEnded");
+}
+
+// The price of the spin that won, not the bet selected since.
+void ReelsManager::PlayWinEffects(const SlotMachine& machine) {
+    const engine::Decimal price = machine.PlayPriceForBetLevel(machine.spinBetLevel);
+    PlaySound(WinPresentation::WinSoundSet(machine.finalCreditPayout, price, machine.bigWin));
+    coinStackAmounts.push_back(WinPresentation::CoinStackAmount(machine.finalCreditPayout, price));
+}
+
+void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
+    const int count = std::min<int>(machine.numberOfLines(),
+                                    static_cast<int>(machine.lineCreditValues.size()));
+    const int winning = static_cast<int>(std::count_if(
+        machine.lineCreditValues.begin(), machine.lineCreditValues.begin() + count,
+        [](const engine::Decimal& value) { return value > engine::Decimal(); }));
+    for (std::string& message : WinPresentation::WinMessages(
+             winning, machine.creditWinningsMult, machine.finalCreditPayout, "")) {
+        winMessages.push_back(std::move(message));
+    }
 }
 
 std::optional<engine::ui::Vec3> ReelsManager::GetSymbolPosition(int reel, int row,

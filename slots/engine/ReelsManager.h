@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/core/MonoSingleton.h"
+#include "engine/decimal/Decimal.h"
 #include "engine/loop/Routine.h"
 #include "slots/engine/Reel.h"
 #include "slots/engine/ReelDisplayConfig.h"
@@ -45,6 +46,10 @@ public:
     std::vector<SpinDirectionPattern> spinDirectionsFreespin{4};
     // The sounds asked for, by name, in order (the sound manager plays them once there is one).
     std::vector<std::string> soundsPlayed;
+    // The coin stacks' amounts and the win messages asked for, in order (the machine screen's
+    // coin stacks and message stack show them once they exist).
+    std::vector<engine::Decimal> coinStackAmounts;
+    std::vector<std::string> winMessages;
 
     // Reseeds the view's own draws (speed offsets), so a seed's run never depends on frames.
     void SeedView(std::int32_t seed) { viewRandom_ = SubtractiveRandom(seed); }
@@ -88,6 +93,8 @@ private:
     void OnSlotsEngine_Postspin();
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
+    void PlayWinEffects(const SlotMachine& machine);
+    void ShowWinMessages(const SlotMachine& machine);
     void Post(const char* name);
 
     SpinState spinState_ = SpinState::Idle;

@@ -19,6 +19,7 @@
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/engine/WinPresentation.h"
 #include "slots/screen/SlotsGameScene.h"
 
 namespace zentorra {
@@ -165,6 +166,12 @@ TEST_F(ReelsManagerTest, ReelsStopInOrderSettleAndEndTheSpinAfterThePayout) {
     EXPECT_EQ(std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
                          std::string("reels.stop")),
               5);
+    const Decimal price = machine().PlayPriceForBetLevel(machine().spinBetLevel);
+    EXPECT_EQ(manager().soundsPlayed.back(),
+              machine().bigWin ? "bigWinSound" : "midWinSound") << "five 10s pay well over twice";
+    ASSERT_EQ(manager().coinStackAmounts.size(), 1u);
+    EXPECT_EQ(manager().coinStackAmounts[0],
+              WinPresentation::CoinStackAmount(machine().finalCreditPayout, price));
 }
 
 TEST_F(ReelsManagerTest, ASpinInTheFirstFrameShowsEveryRingUntilItsReelStops) {
@@ -269,6 +276,22 @@ TEST_F(ReelsManagerTest, AStoredPaidSpinStartsByItself0Point8SecondsAfterSetUp) 
     EXPECT_EQ(App::Player()->credits(), balance) << "the stored spin was paid before";
     RunSpin();
     EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+}
+
+TEST_F(ReelsManagerTest, TheWinIsPresentedAtThePriceOfTheSpinThatWon) {
+    // The selected bet moves far up while the reels spin.
+    timeline->shapeResult = [this] { slots().betLevelSelection = Decimal(1000000); };
+    manager().SpinButtonPressed();
+    RunSpin();
+    const Decimal paid = machine().PlayPriceForBetLevel(machine().spinBetLevel);
+    ASSERT_NE(paid, machine().currentPlayPrice());
+    ASSERT_EQ(manager().coinStackAmounts.size(), 1u);
+    EXPECT_EQ(manager().coinStackAmounts[0],
+              WinPresentation::CoinStackAmount(machine().finalCreditPayout, paid));
+    EXPECT_NE(manager().coinStackAmounts[0],
+              WinPresentation::CoinStackAmount(machine().finalCreditPayout,
+                                               machine().currentPlayPrice()))
+        << "the case tells the two prices apart";
 }
 
 TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
