@@ -8,7 +8,8 @@ namespace {
 // Turns a product's name into the number CLI11 reads an enumeration from.
 CLI::Validator ProductName() {
     std::string names;
-    for (const auto& [name, product] : ProductNames()) names += (names.empty() ? "" : " or ") + name;
+    for (const auto& [name, product] : ProductNames())
+        names += (names.empty() ? "" : " or ") + name;
     CLI::Validator check(
         [names](std::string& input) -> std::string {
             const auto found = ProductNames().find(input);

@@ -53,7 +53,8 @@ bool EnterMachine(MachineType type) {
 
 void AutoplayDriver::Awake() {
     NotificationCenter* center = NotificationCenter::DefaultCenter();
-    for (const char* name : {"OnSlotsEngine_SpinStarted", "OnSlotsEngine_SpinEnded", "ShowOutOfCredits"}) {
+    for (const char* name :
+         {"OnSlotsEngine_SpinStarted", "OnSlotsEngine_SpinEnded", "ShowOutOfCredits"}) {
         center->AddObserver(Self(), name);
     }
     Answers("OnSlotsEngine_SpinStarted", &AutoplayDriver::OnSpinStarted);
@@ -74,7 +75,8 @@ void AutoplayDriver::Update() {
     const SlotsEngine* slots = SlotsEngine::Instance();
     ReelsManager* reels = ReelsManager::Instance();
     if (slots == nullptr || reels == nullptr || reels->ReelCount() == 0) return;
-    if (slots->state != SlotsEngine::IDLE || reels->GetSpinState() != ReelsManager::SpinState::Idle) {
+    if (slots->state != SlotsEngine::IDLE ||
+        reels->GetSpinState() != ReelsManager::SpinState::Idle) {
         return;
     }
     if (pressed_ >= spins_) {
@@ -90,7 +92,8 @@ void AutoplayDriver::OnSpinStarted() {
     const SlotMachine* machine = SlotsEngine::Instance()->machine();
     inSpin_ = true;
     spinStart_ = engine::Time::time();
-    price_ = machine->spinType == SpinType::NORMAL ? machine->currentPlayPrice() : engine::Decimal();
+    price_ =
+        machine->spinType == SpinType::NORMAL ? machine->currentPlayPrice() : engine::Decimal();
 }
 
 void AutoplayDriver::OnSpinEnded() {
@@ -103,7 +106,8 @@ void AutoplayDriver::OnSpinEnded() {
 }
 
 void AutoplayDriver::OutOfCredits() {
-    Finish(true, fmt::format("autoplay: no affordable bet at a balance of {}", Balance().ToString()));
+    Finish(true,
+           fmt::format("autoplay: no affordable bet at a balance of {}", Balance().ToString()));
 }
 
 void AutoplayDriver::Finish(bool failed, const std::string& line) {

@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -199,8 +199,8 @@ int main(int argc, char** argv) {
         }
         world.StepFrames(1);
         if (options.autoplay > 0) {
-            autoplay = &engine::GameObject::Create("Autoplay").AddComponent<zentorra::AutoplayDriver>(
-                options.autoplay);
+            autoplay = &engine::GameObject::Create("Autoplay")
+                            .AddComponent<zentorra::AutoplayDriver>(options.autoplay);
             engine::DontDestroyOnLoad(autoplay->gameObject());
         }
     }

@@ -16,12 +16,14 @@
 namespace zentorra {
 
 float LinesManager::LineWidth(float thickness, int screenHeight) {
-    return thickness * static_cast<float>(screenHeight / 129);
+    const int steps = screenHeight / 129;  // whole steps by design
+    return thickness * static_cast<float>(steps);
 }
 
 engine::ui::Color LinesManager::GetLineColor(int index) {
     if (lineColor.empty()) {
-        if (!colourErrorLogged_) engine::log::Error("LinesManager: no line colours; lines are white");
+        if (!colourErrorLogged_)
+            engine::log::Error("LinesManager: no line colours; lines are white");
         colourErrorLogged_ = true;
         return {1, 1, 1, 1};
     }
@@ -41,7 +43,8 @@ void LinesManager::Init() {
     for (int c = -1; c <= machine->numberOfReels; ++c) {
         for (int r = 0; r < machine->numberOfRows; ++r) {
             const auto world = reels->GetSymbolPosition(c, r, extendLineDistance);
-            points[static_cast<std::size_t>(c + 1)].push_back(
+            const int column = c + 1;
+            points[static_cast<std::size_t>(column)].push_back(
                 world ? toLocal.Apply(engine::ui::Vec2{world->x, world->y}) : engine::ui::Vec2{});
         }
     }
@@ -52,7 +55,8 @@ void LinesManager::Init() {
         std::vector<engine::ui::Vec2> line;
         for (int b = 0; b < columns; ++b) {
             const int reel = std::clamp(b - 1, 0, machine->numberOfReels - 1);
-            const int row = std::clamp(rows[static_cast<std::size_t>(reel)], 0, machine->numberOfRows - 1);
+            const int row =
+                std::clamp(rows[static_cast<std::size_t>(reel)], 0, machine->numberOfRows - 1);
             line.push_back(points[static_cast<std::size_t>(b)][static_cast<std::size_t>(row)]);
         }
         engine::GameObject& object = engine::GameObject::Create(fmt::format("MyLine{}", a + 1));
@@ -79,7 +83,8 @@ void LinesManager::ApplyWidth() {
 
 void LinesManager::ShowLine(int index, bool show) {
     if (index < 0 || index >= static_cast<int>(lines_.size())) return;
-    if (auto* line = lines_[static_cast<std::size_t>(index)].Get()) line->gameObject().SetActive(show);
+    if (auto* line = lines_[static_cast<std::size_t>(index)].Get())
+        line->gameObject().SetActive(show);
 }
 
 bool LinesManager::LineShown(int paylineIndex) const {
@@ -97,8 +102,8 @@ void LinesManager::ShowWinningLines() {
     const ReelsManager* reels = ReelsManager::Instance();
     const SlotMachine* machine = reels != nullptr ? reels->Machine() : nullptr;
     if (machine == nullptr) return;
-    const int count = std::min<int>(machine->numberOfLines(),
-                                    static_cast<int>(machine->lineCreditValues.size()));
+    const int count =
+        std::min<int>(machine->numberOfLines(), static_cast<int>(machine->lineCreditValues.size()));
     for (int i = 0; i < count; ++i) {
         if (machine->lineCreditValues[static_cast<std::size_t>(i)] > engine::Decimal()) {
             AddFlashingLine(i + 1);

@@ -15,9 +15,11 @@ namespace zentorra {
 class LinesManager : public MonoSingleton<LinesManager> {
 public:
     float extendLineDistance = 2;
-    std::vector<engine::ui::Color> lineColor{
-        {0.2f, 0.9f, 0.2f, 1}, {1, 0.85f, 0.1f, 1}, {0.2f, 0.6f, 1, 1},
-        {1, 0.3f, 0.3f, 1},    {0.9f, 0.4f, 1, 1}};
+    std::vector<engine::ui::Color> lineColor{{0.2f, 0.9f, 0.2f, 1},
+                                             {1, 0.85f, 0.1f, 1},
+                                             {0.2f, 0.6f, 1, 1},
+                                             {1, 0.3f, 0.3f, 1},
+                                             {0.9f, 0.4f, 1, 1}};
     float lineThickness = 3.5f;
     float lineFlashingCycleDelay = 0.15f;
 

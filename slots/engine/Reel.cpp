@@ -30,8 +30,10 @@ engine::GameObject& MakeChild(engine::GameObject& parent, std::string name) {
 
 }  // namespace
 
-void Reel::Awake() { engine::ui::Transform::Of(gameObject()).SetLocalScale(
-    {1 / ReelsManager::kUnitsPerCell, 1 / ReelsManager::kUnitsPerCell, 1}); }
+void Reel::Awake() {
+    engine::ui::Transform::Of(gameObject())
+        .SetLocalScale({1 / ReelsManager::kUnitsPerCell, 1 / ReelsManager::kUnitsPerCell, 1});
+}
 
 double Reel::WindUpDuration(bool staggered, bool freeSpin, const ReelAnimationConfiguration& config,
                             int reelNumber, int reels) {
@@ -56,7 +58,8 @@ void Reel::Init(ReelsManager& manager, const ReelAnimationConfiguration& animCon
         engine::GameObject& object = MakeChild(root, fmt::format("Reel2DSymbolsStrip {}", i + 1));
         auto& strip = object.AddComponent<Reel2DSymbolsStrip>();
         strip.Init(rows, config);
-        for (int row = -1; row <= rows; ++row) strip.SetSymbol(row, machine.GetSymbol(reelNumber, row));
+        for (int row = -1; row <= rows; ++row)
+            strip.SetSymbol(row, machine.GetSymbol(reelNumber, row));
         strip.Show(false);
         strips_[static_cast<std::size_t>(i)] = engine::Ref<Reel2DSymbolsStrip>(&strip);
     }
@@ -73,8 +76,8 @@ void Reel::BuildRing(const SlotMachine& machine) {
     ringRadius_ = config.RowSpacing() * static_cast<float>(machine.numberOfRows + 1) / 2.0f;
     const int count = std::max(config.motionBlurSymbolsCount, 1);
     const std::string suffix = config.useMotionBlur ? kBlurSuffix : "";
-    ringWidth_ = std::min(Reel2DSymbolsStrip::kSymbolSize * config.symbolScale,
-                          config.motionBlurMaxWidth);
+    ringWidth_ =
+        std::min(Reel2DSymbolsStrip::kSymbolSize * config.symbolScale, config.motionBlurMaxWidth);
     ringHeight_ = config.RowSpacing() * config.motionBlurStretch;
     ring_.clear();
     for (int k = 0; k < count; ++k) {
@@ -106,8 +109,8 @@ void Reel::PlaceRing() {
 
 void Reel::Update() {
     if (state_ == ReelState::idle) return;
-    ringAngle_ = std::fmod(ringAngle_ + rotationStep_ * static_cast<float>(engine::Time::timeScale()),
-                           360.0f);
+    ringAngle_ = std::fmod(
+        ringAngle_ + rotationStep_ * static_cast<float>(engine::Time::timeScale()), 360.0f);
     PlaceRing();
 }
 
@@ -147,8 +150,10 @@ engine::Ref<engine::ui::UISprite> Reel::GetSymbolObject(int row) const {
 
 engine::ui::Vec3 Reel::GetSymbolLocalPosition(int row) const {
     const Reel2DSymbolsStrip& strip = GetSymbolStrip(false);
-    return {0, Reel2DSymbolsStrip::CellY(row + 1, strip.Rows(),
-                                         manager_->reelDisplayConfig.RowSpacing()), 0};
+    return {
+        0,
+        Reel2DSymbolsStrip::CellY(row + 1, strip.Rows(), manager_->reelDisplayConfig.RowSpacing()),
+        0};
 }
 
 void Reel::MoveStripsRoot(float y) {
@@ -166,7 +171,8 @@ void Reel::Spin() {
     const double windUp = WindUpDuration(manager.spinStyle == ReelsManager::SpinStyle::Staggered,
                                          machine.spinType == SpinType::FREESPIN, animConfig_,
                                          reelNumber, machine.numberOfReels);
-    spinSpeedRandomize_ = static_cast<float>(manager.NextViewDraw()) * animConfig_.spinSpeedRandomize;
+    spinSpeedRandomize_ =
+        static_cast<float>(manager.NextViewDraw()) * animConfig_.spinSpeedRandomize;
     UpdateNextSymbolStripSprites(true);
 
     engine::tween::KillTweensOf(*stripsRoot_.Get());
@@ -184,7 +190,8 @@ void Reel::Spin() {
 
 void Reel::WindUpComplete() {
     GetSymbolStrip(true).Show(false);
-    SetStopCall(animConfig_.spinTime + animConfig_.spinTimeIncrement * static_cast<float>(reelNumber));
+    SetStopCall(animConfig_.spinTime +
+                animConfig_.spinTimeIncrement * static_cast<float>(reelNumber));
     ShowMotionBlur(true);
     manager_->ReelWindUpEnded();
 }

@@ -33,7 +33,8 @@ public:
     // Staggered: each reel from the left winds up staggerTime longer, never below 0; the other
     // styles: kFreeSpinWindUp on a free spin, windUpTime otherwise.
     static double WindUpDuration(bool staggered, bool freeSpin,
-                                 const ReelAnimationConfiguration& config, int reelNumber, int reels);
+                                 const ReelAnimationConfiguration& config, int reelNumber,
+                                 int reels);
 
     // Builds the two strips and the ring for this reel of the manager's machine.
     void Init(ReelsManager& manager, const ReelAnimationConfiguration& animConfig);

@@ -29,6 +29,12 @@ void Reel2DSymbolsStrip::Init(int rows, const ReelDisplayConfig& config) {
     }
 }
 
+// Row -1 is cell 0.
+std::size_t Reel2DSymbolsStrip::CellIndex(int row) {
+    const int index = row + 1;
+    return static_cast<std::size_t>(index);
+}
+
 bool Reel2DSymbolsStrip::ValidRow(int row) const {
     if (row >= -1 && row <= rows_) return true;
     engine::log::Error(fmt::format("No cell at row {} on a strip of {} rows", row, rows_));
@@ -37,7 +43,7 @@ bool Reel2DSymbolsStrip::ValidRow(int row) const {
 
 void Reel2DSymbolsStrip::SetSymbol(int row, const std::string& code) {
     if (!ValidRow(row)) return;
-    const auto index = static_cast<std::size_t>(row + 1);
+    const std::size_t index = CellIndex(row);
     codes_[index] = code;
     if (auto* sprite = cells_[index].Get()) {
         sprite->SetSpriteName(code);
@@ -48,16 +54,20 @@ void Reel2DSymbolsStrip::SetSymbol(int row, const std::string& code) {
 const std::string& Reel2DSymbolsStrip::GetSymbol(int row) const {
     static const std::string kNone;
     if (!ValidRow(row)) return kNone;
-    return codes_[static_cast<std::size_t>(row + 1)];
+    return codes_[CellIndex(row)];
 }
 
 engine::Ref<engine::ui::UISprite> Reel2DSymbolsStrip::GetSymbolObject(int row) const {
     if (!ValidRow(row)) return {};
-    return cells_[static_cast<std::size_t>(row + 1)];
+    return cells_[CellIndex(row)];
 }
 
-void Reel2DSymbolsStrip::Show(bool show) { gameObject().SetActive(show); }
+void Reel2DSymbolsStrip::Show(bool show) {
+    gameObject().SetActive(show);
+}
 
-bool Reel2DSymbolsStrip::Shown() const { return gameObject().ActiveSelf(); }
+bool Reel2DSymbolsStrip::Shown() const {
+    return gameObject().ActiveSelf();
+}
 
 }  // namespace zentorra

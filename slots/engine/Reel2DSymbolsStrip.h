@@ -30,6 +30,7 @@ public:
 
 private:
     bool ValidRow(int row) const;
+    static std::size_t CellIndex(int row);
 
     int rows_ = 0;
     std::vector<engine::Ref<engine::ui::UISprite>> cells_;

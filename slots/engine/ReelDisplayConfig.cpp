@@ -38,37 +38,42 @@ bool Read(const engine::Json& object, std::string_view key, std::int32_t& field)
 
 }  // namespace
 
-std::string ReelDisplayConfig::PackedPath() { return "game/Brevanto/ReelDisplayConfig"; }
+std::string ReelDisplayConfig::PackedPath() {
+    return "game/Brevanto/ReelDisplayConfig";
+}
 
 ReelDisplayConfig ReelDisplayConfig::FromPacked(std::string_view text) {
     const auto json = engine::Json::Parse(text);
     if (!json || !json->IsObject()) {
-        engine::log::Error("ReelDisplayConfig: the packed configuration does not parse; using the defaults");
+        engine::log::Error(
+            "ReelDisplayConfig: the packed configuration does not parse; using the defaults");
         return {};
     }
     ReelDisplayConfig config;
-    const bool typed =
-        Read(*json, "symbolScale", config.symbolScale) &&
-        Read(*json, "symbolAspectRatio", config.symbolAspectRatio) &&
-        Read(*json, "highlightBurstScale", config.highlightBurstScale) &&
-        Read(*json, "symbolSpacing", config.symbolSpacing) &&
-        Read(*json, "useMotionBlur", config.useMotionBlur) &&
-        Read(*json, "motionBlurScale", config.motionBlurScale) &&
-        Read(*json, "motionBlurMaxWidth", config.motionBlurMaxWidth) &&
-        Read(*json, "motionBlurStretch", config.motionBlurStretch) &&
-        Read(*json, "gridColumnWidth", config.gridColumnWidth) &&
-        Read(*json, "motionBlurRadius", config.motionBlurRadius) &&
-        Read(*json, "motionBlurSymbolsCount", config.motionBlurSymbolsCount) &&
-        Read(*json, "useSymbolRankFrames", config.useSymbolRankFrames) &&
-        Read(*json, "stopDelay", config.stopDelay) &&
-        Read(*json, "spinLongerTime", config.spinLongerTime);
+    const bool typed = Read(*json, "symbolScale", config.symbolScale) &&
+                       Read(*json, "symbolAspectRatio", config.symbolAspectRatio) &&
+                       Read(*json, "highlightBurstScale", config.highlightBurstScale) &&
+                       Read(*json, "symbolSpacing", config.symbolSpacing) &&
+                       Read(*json, "useMotionBlur", config.useMotionBlur) &&
+                       Read(*json, "motionBlurScale", config.motionBlurScale) &&
+                       Read(*json, "motionBlurMaxWidth", config.motionBlurMaxWidth) &&
+                       Read(*json, "motionBlurStretch", config.motionBlurStretch) &&
+                       Read(*json, "gridColumnWidth", config.gridColumnWidth) &&
+                       Read(*json, "motionBlurRadius", config.motionBlurRadius) &&
+                       Read(*json, "motionBlurSymbolsCount", config.motionBlurSymbolsCount) &&
+                       Read(*json, "useSymbolRankFrames", config.useSymbolRankFrames) &&
+                       Read(*json, "stopDelay", config.stopDelay) &&
+                       Read(*json, "spinLongerTime", config.spinLongerTime);
     if (!typed) {
-        engine::log::Error("ReelDisplayConfig: a field of the packed configuration has the wrong type; using the defaults");
+        engine::log::Error(
+            "ReelDisplayConfig: a field of the packed configuration has the wrong type; using the "
+            "defaults");
         return {};
     }
     if (config.motionBlurSymbolsCount < 1) {
-        engine::log::Error(fmt::format("ReelDisplayConfig: a ring of {} sprites; using the defaults",
-                                       config.motionBlurSymbolsCount));
+        engine::log::Error(
+            fmt::format("ReelDisplayConfig: a ring of {} sprites; using the defaults",
+                        config.motionBlurSymbolsCount));
         return {};
     }
     if (config.stopDelay < 0 || config.spinLongerTime < 0) {

@@ -21,10 +21,14 @@ namespace {
 
 const char* StateName(ReelsManager::SpinState state) {
     switch (state) {
-        case ReelsManager::SpinState::Idle: return "Idle";
-        case ReelsManager::SpinState::Windup: return "Windup";
-        case ReelsManager::SpinState::Spin: return "Spin";
-        case ReelsManager::SpinState::EndOfSpin: return "EndOfSpin";
+        case ReelsManager::SpinState::Idle:
+            return "Idle";
+        case ReelsManager::SpinState::Windup:
+            return "Windup";
+        case ReelsManager::SpinState::Spin:
+            return "Spin";
+        case ReelsManager::SpinState::EndOfSpin:
+            return "EndOfSpin";
     }
     return "?";
 }
@@ -103,14 +107,16 @@ void ReelsManager::CreateReels() {
     }
     grid.GetComponent<engine::ui::UIGrid>()->Reposition();
     // The grid lays the cells from x 0; centre the row of reels on the manager.
-    const float half = reelDisplayConfig.gridColumnWidth * static_cast<float>(machine.numberOfReels - 1) / 2;
+    const float half =
+        reelDisplayConfig.gridColumnWidth * static_cast<float>(machine.numberOfReels - 1) / 2;
     engine::ui::Transform::Of(grid).SetLocalPosition({-half, 0, 0});
     // Only the window shows: the cells above and below it and the back of the ring are cut.
     if (auto* panel = GetComponent<engine::ui::UIPanel>()) {
         panel->SetClipping(engine::ui::Clipping::AlphaClip);
-        panel->SetClipRange({0, 0, reelDisplayConfig.gridColumnWidth * static_cast<float>(machine.numberOfReels),
-                             reelDisplayConfig.RowSpacing() * static_cast<float>(machine.numberOfRows) /
-                                 kUnitsPerCell});
+        panel->SetClipRange(
+            {0, 0, reelDisplayConfig.gridColumnWidth * static_cast<float>(machine.numberOfReels),
+             reelDisplayConfig.RowSpacing() * static_cast<float>(machine.numberOfRows) /
+                 kUnitsPerCell});
     }
 }
 
@@ -139,8 +145,12 @@ void ReelsManager::ChangeSpinState(SpinState state) {
 void ReelsManager::SpinButtonPressed() {
     switch (spinState_) {
         case SpinState::Spin:
-        case SpinState::EndOfSpin: StopButtonPressed(); return;
-        case SpinState::Windup: stopQueued_ = true; return;
+        case SpinState::EndOfSpin:
+            StopButtonPressed();
+            return;
+        case SpinState::Windup:
+            stopQueued_ = true;
+            return;
         case SpinState::Idle:
             if (debugLog) {
                 engine::log::Error("Spin Button Pressed - telling slotsEngine to SPIN! (Idle)");
@@ -148,8 +158,8 @@ void ReelsManager::SpinButtonPressed() {
             if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PlayerPressSpinButton();
             return;
     }
-    engine::log::Error(fmt::format("... SpinButtonPressed() {} unhandled",
-                                   static_cast<int>(spinState_)));
+    engine::log::Error(
+        fmt::format("... SpinButtonPressed() {} unhandled", static_cast<int>(spinState_)));
 }
 
 void ReelsManager::StopButtonPressed() {
@@ -243,7 +253,9 @@ void ReelsManager::OnSlotsEngine_Postspin() {
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
 }
 
-void ReelsManager::OnSlotsEngine_SpinEnded() { StartCoroutine(SpinEnded()); }
+void ReelsManager::OnSlotsEngine_SpinEnded() {
+    StartCoroutine(SpinEnded());
+}
 
 engine::Routine ReelsManager::SpinEnded() {
     const SlotMachine* machine = Machine();
@@ -265,13 +277,13 @@ void ReelsManager::PlayWinEffects(const SlotMachine& machine) {
 }
 
 void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
-    const int count = std::min<int>(machine.numberOfLines(),
-                                    static_cast<int>(machine.lineCreditValues.size()));
-    const int winning = static_cast<int>(std::count_if(
-        machine.lineCreditValues.begin(), machine.lineCreditValues.begin() + count,
-        [](const engine::Decimal& value) { return value > engine::Decimal(); }));
-    for (std::string& message : WinPresentation::WinMessages(
-             winning, machine.creditWinningsMult, machine.finalCreditPayout, "")) {
+    const int count =
+        std::min<int>(machine.numberOfLines(), static_cast<int>(machine.lineCreditValues.size()));
+    const int winning = static_cast<int>(
+        std::count_if(machine.lineCreditValues.begin(), machine.lineCreditValues.begin() + count,
+                      [](const engine::Decimal& value) { return value > engine::Decimal(); }));
+    for (std::string& message : WinPresentation::WinMessages(winning, machine.creditWinningsMult,
+                                                             machine.finalCreditPayout, "")) {
         winMessages.push_back(std::move(message));
     }
 }
@@ -279,7 +291,8 @@ void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
 std::optional<engine::ui::Vec3> ReelsManager::GetSymbolPosition(int reel, int row,
                                                                 float extendLineDistance) const {
     if (reels_.empty()) {
-        engine::log::Error(fmt::format("No symbol position at reel {} row {}: no reels", reel, row));
+        engine::log::Error(
+            fmt::format("No symbol position at reel {} row {}: no reels", reel, row));
         return std::nullopt;
     }
     const int last = static_cast<int>(reels_.size()) - 1;

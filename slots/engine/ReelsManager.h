@@ -8,8 +8,8 @@
 // "OnSpinStarted", "OnPlayerWin", "OnSpinEnded".
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -11,10 +11,10 @@
 #include "app/player/Player.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
-#include "engine/render/DrawList.h"
-#include "engine/ui/UIDraw.h"
 #include "engine/loop/Time.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UIDraw.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
@@ -45,9 +45,9 @@ public:
         Answers("OnSlotsEngine_Postspin", &SpinTimeline::Postspin);
         Answers("OnSlotsEngine_SpinEnded", &SpinTimeline::EngineEnded);
         Answers("OnSpinEnded", &SpinTimeline::Ended);
-        for (const char* name : {"OnSlotsEngine_SpinStarted", "OnSpinStarted",
-                                 "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded",
-                                 "OnSpinEnded"}) {
+        for (const char* name :
+             {"OnSlotsEngine_SpinStarted", "OnSpinStarted", "OnSlotsEngine_Postspin",
+              "OnSlotsEngine_SpinEnded", "OnSpinEnded"}) {
             NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
         }
     }
@@ -109,7 +109,8 @@ protected:
             [&] {
                 for (std::size_t i = 0; i < times.size(); ++i) {
                     const Reel::ReelState now = manager().GetReel(i).State();
-                    if (now == Reel::ReelState::stopping && last[i] != now) times[i].stop = previousTime;
+                    if (now == Reel::ReelState::stopping && last[i] != now)
+                        times[i].stop = previousTime;
                     if (now == Reel::ReelState::idle && last[i] == Reel::ReelState::stopping) {
                         times[i].settle = previousTime;
                     }
@@ -158,8 +159,8 @@ TEST_F(ReelsManagerTest, ReelsStopInOrderSettleAndEndTheSpinAfterThePayout) {
               (std::vector<std::string>{"OnSlotsEngine_SpinStarted", "OnSpinStarted",
                                         "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded",
                                         "OnSpinEnded"}));
-    EXPECT_NEAR(timeline->TimeOf("OnSpinEnded") - timeline->TimeOf("OnSlotsEngine_SpinEnded"),
-                0.2, 1.5 * kFrame);
+    EXPECT_NEAR(timeline->TimeOf("OnSpinEnded") - timeline->TimeOf("OnSlotsEngine_SpinEnded"), 0.2,
+                1.5 * kFrame);
     EXPECT_EQ(manager().GetSpinState(), State::Idle);
     EXPECT_GT(machine().finalCreditPayout, Decimal()) << "five 10s were forced";
     ExpectShownCellsEqualTheMachine();
@@ -167,8 +168,8 @@ TEST_F(ReelsManagerTest, ReelsStopInOrderSettleAndEndTheSpinAfterThePayout) {
                          std::string("reels.stop")),
               5);
     const Decimal price = machine().PlayPriceForBetLevel(machine().spinBetLevel);
-    EXPECT_EQ(manager().soundsPlayed.back(),
-              machine().bigWin ? "bigWinSound" : "midWinSound") << "five 10s pay well over twice";
+    EXPECT_EQ(manager().soundsPlayed.back(), machine().bigWin ? "bigWinSound" : "midWinSound")
+        << "five 10s pay well over twice";
     ASSERT_EQ(manager().coinStackAmounts.size(), 1u);
     EXPECT_EQ(manager().coinStackAmounts[0],
               WinPresentation::CoinStackAmount(machine().finalCreditPayout, price));
@@ -288,9 +289,9 @@ TEST_F(ReelsManagerTest, TheWinIsPresentedAtThePriceOfTheSpinThatWon) {
     ASSERT_EQ(manager().coinStackAmounts.size(), 1u);
     EXPECT_EQ(manager().coinStackAmounts[0],
               WinPresentation::CoinStackAmount(machine().finalCreditPayout, paid));
-    EXPECT_NE(manager().coinStackAmounts[0],
-              WinPresentation::CoinStackAmount(machine().finalCreditPayout,
-                                               machine().currentPlayPrice()))
+    EXPECT_NE(
+        manager().coinStackAmounts[0],
+        WinPresentation::CoinStackAmount(machine().finalCreditPayout, machine().currentPlayPrice()))
         << "the case tells the two prices apart";
 }
 
@@ -425,9 +426,9 @@ TEST(ReelWindUp, DurationsByStyleReelAndSpin) {
         double seconds;
     };
     const Case cases[] = {
-        {true, false, 0, 5, 0.0},  {true, false, 1, 5, 0.05}, {true, false, 4, 5, 0.2},
-        {true, true, 4, 5, 0.2},   {true, false, 0, 7, 0.0},  {true, false, 1, 7, 0.0},
-        {true, false, 6, 7, 0.2},  {false, false, 3, 5, 0.25}, {false, true, 3, 5, 0.6},
+        {true, false, 0, 5, 0.0}, {true, false, 1, 5, 0.05},  {true, false, 4, 5, 0.2},
+        {true, true, 4, 5, 0.2},  {true, false, 0, 7, 0.0},   {true, false, 1, 7, 0.0},
+        {true, false, 6, 7, 0.2}, {false, false, 3, 5, 0.25}, {false, true, 3, 5, 0.6},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Reel::WindUpDuration(c.staggered, c.freeSpin, config, c.reel, c.reels),

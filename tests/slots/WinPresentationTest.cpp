@@ -10,7 +10,9 @@ namespace {
 
 using engine::Decimal;
 
-Decimal D(const char* text) { return Decimal::Parse(text).value(); }
+Decimal D(const char* text) {
+    return Decimal::Parse(text).value();
+}
 
 TEST(WinPresentation, SoundTierBySizeAgainstThePrice) {
     struct Case {
@@ -20,9 +22,9 @@ TEST(WinPresentation, SoundTierBySizeAgainstThePrice) {
         const char* set;
     };
     const Case cases[] = {
-        {"100", "50", false, "midWinSound"},   {"99.99", "50", false, "smallWinSound"},
-        {"50", "50", false, "smallWinSound"},  {"49", "50", false, "tinyWinSound"},
-        {"1", "50", true, "bigWinSound"},      {"10", "0", false, "midWinSound"},
+        {"100", "50", false, "midWinSound"},  {"99.99", "50", false, "smallWinSound"},
+        {"50", "50", false, "smallWinSound"}, {"49", "50", false, "tinyWinSound"},
+        {"1", "50", true, "bigWinSound"},     {"10", "0", false, "midWinSound"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WinPresentation::WinSoundSet(D(c.payout), D(c.price), c.big), c.set)

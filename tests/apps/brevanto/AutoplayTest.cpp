@@ -20,8 +20,8 @@ struct GameRun {
 
 // The built game on its own data folder, its standard error folded into the output.
 GameRun Play(const std::filesystem::path& data, const std::string& arguments) {
-    const std::string command = "BREVANTO_DATA_DIR='" + data.string() + "' '" BREVANTO_GAME "' " +
-                                arguments + " 2>&1";
+    const std::string command =
+        "BREVANTO_DATA_DIR='" + data.string() + "' '" BREVANTO_GAME "' " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

@@ -67,8 +67,7 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
         std::vector<std::string> arguments;
         const char* error;
     } cases[] = {
-        {{"--headless", "--seconds", "nan"},
-         "--seconds: 'nan' is not a number from 0 to 1000000"},
+        {{"--headless", "--seconds", "nan"}, "--seconds: 'nan' is not a number from 0 to 1000000"},
         {{"--headless", "--seconds", "40000000"},
          "--seconds: '40000000' is not a number from 0 to 1000000"},
         {{"--headless", "--seconds", "-1"}, "--seconds: '-1' is not a number from 0 to 1000000"},
