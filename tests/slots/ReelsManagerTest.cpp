@@ -295,6 +295,26 @@ TEST_F(ReelsManagerTest, TheWinIsPresentedAtThePriceOfTheSpinThatWon) {
         << "the case tells the two prices apart";
 }
 
+TEST_F(ReelsManagerTest, SpinDirectionsCycleFromTheSecondPatternAndAnEmptyListIsSkipped) {
+    manager().spinDirectionsNormal = {{{1, 1, 1, 1, 1}}, {{1, -1, 1, -1, 1}}};
+    manager().SpinButtonPressed();
+    EXPECT_EQ(manager().GetReel(1).SpinDirection(), -1) << "the counter grows before use";
+    EXPECT_GT(manager().GetReel(1).RotationStep(), 0.0f) << "a reversed reel turns the other way";
+    EXPECT_LT(manager().GetReel(0).RotationStep(), 0.0f);
+    RunSpin();
+    ExpectShownCellsEqualTheMachine();
+
+    manager().SpinButtonPressed();
+    EXPECT_EQ(manager().GetReel(1).SpinDirection(), 1) << "back to the first pattern";
+    RunSpin();
+
+    manager().spinDirectionsNormal.clear();
+    manager().SpinButtonPressed();
+    EXPECT_EQ(manager().GetReel(1).SpinDirection(), 1) << "the last directions stay";
+    RunSpin();
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+}
+
 TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
     previousTime = engine::Time::time();
     manager().SpinButtonPressed();
