@@ -90,8 +90,10 @@ void LimitedTimePackage::Relabel() {
     creditsLabel = Count(purchasePackage->Credits());
     keysLabel = Count(purchasePackage->Keys());
     eggsLabel = Count(purchasePackage->Eggs());
-    falsePriceLabel = "$" + PriceText(purchasePackage->FalsePrice) + " " + Localize("value_lower");
-    priceLabel = "$" + PriceText(purchasePackage->SalePrice);
+    // Formatted through fmt: GCC 12's -O3 sees a false overlap in "$" + text (-Wrestrict).
+    falsePriceLabel =
+        fmt::format("${} {}", PriceText(purchasePackage->FalsePrice), Localize("value_lower"));
+    priceLabel = fmt::format("${}", PriceText(purchasePackage->SalePrice));
     expirationTime = ExpirationDeadline();
     expirationTimeLabel = CountdownText(expirationTime - engine::Clock::Current().UtcNow());
 }

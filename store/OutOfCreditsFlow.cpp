@@ -1,5 +1,7 @@
 #include "store/OutOfCreditsFlow.h"
 
+#include <fmt/format.h>
+
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
@@ -190,7 +192,9 @@ std::string WhaleRewardLabel() {
     const std::optional<Package> first =
         PackagesManager::GetPackageByIndex(PackagesManager::CREDITS, 0);
     const double amount = first ? first->credits : 0.0;
-    return "+" + engine::Decimal::FromDouble(amount).value_or(engine::Decimal()).Format("#,##0");
+    // Formatted through fmt: GCC 12's -O3 sees a false overlap in "+" + text (-Wrestrict).
+    return fmt::format(
+        "+{}", engine::Decimal::FromDouble(amount).value_or(engine::Decimal()).Format("#,##0"));
 }
 
 }  // namespace zentorra

@@ -52,6 +52,13 @@ inline constexpr NotificationName OnSpinEnded{"OnSpinEnded"};
 inline constexpr NotificationName ShowOutOfCredits{"ShowOutOfCredits"};
 inline constexpr NotificationName OnAutoSpinStart{"OnAutoSpinStart"};
 
+// The reels view.
+inline constexpr NotificationName OnReelsInitialized{"OnReelsInitialized"};
+inline constexpr NotificationName OnSpinStateChanged{"OnSpinStateChanged"};
+inline constexpr NotificationName OnSpinStarted{"OnSpinStarted"};
+inline constexpr NotificationName OnPlayerWin{"OnPlayerWin"};
+inline constexpr NotificationName OnWinningLineColorChange{"OnWinningLineColorChange"};
+
 // The blackjack table.
 inline constexpr NotificationName OnStartRound{"OnStartRound"};
 inline constexpr NotificationName OnEndRound{"OnEndRound"};

@@ -8,7 +8,8 @@ namespace {
 // Turns a product's name into the number CLI11 reads an enumeration from.
 CLI::Validator ProductName() {
     std::string names;
-    for (const auto& [name, product] : ProductNames()) names += (names.empty() ? "" : " or ") + name;
+    for (const auto& [name, product] : ProductNames())
+        names += (names.empty() ? "" : " or ") + name;
     CLI::Validator check(
         [names](std::string& input) -> std::string {
             const auto found = ProductNames().find(input);
@@ -37,6 +38,12 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--frames", options.frames, "How many frames a screenshot run renders")
         ->check(cli::InRange(1, GameOptions::kMostFrames))
         ->needs(screenshot);
+    auto* machine = cli.add_option("--machine", options.machine,
+                                   "Play this slot machine's screen directly (e.g. Tessel1)")
+                        ->check(cli::NotEmpty("a machine name"));
+    cli.add_option("--autoplay", options.autoplay, "Press spin this many times on the machine")
+        ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins))
+        ->needs(machine);
 }
 
 }  // namespace zentorra

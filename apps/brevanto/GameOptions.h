@@ -19,6 +19,10 @@ struct GameOptions {
     double seconds = 2.0;    // of game time, for a headless run
     std::string screenshot;  // a file: render off-screen, write this PNG of the last frame
     int frames = 1;          // rendered for the screenshot
+    std::string machine;     // a slot machine by name: its screen is played directly
+    int autoplay = 0;        // spins pressed on that machine, 0 for none
+
+    static constexpr int kMostAutoplaySpins = 1'000'000;
 
     bool TakesScreenshot() const { return !screenshot.empty(); }
 };

@@ -1,18 +1,22 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "apps/brevanto/GameOptions.h"
+#include "apps/brevanto/MachinePlay.h"
 #include "apps/brevanto/Products.h"
 #include "apps/brevanto/StartUpSync.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/Lifetime.h"
 #include "engine/debug/DebugOverlay.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
@@ -72,6 +76,17 @@ void RunHeadless(engine::HeadlessWorld& world, double seconds) {
     presenter.SetScreenSize(kScreenWidth, kScreenHeight);
     world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
     world.RunFor(seconds);
+    world.GetEngine().SetRenderHook({});
+}
+
+// Frames as in a headless run, until the autoplay has ended (each spin ends it after 30 s at
+// most, so the run is bounded).
+void RunAutoplay(engine::HeadlessWorld& world, const zentorra::AutoplayDriver& driver) {
+    engine::render::NullRenderer renderer;
+    engine::render::FramePresenter presenter(renderer, Screens(kScreenWidth, kScreenHeight));
+    presenter.SetScreenSize(kScreenWidth, kScreenHeight);
+    world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
+    while (!driver.Done()) world.StepFrames(1);
     world.GetEngine().SetRenderHook({});
 }
 
@@ -155,6 +170,18 @@ int main(int argc, char** argv) {
     if (options.TakesScreenshot()) {
         UseDummyVideoWithoutDisplay();
     }
+    std::optional<zentorra::MachineType> machine;
+    if (!options.machine.empty()) {
+        machine = zentorra::PlayableMachine(options.machine);
+        if (!machine) {
+            std::string names;
+            for (const std::string& name : zentorra::PlayableMachineNames()) names += " " + name;
+            std::fprintf(stderr, "unknown machine '%s'; the machines:%s\n", options.machine.c_str(),
+                         names.c_str());
+            return 2;
+        }
+        options.product = zentorra::Product::Slots;
+    }
 
     // Purchases are journaled in the store: a committed flush must survive a power loss.
     auto prefs =
@@ -175,14 +202,33 @@ int main(int argc, char** argv) {
     zentorra::RegisterProductScenes(options.product);
     engine::SceneManager::LoadScene(0);
     int status = 0;
+    zentorra::AutoplayDriver* autoplay = nullptr;
+    if (machine) {
+        if (options.headless) zentorra::StartUpSync::Wait(world);
+        world.StepFrames(1);
+        if (!zentorra::EnterMachine(*machine)) {
+            engine::log::Error("The machine " + options.machine + " cannot be entered");
+            return 1;
+        }
+        world.StepFrames(1);
+        if (options.autoplay > 0) {
+            autoplay = &engine::GameObject::Create("Autoplay")
+                            .AddComponent<zentorra::AutoplayDriver>(options.autoplay);
+            engine::DontDestroyOnLoad(autoplay->gameObject());
+        }
+    }
     if (options.TakesScreenshot()) {
         status = WriteScreenshot(world.GetEngine(), options) ? 0 : 1;
+        if (autoplay != nullptr) RunAutoplay(world, *autoplay);
+    } else if (autoplay != nullptr && options.headless) {
+        RunAutoplay(world, *autoplay);
     } else if (options.headless) {
         zentorra::StartUpSync::Wait(world);
         RunHeadless(world, options.seconds);
     } else {
         status = RunWindowed(world.GetEngine());
     }
+    if (autoplay != nullptr && autoplay->Failed()) status = 1;
     LogPlayer();
     world.Quit();
     return status;

@@ -1,5 +1,7 @@
 #include "blackjack/view/ResourceManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -254,7 +256,8 @@ engine::Routine ResourceManager::ChipScoreRoutine(std::int64_t total) {
     }
     chipScoreEffect->SetActive(false);
     chipScoreEffect->SetActive(true);
-    chipScoreLabel->SetText("+" + Amount(total));
+    // Formatted through fmt: GCC 12's -O3 sees a false overlap in "+" + text (-Wrestrict).
+    chipScoreLabel->SetText(fmt::format("+{}", Amount(total)));
     if (chipScoreSprite) {
         chipScoreSprite->SetSprite(ChipLayout::getChipSpriteName(ChipScoreColor(total)));
     }

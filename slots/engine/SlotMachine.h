@@ -61,6 +61,7 @@ public:
     // A new machine of the class registered for the type; null, with an error logged, for a
     // type that has no class.
     static std::unique_ptr<SlotMachine> CreateMachine(MachineType type);
+    static bool HasMachineClass(MachineType type);
     // A new machine of class T, made and initialised (the class table and tests use it).
     template <class T, class... Args>
     static std::unique_ptr<T> Make(Args&&... args) {

@@ -26,6 +26,10 @@ const std::map<MachineType, Maker>& ClassTable() {
 
 }  // namespace
 
+bool SlotMachine::HasMachineClass(MachineType type) {
+    return ClassTable().count(type) > 0;
+}
+
 std::unique_ptr<SlotMachine> SlotMachine::CreateMachine(MachineType type) {
     const auto found = ClassTable().find(type);
     if (found == ClassTable().end()) {

@@ -55,6 +55,11 @@ TEST(GameOptions, KeepTheirValuesForARun) {
     EXPECT_EQ(screenshot.error, "");
     EXPECT_TRUE(screenshot.options.TakesScreenshot());
     EXPECT_EQ(screenshot.options.frames, 3);
+
+    const Parsed autoplay = Parse({"--machine", "Tessel1", "--autoplay", "50", "--headless"});
+    EXPECT_EQ(autoplay.error, "");
+    EXPECT_EQ(autoplay.options.machine, "Tessel1");
+    EXPECT_EQ(autoplay.options.autoplay, 50);
 }
 
 TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
@@ -62,8 +67,7 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
         std::vector<std::string> arguments;
         const char* error;
     } cases[] = {
-        {{"--headless", "--seconds", "nan"},
-         "--seconds: 'nan' is not a number from 0 to 1000000"},
+        {{"--headless", "--seconds", "nan"}, "--seconds: 'nan' is not a number from 0 to 1000000"},
         {{"--headless", "--seconds", "40000000"},
          "--seconds: '40000000' is not a number from 0 to 1000000"},
         {{"--headless", "--seconds", "-1"}, "--seconds: '-1' is not a number from 0 to 1000000"},
@@ -72,6 +76,10 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
          "--frames: '0' is not a number from 1 to 1000000"},
         {{"--product", "poker"}, "--product: 'poker' is no product: blackjack or slots"},
         {{"--product", "0"}, "--product: '0' is no product: blackjack or slots"},
+        {{"--autoplay", "5"}, "--autoplay requires --machine"},
+        {{"--machine", "Tessel1", "--autoplay", "0"},
+         "--autoplay: '0' is not a number from 1 to 1000000"},
+        {{"--machine", ""}, "--machine: needs a machine name, not an empty text"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Parse(c.arguments).error, c.error) << c.error;

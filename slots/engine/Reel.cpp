@@ -1,0 +1,263 @@
+#include "slots/engine/Reel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/loop/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Transform.h"
+#include "slots/engine/ReelsManager.h"
+#include "slots/engine/SlotMachine.h"
+
+namespace zentorra {
+
+namespace {
+
+// The stop bounce: a decaying knock towards the offset that ends back at rest.
+float Punch(float t) {
+    return std::sin(t * 3.0f * std::numbers::pi_v<float>) * (1.0f - t);
+}
+
+engine::GameObject& MakeChild(engine::GameObject& parent, std::string name) {
+    engine::GameObject& child = engine::GameObject::Create(std::move(name));
+    child.SetParent(&parent);
+    return child;
+}
+
+}  // namespace
+
+void Reel::Awake() {
+    engine::ui::Transform::Of(gameObject())
+        .SetLocalScale({1 / ReelsManager::kUnitsPerCell, 1 / ReelsManager::kUnitsPerCell, 1});
+}
+
+double Reel::WindUpDuration(bool staggered, bool freeSpin, const ReelAnimationConfiguration& config,
+                            int reelNumber, int reels) {
+    if (staggered) {
+        // Reel 0's wind-up is 0 on five reels; more reels than that would go below 0.
+        return std::max(0.0, static_cast<double>(config.windUpTime) +
+                                 static_cast<double>(config.staggerTime) * (reelNumber - reels));
+    }
+    return freeSpin ? kFreeSpinWindUp : config.windUpTime;
+}
+
+void Reel::Init(ReelsManager& manager, const ReelAnimationConfiguration& animConfig) {
+    manager_ = engine::Ref<ReelsManager>(&manager);
+    animConfig_ = animConfig;
+    const SlotMachine& machine = *manager.Machine();
+    const ReelDisplayConfig& config = manager.reelDisplayConfig;
+    const int rows = machine.numberOfRows;
+
+    engine::GameObject& root = MakeChild(gameObject(), "Strips");
+    stripsRoot_ = engine::Ref<engine::GameObject>(&root);
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& object = MakeChild(root, fmt::format("Reel2DSymbolsStrip {}", i + 1));
+        auto& strip = object.AddComponent<Reel2DSymbolsStrip>();
+        strip.Init(rows, config);
+        for (int row = -1; row <= rows; ++row)
+            strip.SetSymbol(row, machine.GetSymbol(reelNumber, row));
+        strip.Show(false);
+        strips_[static_cast<std::size_t>(i)] = engine::Ref<Reel2DSymbolsStrip>(&strip);
+    }
+    strips_[static_cast<std::size_t>(ForeIndex())]->Show(true);
+    BuildRing(machine);
+    ShowMotionBlur(false);
+}
+
+void Reel::BuildRing(const SlotMachine& machine) {
+    const ReelDisplayConfig& config = manager_->reelDisplayConfig;
+    engine::GameObject& ringObject = MakeChild(gameObject(), "MotionBlur");
+    ringPanel_ = engine::Ref<engine::ui::UIPanel>(&ringObject.AddComponent<engine::ui::UIPanel>());
+    // The window's half height plus half a row, so the front of the ring covers the window.
+    ringRadius_ = config.RowSpacing() * static_cast<float>(machine.numberOfRows + 1) / 2.0f;
+    const int count = std::max(config.motionBlurSymbolsCount, 1);
+    const std::string suffix = config.useMotionBlur ? kBlurSuffix : "";
+    ringWidth_ =
+        std::min(Reel2DSymbolsStrip::kSymbolSize * config.symbolScale, config.motionBlurMaxWidth);
+    ringHeight_ = config.RowSpacing() * config.motionBlurStretch;
+    ring_.clear();
+    for (int k = 0; k < count; ++k) {
+        engine::GameObject& object = MakeChild(ringObject, fmt::format("s{}", k));
+        auto& sprite = object.AddComponent<engine::ui::UISprite>();
+        sprite.SetSpriteName(machine.GetSymbol(reelNumber, k) + suffix);
+        sprite.SetDepth(k);
+        ring_.emplace_back(&sprite);
+    }
+    PlaceRing();
+}
+
+// Each ring sprite stands on a cylinder about the horizontal axis: seen from the front it sits
+// at radius x sin(angle), squashed by cos(angle), and is not drawn while it faces away.
+void Reel::PlaceRing() {
+    const float step = 360.0f / static_cast<float>(ring_.size());
+    for (std::size_t k = 0; k < ring_.size(); ++k) {
+        engine::ui::UISprite* sprite = ring_[k].Get();
+        if (sprite == nullptr) continue;
+        const float degrees = ringAngle_ - static_cast<float>(k) * step;
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        const float facing = std::cos(radians);
+        sprite->gameObject().SetActive(facing > 0);
+        engine::ui::Transform::Of(sprite->gameObject())
+            .SetLocalPosition({0, ringRadius_ * std::sin(radians), 0});
+        sprite->SetDimensions(ringWidth_, ringHeight_ * std::max(facing, 0.0f));
+    }
+}
+
+void Reel::Update() {
+    if (state_ == ReelState::idle) return;
+    ringAngle_ = std::fmod(
+        ringAngle_ + rotationStep_ * static_cast<float>(engine::Time::timeScale()), 360.0f);
+    PlaceRing();
+}
+
+void Reel::ShowMotionBlur(bool state) {
+    // A hide still waiting for its frame would blank a ring shown since.
+    if (ringHide_) StopCoroutine(ringHide_);
+    if (state) {
+        ringPanel_->SetAlpha(1);
+        return;
+    }
+    ringHide_ = StartCoroutine([](Reel& self) -> engine::Routine {
+        co_await engine::WaitForFrames{};
+        self.ringPanel_->SetAlpha(0);
+    }(*this));
+}
+
+void Reel::SetSpinDirection(std::int32_t direction) {
+    spinDirection_ = direction;
+    rotationStep_ = -(animConfig_.spinSpeed + spinSpeedRandomize_) * static_cast<float>(direction);
+}
+
+void Reel::UpdateNextSymbolStripSprites(bool setOnBackBuffer) {
+    const SlotMachine& machine = *manager_->Machine();
+    Reel2DSymbolsStrip& strip = GetSymbolStrip(!setOnBackBuffer);
+    for (int row = -1; row <= machine.numberOfRows; ++row) {
+        strip.SetSymbol(row, machine.GetSymbol(reelNumber, row));
+    }
+}
+
+Reel2DSymbolsStrip& Reel::GetSymbolStrip(bool current) const {
+    return *strips_[static_cast<std::size_t>(current ? ForeIndex() : backIndex_)].Get();
+}
+
+engine::Ref<engine::ui::UISprite> Reel::GetSymbolObject(int row) const {
+    return GetSymbolStrip(true).GetSymbolObject(row);
+}
+
+engine::ui::Vec3 Reel::GetSymbolLocalPosition(int row) const {
+    const Reel2DSymbolsStrip& strip = GetSymbolStrip(false);
+    return {
+        0,
+        Reel2DSymbolsStrip::CellY(row + 1, strip.Rows(), manager_->reelDisplayConfig.RowSpacing()),
+        0};
+}
+
+void Reel::MoveStripsRoot(float y) {
+    engine::ui::Transform::Of(*stripsRoot_.Get()).SetLocalPosition({0, y, 0});
+}
+
+void Reel::Spin() {
+    ReelsManager& manager = *manager_.Get();
+    const SlotMachine& machine = *manager.Machine();
+    state_ = ReelState::spinning;
+    nearHitShown_ = false;
+    manager.ReelChangedSpinningState(true);
+    CancelInvoke();
+
+    const double windUp = WindUpDuration(manager.spinStyle == ReelsManager::SpinStyle::Staggered,
+                                         machine.spinType == SpinType::FREESPIN, animConfig_,
+                                         reelNumber, machine.numberOfReels);
+    spinSpeedRandomize_ =
+        static_cast<float>(manager.NextViewDraw()) * animConfig_.spinSpeedRandomize;
+    UpdateNextSymbolStripSprites(true);
+
+    engine::tween::KillTweensOf(*stripsRoot_.Get());
+    auto& root = engine::ui::Transform::Of(*stripsRoot_.Get());
+    const float sign = spinDirection_ > 0 ? 1.0f : -1.0f;
+    engine::tween::MoveTween move;
+    move.to = {0, sign * (animConfig_.windUpAmt * ReelsManager::kUnitsPerCell), 0};
+    move.timing.duration = windUp;
+    move.timing.ease = animConfig_.windUpEaseType;
+    move.onComplete = [self = engine::Ref<Reel>(this)] {
+        if (self) self->WindUpComplete();
+    };
+    engine::tween::Move(engine::Ref<engine::ui::Transform>(&root), move);
+}
+
+void Reel::WindUpComplete() {
+    GetSymbolStrip(true).Show(false);
+    SetStopCall(animConfig_.spinTime +
+                animConfig_.spinTimeIncrement * static_cast<float>(reelNumber));
+    ShowMotionBlur(true);
+    manager_->ReelWindUpEnded();
+}
+
+void Reel::SetStopCall(double seconds) {
+    CancelInvoke("SpinStopped");
+    Invoke("SpinStopped", &Reel::SpinStopped, seconds);
+}
+
+void Reel::Stop() {
+    if (state_ != ReelState::spinning) return;
+    manager_->ReelBeganToStop();
+    state_ = ReelState::stopping;
+    SetStopCall(manager_->reelDisplayConfig.stopDelay * static_cast<float>(reelNumber));
+}
+
+void Reel::SpinLonger(double extraTime) {
+    if (state_ != ReelState::spinning) return;
+    CancelInvoke();
+    Invoke("SpinStopped", &Reel::SpinStopped, extraTime);
+}
+
+void Reel::ShowNearHitEffect() {
+    if (state_ != ReelState::spinning) return;
+    nearHitShown_ = true;
+}
+
+void Reel::SpinStopped() {
+    ReelsManager& manager = *manager_.Get();
+    manager.ReelBeganToStop();
+    state_ = ReelState::stopping;
+    backIndex_ = ForeIndex();
+    GetSymbolStrip(true).Show(true);
+    ShowMotionBlur(false);
+    nearHitShown_ = false;
+
+    engine::tween::KillTweensOf(*stripsRoot_.Get());
+    MoveStripsRoot(0);
+    const float sign = spinDirection_ > 0 ? 1.0f : -1.0f;
+    const float amount = sign * animConfig_.stopBounceAmt * -0.0625f * ReelsManager::kUnitsPerCell;
+    engine::tween::ValueTween bounce;
+    bounce.timing.duration = animConfig_.stopBounceTime;
+    bounce.onUpdate = [self = engine::Ref<Reel>(this), amount](float t) {
+        if (self) self->MoveStripsRoot(amount * Punch(t));
+    };
+    bounce.onComplete = [self = engine::Ref<Reel>(this)] {
+        if (self) self->OnReelHasSettled();
+    };
+    engine::tween::Value(engine::Ref<engine::Object>(stripsRoot_.Get()), bounce);
+
+    const SlotMachine& machine = *manager.Machine();
+    if (machine.nearHitAfterReel == reelNumber) {
+        for (std::size_t d = static_cast<std::size_t>(reelNumber); d < manager.ReelCount(); ++d) {
+            Reel& waiting = manager.GetReel(d);
+            waiting.SpinLonger(manager.reelDisplayConfig.spinLongerTime);
+            waiting.ShowNearHitEffect();
+            manager.PlaySound("reels.spinLongerAnticipation");
+        }
+    }
+    if (!manager.isTumbler()) manager.PlaySound("reels.stop");
+}
+
+void Reel::OnReelHasSettled() {
+    state_ = ReelState::idle;
+    MoveStripsRoot(0);
+    manager_->ReelChangedSpinningState(false);
+}
+
+}  // namespace zentorra

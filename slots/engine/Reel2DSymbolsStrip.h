@@ -1,0 +1,40 @@
+#pragma once
+// One buffer of a reel: rows + 2 cells (row -1 above the window, the visible rows, row `rows`
+// below it), each a sprite named by its symbol code, laid out from the top at the display
+// configuration's row spacing.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/UISprite.h"
+#include "slots/engine/ReelDisplayConfig.h"
+
+namespace zentorra {
+
+class Reel2DSymbolsStrip : public engine::Behaviour {
+public:
+    // Cell sprites are this square, in UI units, before the symbol scale.
+    static constexpr float kSymbolSize = 140;
+
+    void Init(int rows, const ReelDisplayConfig& config);
+    int Rows() const { return rows_; }
+    // Row -1 .. rows; any other row is refused with a log line.
+    void SetSymbol(int row, const std::string& code);
+    const std::string& GetSymbol(int row) const;
+    engine::Ref<engine::ui::UISprite> GetSymbolObject(int row) const;
+    // Local y of a row's cell: (rows + 1) / 2 spacings above the centre for row -1, downwards.
+    static float CellY(int index, int rows, float spacing);
+    void Show(bool show);
+    bool Shown() const;
+
+private:
+    bool ValidRow(int row) const;
+    static std::size_t CellIndex(int row);
+
+    int rows_ = 0;
+    std::vector<engine::Ref<engine::ui::UISprite>> cells_;
+    std::vector<std::string> codes_;
+};
+
+}  // namespace zentorra

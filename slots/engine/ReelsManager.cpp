@@ -1,0 +1,320 @@
+#include "slots/engine/ReelsManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/core/NotificationCenter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "slots/engine/LinesManager.h"
+#include "slots/engine/SlotsEngine.h"
+#include "slots/engine/WinPresentation.h"
+
+namespace zentorra {
+
+namespace {
+
+const char* StateName(ReelsManager::SpinState state) {
+    switch (state) {
+        case ReelsManager::SpinState::Idle:
+            return "Idle";
+        case ReelsManager::SpinState::Windup:
+            return "Windup";
+        case ReelsManager::SpinState::Spin:
+            return "Spin";
+        case ReelsManager::SpinState::EndOfSpin:
+            return "EndOfSpin";
+    }
+    return "?";
+}
+
+}  // namespace
+
+ReelsManager::SpinStyle ReelsManager::StyleFromIndex(int index) {
+    if (index >= 0 && index <= static_cast<int>(SpinStyle::Tumbler)) {
+        return static_cast<SpinStyle>(index);
+    }
+    engine::log::Error(fmt::format("Spin style {} unknown, using Staggered", index));
+    return SpinStyle::Staggered;
+}
+
+SlotMachine* ReelsManager::Machine() const {
+    SlotsEngine* slots = SlotsEngine::Instance();
+    return slots != nullptr ? slots->machine() : nullptr;
+}
+
+void ReelsManager::InitMonoSingleton() {
+    // Without the packed configuration the scene's values stay.
+    if (auto packed = ReelDisplayConfig::GetReelDisplayConfig()) reelDisplayConfig = *packed;
+    ObserveNotification(*this, notification::OnSlotsEngine_SpinStarted,
+                        &ReelsManager::OnSlotsEngine_SpinStarted);
+    ObserveNotification(*this, notification::OnSlotsEngine_Postspin,
+                        &ReelsManager::OnSlotsEngine_Postspin);
+    ObserveNotification(*this, notification::OnSlotsEngine_SpinEnded,
+                        &ReelsManager::OnSlotsEngine_SpinEnded);
+    Answers("SpinButtonPressed", &ReelsManager::SpinButtonPressed);
+}
+
+void ReelsManager::Start() {
+    if (debugLog) engine::log::Error("Debug Log is enabled for ReelsManger");
+    SlotMachine* machine = Machine();
+    if (machine == nullptr) {
+        engine::log::Error("ReelsManager: no machine in play, no reels made");
+        return;
+    }
+    const int rows = machine->numberOfRows;
+    if (rows != 3 && rows != 5) {
+        reelDisplayConfig.symbolAspectRatio = static_cast<float>(
+            1.0 / ((static_cast<double>(rows) / machine->numberOfReels) * 1.6666666));
+    }
+    CreateReels();
+    // The paylines read the cells' positions, so they come after the reels.
+    if (LinesManager* lines = LinesManager::Instance()) lines->Init();
+    Post(notification::OnReelsInitialized);
+    if (machine->NextToken() == SpinType::NORMAL) {
+        Invoke("SpinButtonPressed", &ReelsManager::SpinButtonPressed, kResumeDelay);
+    }
+}
+
+void ReelsManager::CreateReels() {
+    if (!grid_) {
+        engine::GameObject& object = engine::GameObject::Create("Reels (UIGrid)");
+        object.SetParent(&gameObject());
+        auto& grid = object.AddComponent<engine::ui::UIGrid>();
+        grid.cellWidth = reelDisplayConfig.gridColumnWidth;
+        grid.cellHeight = 1.5f;
+        grid.sorted = true;
+        grid_ = engine::Ref<engine::GameObject>(&object);
+    }
+    engine::GameObject& grid = *grid_.Get();
+    ClearGrid(grid);
+    const SlotMachine& machine = *Machine();
+    reels_.clear();
+    for (int i = 0; i < machine.numberOfReels; ++i) {
+        engine::GameObject& object = engine::GameObject::Create(fmt::format("reel{}", i));
+        object.SetParent(&grid);
+        auto& reel = object.AddComponent<Reel>();
+        reel.reelNumber = i;
+        reel.Init(*this, animConfig);
+        reels_.emplace_back(&reel);
+    }
+    grid.GetComponent<engine::ui::UIGrid>()->Reposition();
+    // The grid lays the cells from x 0; centre the row of reels on the manager.
+    const float half =
+        reelDisplayConfig.gridColumnWidth * static_cast<float>(machine.numberOfReels - 1) / 2;
+    engine::ui::Transform::Of(grid).SetLocalPosition({-half, 0, 0});
+    // Only the window shows: the cells above and below it and the back of the ring are cut.
+    if (auto* panel = GetComponent<engine::ui::UIPanel>()) {
+        panel->SetClipping(engine::ui::Clipping::AlphaClip);
+        panel->SetClipRange(
+            {0, 0, reelDisplayConfig.gridColumnWidth * static_cast<float>(machine.numberOfReels),
+             reelDisplayConfig.RowSpacing() * static_cast<float>(machine.numberOfRows) /
+                 kUnitsPerCell});
+    }
+}
+
+// Destroy is deferred to the end of the frame: a child is detached first so the loop ends.
+void ReelsManager::ClearGrid(engine::GameObject& grid) {
+    while (grid.ChildCount() > 0) {
+        engine::GameObject& child = *grid.Children().front();
+        engine::log::Warning(fmt::format("Reelsgrid not empty, deleting {}", child.Name()));
+        child.Detach();
+        engine::Destroy(child);
+    }
+}
+
+void ReelsManager::Post(NotificationName name) {
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification(Self(), name);
+    }
+}
+
+void ReelsManager::ChangeSpinState(SpinState state) {
+    spinState_ = state;
+    if (debugLog) engine::log::Error(fmt::format("ReelsManager state {}", StateName(state)));
+    Post(notification::OnSpinStateChanged);
+}
+
+void ReelsManager::SpinButtonPressed() {
+    switch (spinState_) {
+        case SpinState::Spin:
+        case SpinState::EndOfSpin:
+            StopButtonPressed();
+            return;
+        case SpinState::Windup:
+            stopQueued_ = true;
+            return;
+        case SpinState::Idle:
+            if (debugLog) {
+                engine::log::Error("Spin Button Pressed - telling slotsEngine to SPIN! (Idle)");
+            }
+            if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PlayerPressSpinButton();
+            return;
+    }
+    engine::log::Error(
+        fmt::format("... SpinButtonPressed() {} unhandled", static_cast<int>(spinState_)));
+}
+
+void ReelsManager::StopButtonPressed() {
+    if (spinCancelled_) return;
+    spinCancelled_ = true;
+    for (const engine::Ref<Reel>& reel : reels_) {
+        if (reel) reel->Stop();
+    }
+}
+
+void ReelsManager::Update() {
+    if (stopQueued_ && spinState_ == SpinState::Spin) {
+        stopQueued_ = false;
+        StopButtonPressed();
+    }
+}
+
+void ReelsManager::SetSpinDirections(bool freeSpin) {
+    std::vector<SpinDirectionPattern>& patterns =
+        freeSpin ? spinDirectionsFreespin : spinDirectionsNormal;
+    if (patterns.empty()) return;
+    ++currentPattern_;
+    if (currentPattern_ >= static_cast<std::int32_t>(patterns.size())) currentPattern_ = 0;
+    const auto& pattern = patterns[static_cast<std::size_t>(currentPattern_)].pattern;
+    for (std::size_t i = 0; i < reels_.size() && i < pattern.size(); ++i) {
+        reels_[i]->SetSpinDirection(pattern[i]);
+    }
+}
+
+void ReelsManager::OnSlotsEngine_SpinStarted() {
+    SlotMachine* machine = Machine();
+    if (machine == nullptr || reels_.empty()) return;
+    ChangeSpinState(SpinState::Windup);
+    spinCancelled_ = false;
+    handedBack_ = false;
+    if (LinesManager* lines = LinesManager::Instance()) lines->HideWinningLines();
+    SetSpinDirections(machine->spinType == SpinType::FREESPIN);
+    reelsSpinning_ = 0;
+    reelsWindingUp_ = 0;
+    const auto locked = [machine](std::size_t reel) {
+        return reel < machine->reelsLocked.size() && machine->reelsLocked[reel] != 0;
+    };
+    // All counted before any starts: a wind-up of 0 ends inside Spin, and the state must stay
+    // Windup until the last one ends.
+    for (std::size_t i = 0; i < reels_.size(); ++i) {
+        if (!locked(i)) ++reelsWindingUp_;
+    }
+    for (std::size_t i = 0; i < reels_.size(); ++i) {
+        Reel& reel = *reels_[i].Get();
+        if (locked(i)) {
+            reel.UpdateNextSymbolStripSprites(false);
+        } else {
+            reel.Spin();
+        }
+    }
+    Post(notification::OnSpinStarted);
+    // Every reel locked: nothing will settle, so the spin is handed back now.
+    if (reelsSpinning_ <= 0) AllReelsStopped();
+}
+
+void ReelsManager::ReelWindUpEnded() {
+    --reelsWindingUp_;
+    if (reelsWindingUp_ <= 0 && spinState_ == SpinState::Windup) ChangeSpinState(SpinState::Spin);
+}
+
+void ReelsManager::ReelBeganToStop() {
+    if (spinState_ == SpinState::Spin) ChangeSpinState(SpinState::EndOfSpin);
+}
+
+void ReelsManager::ReelChangedSpinningState(bool isAnimating) {
+    if (isAnimating) {
+        ++reelsSpinning_;
+        return;
+    }
+    if (reelsSpinning_ > 0) --reelsSpinning_;
+    if (reelsSpinning_ <= 0) AllReelsStopped();
+}
+
+void ReelsManager::AllReelsStopped() {
+    // Once per spin: a stray report after the hand-back must not pay or chain twice.
+    if (handedBack_) return;
+    handedBack_ = true;
+    stopQueued_ = false;
+    if (spinState_ == SpinState::Windup || spinState_ == SpinState::Spin) {
+        ChangeSpinState(SpinState::EndOfSpin);
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->ReelsStopped();
+}
+
+void ReelsManager::OnSlotsEngine_Postspin() {
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+void ReelsManager::OnSlotsEngine_SpinEnded() {
+    StartCoroutine(SpinEnded());
+}
+
+engine::Routine ReelsManager::SpinEnded() {
+    const SlotMachine* machine = Machine();
+    const bool won = machine != nullptr && machine->finalCreditPayout > engine::Decimal();
+    if (won) Post(notification::OnPlayerWin);
+    if (LinesManager* lines = LinesManager::Instance()) lines->ShowWinningLines();
+    if (won) PlayWinEffects(*machine);
+    if (machine != nullptr) ShowWinMessages(*machine);
+    co_await engine::WaitForSeconds{kSpinEndedDelay};
+    if (spinState_ == SpinState::EndOfSpin) ChangeSpinState(SpinState::Idle);
+    Post(notification::OnSpinEnded);
+}
+
+// The price of the spin that won, not the bet selected since.
+void ReelsManager::PlayWinEffects(const SlotMachine& machine) {
+    const engine::Decimal price = machine.PlayPriceForBetLevel(machine.spinBetLevel);
+    PlaySound(WinPresentation::WinSoundSet(machine.finalCreditPayout, price, machine.bigWin));
+    coinStackAmounts.push_back(WinPresentation::CoinStackAmount(machine.finalCreditPayout, price));
+}
+
+void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
+    const int count =
+        std::min<int>(machine.numberOfLines(), static_cast<int>(machine.lineCreditValues.size()));
+    const int winning = static_cast<int>(
+        std::count_if(machine.lineCreditValues.begin(), machine.lineCreditValues.begin() + count,
+                      [](const engine::Decimal& value) { return value > engine::Decimal(); }));
+    for (std::string& message : WinPresentation::WinMessages(winning, machine.creditWinningsMult,
+                                                             machine.finalCreditPayout, "")) {
+        winMessages.push_back(std::move(message));
+    }
+}
+
+std::optional<engine::ui::Vec3> ReelsManager::GetSymbolPosition(int reel, int row,
+                                                                float extendLineDistance) const {
+    if (reels_.empty()) {
+        engine::log::Error(
+            fmt::format("No symbol position at reel {} row {}: no reels", reel, row));
+        return std::nullopt;
+    }
+    const int last = static_cast<int>(reels_.size()) - 1;
+    const int rows = reels_.front()->GetSymbolStrip(true).Rows();
+    if (row < -1 || row > rows) {
+        engine::log::Error(fmt::format("No symbol position at reel {} row {}", reel, row));
+        return std::nullopt;
+    }
+    float shift = 0;
+    if (reel < 0) shift = -extendLineDistance;
+    if (reel > last) shift = extendLineDistance;
+    const Reel& shown = *reels_[static_cast<std::size_t>(std::clamp(reel, 0, last))].Get();
+    const engine::ui::Vec3 local = shown.GetSymbolLocalPosition(row);
+    const engine::ui::Affine2 toWorld = engine::ui::Transform::LocalToWorldOf(shown.gameObject());
+    const engine::ui::Vec2 world = toWorld.Apply(engine::ui::Vec2{local.x, local.y});
+    return engine::ui::Vec3{world.x + shift, world.y, 0};
+}
+
+engine::Ref<engine::ui::UISprite> ReelsManager::GetSymbolObject(int reel, int row) const {
+    if (reel < 0 || reel >= static_cast<int>(reels_.size())) {
+        engine::log::Error(fmt::format("No symbol at reel {} row {}", reel, row));
+        return {};
+    }
+    return reels_[static_cast<std::size_t>(reel)]->GetSymbolObject(row);
+}
+
+}  // namespace zentorra

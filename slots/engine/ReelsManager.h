@@ -1,0 +1,113 @@
+#pragma once
+// The reels view of a machine scene: one Reel per machine reel side by side in a grid, the
+// view's spin state machine, the hand-back of a stopped spin to the engine and the end of every
+// spin ("OnSpinEnded"). The outcome never comes from here: the engine has charged and the
+// machine has rolled before the reels start.
+//
+// Posts, with the manager as sender: "OnReelsInitialized", "OnSpinStateChanged",
+// "OnSpinStarted", "OnPlayerWin", "OnSpinEnded".
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/MonoSingleton.h"
+#include "app/core/NotificationNames.h"
+#include "engine/decimal/Decimal.h"
+#include "engine/loop/Routine.h"
+#include "engine/random/SubtractiveRandom.h"
+#include "slots/engine/Reel.h"
+#include "slots/engine/ReelDisplayConfig.h"
+
+namespace zentorra {
+
+class SlotMachine;
+
+class ReelsManager : public MonoSingleton<ReelsManager> {
+public:
+    enum class SpinState { Idle = 0, Windup = 1, Spin = 2, EndOfSpin = 3 };
+    enum class SpinStyle { Classic = 0, Staggered = 1, Tumbler = 2 };
+    struct SpinDirectionPattern {
+        std::array<std::int32_t, 5> pattern{1, 1, 1, 1, 1};
+    };
+
+    // UI units per unit of the reels grid: the manager's object is scaled by it so the grid's
+    // column width (0.48) is 172.8 pixels, and each reel's content is scaled back by its inverse.
+    static constexpr float kUnitsPerCell = 360;
+    static constexpr double kSpinEndedDelay = 0.2;
+    static constexpr double kResumeDelay = 0.8;
+
+    bool debugLog = false;
+    SpinStyle spinStyle = SpinStyle::Staggered;
+    ReelDisplayConfig reelDisplayConfig;
+    ReelAnimationConfiguration animConfig;
+    std::vector<SpinDirectionPattern> spinDirectionsNormal{2};
+    std::vector<SpinDirectionPattern> spinDirectionsFreespin{4};
+    // The sounds asked for, by name, in order (the sound manager plays them once there is one).
+    std::vector<std::string> soundsPlayed;
+    // The coin stacks' amounts and the win messages asked for, in order (the machine screen's
+    // coin stacks and message stack show them once they exist).
+    std::vector<engine::Decimal> coinStackAmounts;
+    std::vector<std::string> winMessages;
+
+    // Reseeds the view's own draws (speed offsets), so a seed's run never depends on frames.
+    void SeedView(std::int32_t seed) { viewRandom_ = SubtractiveRandom(seed); }
+    double NextViewDraw() { return viewRandom_.nextDouble(); }
+
+    // Takes an out-of-range style as the default, with a log line.
+    static SpinStyle StyleFromIndex(int index);
+
+    void SpinButtonPressed();
+    void StopButtonPressed();
+    SpinState GetSpinState() const { return spinState_; }
+    bool isTumbler() const { return spinStyle == SpinStyle::Tumbler; }
+    void ReelChangedSpinningState(bool isAnimating);
+    void ChangeSpinState(SpinState state);
+    void ReelWindUpEnded();
+    // The first reel that begins to stop turns Spin into EndOfSpin.
+    void ReelBeganToStop();
+    void PlaySound(const std::string& name) { soundsPlayed.push_back(name); }
+
+    // World position of a cell's symbol; reels outside the view give none and a log line.
+    std::optional<engine::ui::Vec3> GetSymbolPosition(int reel, int row,
+                                                      float extendLineDistance = 0) const;
+    engine::Ref<engine::ui::UISprite> GetSymbolObject(int reel, int row) const;
+    std::size_t ReelCount() const { return reels_.size(); }
+    Reel& GetReel(std::size_t index) const { return *reels_[index].Get(); }
+    SlotMachine* Machine() const;
+    std::int32_t ReelsSpinning() const { return reelsSpinning_; }
+
+    void InitMonoSingleton() override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void CreateReels();
+    void ClearGrid(engine::GameObject& grid);
+    void SetSpinDirections(bool freeSpin);
+    void AllReelsStopped();
+    void OnSlotsEngine_SpinStarted();
+    void OnSlotsEngine_Postspin();
+    void OnSlotsEngine_SpinEnded();
+    engine::Routine SpinEnded();
+    void PlayWinEffects(const SlotMachine& machine);
+    void ShowWinMessages(const SlotMachine& machine);
+    void Post(NotificationName name);
+
+    SpinState spinState_ = SpinState::Idle;
+    std::vector<engine::Ref<Reel>> reels_;
+    engine::Ref<engine::GameObject> grid_;
+    std::int32_t reelsSpinning_ = 0;
+    std::int32_t reelsWindingUp_ = 0;
+    std::int32_t currentPattern_ = 0;
+    bool stopQueued_ = false;
+    bool spinCancelled_ = false;
+    bool handedBack_ = true;
+    SubtractiveRandom viewRandom_{0};
+};
+
+}  // namespace zentorra

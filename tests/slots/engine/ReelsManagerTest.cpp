@@ -1,0 +1,471 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppTestSupport.h"
+#include "app/core/NotificationCenter.h"
+#include "app/player/Player.h"
+#include "engine/core/Lifetime.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIDraw.h"
+#include "slots/engine/BrevantoGame.h"
+#include "slots/engine/LinesManager.h"
+#include "slots/engine/ReelsManager.h"
+#include "slots/engine/SlotsEngine.h"
+#include "slots/engine/WinPresentation.h"
+#include "slots/screen/SlotsGameScene.h"
+
+namespace zentorra {
+namespace {
+
+using engine::Decimal;
+using State = ReelsManager::SpinState;
+
+// Each notification of a spin with the game time at which it came.
+class SpinTimeline : public engine::Behaviour {
+public:
+    struct Entry {
+        std::string name;
+        double time;
+    };
+    std::vector<Entry> entries;
+    // Runs on the engine's spin start before the view sees it: the result can be shaped here.
+    std::function<void()> shapeResult;
+
+    void Awake() override {
+        Answers("OnSlotsEngine_SpinStarted", &SpinTimeline::EngineStarted);
+        Answers("OnSpinStarted", &SpinTimeline::Started);
+        Answers("OnSlotsEngine_Postspin", &SpinTimeline::Postspin);
+        Answers("OnSlotsEngine_SpinEnded", &SpinTimeline::EngineEnded);
+        Answers("OnSpinEnded", &SpinTimeline::Ended);
+        for (const NotificationName name :
+             {notification::OnSlotsEngine_SpinStarted, notification::OnSpinStarted,
+              notification::OnSlotsEngine_Postspin, notification::OnSlotsEngine_SpinEnded,
+              notification::OnSpinEnded}) {
+            NotificationCenter::DefaultCenter()->AddObserver(Self(), name);
+        }
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Entry& entry : entries) names.push_back(entry.name);
+        return names;
+    }
+    double TimeOf(const std::string& name) const {
+        for (const Entry& entry : entries) {
+            if (entry.name == name) return entry.time;
+        }
+        return -1;
+    }
+
+private:
+    void Add(const char* name) { entries.push_back({name, engine::Time::time()}); }
+    void EngineStarted() {
+        Add("OnSlotsEngine_SpinStarted");
+        if (shapeResult) shapeResult();
+    }
+    void Started() { Add("OnSpinStarted"); }
+    void Postspin() { Add("OnSlotsEngine_Postspin"); }
+    void EngineEnded() { Add("OnSlotsEngine_SpinEnded"); }
+    void Ended() { Add("OnSpinEnded"); }
+};
+
+class ReelsManagerTest : public testing::AppFixture {
+protected:
+    ReelsManagerTest() {
+        engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });
+        engine::SceneManager::LoadScene("Machine");
+        BrevantoGame::levelName = "Tessel1";
+        world.StepFrames(1);
+        App::Player()->SetCredits(1000000);
+        slots().SetMachine(MachineType::Tessel1, 1);
+        slots().debugForceFixed = true;
+        slots().debugFixedResults = {"10", "10", "10", "10", "10"};
+        // Observing before the view, so nested posts are seen in the order they are made.
+        timeline = &world.Spawn<SpinTimeline>("Timeline");
+        BuildSlotsGameScene();
+        world.StepFrames(1);
+        manager().SeedView(7);
+    }
+
+    SlotsEngine& slots() { return *SlotsEngine::Instance(); }
+    SlotMachine& machine() { return *slots().machine(); }
+    ReelsManager& manager() { return *ReelsManager::Instance(); }
+
+    struct ReelTimes {
+        double stop = -1;
+        double settle = -1;
+    };
+    // Steps until the view is idle again (at most 10 s), noting when each reel stops and settles.
+    std::vector<ReelTimes> RunSpin(const std::function<void()>& eachFrame = {}) {
+        std::vector<ReelTimes> times(manager().ReelCount());
+        std::vector<Reel::ReelState> last(times.size(), Reel::ReelState::spinning);
+        world.RunUntil(
+            [&] {
+                for (std::size_t i = 0; i < times.size(); ++i) {
+                    const Reel::ReelState now = manager().GetReel(i).State();
+                    if (now == Reel::ReelState::stopping && last[i] != now)
+                        times[i].stop = previousTime;
+                    if (now == Reel::ReelState::idle && last[i] == Reel::ReelState::stopping) {
+                        times[i].settle = previousTime;
+                    }
+                    last[i] = now;
+                }
+                previousTime = engine::Time::time();
+                if (eachFrame) eachFrame();
+                return manager().GetSpinState() == State::Idle &&
+                       timeline->TimeOf("OnSpinEnded") >= 0;
+            },
+            600);
+        return times;
+    }
+
+    void ExpectShownCellsEqualTheMachine() {
+        for (int reel = 0; reel < machine().numberOfReels; ++reel) {
+            for (int row = 0; row < machine().numberOfRows; ++row) {
+                auto sprite = manager().GetSymbolObject(reel, row);
+                ASSERT_TRUE(sprite);
+                EXPECT_EQ(sprite->spriteName(), machine().GetSymbol(reel, row))
+                    << "reel " << reel << " row " << row;
+            }
+        }
+    }
+
+    SpinTimeline* timeline = nullptr;
+    double previousTime = 0;
+};
+
+TEST_F(ReelsManagerTest, ReelsStopInOrderSettleAndEndTheSpinAfterThePayout) {
+    ASSERT_EQ(manager().ReelCount(), 5u);
+    ExpectShownCellsEqualTheMachine();
+    const double start = engine::Time::time();
+    previousTime = start;
+    manager().SpinButtonPressed();
+    EXPECT_EQ(manager().GetSpinState(), State::Windup);
+    const auto times = RunSpin();
+
+    constexpr double kFrame = engine::HeadlessWorld::kFrameTime;
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        const double expectedStop = 0.8 + 0.3 * static_cast<double>(k);
+        EXPECT_NEAR(times[k].stop - start, expectedStop, 1.5 * kFrame) << "reel " << k;
+        EXPECT_NEAR(times[k].settle - times[k].stop, 0.54, 1.5 * kFrame) << "reel " << k;
+    }
+    EXPECT_EQ(timeline->Names(),
+              (std::vector<std::string>{"OnSlotsEngine_SpinStarted", "OnSpinStarted",
+                                        "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded",
+                                        "OnSpinEnded"}));
+    EXPECT_NEAR(timeline->TimeOf("OnSpinEnded") - timeline->TimeOf("OnSlotsEngine_SpinEnded"), 0.2,
+                1.5 * kFrame);
+    EXPECT_EQ(manager().GetSpinState(), State::Idle);
+    EXPECT_GT(machine().finalCreditPayout, Decimal()) << "five 10s were forced";
+    ExpectShownCellsEqualTheMachine();
+    EXPECT_EQ(std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
+                         std::string("reels.stop")),
+              5);
+    const Decimal price = machine().PlayPriceForBetLevel(machine().spinBetLevel);
+    EXPECT_EQ(manager().soundsPlayed.back(), machine().bigWin ? "bigWinSound" : "midWinSound")
+        << "five 10s pay well over twice";
+    ASSERT_EQ(manager().coinStackAmounts.size(), 1u);
+    EXPECT_EQ(manager().coinStackAmounts[0],
+              WinPresentation::CoinStackAmount(machine().finalCreditPayout, price));
+}
+
+TEST_F(ReelsManagerTest, ASpinInTheFirstFrameShowsEveryRingUntilItsReelStops) {
+    // The fixture's frame started the view; the rings' first hide is still a frame away.
+    manager().SpinButtonPressed();
+    world.RunFor(0.5);
+    for (std::size_t k = 0; k < manager().ReelCount(); ++k) {
+        EXPECT_EQ(manager().GetReel(k).RingPanel().alpha(), 1.0f) << "reel " << k;
+        EXPECT_FALSE(manager().GetReel(k).GetSymbolStrip(true).Shown()) << "reel " << k;
+    }
+    RunSpin();
+    for (std::size_t k = 0; k < manager().ReelCount(); ++k) {
+        EXPECT_EQ(manager().GetReel(k).RingPanel().alpha(), 0.0f) << "reel " << k;
+        EXPECT_TRUE(manager().GetReel(k).GetSymbolStrip(true).Shown()) << "reel " << k;
+    }
+}
+
+TEST_F(ReelsManagerTest, TheStoppedWindowDrawsExactlyTheMachinesVisibleSymbols) {
+    manager().SpinButtonPressed();
+    RunSpin();
+    engine::render::DrawList frame;
+    engine::ui::FillDrawList(frame);
+    std::vector<std::string> drawn;
+    for (const auto& command : frame.commands) {
+        const auto* quad = std::get_if<engine::render::Quad>(&command);
+        if (quad != nullptr && !quad->sprite.empty()) drawn.push_back(quad->sprite);
+    }
+    std::vector<std::string> expected;
+    for (int reel = 0; reel < machine().numberOfReels; ++reel) {
+        for (int row = 0; row < machine().numberOfRows; ++row) {
+            expected.push_back(machine().GetSymbol(reel, row));
+        }
+    }
+    std::sort(drawn.begin(), drawn.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(drawn, expected) << "no row outside the window, no ring, no old strip";
+}
+
+TEST_F(ReelsManagerTest, ANearHitAfterReel2HoldsTheReelsToItsRightAndStopsThemTogether) {
+    timeline->shapeResult = [this] { machine().nearHitAfterReel = 2; };
+    const double start = engine::Time::time();
+    previousTime = start;
+    manager().SpinButtonPressed();
+    bool waitingShown = false;
+    const auto times = RunSpin([&] {
+        if (engine::Time::time() - start > 1.5 && engine::Time::time() - start < 3.0) {
+            waitingShown = manager().GetReel(3).NearHitEffectShown() &&
+                           manager().GetReel(4).NearHitEffectShown();
+        }
+    });
+    EXPECT_TRUE(waitingShown) << "the waiting reels show their border effect";
+    constexpr double kFrame = engine::HeadlessWorld::kFrameTime;
+    EXPECT_NEAR(times[2].stop - start, 1.4, 1.5 * kFrame);
+    for (std::size_t k : {3u, 4u}) {
+        EXPECT_NEAR(times[k].stop - times[2].stop, 1.66, 1.5 * kFrame) << "reel " << k;
+    }
+    EXPECT_EQ(std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
+                         std::string("reels.spinLongerAnticipation")),
+              3);
+    ExpectShownCellsEqualTheMachine();
+}
+
+TEST_F(ReelsManagerTest, ALockedReelStaysStillAndShowsTheMachinesColumn) {
+    timeline->shapeResult = [this] {
+        machine().reelsLocked.assign(5, 0);
+        machine().reelsLocked[1] = 1;
+    };
+    manager().SpinButtonPressed();
+    world.StepFrames(2);
+    EXPECT_EQ(manager().GetReel(1).State(), Reel::ReelState::idle);
+    EXPECT_EQ(manager().ReelsSpinning(), 4);
+    RunSpin();
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+    ExpectShownCellsEqualTheMachine();
+}
+
+TEST_F(ReelsManagerTest, ASpinWithEveryReelLockedIsHandedBackAtOnce) {
+    timeline->shapeResult = [this] { machine().reelsLocked.assign(5, 1); };
+    manager().SpinButtonPressed();
+    EXPECT_EQ(timeline->Names(),
+              (std::vector<std::string>{"OnSlotsEngine_SpinStarted", "OnSpinStarted",
+                                        "OnSlotsEngine_Postspin", "OnSlotsEngine_SpinEnded"}));
+    EXPECT_EQ(manager().GetSpinState(), State::EndOfSpin) << "never stuck in Windup";
+    world.RunFor(0.25);
+    EXPECT_EQ(manager().GetSpinState(), State::Idle);
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+}
+
+TEST_F(ReelsManagerTest, AStoredPaidSpinStartsByItself0Point8SecondsAfterSetUp) {
+    engine::Destroy(manager().gameObject());
+    world.StepFrames(1);
+    prefs().SetString("Tessel1_betLevel", "200");
+    prefs().SetString("Tessel1_lineLevel", "30");
+    ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
+    ASSERT_EQ(machine().NextToken(), SpinType::NORMAL);
+    const Decimal balance = App::Player()->credits();
+    BuildSlotsGameScene();
+    world.StepFrames(1);  // set-up
+    const double setUp = engine::Time::time();
+    world.RunUntil([] { return ReelsManager::Instance()->GetSpinState() != State::Idle; }, 120);
+    EXPECT_NEAR(engine::Time::time() - setUp, 0.8, 1.5 / 60);
+    EXPECT_EQ(App::Player()->credits(), balance) << "the stored spin was paid before";
+    RunSpin();
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+}
+
+TEST_F(ReelsManagerTest, TheWinIsPresentedAtThePriceOfTheSpinThatWon) {
+    // The selected bet moves far up while the reels spin.
+    timeline->shapeResult = [this] { slots().betLevelSelection = Decimal(1000000); };
+    manager().SpinButtonPressed();
+    RunSpin();
+    const Decimal paid = machine().PlayPriceForBetLevel(machine().spinBetLevel);
+    ASSERT_NE(paid, machine().currentPlayPrice());
+    ASSERT_EQ(manager().coinStackAmounts.size(), 1u);
+    EXPECT_EQ(manager().coinStackAmounts[0],
+              WinPresentation::CoinStackAmount(machine().finalCreditPayout, paid));
+    EXPECT_NE(
+        manager().coinStackAmounts[0],
+        WinPresentation::CoinStackAmount(machine().finalCreditPayout, machine().currentPlayPrice()))
+        << "the case tells the two prices apart";
+}
+
+TEST_F(ReelsManagerTest, SpinDirectionsCycleFromTheSecondPatternAndAnEmptyListIsSkipped) {
+    manager().spinDirectionsNormal = {{{1, 1, 1, 1, 1}}, {{1, -1, 1, -1, 1}}};
+    manager().SpinButtonPressed();
+    EXPECT_EQ(manager().GetReel(1).SpinDirection(), -1) << "the counter grows before use";
+    EXPECT_GT(manager().GetReel(1).RotationStep(), 0.0f) << "a reversed reel turns the other way";
+    EXPECT_LT(manager().GetReel(0).RotationStep(), 0.0f);
+    RunSpin();
+    ExpectShownCellsEqualTheMachine();
+
+    manager().SpinButtonPressed();
+    EXPECT_EQ(manager().GetReel(1).SpinDirection(), 1) << "back to the first pattern";
+    RunSpin();
+
+    manager().spinDirectionsNormal.clear();
+    manager().SpinButtonPressed();
+    EXPECT_EQ(manager().GetReel(1).SpinDirection(), 1) << "the last directions stay";
+    RunSpin();
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+}
+
+TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
+    previousTime = engine::Time::time();
+    manager().SpinButtonPressed();
+    world.RunFor(0.5);  // every wind-up has ended
+    ASSERT_EQ(manager().GetSpinState(), State::Spin);
+    const double press = engine::Time::time();
+    manager().SpinButtonPressed();
+    manager().SpinButtonPressed();  // a second press does nothing more
+    previousTime = press;
+    const auto times = RunSpin();
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        EXPECT_NEAR(times[k].settle - press, 0.018 * static_cast<double>(k) + 0.54, 1.5 / 60)
+            << "reel " << k;
+    }
+    EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
+}
+
+TEST_F(ReelsManagerTest, AStraySettledReportAfterTheHandBackPaysNothingTwice) {
+    manager().SpinButtonPressed();
+    RunSpin();
+    const Decimal balance = App::Player()->credits();
+    const auto count = timeline->entries.size();
+    manager().ReelChangedSpinningState(false);
+    world.RunFor(1.0);
+    EXPECT_EQ(timeline->entries.size(), count);
+    EXPECT_EQ(App::Player()->credits(), balance);
+}
+
+TEST_F(ReelsManagerTest, SymbolPositionsOutsideTheReelsGiveNoneAndALogLine) {
+    engine::log::Capture log;
+    EXPECT_FALSE(manager().GetSymbolPosition(0, 7).has_value());
+    EXPECT_FALSE(manager().GetSymbolObject(9, 0));
+    EXPECT_GE(log.Count(engine::log::Level::Error), 2u);
+    const auto left = manager().GetSymbolPosition(-1, 1, 50);
+    const auto first = manager().GetSymbolPosition(0, 1);
+    const auto top = manager().GetSymbolPosition(0, 0);
+    const auto bottom = manager().GetSymbolPosition(0, 2);
+    const auto right = manager().GetSymbolPosition(5, 1, 50);
+    const auto last = manager().GetSymbolPosition(4, 1);
+    ASSERT_TRUE(left && first && top && bottom && right && last);
+    EXPECT_NEAR(left->x, first->x - 50, 1e-4);
+    EXPECT_NEAR(right->x, last->x + 50, 1e-4);
+    EXPECT_NEAR(first->x, -last->x, 1e-4) << "the reels are centred";
+    EXPECT_GT(top->y - first->y, 0.0f);
+    EXPECT_NEAR(top->y - first->y, first->y - bottom->y, 1e-4) << "rows evenly spaced";
+    EXPECT_NEAR(first->y, 0, 1e-4) << "the middle row at the centre";
+}
+
+TEST_F(ReelsManagerTest, TheForcedWinningLineShowsOverItsCellsAfterTheSpin) {
+    manager().SpinButtonPressed();
+    RunSpin();
+    LinesManager& lines = *LinesManager::Instance();
+    ASSERT_EQ(lines.LineCount(), static_cast<std::size_t>(machine().numberOfLines()));
+    const int flashing = lines.GetCurrentFlashingLine();
+    ASSERT_GT(flashing, 0) << "five 10s won on a line";
+    EXPECT_TRUE(lines.LineShown(flashing - 1));
+    EXPECT_GT(machine().lineCreditValues[static_cast<std::size_t>(flashing - 1)], Decimal());
+    const auto& points = lines.Line(0).points();
+    ASSERT_EQ(points.size(), 7u) << "reels + 2 points";
+    EXPECT_NEAR(points[0].x, points[1].x - 2 * ReelsManager::kUnitsPerCell, 0.5)
+        << "the line starts left of reel 0";
+    EXPECT_FLOAT_EQ(lines.Line(0).width(), 3.5f * 5) << "720 / 129 = 5";
+    manager().SpinButtonPressed();
+    EXPECT_FALSE(lines.LineShown(flashing - 1)) << "hidden at the next spin";
+}
+
+// The winning-line cycle on its own, over a machine's lines.
+class LineCycleTest : public ReelsManagerTest {
+protected:
+    LinesManager& lines() { return *LinesManager::Instance(); }
+    std::vector<int> Shown() {
+        std::vector<int> shown;
+        for (int i = 0; i < static_cast<int>(lines().LineCount()); ++i) {
+            if (lines().LineShown(i)) shown.push_back(i + 1);
+        }
+        return shown;
+    }
+};
+
+TEST_F(LineCycleTest, ThreeWinningLinesShowTogetherThenTakeTurns) {
+    for (int line : {2, 5, 9}) lines().AddFlashingLine(line);
+    EXPECT_EQ(Shown(), (std::vector<int>{2, 5, 9}));
+    std::vector<int> steps;
+    for (int frame = 0; frame < 60 && steps.size() < 4; ++frame) {
+        world.StepFrames(1);
+        const auto shown = Shown();
+        if (shown.size() == 1 && (steps.empty() || steps.back() != shown[0])) {
+            steps.push_back(shown[0]);
+            EXPECT_EQ(lines().GetCurrentFlashingLine(), shown[0]);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<int>{5, 9, 2, 5}));
+}
+
+TEST_F(LineCycleTest, OneWinningLineIsShownAgainAndStays) {
+    lines().AddFlashingLine(3);
+    world.RunFor(1.0);
+    EXPECT_EQ(Shown(), (std::vector<int>{3}));
+    EXPECT_EQ(lines().GetCurrentFlashingLine(), 3);
+    lines().HideWinningLines();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(lines().GetCurrentFlashingLine(), 0);
+}
+
+TEST(LineWidth, ThicknessTimesWholeDivisionsOf129) {
+    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 1080), 28);
+    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 128), 0);
+    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 129), 3.5f);
+    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 720), 17.5f);
+}
+
+TEST_F(LineCycleTest, AnEmptyColourTableGivesWhiteAndOneErrorLine) {
+    lines().lineColor.clear();
+    engine::log::Capture log;
+    const engine::ui::Color first = lines().GetLineColor(1);
+    const engine::ui::Color second = lines().GetLineColor(2);
+    EXPECT_FLOAT_EQ(first.r, 1);
+    EXPECT_FLOAT_EQ(second.b, 1);
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 1u);
+}
+
+TEST(ReelWindUp, DurationsByStyleReelAndSpin) {
+    ReelAnimationConfiguration config;
+    struct Case {
+        bool staggered;
+        bool freeSpin;
+        int reel;
+        int reels;
+        double seconds;
+    };
+    const Case cases[] = {
+        {true, false, 0, 5, 0.0}, {true, false, 1, 5, 0.05},  {true, false, 4, 5, 0.2},
+        {true, true, 4, 5, 0.2},  {true, false, 0, 7, 0.0},   {true, false, 1, 7, 0.0},
+        {true, false, 6, 7, 0.2}, {false, false, 3, 5, 0.25}, {false, true, 3, 5, 0.6},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Reel::WindUpDuration(c.staggered, c.freeSpin, config, c.reel, c.reels),
+                    c.seconds, 1e-6)
+            << "staggered " << c.staggered << " free " << c.freeSpin << " reel " << c.reel << "/"
+            << c.reels;
+    }
+}
+
+TEST(ReelsSpinStyle, AnOutOfRangeStyleGivesTheDefault) {
+    engine::log::Capture log;
+    EXPECT_EQ(ReelsManager::StyleFromIndex(2), ReelsManager::SpinStyle::Tumbler);
+    EXPECT_EQ(ReelsManager::StyleFromIndex(7), ReelsManager::SpinStyle::Staggered);
+    EXPECT_EQ(ReelsManager::StyleFromIndex(-1), ReelsManager::SpinStyle::Staggered);
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 2u);
+}
+
+}  // namespace
+}  // namespace zentorra
