@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <random>
@@ -11,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/StorageTestSupport.h"
 #include "platform/DesktopBillingPlugin.h"
+#include "support/ChildProcess.h"
 
 namespace zentorra {
 namespace {
@@ -25,34 +24,19 @@ struct ChildResult {
 // Runs the child to its end or its death and reads what it printed.
 ChildResult RunChild(const std::string& folder, const char* mode, long killAt,
                      const std::string& killText = "") {
-    int out[2];
-    EXPECT_EQ(pipe(out), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        const std::string line = std::to_string(killAt);
-        execl(STORE_PURCHASE_CHILD, STORE_PURCHASE_CHILD, folder.c_str(), mode, line.c_str(),
-              killText.empty() ? nullptr : killText.c_str(), nullptr);
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    std::vector<std::string> arguments = {folder, mode, std::to_string(killAt)};
+    if (!killText.empty()) arguments.push_back(killText);
+    const testsupport::ChildRun run = testsupport::RunChild(STORE_PURCHASE_CHILD, arguments);
     ChildResult result;
-    result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    result.killed = run.killed;
     if (!result.killed) {
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+        EXPECT_TRUE(run.exitedCleanly) << run.output;
         int initialized = 0;
-        EXPECT_EQ(std::sscanf(text.c_str(), "credits=%ld purchases=%d lines=%ld initialized=%d",
-                              &result.credits, &result.purchases, &result.lines, &initialized),
-                  4)
-            << text;
+        EXPECT_EQ(
+            std::sscanf(run.output.c_str(), "credits=%ld purchases=%d lines=%ld initialized=%d",
+                        &result.credits, &result.purchases, &result.lines, &initialized),
+            4)
+            << run.output;
         EXPECT_EQ(initialized, 1);
     }
     return result;
@@ -66,9 +50,8 @@ struct Payments {
 
 Payments ReadPayments(const std::string& folder) {
     Payments payments;
-    const auto text =
-        engine::Files::ReadText(std::filesystem::path(folder) /
-                                platform::DesktopBillingPlugin::kStateFile);
+    const auto text = engine::Files::ReadText(std::filesystem::path(folder) /
+                                              platform::DesktopBillingPlugin::kStateFile);
     if (!text) return payments;
     const auto state = engine::Json::Parse(*text);
     if (!state) return payments;
@@ -98,11 +81,11 @@ protected:
 TEST_F(CrashRestartTest, KilledAtEachStepBetweenPaymentAndGrantThePurchaseIsGrantedOnce) {
     const long baseline = Baseline();
     const char* steps[] = {
-        "GoogleIAP purchaseProduct:",                // the store is asked to charge
-        "GoogleIAPManager PurchaseSucceeded",        // paid, not yet journaled
-        "GooglePurchasesBridge Trying to consume",   // journaled, consume asked
-        "Google consumePurchaseSucceededEvent",      // consumed at the store, not granted
-        "The current purchase ",                     // granted and saved
+        "GoogleIAP purchaseProduct:",               // the store is asked to charge
+        "GoogleIAPManager PurchaseSucceeded",       // paid, not yet journaled
+        "GooglePurchasesBridge Trying to consume",  // journaled, consume asked
+        "Google consumePurchaseSucceededEvent",     // consumed at the store, not granted
+        "The current purchase ",                    // granted and saved
     };
     for (const char* step : steps) {
         SCOPED_TRACE(step);

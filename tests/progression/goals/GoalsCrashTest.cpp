@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
 #include "engine/storage/StorageTestSupport.h"
+#include "support/ChildProcess.h"
 
 namespace zentorra {
 namespace {
@@ -18,31 +17,16 @@ struct ChildResult {
 };
 
 ChildResult RunChild(const std::string& folder, const char* mode, const char* stage) {
-    int out[2];
-    EXPECT_EQ(pipe(out), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execl(GOALS_COLLECT_CHILD, GOALS_COLLECT_CHILD, folder.c_str(), mode, stage, nullptr);
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const testsupport::ChildRun run =
+        testsupport::RunChild(GOALS_COLLECT_CHILD, {folder, mode, stage});
     ChildResult result;
-    result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    result.killed = run.killed;
     if (!result.killed) {
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
-        EXPECT_EQ(std::sscanf(text.c_str(), "credits=%ld collected=%d completed=%d", &result.credits,
-                              &result.collected, &result.completed),
+        EXPECT_TRUE(run.exitedCleanly) << run.output;
+        EXPECT_EQ(std::sscanf(run.output.c_str(), "credits=%ld collected=%d completed=%d",
+                              &result.credits, &result.collected, &result.completed),
                   3)
-            << text;
+            << run.output;
     }
     return result;
 }
