@@ -20,34 +20,20 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "fuzz/FuzzSupport.h"
 #include "store/StoreInstall.h"
 #include "store/billing/GoogleIAP.h"
 #include "store/billing/PurchaseJournal.h"
 
 namespace {
 
+using fuzzsupport::Check;
+using fuzzsupport::DataFolder;
+
 constexpr std::array<const char*, 8> kCallbacks = {
-    "BillingSupported",      "QueryInventorySucceeded", "queryInventoryFailed",
-    "QueryHistorySucceeded", "PurchaseSucceeded",       "PurchaseFailed",
+    "BillingSupported",         "QueryInventorySucceeded", "queryInventoryFailed",
+    "QueryHistorySucceeded",    "PurchaseSucceeded",       "PurchaseFailed",
     "ConsumePurchaseSucceeded", "ConsumePurchaseFailed"};
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-struct DataFolder {
-    DataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brevanto-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-        engine::Files::SetDataPath(path);
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 struct World {
     World() {

@@ -24,12 +24,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzzsupport::Check;
+using fuzzsupport::DataFolder;
 
 bool IsPlainId(std::string_view id) {
     if (id == " ") return true;
@@ -41,21 +41,6 @@ bool IsPlainId(std::string_view id) {
     }
     return true;
 }
-
-// The run's own data folder, removed at exit.
-struct DataFolder {
-    DataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brevanto-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-        engine::Files::SetDataPath(path);
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 // One started app for the whole run.
 struct World {
