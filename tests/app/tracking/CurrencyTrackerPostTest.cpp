@@ -27,7 +27,15 @@ using std::chrono::seconds;
 // request queue over real sockets, on a clock the test moves.
 class CurrencyPostTest : public testing::TrackingFixture {
 protected:
-    CurrencyPostTest() { StartTrackedApp(server.Url()); }
+    CurrencyPostTest() {
+        StartTrackedApp(server.Url());
+        // The tally's body names the player's server id: let the registration be answered
+        // first, however slowly the loopback server runs.
+        EXPECT_TRUE(testsupport::StepUntil(world, [] {
+            const Player* player = App::Player();
+            return player != nullptr && player->id.find_first_not_of(' ') != std::string::npos;
+        }));
+    }
     ~CurrencyPostTest() override { testsupport::DrainTransfers(world); }
 
     CurrencyTracker& tally() { return *App::GetComponent<TrackingComponent>()->Currency(); }
