@@ -90,14 +90,14 @@ void BuildDailyGoalsWindow(GameObject& root) {
     engine::ui::Transform::Of(window.collectButtonLabel->gameObject()).SetLocalPosition({-60, 0, 0});
     window.collectButtonLabelAmount = windows::AddLabel(Holder(collect), "Amount", {120, 0, 0}, 38, 200, 4);
     window.collectButtonLabelAmount->SetColor(kAmountColour);
-    GameObject& coins = windows::AddChild(root, "Coins", {120, -300, 0});
+    GameObject& coins = windows::AddChild(root, "Coins", {120, -250, 0});
     auto& coinSystem = coins.AddComponent<engine::ui::ParticleSystem>();
     coinSystem.startColor = kCoinColour;
     coinSystem.startSize = 18;
     coinSystem.startLifetime = 0.8F;
     coinSystem.gravityModifier = 0.5F;
-    coinSystem.minVelocity = {-220, -620};
-    coinSystem.maxVelocity = {220, -320};
+    coinSystem.minVelocity = {-260, 320};
+    coinSystem.maxVelocity = {260, 620};
     coins.AddComponent<engine::fx::ParticleQuads>().SetDepth(5);
     window.coinSystem = coinSystem;
     window.statView = root.AddComponent<StatViewReplicator>();
