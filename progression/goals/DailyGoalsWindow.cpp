@@ -7,7 +7,7 @@
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "appui/screens/LocalizedText.h"
-#include "engine/loop/Time.h"
+#include "engine/fx/ParticleQuads.h"
 #include "engine/ui/Transform.h"
 #include "progression/goals/DailyGoalsManager.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -29,6 +29,7 @@ constexpr Color kRowColour{0.22F, 0.26F, 0.42F, 1};
 constexpr Color kCheckColour{0.3F, 0.8F, 0.4F, 1};
 constexpr Color kBoxColour{0.9F, 0.9F, 0.92F, 1};
 constexpr Color kAmountColour{0.45F, 0.2F, 0.05F, 1};
+constexpr Color kCoinColour{1, 0.8F, 0.2F, 1};
 
 constexpr Color Rgba(float r, float g, float b) { return {r / 255, g / 255, b / 255, 1}; }
 
@@ -89,6 +90,17 @@ void BuildDailyGoalsWindow(GameObject& root) {
     engine::ui::Transform::Of(window.collectButtonLabel->gameObject()).SetLocalPosition({-60, 0, 0});
     window.collectButtonLabelAmount = windows::AddLabel(Holder(collect), "Amount", {120, 0, 0}, 38, 200, 4);
     window.collectButtonLabelAmount->SetColor(kAmountColour);
+    GameObject& coins = windows::AddChild(root, "Coins", {120, -250, 0});
+    auto& coinSystem = coins.AddComponent<engine::ui::ParticleSystem>();
+    coinSystem.startColor = kCoinColour;
+    coinSystem.startSize = 18;
+    coinSystem.startLifetime = 0.8F;
+    coinSystem.gravityModifier = 0.5F;
+    coinSystem.minVelocity = {-260, 320};
+    coinSystem.maxVelocity = {260, 620};
+    coins.AddComponent<engine::fx::ParticleQuads>().SetDepth(5);
+    window.coinSystem = coinSystem;
+    window.statView = root.AddComponent<StatViewReplicator>();
     windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X", [self] {
         if (self) self->Close();
     });
@@ -104,19 +116,20 @@ void DailyGoalsWindow::OnEnable() {
         return;
     }
     collected_ = manager_->RewardCollected();
-    countElapsed_ = -1;
     if (collectButtonLabelAmount) collectButtonLabelAmount->SetText(manager_->TotalReward().ToString());
     collectButtonCheck();
 }
 
+void DailyGoalsWindow::OnDisable() {
+    // A window closed mid-count starts clean when it opens again.
+    if (count_ != 0) engine::tween::Kill(count_);
+    count_ = 0;
+    StopAllCoroutines();
+    CancelInvoke();
+}
+
 void DailyGoalsWindow::Update() {
     if (manager_ != nullptr && timerLabel) timerLabel->SetText(GoalsCountdownText(manager_->remainTime()));
-    if (countElapsed_ < 0) return;
-    countElapsed_ += engine::Time::deltaTime();
-    const double share = std::min(1.0, countElapsed_ / kCountSeconds);
-    creditAnimValue_ = static_cast<std::int32_t>(std::lround(countFrom_ * (1.0 - share)));
-    if (collectButtonLabelAmount) collectButtonLabelAmount->SetText(std::to_string(creditAnimValue_));
-    if (countElapsed_ >= kCountSeconds + kCloseAfterCountSeconds) CloseAfterCount();
 }
 
 bool DailyGoalsWindow::collectButtonCheck() {
@@ -125,7 +138,13 @@ bool DailyGoalsWindow::collectButtonCheck() {
     const char* fallback = collected_ ? "Collected" : allDone ? "Collect" : "Continue";
     if (collectButtonLabel) collectButtonLabel->SetText(LocalizedText(key, fallback));
     if (collectButton) collectButton->SetIsEnabled(!collected_);
-    if (collected_ && countElapsed_ < 0 && collectButtonLabelAmount) collectButtonLabelAmount->SetText("0");
+    if (collected_) {
+        if (collectButtonLabelAmount) collectButtonLabelAmount->SetText("0");
+        CancelInvoke("DisableStatsView");
+        Invoke("DisableStatsView", &DailyGoalsWindow::DisableStatsView, kStatViewSeconds);
+    } else if (statView) {
+        statView->SetStatViewActive(allDone, false);
+    }
     return allDone;
 }
 
@@ -135,18 +154,47 @@ void DailyGoalsWindow::collectReward() {
         return;
     }
     collected_ = true;
-    const auto total = manager_->TotalReward().Truncate();
-    countFrom_ = total > engine::Decimal(INT32_MAX) ? INT32_MAX : std::stoi(total.ToString());
-    creditAnimValue_ = countFrom_;
-    countElapsed_ = 0;
     collectButtonCheck();
+    CollectEffect();
     Post(nullptr);
 }
 
-void DailyGoalsWindow::CloseAfterCount() {
-    countElapsed_ = -1;
+void DailyGoalsWindow::CollectEffect() {
+    const auto total = manager_->TotalReward().Truncate();
+    creditAnimValue_ = total > engine::Decimal(INT32_MAX) ? INT32_MAX : std::stoi(total.ToString());
+    engine::tween::ValueTween count;
+    count.from = static_cast<float>(creditAnimValue_);
+    count.to = 0;
+    count.timing.duration = kCountSeconds;
+    count.onUpdate = [this](float value) {
+        creditAnimValue_ = static_cast<std::int32_t>(std::lround(value));
+        EmitCoin(creditAnimValue_);
+    };
+    count.onComplete = [this] {
+        count_ = 0;
+        OnCompleteCollectEffect();
+    };
+    count_ = engine::tween::Value(engine::Ref<engine::Object>(this), std::move(count));
+}
+
+void DailyGoalsWindow::OnCompleteCollectEffect() {
     Post(Self());
+    StartCoroutine(CloseAfterWaits(kCloseWaitSeconds));
+}
+
+engine::Routine DailyGoalsWindow::CloseAfterWaits(double extraSeconds) {
+    co_await engine::WaitForSeconds{kCloseWaitSeconds};
+    co_await engine::WaitForSeconds{extraSeconds};
     Close();
+}
+
+void DailyGoalsWindow::EmitCoin(int value) {
+    if (coinSystem) coinSystem->Emit(1);
+    if (collectButtonLabelAmount) collectButtonLabelAmount->SetText(std::to_string(value));
+}
+
+void DailyGoalsWindow::DisableStatsView() {
+    if (statView) statView->SetStatViewActive(false, false);
 }
 
 void DailyGoalsWindow::Close() {

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/loop/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
+#include "ui/numbers/StatViewReplicator.h"
 
 namespace zentorra {
 
@@ -17,37 +21,45 @@ class DailyGoalsManager;
 class DailyGoalsWindow : public engine::Behaviour {
 public:
     static constexpr int kPriority = 131;
-    // How long the amount takes to count down to 0 after a collect, and the wait until the
-    // window closes after it.
+    // How long the amount takes to count down to 0 after a collect, the two waits until the
+    // window closes after it, and when the credit display copy hides after a collect.
     static constexpr double kCountSeconds = 1.0;
-    static constexpr double kCloseAfterCountSeconds = 2.0;
+    static constexpr double kCloseWaitSeconds = 1.0;
+    static constexpr double kStatViewSeconds = 2.3;
 
     engine::Ref<engine::ui::UILabel> collectButtonLabel;
     engine::Ref<engine::ui::UILabel> collectButtonLabelAmount;
     engine::Ref<engine::ui::UILabel> timerLabel;
     engine::Ref<engine::ui::UIButton> collectButton;
+    engine::Ref<engine::ui::ParticleSystem> coinSystem;
+    engine::Ref<StatViewReplicator> statView;
 
     // True when all three goals are done; sets the button for the set's state.
     bool collectButtonCheck();
     // The collect button: pays once when all three goals are done, else closes the window.
     void collectReward();
     void Close();
+    void DisableStatsView();
+    // One coin flies and the amount reads the value.
+    void EmitCoin(int value);
 
     bool collected() const { return collected_; }
     std::int32_t creditAnimValue() const { return creditAnimValue_; }
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
-    void CloseAfterCount();
+    void CollectEffect();
+    void OnCompleteCollectEffect();
+    engine::Routine CloseAfterWaits(double extraSeconds);
 
     DailyGoalsManager* manager_ = nullptr;
     bool collected_ = false;
     std::int32_t creditAnimValue_ = 0;
-    std::int32_t countFrom_ = 0;
-    double countElapsed_ = -1;  // below 0 while no count runs
+    engine::tween::TweenId count_ = 0;
 };
 
 // One goal row: a plain task text with its check mark, or the button of an action goal.

@@ -94,6 +94,70 @@ TEST_F(DailyGoalsWindowTest, CollectCountsTheAmountDownThenCloses) {
     EXPECT_FALSE(window.gameObject().ActiveSelf());
 }
 
+TEST_F(DailyGoalsWindowTest, ACoinFliesAtEachStepOfTheCount) {
+    Start(ThreeGoals());
+    CompleteThreeGoals();
+    DailyGoalsWindow& window = Open();
+    ASSERT_TRUE(window.coinSystem);
+    EXPECT_EQ(window.coinSystem->particleCount(), 0);
+    window.collectReward();
+    world.StepFrames(30);
+    const auto halfway = window.coinSystem->particleCount();
+    EXPECT_GT(halfway, 20);
+    EXPECT_FALSE(window.coinSystem->particles().empty());
+    world.StepFrames(31);
+    const auto atTheEnd = window.coinSystem->particleCount();
+    EXPECT_GT(atTheEnd, halfway + 20);
+    EXPECT_EQ(window.creditAnimValue(), 0);
+    world.StepFrames(60);
+    EXPECT_EQ(window.coinSystem->particleCount(), atTheEnd);
+}
+
+// The credit display copy over the window: hidden while goals are left, shown while the reward
+// waits and through the count, hidden 2.3 s after the collect and when reopened afterwards.
+TEST_F(DailyGoalsWindowTest, CreditDisplayCopyFollowsTheCollect) {
+    auto& display = engine::GameObject::Create("Credits");
+    display.SetTag(StatViewReplicator::kDisplayTag);
+    Start(ThreeGoals());
+    DailyGoalsWindow& window = Open();
+    ASSERT_TRUE(window.statView);
+    const auto shown = [&window] {
+        return window.statView->StatViewDuplicateObject &&
+               window.statView->StatViewDuplicateObject->ActiveSelf();
+    };
+    EXPECT_FALSE(shown());
+    window.Close();
+    CompleteThreeGoals();
+    Open();
+    EXPECT_TRUE(shown());
+    window.collectReward();
+    world.StepFrames(132);
+    EXPECT_TRUE(shown());
+    world.StepFrames(7);
+    EXPECT_FALSE(shown());
+    window.Close();
+    Open();
+    EXPECT_FALSE(shown());
+}
+
+// Closed in the middle of the count: reopened, it shows the collected state and stays open.
+TEST_F(DailyGoalsWindowTest, ClosedDuringTheCountReopensAtRest) {
+    Start(ThreeGoals());
+    CompleteThreeGoals();
+    DailyGoalsWindow& window = Open();
+    window.collectReward();
+    world.StepFrames(10);
+    window.Close();
+    world.StepFrames(10);
+    Open();
+    EXPECT_EQ(window.collectButtonLabelAmount->text(), "0");
+    const auto coins = window.coinSystem->particleCount();
+    world.StepFrames(200);
+    EXPECT_EQ(window.collectButtonLabelAmount->text(), "0");
+    EXPECT_EQ(window.coinSystem->particleCount(), coins);
+    EXPECT_TRUE(window.gameObject().ActiveSelf());
+}
+
 TEST_F(DailyGoalsWindowTest, TimerCountsDownTheSet) {
     Start(ThreeGoals());
     DailyGoalsWindow& window = Open();
@@ -150,6 +214,14 @@ TEST_F(DailyGoalsWindowTest, Screenshots) {
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
                                                {folder / "daily-goals-window.png", 10, 1280, 720}));
+    ConnectionlessPopupManager::GetWindow<DailyGoalsWindow>()->Close();
+
+    DailyGoalsManager::sendEvent(GoalType::Action, 0, 0, "goal_facebook_action", true);
+    Purchase("1");
+    Open().collectReward();
+    world.StepFrames(20);
+    ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
+                                               {folder / "daily-goals-collect.png", 1, 1280, 720}));
     ConnectionlessPopupManager::GetWindow<DailyGoalsWindow>()->Close();
 
     FeaturePopUp& popUp = FeaturePopUp::Create(
