@@ -6,6 +6,7 @@
 #include "app/player/Player.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "progression/features/FeatureLocker.h"
 
 namespace zentorra::blackjack {
 namespace {
@@ -27,7 +28,10 @@ TableServices StandIns() {
     s.contributeClubPoints = [](std::int32_t points, std::int32_t condition) {
         Record(fmt::format("club {} {}", points, condition));
     };
-    s.isFeatureUnlocked = [](std::string_view, std::int32_t defaultLevel) {
+    s.isFeatureUnlocked = [](std::string_view name, std::int32_t defaultLevel) {
+        if (FeatureLocker::Instance() != nullptr)
+            return FeatureLocker::IsFeatureUnlocked(name, defaultLevel);
+        // Without a scene locker (the simulator, a bare world) the default levels hold.
         const Player* player = App::Player();
         return player != nullptr && player->level >= defaultLevel;
     };
