@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "progression/features/FeatureLocker.h"
+#include "store/OutOfCreditsFlow.h"
 
 namespace zentorra::blackjack {
 namespace {
@@ -37,7 +38,10 @@ TableServices StandIns() {
     };
     s.isSpecialActive = [](std::string_view) { return false; };
     s.ratingsCanShow = [] { return false; };
-    s.showOutOfCredits = [] { Record("outOfCredits"); };
+    s.showOutOfCredits = [] {
+        Record("outOfCredits");
+        OOCFlow::Show();
+    };
     s.openWindow = [](std::string_view type, std::int32_t priority) {
         Record(fmt::format("window {} {}", type, priority));
         engine::log::Warning(fmt::format("No window template for {}; skipped", type));

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/Adverts.h"
 #include "progression/features/FeatureLocker.h"
+#include "store/OutOfCreditsFlow.h"
 #include "ui/BackKeyHooks.h"
 
 namespace zentorra::testing {
@@ -330,11 +331,13 @@ TEST_F(BlackjackTableTest, BackKeyAndPurchaseTrackingHearIsPlaying) {
 }
 
 TEST_F(BlackjackTableTest, DealWithoutTheBetOpensTheOutOfCreditsFlow) {
+    engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
     player().SetCredits(19);
     table().ladder().bet = 20;
     table().dealButtonPressed();
     EXPECT_FALSE(Blackjack::isPlaying());
     EXPECT_EQ(blackjack::Services().calls.back(), "outOfCredits");
+    EXPECT_TRUE(OOCFlow::Showing());
     EXPECT_EQ(player().credits(), engine::Decimal(19));
 }
 
