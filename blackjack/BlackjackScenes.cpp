@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
+#include "store/OutOfCreditsFlow.h"
 #include "ui/Monolith.h"
 #include "ui/text/LanguageChoice.h"
 #include "ui/text/Localization.h"
@@ -15,7 +16,7 @@ namespace zentorra::BlackjackScenes {
 namespace {
 
 // What each of the product's first scenes holds: the application object, the window system,
-// the texts and the feature locker.
+// the texts, the feature locker and the out-of-credits run.
 void BuildProductObjects() {
     CreateApplicationObject<BlackjackApp>();
     Monolith::Instance();
@@ -25,6 +26,7 @@ void BuildProductObjects() {
     texts.AddComponent<SetLanguageFromOS>();
     texts.SetActive(true);
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
+    engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
 }
 
 void BuildLobby() {

@@ -386,6 +386,8 @@ void Blackjack::checkDealtBlackjacks() {
         if (dealt.insuranceReturn > 0) {
             modifyPlayerCredits(dealt.insuranceReturn, false, tournamentMode);
             placeChips(INSURANCE_BET, dealt.insuranceReturn);
+            const std::int64_t won = dealt.insuranceReturn;
+            ShowOnView("Insurance", [won](blackjack::TableView& v) { v.ShowInsuranceWin(won); });
             Schedule("ClearInsuranceChips", 2);
         } else {
             ShowOnView("Insurance",

@@ -6,6 +6,8 @@
 #include "app/player/Player.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "progression/features/FeatureLocker.h"
+#include "store/OutOfCreditsFlow.h"
 
 namespace zentorra::blackjack {
 namespace {
@@ -27,13 +29,19 @@ TableServices StandIns() {
     s.contributeClubPoints = [](std::int32_t points, std::int32_t condition) {
         Record(fmt::format("club {} {}", points, condition));
     };
-    s.isFeatureUnlocked = [](std::string_view, std::int32_t defaultLevel) {
+    s.isFeatureUnlocked = [](std::string_view name, std::int32_t defaultLevel) {
+        if (FeatureLocker::Instance() != nullptr)
+            return FeatureLocker::IsFeatureUnlocked(name, defaultLevel);
+        // Without a scene locker (the simulator, a bare world) the default levels hold.
         const Player* player = App::Player();
         return player != nullptr && player->level >= defaultLevel;
     };
     s.isSpecialActive = [](std::string_view) { return false; };
     s.ratingsCanShow = [] { return false; };
-    s.showOutOfCredits = [] { Record("outOfCredits"); };
+    s.showOutOfCredits = [] {
+        Record("outOfCredits");
+        OOCFlow::Show();
+    };
     s.openWindow = [](std::string_view type, std::int32_t priority) {
         Record(fmt::format("window {} {}", type, priority));
         engine::log::Warning(fmt::format("No window template for {}; skipped", type));

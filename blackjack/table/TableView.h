@@ -27,6 +27,7 @@ public:
     virtual void ChipsToDealer(int /*stack*/) {}
     virtual void ChipsToPlayer(int /*stack*/) {}
     virtual void ShowChipScore(std::int64_t /*amount*/) {}
+    virtual void ShowInsuranceWin(std::int64_t /*amount*/) {}
     virtual void ShowSideBetPanel(bool /*show*/) {}
     // The "2x" label on a stack's top chip.
     virtual void ShowDoubleLabel(int /*stack*/) {}

@@ -313,6 +313,10 @@ void SceneTableView::ShowChipScore(std::int64_t amount) {
     if (hud) hud->ShowChipScore(amount);
 }
 
+void SceneTableView::ShowInsuranceWin(std::int64_t amount) {
+    if (hud) hud->showInsuranceWinEffect(amount);
+}
+
 void SceneTableView::ShowSideBetPanel(bool show) {
     if (hud) hud->ShowSideBetPanel(show);
 }

@@ -19,7 +19,6 @@
 
 namespace zentorra::blackjack {
 
-
 class SceneTableView : public TableView {
 public:
     std::array<engine::Ref<HandLayout>, 3> hands{};
@@ -40,6 +39,7 @@ public:
     void ChipsToDealer(int stack) override;
     void ChipsToPlayer(int stack) override;
     void ShowChipScore(std::int64_t amount) override;
+    void ShowInsuranceWin(std::int64_t amount) override;
     void ShowSideBetPanel(bool show) override;
     void ShowDoubleLabel(int stack) override;
 
@@ -53,8 +53,8 @@ private:
 class TableScreen : public engine::Behaviour {
 public:
     struct Controls {
-        engine::Ref<engine::GameObject> deal, betGroup, doubleBet, sideBetButton, hit, stand,
-            split, doubleDown, doubleDown2, insurance, noInsurance, surrender;
+        engine::Ref<engine::GameObject> deal, betGroup, doubleBet, sideBetButton, hit, stand, split,
+            doubleDown, doubleDown2, insurance, noInsurance, surrender;
     };
 
     engine::Ref<Blackjack> table;

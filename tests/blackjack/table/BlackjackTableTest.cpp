@@ -20,6 +20,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/Adverts.h"
+#include "progression/features/FeatureLocker.h"
+#include "store/OutOfCreditsFlow.h"
 #include "ui/BackKeyHooks.h"
 
 namespace zentorra::testing {
@@ -329,11 +331,13 @@ TEST_F(BlackjackTableTest, BackKeyAndPurchaseTrackingHearIsPlaying) {
 }
 
 TEST_F(BlackjackTableTest, DealWithoutTheBetOpensTheOutOfCreditsFlow) {
+    engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
     player().SetCredits(19);
     table().ladder().bet = 20;
     table().dealButtonPressed();
     EXPECT_FALSE(Blackjack::isPlaying());
     EXPECT_EQ(blackjack::Services().calls.back(), "outOfCredits");
+    EXPECT_TRUE(OOCFlow::Showing());
     EXPECT_EQ(player().credits(), engine::Decimal(19));
 }
 
@@ -479,6 +483,28 @@ TEST_F(BlackjackTableTest, TheProductMakesItsDataHandler) {
     EXPECT_FALSE(BlackjackApp::Data()->IsTournamentFree(engine::Decimal(1000)));
     player().SetCredits(12500);
     EXPECT_EQ(blackjack::BlackjackDataHandler::getPlayerVirtualCurrencies(), "C=12500");
+}
+
+// The scene's locker decides; its list overrides the caller's default level either way.
+TEST_F(BlackjackTableTest, FeatureChecksReadTheScenesLocker) {
+    auto& locker = engine::GameObject::Create("Locker").AddComponent<FeatureLocker>();
+    LockedFeature clubs;
+    clubs.featureName = "CLUBS";
+    clubs.unlockLevel = 12;
+    LockedFeature profile;
+    profile.featureName = "UPDATE PROFILE";
+    profile.unlockLevel = 4;
+    locker.featureList = {clubs, profile};
+    struct Case {
+        const char* name;
+        std::int32_t defaultLevel;
+        bool unlocked;
+    };
+    for (const Case& c : {Case{"CLUBS", 8, false}, Case{"UPDATE PROFILE", 20, true},
+                          Case{"DAILY GOALS", 10, true}, Case{"DAILY GOALS", 11, false}}) {
+        EXPECT_EQ(blackjack::Services().isFeatureUnlocked(c.name, c.defaultLevel), c.unlocked)
+            << c.name << " default " << c.defaultLevel;
+    }
 }
 
 // Without a player record the balance is 0, the reason is logged and no deal starts.

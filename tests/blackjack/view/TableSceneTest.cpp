@@ -15,6 +15,7 @@
 #include "blackjack/BlackjackScenes.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/table/TableServices.h"
+#include "blackjack/view/ResourceManager.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
@@ -118,8 +119,8 @@ protected:
         const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
             engine::ui::FillDrawList(frame);
         };
-        ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
-                                                   {file, 2, width, height}));
+        ASSERT_TRUE(
+            engine::render::TakeScreenshot(world.GetEngine(), screens, {file, 2, width, height}));
         const auto bytes = engine::Files::ReadBytes(file);
         ASSERT_TRUE(bytes.has_value());
         engine::Texture picture;
@@ -131,8 +132,7 @@ protected:
         const int felt[3] = {13, 92, 51};
         int drawn = 0;
         for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            const int distance = std::abs(pixels[i] - felt[0]) +
-                                 std::abs(pixels[i + 1] - felt[1]) +
+            const int distance = std::abs(pixels[i] - felt[0]) + std::abs(pixels[i + 1] - felt[1]) +
                                  std::abs(pixels[i + 2] - felt[2]);
             if (distance > 60) ++drawn;
         }
@@ -154,16 +154,28 @@ TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
         bool dealerRevealed = true;  // a surrender leaves the hole card down
     };
     const Case cases[] = {
-        {"hit then stand", {C8, C7, C8, K, C4}, {"Controls/Hit", "Controls/Stand"}, HR::WON,
+        {"hit then stand",
+         {C8, C7, C8, K, C4},
+         {"Controls/Hit", "Controls/Stand"},
+         HR::WON,
          HR::UNEVAL},
         {"double down", {C4, C7, C7, K, K}, {"Controls/DoubleDown"}, HR::WON, HR::UNEVAL},
         {"surrender", {C8, C7, C8, K}, {"Controls/Surrender"}, HR::UNEVAL, HR::UNEVAL, false},
-        {"split, stand twice", {C8, C7, C8, K, K, C4}, {"Controls/Split", "Controls/Stand",
-                                                        "Controls/Stand"}, HR::WON, HR::LOST},
-        {"insurance bought", {C8, A, C8, C4, K, K}, {"Controls/Insurance", "Controls/Stand"},
-         HR::WON, HR::UNEVAL},
-        {"insurance refused", {C8, A, C8, C4, K, K}, {"Controls/NoInsurance", "Controls/Stand"},
-         HR::WON, HR::UNEVAL},
+        {"split, stand twice",
+         {C8, C7, C8, K, K, C4},
+         {"Controls/Split", "Controls/Stand", "Controls/Stand"},
+         HR::WON,
+         HR::LOST},
+        {"insurance bought",
+         {C8, A, C8, C4, K, K},
+         {"Controls/Insurance", "Controls/Stand"},
+         HR::WON,
+         HR::UNEVAL},
+        {"insurance refused",
+         {C8, A, C8, C4, K, K},
+         {"Controls/NoInsurance", "Controls/Stand"},
+         HR::WON,
+         HR::UNEVAL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,8 +192,8 @@ TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
         EXPECT_TRUE(Shown("Controls/Deal"));
         EXPECT_FALSE(Shown("Controls/Hit"));
         // Every card drawn lies on the table, under its hand's total.
-        for (int hand : {blackjack::PLAYER_HAND_1, blackjack::PLAYER_HAND_2,
-                         blackjack::DEALER_HAND}) {
+        for (int hand :
+             {blackjack::PLAYER_HAND_1, blackjack::PLAYER_HAND_2, blackjack::DEALER_HAND}) {
             const blackjack::Hand& cards = table().round().hand(hand);
             const blackjack::HandLayout& layout = *screen().hands[static_cast<std::size_t>(hand)];
             EXPECT_EQ(static_cast<int>(layout.handCards.size()), cards.Count()) << hand;
@@ -190,6 +202,20 @@ TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
             }
         }
     }
+}
+
+// Insurance against the dealer's blackjack shows its win with the amount paid.
+TEST_F(TableSceneTest, AnInsuranceWinShowsItsEffect) {
+    const std::int32_t bet = table().ladder().bet;
+    table().shoe().Stack({C8, A, C8, K});
+    Tap("Controls/Deal");
+    RunUntilDecision();
+    Tap("Controls/Insurance");
+    world.RunFor(1.1);  // the dealt blackjacks are checked a second after the stake flies out
+    const auto& hud = *engine::FindObjectOfType<blackjack::ResourceManager>();
+    ASSERT_TRUE(hud.insuranceWinEffectPanel);
+    EXPECT_TRUE(hud.insuranceWinEffectPanel->ActiveSelf());
+    EXPECT_EQ(hud.insuranceWinEffectLabel->text(), blackjack::Amount(3 * (bet / 2)));
 }
 
 TEST_F(TableSceneTest, TheFlyoutsChooseTheBetAndTheSideBet) {
