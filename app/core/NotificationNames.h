@@ -36,6 +36,7 @@ inline constexpr NotificationName OnCollectBonus{"OnCollectBonus"};
 inline constexpr NotificationName OnCollectMegaBonus{"OnCollectMegaBonus"};
 inline constexpr NotificationName FirstCoinHasReachedDestination{"FirstCoinHasReachedDestination"};
 inline constexpr NotificationName OnLevelUp{"OnLevelUp"};
+inline constexpr NotificationName UpdateExpBar{"UpdateExpBar"};
 
 // Scenes and screens.
 inline constexpr NotificationName OnLevelLoadingSoon{"OnLevelLoadingSoon"};
