@@ -16,10 +16,11 @@
 
 namespace zentorra {
 
-class CountUpLabel : public engine::Cloneable<CountUpLabel, engine::Behaviour> {
-public:
+// What both count-up labels are set with.
+struct CountUpFields {
     using Decimal = engine::Decimal;
 
+    // Counts to targetValue when enabled; otherwise shows it at once.
     bool countUpOnEnable = true;
     // The object's own label (added when it has none) unless set.
     engine::Ref<engine::ui::UILabel> uiLabel;
@@ -30,6 +31,11 @@ public:
     Decimal targetValue;
     std::string prefixString;
     std::string suffixString;
+};
+
+class CountUpLabel : public engine::Cloneable<CountUpLabel, engine::Behaviour>,
+                     public CountUpFields {
+public:
 
     // Restarts the count to the target from the value shown, after startDelay. Refused with a
     // warning while the object itself is inactive.
@@ -56,18 +62,9 @@ private:
     int counts_ = 0;
 };
 
-class CountUpFormatLabel : public engine::Cloneable<CountUpFormatLabel, engine::Behaviour> {
+class CountUpFormatLabel : public engine::Cloneable<CountUpFormatLabel, engine::Behaviour>,
+                           public CountUpFields {
 public:
-    using Decimal = engine::Decimal;
-
-    bool countUpOnEnable = true;
-    engine::Ref<engine::ui::UILabel> uiLabel;
-    float countDuration = 2;
-    float startDelay = 0;
-    Decimal startValue;
-    Decimal targetValue;
-    std::string prefixString;
-    std::string suffixString;
     // A number format of Decimal::Format ("#,##0.00", "N2").
     std::string formatString;
     engine::tween::Ease easeType = engine::tween::Ease::InOutExpo;
