@@ -57,6 +57,7 @@ inline constexpr NotificationName OnAutoSpinStart{"OnAutoSpinStart"};
 inline constexpr NotificationName OnReelsInitialized{"OnReelsInitialized"};
 inline constexpr NotificationName OnSpinStateChanged{"OnSpinStateChanged"};
 inline constexpr NotificationName OnSpinStarted{"OnSpinStarted"};
+inline constexpr NotificationName OnSpinStart{"OnSpinStart"};
 inline constexpr NotificationName OnPlayerWin{"OnPlayerWin"};
 inline constexpr NotificationName OnWinningLineColorChange{"OnWinningLineColorChange"};
 

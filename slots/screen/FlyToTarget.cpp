@@ -5,7 +5,7 @@
 #include "app/core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/FlightCurve.h"
-#include "slots/screen/PresentationRandom.h"
+#include "ui/PresentationRandom.h"
 
 namespace zentorra {
 namespace {

@@ -1,4 +1,4 @@
-#include "slots/screen/PresentationRandom.h"
+#include "ui/PresentationRandom.h"
 
 #include "engine/loop/Engine.h"
 

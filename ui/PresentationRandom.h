@@ -1,5 +1,5 @@
 #pragma once
-// The machine screen's own random source for what is only shown (path jitter, coin scatter,
+// The screens' own random source for what is only shown (path jitter, coin scatter,
 // sparkle times), per engine, so that what the screen shows never moves the machine's
 // generator: a seed plays the same spins whatever was drawn on the way.
 
