@@ -21,19 +21,6 @@ using engine::Decimal;
 using engine::GameObject;
 using engine::ui::Transform;
 
-class StatsPosts : public engine::Behaviour {
-public:
-    int posts = 0;
-
-protected:
-    void Awake() override {
-        ObserveNotification(*this, notification::UpdatePlayerStats, &StatsPosts::Heard);
-    }
-
-private:
-    void Heard() { ++posts; }
-};
-
 class CoinStacks : public testing::AppFixture {
 protected:
     CoinStacks() {
@@ -41,7 +28,7 @@ protected:
         destination_ = &GameObject::Create("Credits");
         destination_->SetTag(GeneralCoinStack::kDestinationTag);
         Transform::Of(*destination_).SetPosition({0, 500, 0});
-        posts_ = &GameObject::Create("Listener").AddComponent<StatsPosts>();
+        posts_ = &GameObject::Create("Listener").AddComponent<testing::StatsListener>();
     }
     ~CoinStacks() override { engine::log::SetEcho(true); }
 
@@ -72,7 +59,7 @@ protected:
     void Run(double seconds) { world.RunFor(seconds, 0.05); }
 
     GameObject* destination_ = nullptr;
-    StatsPosts* posts_ = nullptr;
+    testing::StatsListener* posts_ = nullptr;
 };
 
 TEST_F(CoinStacks, CoinCountsFollowTheAmountAndACountPastTheMostIsCutJustBelowIt) {

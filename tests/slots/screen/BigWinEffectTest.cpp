@@ -28,19 +28,6 @@ namespace {
 using engine::Decimal;
 using engine::GameObject;
 
-class StatsPosts : public engine::Behaviour {
-public:
-    int posts = 0;
-
-protected:
-    void Awake() override {
-        ObserveNotification(*this, notification::UpdatePlayerStats, &StatsPosts::Heard);
-    }
-
-private:
-    void Heard() { ++posts; }
-};
-
 class BigWin : public testing::AppFixture {
 protected:
     BigWin() {
@@ -50,7 +37,7 @@ protected:
         SlotsEngine::Instance()->SetMachine(MachineType::Tessel1, 50);
         RegisterWindowTemplates();
         RegisterBigWinTemplate();
-        posts_ = &GameObject::Create("Listener").AddComponent<StatsPosts>();
+        posts_ = &GameObject::Create("Listener").AddComponent<testing::StatsListener>();
     }
     ~BigWin() override { engine::log::SetEcho(true); }
 
@@ -70,7 +57,7 @@ protected:
     static bool Open(const BigWinEffect& window) { return window.gameObject().ActiveSelf(); }
     void Run(double seconds) { world.RunFor(seconds, 0.05); }
 
-    StatsPosts* posts_ = nullptr;
+    testing::StatsListener* posts_ = nullptr;
 };
 
 TEST_F(BigWin, APayoutCountsUpForFiveSecondsHoldsAndClosesAtSixAndAHalfCashingOut) {
