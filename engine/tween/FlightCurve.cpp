@@ -12,17 +12,20 @@ Vec3 Mix(const Vec3& a, float wa, const Vec3& b, float wb) {
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb};
 }
 
-Vec3 Add(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 Add(const Vec3& a, const Vec3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
 
-Vec3 Scale(const Vec3& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+Vec3 Scale(const Vec3& a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
 
 Vec3 Quadratic(const Vec3& from, const Vec3& bend, const Vec3& to, float t) {
     const float u = 1 - t;
     return Add(Mix(from, u * u, bend, 2 * u * t), Scale(to, t * t));
 }
 
-Vec3 Cubic(const Vec3& from, const Vec3& control1, const Vec3& control2, const Vec3& to,
-           float t) {
+Vec3 Cubic(const Vec3& from, const Vec3& control1, const Vec3& control2, const Vec3& to, float t) {
     const float u = 1 - t;
     return Add(Mix(from, u * u * u, control1, 3 * u * u * t),
                Mix(control2, 3 * u * t * t, to, t * t * t));

@@ -44,8 +44,8 @@ void CountUpLabel::OnEnable() {
 
 bool CountUpLabel::CheckActive() {
     if (Label().gameObject().ActiveSelf()) return true;
-    engine::log::Warning(
-        fmt::format("CountUpLabel on {}: its label is inactive, nothing counted", gameObject().Name()));
+    engine::log::Warning(fmt::format("CountUpLabel on {}: its label is inactive, nothing counted",
+                                     gameObject().Name()));
     return false;
 }
 

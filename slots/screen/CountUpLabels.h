@@ -36,7 +36,6 @@ struct CountUpFields {
 class CountUpLabel : public engine::Cloneable<CountUpLabel, engine::Behaviour>,
                      public CountUpFields {
 public:
-
     // Restarts the count to the target from the value shown, after startDelay. Refused with a
     // warning while the object itself is inactive.
     void SetText(const Decimal& target);

@@ -120,8 +120,8 @@ bool FlyToTarget::IsFlying() const {
 }
 
 void FlyToTarget::ShowOpaque(bool opaque) {
-    const engine::ui::Color color = opaque ? engine::ui::Color{1, 1, 1, 1}
-                                           : engine::ui::Color{0, 0, 0, 0};
+    const engine::ui::Color color =
+        opaque ? engine::ui::Color{1, 1, 1, 1} : engine::ui::Color{0, 0, 0, 0};
     if (sprite) sprite->SetColor(color);
     if (texture) texture->SetColor(color);
 }

@@ -10,10 +10,10 @@
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
+#include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
-#include "slots/engine/LinesManager.h"
 #include "ui/CurrentLevel.h"
 #include "ui/PresentationRandom.h"
 
@@ -117,14 +117,14 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
     }
     topSymbolTweener = copy.GetComponent<engine::ui::TweenScale>();
     if (topSymbolTweener) {
-        const float burst =
-            ReelsManager::Instance() != nullptr
-                ? ReelsManager::Instance()->reelDisplayConfig.highlightBurstScale
-                : 1.22F;
+        const float burst = ReelsManager::Instance() != nullptr
+                                ? ReelsManager::Instance()->reelDisplayConfig.highlightBurstScale
+                                : 1.22F;
         topSymbolTweener->from = {burst, burst, burst};
     }
     specialParticles = ParticlesOfChild(copy, "Particle System");
-    if (!specialParticles) engine::log::Error("could not find 'specialParticles' for winboxhighlighter");
+    if (!specialParticles)
+        engine::log::Error("could not find 'specialParticles' for winboxhighlighter");
     specialParticlesBurst = ParticlesOfChild(copy, "Particle Burst");
     if (boxEffectPrefab && boxes->winBoxesRoot) {
         GameObject& frame = engine::Instantiate(*boxEffectPrefab, boxes->winBoxesRoot.Get());
@@ -138,13 +138,14 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
         if (winBoxParticleEffect) {
             winBoxParticleEffect->gameObject().SetActive(false);
         } else {
-            engine::log::Error("Did not initialize/find the particlePathTween effect", frame.Name());
+            engine::log::Error("Did not initialize/find the particlePathTween effect",
+                               frame.Name());
         }
     }
 }
 
-void WinBoxHighlighter::ActivateTopSymbol(const std::string& item, bool playStartEffect,
-                                          int reel, int pos, bool /*playFullEffect*/) {
+void WinBoxHighlighter::ActivateTopSymbol(const std::string& item, bool playStartEffect, int reel,
+                                          int pos, bool /*playFullEffect*/) {
     if (topSymbol) topSymbol->SetActive(true);
     if (playStartEffect) {
         if (topSymbol) Transform::Of(*topSymbol).SetLocalScale({1.22F, 1.22F, 1});
@@ -231,7 +232,8 @@ void WinBoxHighlighter::UpdateColors() {
 }
 
 void WinBoxHighlighter::Hide() {
-    engine::ui::TweenColor& clear = engine::ui::TweenColor::Begin(gameObject(), 0.01F, {1, 1, 1, 0});
+    engine::ui::TweenColor& clear =
+        engine::ui::TweenColor::Begin(gameObject(), 0.01F, {1, 1, 1, 0});
     clear.Reset();
     if (auto* sprite = gameObject().GetComponent<engine::ui::UISprite>()) sprite->SetAlpha(0);
     SetParticleFrame(false);
@@ -267,9 +269,10 @@ void WinBoxes::CreateWinBoxes() {
     }
     if (!topSymbolPrefab) engine::log::Error("WinBoxes has no top symbol template", self);
     if (!topSymbolRoot) {
-        engine::log::Error("WinBoxes has no topSymbolRoot: use \"TopSymbols\" under "
-                           "\"Panel_Highlighters\"",
-                           self);
+        engine::log::Error(
+            "WinBoxes has no topSymbolRoot: use \"TopSymbols\" under "
+            "\"Panel_Highlighters\"",
+            self);
     }
     const SlotMachine* machine = Machine();
     ReelsManager* reels = ReelsManager::Instance();
@@ -297,7 +300,8 @@ void WinBoxes::CreateWinBoxes() {
 }
 
 WinBoxHighlighter* WinBoxes::GetWinBoxHighlighter(int reel, int num) const {
-    if (reel < 0 || num < 0 || static_cast<std::size_t>(reel) >= reelWinBoxes.size()) return nullptr;
+    if (reel < 0 || num < 0 || static_cast<std::size_t>(reel) >= reelWinBoxes.size())
+        return nullptr;
     const auto& column = reelWinBoxes[static_cast<std::size_t>(reel)];
     if (static_cast<std::size_t>(num) >= column.size()) return nullptr;
     return column[static_cast<std::size_t>(num)].Get();

@@ -122,7 +122,8 @@ public:
     static std::vector<engine::ui::Vec3> CreateLightningPath(engine::ui::Vec3 start,
                                                              engine::ui::Vec3 end, int minPoints,
                                                              int maxPoints);
-    static std::vector<engine::ui::Vec3> StartAndEndPath(engine::ui::Vec3 start, engine::ui::Vec3 end,
+    static std::vector<engine::ui::Vec3> StartAndEndPath(engine::ui::Vec3 start,
+                                                         engine::ui::Vec3 end,
                                                          const std::vector<engine::ui::Vec3>& path);
 
 protected:

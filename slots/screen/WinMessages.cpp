@@ -47,7 +47,8 @@ void WinMessage::SetupOnce() {
         }
         if (!panel) engine::log::Error("No panel found for " + object.Name());
     }
-    if (object.Parent() != nullptr) parentTable = object.Parent()->GetComponent<engine::ui::UITable>();
+    if (object.Parent() != nullptr)
+        parentTable = object.Parent()->GetComponent<engine::ui::UITable>();
     originalPos = Transform::Of(object).localPosition();
     if (panel) panel->SetAlpha(0);
     if (messageLabel) messageLabel->gameObject().SetActive(false);
@@ -88,8 +89,8 @@ void WinMessage::Fade(float to, float seconds, bool finish) {
     engine::tween::Kill(fade_);
     // Through the panel, else through the label and the sprite together.
     engine::ui::UIPanel* faded = panel.Get();
-    const float from = faded != nullptr ? faded->alpha()
-                                        : (messageLabel ? messageLabel->alpha() : 0.0F);
+    const float from =
+        faded != nullptr ? faded->alpha() : (messageLabel ? messageLabel->alpha() : 0.0F);
     engine::tween::ValueTween fade;
     fade.from = from;
     fade.to = to;
@@ -188,7 +189,8 @@ void RespinStreakMessage::PlayParticles() {
     if (machine == nullptr || machine->NextToken() != SpinType::RESPIN) return;
     for (std::size_t reel = 1; reel < machine->reelsLocked.size(); ++reel) {
         if (machine->reelsLocked[reel] == 0) continue;
-        if (reel - 1 < reelParticles.size() && reelParticles[reel - 1]) reelParticles[reel - 1]->Play();
+        if (reel - 1 < reelParticles.size() && reelParticles[reel - 1])
+            reelParticles[reel - 1]->Play();
         return;
     }
 }

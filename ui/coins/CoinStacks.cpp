@@ -9,8 +9,8 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/audio/SoundManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
@@ -53,8 +53,8 @@ void FlyingCoin::SetupEnter(engine::tween::Ease curve, float fallIntervalTime, i
     const int count = std::max(stack.numberOfCoins, 1);
     if (sprite) sprite->SetDepth(stack.baseDepth + index);
     Transform& transform = Transform::Of(gameObject());
-    const float scatter =
-        (1 - static_cast<float>(index) / static_cast<float>(count)) * static_cast<float>(stack.randomX);
+    const float scatter = (1 - static_cast<float>(index) / static_cast<float>(count)) *
+                          static_cast<float>(stack.randomX);
     const Vec3 at = transform.localPosition();
     const float x = Between(-scatter, scatter + 1) + stack.fallStartOffset.x;
     transform.SetLocalPosition(
@@ -83,7 +83,8 @@ void FlyingCoin::SetupExit(engine::tween::Ease curve, int index) {
         flight.to = transform.localPosition();
     }
     flight.local = true;
-    const float lead = static_cast<float>(count - index) / (stack.CashOutSpeed * static_cast<float>(count));
+    const float lead =
+        static_cast<float>(count - index) / (stack.CashOutSpeed * static_cast<float>(count));
     flight.timing = {stack.flyTime + Between(-0.1F, 0.1F),
                      stack.cashOutDelay + lead + PresentationRandom::Upto(0.06F), curve, false};
     flight.onComplete = [self = engine::Ref<FlyingCoin>(this)] {
@@ -243,9 +244,8 @@ void GeneralCoinStack::OnCollectBonusReady() {
 
 // --- GeneralCoinStackManager ---
 
-std::vector<std::int32_t> GeneralCoinStackManager::CoinCounts(double amount, int stacks,
-                                                              int minAmt, int maxAmt,
-                                                              float stackVariance) {
+std::vector<std::int32_t> GeneralCoinStackManager::CoinCounts(double amount, int stacks, int minAmt,
+                                                              int maxAmt, float stackVariance) {
     std::vector<std::int32_t> counts;
     const auto a = static_cast<float>(amount);
     const float base = std::max(a * 0.04F, static_cast<float>(minAmt)) * 0.04F;
@@ -272,7 +272,8 @@ void GeneralCoinStackManager::Awake() {
             &GeneralCoinStackManager::BuildStacks1, &GeneralCoinStackManager::BuildStacks2,
             &GeneralCoinStackManager::BuildStacks3, &GeneralCoinStackManager::BuildStacks4,
             &GeneralCoinStackManager::BuildStacks5, &GeneralCoinStackManager::BuildStacks6};
-        Answers(fmt::format("BuildStacks{}", preset), kBuilds[static_cast<std::size_t>(preset - 1)]);
+        Answers(fmt::format("BuildStacks{}", preset),
+                kBuilds[static_cast<std::size_t>(preset - 1)]);
     }
     ObserveNotification(*this, notification::OnSpinStart, &GeneralCoinStackManager::OnSpinStart);
     if (!initializedCoinPool) MakePools();
@@ -330,7 +331,8 @@ void GeneralCoinStackManager::BuildStacks(const engine::Decimal& amount, float g
         stack->Init();
     }
     SetCoinGlow(glowStrength);
-    if (buttonGlow) buttonGlow->SendMessage("GlowOn", engine::SendMessageOptions::DontRequireReceiver);
+    if (buttonGlow)
+        buttonGlow->SendMessage("GlowOn", engine::SendMessageOptions::DontRequireReceiver);
     // Without stacks there is nothing landing to be heard.
     if (!groundHitSound.empty() && stacks > 0) {
         Invoke("PlayGroundHitSound", groundHit);
@@ -340,12 +342,24 @@ void GeneralCoinStackManager::BuildStacks(const engine::Decimal& amount, float g
     }
 }
 
-void GeneralCoinStackManager::BuildStacks1() { BuildStacks(400, 0.5F); }
-void GeneralCoinStackManager::BuildStacks2() { BuildStacks(700, 1.0F); }
-void GeneralCoinStackManager::BuildStacks3() { BuildStacks(1000, 1.5F); }
-void GeneralCoinStackManager::BuildStacks4() { BuildStacks(1500, 1.7F); }
-void GeneralCoinStackManager::BuildStacks5() { BuildStacks(2200, 1.9F); }
-void GeneralCoinStackManager::BuildStacks6() { BuildStacks(3500, 2.4F); }
+void GeneralCoinStackManager::BuildStacks1() {
+    BuildStacks(400, 0.5F);
+}
+void GeneralCoinStackManager::BuildStacks2() {
+    BuildStacks(700, 1.0F);
+}
+void GeneralCoinStackManager::BuildStacks3() {
+    BuildStacks(1000, 1.5F);
+}
+void GeneralCoinStackManager::BuildStacks4() {
+    BuildStacks(1500, 1.7F);
+}
+void GeneralCoinStackManager::BuildStacks5() {
+    BuildStacks(2200, 1.9F);
+}
+void GeneralCoinStackManager::BuildStacks6() {
+    BuildStacks(3500, 2.4F);
+}
 
 void GeneralCoinStackManager::BuildStacksPreset(int num) {
     const std::string name = fmt::format("BuildStacks{}", num);
@@ -423,7 +437,8 @@ void GeneralCoinStackManager::SetCoinGlow(float strength) {
         const Vec3 at = glow.localPosition();
         glow.SetLocalPosition({at.x, coinStacks[2]->fallStartOffset.y + 32, at.z});
         engine::tween::MoveTween rise;
-        rise.to = {0, 15 * strength + (glow.localPosition().y - coinStacks[0]->fallStartOffset.y), 0};
+        rise.to = {0, 15 * strength + (glow.localPosition().y - coinStacks[0]->fallStartOffset.y),
+                   0};
         rise.timing = {coinStacks[2]->fallTime + 0.3, 0, engine::tween::Ease::InQuad, false};
         engine::tween::Move(&glow, std::move(rise));
     }
@@ -451,7 +466,8 @@ void GeneralCoinStackManager::DisableParentPanel() {
 }
 
 void GeneralCoinStackManager::PlayGroundHitSound() {
-    if (!isQuitting) engine::audio::SoundManager::Instance().PlayCapped(groundHitSound, kSoundVoice);
+    if (!isQuitting)
+        engine::audio::SoundManager::Instance().PlayCapped(groundHitSound, kSoundVoice);
 }
 
 void GeneralCoinStackManager::StopSound() {

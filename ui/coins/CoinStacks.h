@@ -98,7 +98,8 @@ private:
     bool started_ = false;
 };
 
-class GeneralCoinStackManager : public engine::Cloneable<GeneralCoinStackManager, engine::Behaviour> {
+class GeneralCoinStackManager
+    : public engine::Cloneable<GeneralCoinStackManager, engine::Behaviour> {
 public:
     static constexpr double kAutoCashOutDelay = 1.4;
 

@@ -28,7 +28,8 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, const std::string& wha
 float ClosestApproach(const std::vector<Vec3>& points, const Vec3& to) {
     float closest = 1e9F;
     for (int i = 0; i <= 2000; ++i) {
-        closest = std::min(closest, Distance(FlightPoint(points, static_cast<float>(i) / 2000), to));
+        closest =
+            std::min(closest, Distance(FlightPoint(points, static_cast<float>(i) / 2000), to));
     }
     return closest;
 }
@@ -44,13 +45,18 @@ TEST(FlightCurve, EachKindStartsAndEndsWhereItsPointCountSays) {
         {"one point", {{4, 5, 6}}, {4, 5, 6}, {4, 5, 6}},
         {"line", {{0, 0, 0}, {100, 50, 0}}, {0, 0, 0}, {100, 50, 0}},
         {"quadratic", {{0, 0, 0}, {50, 100, 0}, {100, 0, 0}}, {0, 0, 0}, {100, 0, 0}},
-        {"cubic: first to second", {{0, 0, 0}, {100, 0, 0}, {30, 80, 0}, {70, 80, 0}},
-         {0, 0, 0}, {100, 0, 0}},
-        {"spline of five", {{-50, 0, 0}, {0, 0, 0}, {40, 60, 0}, {100, 0, 0}, {150, 0, 0}},
-         {0, 0, 0}, {100, 0, 0}},
+        {"cubic: first to second",
+         {{0, 0, 0}, {100, 0, 0}, {30, 80, 0}, {70, 80, 0}},
+         {0, 0, 0},
+         {100, 0, 0}},
+        {"spline of five",
+         {{-50, 0, 0}, {0, 0, 0}, {40, 60, 0}, {100, 0, 0}, {150, 0, 0}},
+         {0, 0, 0},
+         {100, 0, 0}},
         {"lightning of six",
          {{-10, -10, 0}, {0, 0, 0}, {20, 35, 0}, {-5, 70, 0}, {10, 100, 0}, {20, 110, 0}},
-         {0, 0, 0}, {10, 100, 0}},
+         {0, 0, 0},
+         {10, 100, 0}},
     };
     for (const Case& c : cases) {
         ExpectNear(FlightPoint(c.points, 0), c.start, std::string(c.kind) + " at 0");
@@ -68,8 +74,8 @@ TEST(FlightCurve, AQuadraticBendsTowardsItsMiddlePointWithoutPassingIt) {
 }
 
 TEST(FlightCurve, ASplinePassesEveryInnerPointAtItsSegmentBoundary) {
-    const std::vector<Vec3> path = {
-        {-10, -10, 0}, {0, 0, 0}, {20, 35, 5}, {-5, 70, 0}, {10, 100, 0}, {20, 110, 0}};
+    const std::vector<Vec3> path = {{-10, -10, 0}, {0, 0, 0},    {20, 35, 5},
+                                    {-5, 70, 0},   {10, 100, 0}, {20, 110, 0}};
     // Three segments between the four inner points.
     ExpectNear(FlightPoint(path, 1.0F / 3), path[2], "second inner point");
     ExpectNear(FlightPoint(path, 2.0F / 3), path[3], "third inner point");

@@ -16,10 +16,10 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/UIDraw.h"
-#include "ui/ConnectionlessPopupManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/BigWinEffect.h"
+#include "ui/ConnectionlessPopupManager.h"
 #include "ui/coins/CoinStacks.h"
 
 namespace zentorra {
@@ -144,8 +144,8 @@ TEST_F(BigWin, TheExclamationBlinksInALoopWhileTheWindowIsUp) {
 TEST_F(BigWin, APictureOfTheWindowShowsTheCountedWin) {
     CoinRow();
     Payout(12345);
-    BigWinEffect* window = ConnectionlessPopupManager::EnableWindow<BigWinEffect>(
-        BigWinEffect::kPriority, false);
+    BigWinEffect* window =
+        ConnectionlessPopupManager::EnableWindow<BigWinEffect>(BigWinEffect::kPriority, false);
     ASSERT_NE(window, nullptr);
     Run(5.7);  // counted, and the exclamation in its third showing
     ASSERT_EQ(window->coinLabel->text(), "12,345");

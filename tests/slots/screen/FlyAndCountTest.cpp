@@ -52,7 +52,9 @@ protected:
         Transform::Of(object).SetPosition(at);
         return object.AddComponent<FlyToTarget>();
     }
-    static Vec3 At(const FlyToTarget& flyer) { return Transform::Of(flyer.gameObject()).position(); }
+    static Vec3 At(const FlyToTarget& flyer) {
+        return Transform::Of(flyer.gameObject()).position();
+    }
     static Transform& Point(const char* name, Vec3 at) {
         Transform& point = Transform::Of(GameObject::Create(name));
         point.SetPosition(at);
@@ -94,8 +96,8 @@ TEST_F(Flights, APathFromScenePointsMirrorsItsEndsAndASingleDestinationFliesStra
     Transform& a = Point("A", {50, 80, 0});
     Transform& b = Point("B", {100, 20, 0});
     star.SetFlyPath({&a, &b});
-    const std::vector<Vec3> expected = {{-30, -80, 0}, {10, 0, 0}, {50, 80, 0}, {100, 20, 0},
-                                        {150, -40, 0}};
+    const std::vector<Vec3> expected = {
+        {-30, -80, 0}, {10, 0, 0}, {50, 80, 0}, {100, 20, 0}, {150, -40, 0}};
     ASSERT_EQ(star.targets.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) ExpectAt(star.targets[i], expected[i]);
 

@@ -120,8 +120,8 @@ TEST_F(WinBoxesTest, ACellOnThreeLinesRecordsThreeAndTheCycleLightsAndDimsIt) {
     Run(0.1);
     EXPECT_EQ(Box(0, 0).lineConnections, (std::vector<int>{2, 5, 9}));
     // One line on screen at a time, each long enough for the 0.25 s tint.
-    for (const auto& [line, alpha] : {std::pair{2, 1.0F}, std::pair{5, 1.0F},
-                                       std::pair{7, 0.5F}, std::pair{2, 1.0F}}) {
+    for (const auto& [line, alpha] :
+         {std::pair{2, 1.0F}, std::pair{5, 1.0F}, std::pair{7, 0.5F}, std::pair{2, 1.0F}}) {
         Lines().HideWinningLines();
         Lines().AddFlashingLine(line);
         Run(0.6);

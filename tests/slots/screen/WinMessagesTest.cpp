@@ -77,7 +77,8 @@ TEST_F(WinMessages, ThreeTextsInOneFrameStandInTheTableTogetherAndGoTogether) {
     EXPECT_EQ(stack.table.Get(), &table);
     EXPECT_EQ(column.ChildCount(), 0U) << "a template's placeholders never show";
 
-    for (const char* text : {"3 LINES WON", "[FFD700]x2[-]", "TOTAL 400"}) stack.AddWinMessage(text);
+    for (const char* text : {"3 LINES WON", "[FFD700]x2[-]", "TOTAL 400"})
+        stack.AddWinMessage(text);
     world.StepFrames(1);
     EXPECT_EQ(column.ChildCount(), 3U);
     Run(2.1);
