@@ -131,18 +131,19 @@ void LineHelpBlock::Init(const std::vector<std::int32_t>& line, const engine::ui
 
 void LineHelpFactory::Start() {
     const SlotMachine* machine = Machine();
-    if (machine == nullptr || !lineBlockPrefab || startLine >= machine->numberOfLines()) return;
+    if (machine == nullptr || lineBlockPrefab.empty() || startLine >= machine->numberOfLines()) {
+        return;
+    }
     LinesManager* lines = LinesManager::Instance();
     const std::int64_t end =
         std::min<std::int64_t>(machine->numberOfLines(), std::int64_t{startLine} + maxLines);
     for (std::int64_t index = startLine; index < end; ++index) {
-        engine::GameObject& copy =
-            engine::Instantiate(lineBlockPrefab->gameObject(), &gameObject());
-        copy.SetActive(true);
+        engine::GameObject* copy = engine::Instantiate(lineBlockPrefab, &gameObject());
+        if (copy == nullptr) break;
         const engine::ui::Color color = lines != nullptr
                                             ? lines->GetLineColor(static_cast<int>(index) + 1)
                                             : engine::ui::Color{1, 1, 1, 1};
-        if (auto* block = copy.GetComponent<LineHelpBlock>()) {
+        if (auto* block = copy->GetComponent<LineHelpBlock>()) {
             block->Init(machine->lineStrings[static_cast<std::size_t>(index)], color);
         }
     }

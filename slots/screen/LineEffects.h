@@ -57,7 +57,8 @@ public:
 
 class LineHelpFactory : public engine::Cloneable<LineHelpFactory, engine::Behaviour> {
 public:
-    engine::Ref<LineHelpBlock> lineBlockPrefab;
+    // The template path of a block (a LineHelpBlock with its "square" children).
+    std::string lineBlockPrefab;
     std::int32_t startLine = 0;
     std::int32_t maxLines = 120;
 

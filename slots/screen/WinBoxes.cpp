@@ -100,9 +100,11 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
     reelPosX = posX;
     reelPosY = posY;
     WinBoxes* boxes = WinBoxes::Instance();
-    if (boxes == nullptr || !boxes->topSymbolPrefab) return;
+    if (boxes == nullptr || boxes->topSymbolPrefab.empty()) return;
     GameObject* root = boxes->topSymbolRoot.Get();
-    GameObject& copy = engine::Instantiate(*boxes->topSymbolPrefab, root);
+    GameObject* made = engine::Instantiate(boxes->topSymbolPrefab, root);
+    if (made == nullptr) return;
+    GameObject& copy = *made;
     topSymbol = &copy;
     const Vec3 at = Transform::Of(gameObject()).position();
     const float z = root != nullptr ? Transform::Of(*root).position().z : at.z;
@@ -126,8 +128,11 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
     if (!specialParticles)
         engine::log::Error("could not find 'specialParticles' for winboxhighlighter");
     specialParticlesBurst = ParticlesOfChild(copy, "Particle Burst");
-    if (boxEffectPrefab && boxes->winBoxesRoot) {
-        GameObject& frame = engine::Instantiate(*boxEffectPrefab, boxes->winBoxesRoot.Get());
+    GameObject* effect = boxEffectPrefab.empty()
+                             ? nullptr
+                             : engine::Instantiate(boxEffectPrefab, boxes->winBoxesRoot.Get());
+    if (effect != nullptr) {
+        GameObject& frame = *effect;
         Transform& placed = Transform::Of(frame);
         placed.SetPosition(Transform::Of(gameObject()).position());
         const Vec3 local = placed.localPosition();
@@ -260,14 +265,14 @@ void WinBoxes::Awake() {
 
 void WinBoxes::CreateWinBoxes() {
     const std::string& self = gameObject().Name();
-    if (!winBoxPrefab) engine::log::Error("WinBoxes has no win box template", self);
+    if (winBoxPrefab.empty()) engine::log::Error("WinBoxes has no win box template", self);
     if (!winBoxesRoot) {
         engine::log::Error(
             "WinBoxes has no winBoxesRoot: use \"WinBoxes\" or \"Highlighters\" under "
             "\"Panel_Highlighters\"",
             self);
     }
-    if (!topSymbolPrefab) engine::log::Error("WinBoxes has no top symbol template", self);
+    if (topSymbolPrefab.empty()) engine::log::Error("WinBoxes has no top symbol template", self);
     if (!topSymbolRoot) {
         engine::log::Error(
             "WinBoxes has no topSymbolRoot: use \"TopSymbols\" under "
@@ -279,21 +284,21 @@ void WinBoxes::CreateWinBoxes() {
     const float aspect = reels != nullptr ? reels->reelDisplayConfig.symbolAspectRatio : 1.0F;
     winBoxScale.y = aspect * winBoxScale.y + 8;
     reelWinBoxes.clear();
-    if (machine == nullptr || !winBoxPrefab) return;
+    if (machine == nullptr || winBoxPrefab.empty()) return;
     reelWinBoxes.resize(static_cast<std::size_t>(machine->numberOfReels));
     for (int reel = 0; reel < machine->numberOfReels; ++reel) {
         auto& column = reelWinBoxes[static_cast<std::size_t>(reel)];
         for (int row = 0; row < machine->numberOfRows; ++row) {
-            GameObject& copy = engine::Instantiate(winBoxPrefab->gameObject(), winBoxesRoot.Get());
-            copy.SetActive(true);
-            auto* box = copy.GetComponent<WinBoxHighlighter>();
+            GameObject* copy = engine::Instantiate(winBoxPrefab, winBoxesRoot.Get());
+            auto* box = copy != nullptr ? copy->GetComponent<WinBoxHighlighter>() : nullptr;
             column.emplace_back(box);
-            Transform& placed = Transform::Of(copy);
+            if (box == nullptr) continue;
+            Transform& placed = Transform::Of(*copy);
             const Vec3 cell = CellPosition(reel, row);
             const float z = winBoxesRoot ? Transform::Of(*winBoxesRoot).position().z : 0;
             placed.SetPosition({cell.x, cell.y, z});
             placed.SetLocalScale(winBoxScale);
-            if (box != nullptr) box->CreateTopSymbol(reel, row);
+            box->CreateTopSymbol(reel, row);
         }
     }
     HideAll();

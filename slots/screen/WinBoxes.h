@@ -60,7 +60,8 @@ public:
     engine::Ref<engine::ui::TweenScale> topSymbolTweener;
     engine::Ref<engine::ui::ParticleSystem> specialParticles;
     engine::Ref<engine::ui::ParticleSystem> specialParticlesBurst;
-    engine::Ref<engine::GameObject> boxEffectPrefab;
+    // The template path of the particle frame.
+    std::string boxEffectPrefab;
     engine::Ref<WinBoxParticleEffect> winBoxParticleEffect;
     std::string lastItem;
     bool locked = false;
@@ -90,9 +91,11 @@ public:
     static constexpr std::int32_t kUntintedMachineType = 4;  // FierySevens
 
     std::vector<std::vector<engine::Ref<WinBoxHighlighter>>> reelWinBoxes;
-    engine::Ref<WinBoxHighlighter> winBoxPrefab;
+    // Template paths of a box (a sprite with its WinBoxHighlighter) and of a top symbol (a
+    // sprite with its pop tween and a "Particle System" child, optionally "Particle Burst").
+    std::string winBoxPrefab;
     engine::Ref<engine::GameObject> winBoxesRoot;
-    engine::Ref<engine::GameObject> topSymbolPrefab;
+    std::string topSymbolPrefab;
     engine::Ref<engine::GameObject> topSymbolRoot;
     float highlightDelay = 0.05F;
     engine::ui::Vec3 winBoxScale{182, 182, 182};

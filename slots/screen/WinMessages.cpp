@@ -129,12 +129,11 @@ void WinMessageStack::Awake() {
 }
 
 void WinMessageStack::AddWinMessage(const std::string& text) {
-    if (!gameObject().ActiveInHierarchy() || !winMessagePrefab) return;
-    GameObject& template_ = winMessagePrefab->gameObject();
-    GameObject& copy = engine::Instantiate(template_, &gameObject());
-    Transform::Of(copy).SetLocalScale(Transform::Of(template_).localScale());
-    copy.SetActive(true);
-    auto* message = copy.GetComponent<WinMessage>();
+    if (!gameObject().ActiveInHierarchy()) return;
+    GameObject* copy = engine::Instantiate(winMessagePrefab, &gameObject());
+    if (copy == nullptr) return;
+    copy->SetActive(true);
+    auto* message = copy->GetComponent<WinMessage>();
     if (message == nullptr) return;
     message->destroyWhenFinished = true;
     message->ShowMessage(text);

@@ -63,7 +63,8 @@ private:
 
 class WinMessageStack : public engine::Cloneable<WinMessageStack, engine::Behaviour> {
 public:
-    engine::Ref<WinMessage> winMessagePrefab;
+    // The template path of one message.
+    std::string winMessagePrefab;
     engine::Ref<engine::ui::UITable> table;
 
     // Dropped while the stack is not active in the scene.

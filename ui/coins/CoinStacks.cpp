@@ -120,8 +120,8 @@ void GeneralCoinStack::OnEnable() {
 
 GameObject& GeneralCoinStack::MakeCoin() {
     GameObject* coin = nullptr;
-    if (coinPrefab) {
-        coin = &engine::Instantiate(*coinPrefab, &gameObject());
+    if (!coinPrefab.empty()) {
+        coin = engine::Instantiate(coinPrefab, &gameObject());
     } else if (const GameCurrencyTheme* theme = GameCurrencyTheme::Configured()) {
         if (const std::string* path = theme->GetCurrencyStackPrefab()) {
             coin = engine::Instantiate(*path, &gameObject());

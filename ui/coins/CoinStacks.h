@@ -62,8 +62,9 @@ public:
     Vec3 fallStartOffset{0, 400, 0};
     std::int32_t randomX = 3;
     std::vector<engine::Ref<FlyingCoin>> coins;
-    // The coin template; unset, the currency theme's stack coin (a plain coin sprite without one).
-    engine::Ref<engine::GameObject> coinPrefab;
+    // The coin's template path; empty, the currency theme's stack coin (a plain coin sprite
+    // without one).
+    std::string coinPrefab;
     engine::Ref<engine::GameObject> cashOutTarget;
     engine::Ref<engine::ui::ParticleSystem> coinCollectedParticle;
 

@@ -9,6 +9,7 @@
 #include "app/AppTestSupport.h"
 #include "app/core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
@@ -93,20 +94,18 @@ TEST_F(LineEffects, ARestartWithinTheFadeOutKeepsTheRacerActive) {
 }
 
 TEST_F(LineEffects, HelpBlocksLightTheirLinesCellsInTheLinesColour) {
-    GameObject& templates = GameObject::Create("Templates");
-    templates.SetActive(false);
-    GameObject& block = GameObject::Create("Block");
-    block.SetParent(&templates);
-    for (int reel = 0; reel < 5; ++reel) {
-        for (int row = 0; row < 3; ++row) {
-            GameObject& square =
-                GameObject::Create("square" + std::to_string(reel) + std::to_string(row));
-            square.SetParent(&block);
-            square.AddComponent<engine::ui::UISprite>();
-            square.SetActive(false);
+    engine::RegisterTemplate("prefabs/LineBlock", [](GameObject& block) {
+        for (int reel = 0; reel < 5; ++reel) {
+            for (int row = 0; row < 3; ++row) {
+                GameObject& square =
+                    GameObject::Create("square" + std::to_string(reel) + std::to_string(row));
+                square.SetParent(&block);
+                square.AddComponent<engine::ui::UISprite>();
+                square.SetActive(false);
+            }
         }
-    }
-    auto& prefab = block.AddComponent<LineHelpBlock>();
+        block.AddComponent<LineHelpBlock>();
+    });
     GameObject& lines = GameObject::Create("Lines");
     lines.AddComponent<LinesManager>();
 
@@ -119,7 +118,7 @@ TEST_F(LineEffects, HelpBlocksLightTheirLinesCellsInTheLinesColour) {
         GameObject& page = GameObject::Create("Page");
         page.AddComponent<engine::ui::UIGrid>();
         auto& factory = page.AddComponent<LineHelpFactory>();
-        factory.lineBlockPrefab = &prefab;
+        factory.lineBlockPrefab = "prefabs/LineBlock";
         factory.startLine = c.startLine;
         world.StepFrames(1);
         ASSERT_EQ(page.ChildCount(), c.blocks) << c.startLine;

@@ -10,6 +10,7 @@
 #include "app/AppTestSupport.h"
 #include "app/player/Player.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/UITweens.h"
@@ -46,25 +47,23 @@ protected:
 
     // A manager with plain templates: a box sprite, a top symbol with its pop and particles.
     static WinBoxes& Boxes() {
-        GameObject& templates = GameObject::Create("Templates");
-        templates.SetActive(false);
-        GameObject& box = GameObject::Create("WinBox");
-        box.SetParent(&templates);
-        box.AddComponent<engine::ui::UISprite>();
-        auto& prefab = box.AddComponent<WinBoxHighlighter>();
-        GameObject& top = GameObject::Create("TopSymbol");
-        top.SetParent(&templates);
-        top.AddComponent<engine::ui::UISprite>();
-        top.AddComponent<engine::ui::TweenScale>();
-        GameObject& particles = GameObject::Create("Particle System");
-        particles.SetParent(&top);
-        particles.AddComponent<engine::ui::ParticleSystem>();
+        engine::RegisterTemplate("prefabs/WinBox", [](GameObject& box) {
+            box.AddComponent<engine::ui::UISprite>();
+            box.AddComponent<WinBoxHighlighter>();
+        });
+        engine::RegisterTemplate("prefabs/TopSymbol", [](GameObject& top) {
+            top.AddComponent<engine::ui::UISprite>();
+            top.AddComponent<engine::ui::TweenScale>();
+            GameObject& particles = GameObject::Create("Particle System");
+            particles.SetParent(&top);
+            particles.AddComponent<engine::ui::ParticleSystem>();
+        });
 
         GameObject& object = GameObject::Create("WinBoxes");
         object.SetActive(false);
         auto& boxes = object.AddComponent<WinBoxes>();
-        boxes.winBoxPrefab = &prefab;
-        boxes.topSymbolPrefab = &top;
+        boxes.winBoxPrefab = "prefabs/WinBox";
+        boxes.topSymbolPrefab = "prefabs/TopSymbol";
         boxes.winBoxesRoot = &GameObject::Create("Highlighters");
         boxes.topSymbolRoot = &GameObject::Create("TopSymbols");
         object.SetActive(true);

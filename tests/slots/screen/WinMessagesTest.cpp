@@ -7,6 +7,7 @@
 
 #include "app/AppTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
@@ -27,15 +28,17 @@ protected:
     ~WinMessages() override { engine::log::SetEcho(true); }
 
     // A message fading through its own panel, its label below it.
-    static WinMessage& Message(GameObject* parent = nullptr) {
-        GameObject& object = GameObject::Create("Message");
-        if (parent != nullptr) object.SetParent(parent);
+    static void BuildMessage(GameObject& object) {
         object.AddComponent<engine::ui::UIPanel>();
         GameObject& text = GameObject::Create("Label");
         text.SetParent(&object);
         auto& message = object.AddComponent<WinMessage>();
         message.messageLabel = &text.AddComponent<engine::ui::UILabel>();
-        return message;
+    }
+    static WinMessage& Message() {
+        GameObject& object = GameObject::Create("Message");
+        BuildMessage(object);
+        return *object.GetComponent<WinMessage>();
     }
     static bool Shown(const WinMessage& message) {
         return message.messageLabel->gameObject().ActiveSelf();
@@ -69,11 +72,9 @@ TEST_F(WinMessages, ThreeTextsInOneFrameStandInTheTableTogetherAndGoTogether) {
     auto& table = column.AddComponent<engine::ui::UITable>();
     GameObject& placeholder = GameObject::Create("Placeholder");
     placeholder.SetParent(&column);
-    GameObject& templates = GameObject::Create("Templates");
-    templates.SetActive(false);
-    WinMessage& prefab = Message(&templates);
+    engine::RegisterTemplate("prefabs/WinMessage", &WinMessages::BuildMessage);
     auto& stack = column.AddComponent<WinMessageStack>();
-    stack.winMessagePrefab = &prefab;
+    stack.winMessagePrefab = "prefabs/WinMessage";
     EXPECT_EQ(stack.table.Get(), &table);
     EXPECT_EQ(column.ChildCount(), 0U) << "a template's placeholders never show";
 
@@ -81,6 +82,12 @@ TEST_F(WinMessages, ThreeTextsInOneFrameStandInTheTableTogetherAndGoTogether) {
         stack.AddWinMessage(text);
     world.StepFrames(1);
     EXPECT_EQ(column.ChildCount(), 3U);
+    for (GameObject* message : column.Children()) {
+        const auto* label = message->GetComponent<WinMessage>()->messageLabel.Get();
+        EXPECT_EQ(label->gameObject().Parent(), message) << "each copy shows its own label";
+    }
+    EXPECT_EQ(column.Children()[1]->GetComponent<WinMessage>()->messageLabel->text(),
+              "[FFD700]x2[-]");
     Run(2.1);
     EXPECT_EQ(column.ChildCount(), 3U);
     Run(0.35);
