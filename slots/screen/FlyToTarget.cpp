@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/core/NotificationCenter.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/tween/FlightCurve.h"
 #include "ui/PresentationRandom.h"
 
@@ -18,8 +20,32 @@ Vec3 Mirror(const Vec3& centre, const Vec3& away) {
 
 }  // namespace
 
+// --- PlayCoinHighlight ---
+
+void PlayCoinHighlight::Awake() {
+    engine::GameObject* destination = engine::FindWithTag("CoinDestinationParticle");
+    if (destination == nullptr) {
+        engine::log::Warning("CoinDestinationParticle object not found, no object with tag?",
+                             gameObject().Name());
+        return;
+    }
+    coinHighlight = destination->GetComponent<engine::ui::ParticleSystem>();
+    if (!coinHighlight) engine::log::Warning("CoinDestinationParticle has no particle effect");
+}
+
+void PlayCoinHighlight::Play() {
+    if (coinHighlight) {
+        coinHighlight->Play();
+    } else {
+        engine::log::Warning("ain't no particle", gameObject().Name());
+    }
+}
+
+// --- FlyToTarget ---
+
 void FlyToTarget::Awake() {
     originalPos = engine::ui::Transform::Of(gameObject()).localPosition();
+    disableEffect = gameObject().GetComponent<PlayCoinHighlight>();
     if (setAlphaToZeroOnComplete) {
         sprite = gameObject().GetComponentInChildren<engine::ui::UISprite>(true);
         texture = gameObject().GetComponentInChildren<engine::ui::UITexture>(true);
@@ -113,6 +139,7 @@ void FlyToTarget::TweenComplete() {
     if (destinationReachedTarget) destinationReachedTarget->SendMessage(kDestinationReached);
     if (!self) return;
     if (setAlphaToZeroOnComplete) ShowOpaque(false);
+    if (disableEffect) disableEffect->Play();
 }
 
 bool FlyToTarget::IsFlying() const {

@@ -17,9 +17,20 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UITexture.h"
 
 namespace zentorra {
+
+// Plays the glow of the coin destination when the flying object it sits on arrives.
+class PlayCoinHighlight : public engine::Cloneable<PlayCoinHighlight, engine::Behaviour> {
+public:
+    engine::Ref<engine::ui::ParticleSystem> coinHighlight;
+    void Play();
+
+protected:
+    void Awake() override;
+};
 
 class FlyToTarget : public engine::Cloneable<FlyToTarget, engine::Behaviour> {
 public:
@@ -43,6 +54,8 @@ public:
     // The largest random offset added to each inner destination of a path set from scene points.
     Vec3 randomizePathPoint;
     std::string postNotificationOnReached;
+    // The destination glow on the same object, played at the arrival.
+    engine::Ref<PlayCoinHighlight> disableEffect;
 
     // Starts the flight through the path; a given receiver replaces the one before, none keeps it.
     void Fly(std::vector<Vec3> path, engine::GameObject* sendReachedEventTo = nullptr);

@@ -68,27 +68,6 @@ void WinBoxParticleEffect::OnWinningLineColorChange() {
     }
 }
 
-// --- PlayCoinHighlight ---
-
-void PlayCoinHighlight::Awake() {
-    GameObject* destination = engine::FindWithTag("CoinDestinationParticle");
-    if (destination == nullptr) {
-        engine::log::Warning("CoinDestinationParticle object not found, no object with tag?",
-                             gameObject().Name());
-        return;
-    }
-    coinHighlight = destination->GetComponent<engine::ui::ParticleSystem>();
-    if (!coinHighlight) engine::log::Warning("CoinDestinationParticle has no particle effect");
-}
-
-void PlayCoinHighlight::Play() {
-    if (coinHighlight) {
-        coinHighlight->Play();
-    } else {
-        engine::log::Warning("ain't no particle", gameObject().Name());
-    }
-}
-
 // --- WinBoxHighlighter ---
 
 void WinBoxHighlighter::Awake() {

@@ -35,16 +35,6 @@ protected:
     void Awake() override;
 };
 
-// Plays the glow of the coin destination when the flying object it sits on arrives.
-class PlayCoinHighlight : public engine::Cloneable<PlayCoinHighlight, engine::Behaviour> {
-public:
-    engine::Ref<engine::ui::ParticleSystem> coinHighlight;
-    void Play();
-
-protected:
-    void Awake() override;
-};
-
 class WinBoxHighlighter : public engine::Cloneable<WinBoxHighlighter, engine::Behaviour> {
 public:
     std::int32_t reelPosX = 0;

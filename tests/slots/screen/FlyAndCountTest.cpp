@@ -184,6 +184,25 @@ TEST_F(Flights, APathOfFewerThanTwoPointsArrivesAtOnce) {
     }
 }
 
+TEST_F(Flights, AnArrivalPlaysTheDestinationGlowAndWithoutOneLogsIt) {
+    GameObject& bare = GameObject::Create("Coin");
+    engine::log::Capture log;
+    bare.AddComponent<PlayCoinHighlight>().Play();
+    EXPECT_TRUE(log.Contains("CoinDestinationParticle object not found"));
+    EXPECT_TRUE(log.Contains("ain't no particle"));
+
+    GameObject& credits = GameObject::Create("Credits");
+    credits.SetTag("CoinDestinationParticle");
+    auto& glow = credits.AddComponent<engine::ui::ParticleSystem>();
+    GameObject& coin = GameObject::Create("Coin");
+    coin.AddComponent<PlayCoinHighlight>();
+    auto& flight = coin.AddComponent<FlyToTarget>();
+    flight.time = 0.2F;
+    flight.Fly({{0, 0, 0}, {5, 5, 0}});
+    Run(0.3);
+    EXPECT_EQ(glow.playCount(), 1);
+}
+
 // --- count-up labels ---
 
 class Counts : public Flights {
