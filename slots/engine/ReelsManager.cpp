@@ -309,6 +309,13 @@ std::optional<engine::ui::Vec3> ReelsManager::GetSymbolPosition(int reel, int ro
     return engine::ui::Vec3{world.x + shift, world.y, 0};
 }
 
+void ReelsManager::SwapSymbol(int reel, int row, const std::string& code, bool animated) {
+    if (reel < 0 || static_cast<std::size_t>(reel) >= reels_.size() || !reels_[static_cast<std::size_t>(reel)]) {
+        return;
+    }
+    reels_[static_cast<std::size_t>(reel)]->GetSymbolStrip(true).SwapSymbol(row, code, animated);
+}
+
 engine::Ref<engine::ui::UISprite> ReelsManager::GetSymbolObject(int reel, int row) const {
     if (reel < 0 || reel >= static_cast<int>(reels_.size())) {
         engine::log::Error(fmt::format("No symbol at reel {} row {}", reel, row));

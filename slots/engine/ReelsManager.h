@@ -74,6 +74,8 @@ public:
     std::optional<engine::ui::Vec3> GetSymbolPosition(int reel, int row,
                                                       float extendLineDistance = 0) const;
     engine::Ref<engine::ui::UISprite> GetSymbolObject(int reel, int row) const;
+    // The shown strip's cell changes code, with the flip when animated; the result is unchanged.
+    void SwapSymbol(int reel, int row, const std::string& code, bool animated);
     std::size_t ReelCount() const { return reels_.size(); }
     Reel& GetReel(std::size_t index) const { return *reels_[index].Get(); }
     SlotMachine* Machine() const;
