@@ -14,6 +14,7 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIPanel.h"
+#include "slots/SlotTestSupport.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
@@ -73,14 +74,8 @@ TEST_F(SymbolEffects, ASecondFlipWithinTheDelayShowsOnlyItsCode) {
 }
 
 TEST_F(SymbolEffects, ReelCellsSwapAtOnceOrWithTheirFlip) {
-    engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });
-    engine::SceneManager::LoadScene("Machine");
-    BrevantoGame::levelName = "Tessel1";
+    testing::BuildTessel1Scene(world);
     world.StepFrames(1);
-    App::Player()->SetCredits(1000000);
-    SlotsEngine::Instance()->SetMachine(MachineType::Tessel1, 1);
-    BuildSlotsGameScene();
-    world.StepFrames(2);
     ReelsManager& reels = *ReelsManager::Instance();
     reels.SwapSymbol(1, 0, "sc", false);
     EXPECT_EQ(reels.GetSymbolObject(1, 0)->spriteName(), "sc");

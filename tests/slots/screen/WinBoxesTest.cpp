@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/UISprite.h"
+#include "slots/SlotTestSupport.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/SlotMachine.h"
@@ -32,14 +33,7 @@ class WinBoxesTest : public testing::AppFixture {
 protected:
     WinBoxesTest() {
         engine::log::SetEcho(false);
-        engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });
-        engine::SceneManager::LoadScene("Machine");
-        BrevantoGame::levelName = "Tessel1";
-        world.StepFrames(1);
-        App::Player()->SetCredits(1000000);
-        SlotsEngine::Instance()->SetMachine(MachineType::Tessel1, 1);
-        BuildSlotsGameScene();
-        world.StepFrames(1);
+        testing::BuildTessel1Scene(world);
         boxes_ = &Boxes();
         boxes_->CreateWinBoxes();
     }
