@@ -20,11 +20,13 @@ std::optional<MachineType> PlayableMachine(const std::string& name);
 // Makes the machine current and loads "SlotsGame" in place of the first scene.
 bool EnterMachine(MachineType type);
 
-// Presses spin `spins` times, each when the view and the engine are idle, and logs
-// "spin i: bet B win W balance X" for every spin that ends, chained ones too, then the summary.
+// Taps the screen's spin button `spins` times, each once the button is enabled and nothing is
+// queued, and logs "spin i: bet B win W balance X" for every press, its win including the free
+// spins and respins it won (logged when the last of them ends), then the summary.
 class AutoplayDriver : public engine::Behaviour {
 public:
-    static constexpr double kLongestSpin = 30;
+    // A press with the free spins it won; past it the run fails.
+    static constexpr double kLongestPress = 600;
 
     explicit AutoplayDriver(int spins) : spins_(spins) {}
 
@@ -44,9 +46,10 @@ private:
     int spins_;
     int pressed_ = 0;
     int played_ = 0;
-    bool inSpin_ = false;
-    double spinStart_ = 0;
+    bool inPress_ = false;
+    double pressStart_ = 0;
     engine::Decimal price_;
+    engine::Decimal win_;
     engine::Decimal firstBalance_;
     bool done_ = false;
     bool failed_ = false;

@@ -18,6 +18,7 @@
 #include "engine/storage/Prefs.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/BrevantoGame.h"
+#include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/SlotsRNGGod.h"
 #include "ui/BackKeyHooks.h"
 #include "ui/SpinOverlay.h"
@@ -504,7 +505,9 @@ void SlotsEngine::RemoveOverlay() {
 // --- the bet ---
 
 void SlotsEngine::SetBetLevel(const Decimal& bet) {
-    if (!betSelectionLocked_) betLevelSelection = bet;
+    if (betSelectionLocked_) return;
+    betLevelSelection = bet;
+    UpdateBetInfoLabels();
 }
 
 void SlotsEngine::SetDefaultBet() {

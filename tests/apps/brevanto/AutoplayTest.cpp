@@ -43,7 +43,7 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
         ASSERT_TRUE(prefs->Flush());
     }
 
-    const GameRun run = Play(data.Path(), "--machine Tessel1 --autoplay 50 --headless");
+    const GameRun run = Play(data.Path(), "--machine Tessel1 --autoplay 200 --headless");
     ASSERT_EQ(run.status, 0) << run.output;
 
     const std::regex spinLine(R"(spin (\d+): bet (\S+) win (\S+) balance (\S+))");
@@ -57,7 +57,7 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
                   Decimal::Parse((*it)[3].str()).value();
         EXPECT_EQ(Decimal::Parse((*it)[4].str()).value(), balance) << "after spin " << spins;
     }
-    EXPECT_GE(spins, 50) << "chained spins are logged too";
+    EXPECT_EQ(spins, 200) << "one line a press, its free spins and respins included";
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(run.output, summary,
                                   std::regex(R"(autoplay: (\d+) spins, balance (\S+) -> (\S+))")));
