@@ -86,6 +86,12 @@ bool SlotsEngine::SetMachine(MachineType type, const Decimal& price) {
                            "; the machine in play stays");
         return false;
     }
+    SetMachine(std::move(made), price);
+    return true;
+}
+
+void SlotsEngine::SetMachine(std::unique_ptr<SlotMachine> made, const Decimal& price) {
+    const MachineType type = made->type;
     CancelInvoke();
     betSelectionLocked_ = false;
     machine_ = std::move(made);
@@ -104,7 +110,6 @@ bool SlotsEngine::SetMachine(MachineType type, const Decimal& price) {
     overlayCount = 0;
     state &= ~OVERLAY;
     engine::log::Info("SlotsEngine - Set Machine to " + MachineTypeName(type));
-    return true;
 }
 
 // --- the stored paid spin ---
