@@ -22,11 +22,11 @@ void HoldForAutoButton::holdPress() {
 void HoldForAutoButton::Update() {
     if (!holding) return;
     holdTime += static_cast<float>(engine::Time::unscaledDeltaTime());
-    if (holdTime >= activateTime) holdRelease();
+    if (HeldLongEnough()) holdRelease();
 }
 
 void HoldForAutoButton::holdRelease() {
-    if (holdTime >= activateTime) {
+    if (HeldLongEnough()) {
         if (ButtonAutoSpin* autoSpin = ButtonAutoSpin::Instance()) {
             autoSpin->StartAutoSpin();
             swallowClick_ = true;
@@ -34,6 +34,12 @@ void HoldForAutoButton::holdRelease() {
     }
     holdTime = 0;
     holding = false;
+}
+
+// Frame times summed in floats fall a hair short of a whole hold.
+bool HoldForAutoButton::HeldLongEnough() const {
+    constexpr float kTolerance = 1e-4f;
+    return holdTime + kTolerance >= activateTime;
 }
 
 bool HoldForAutoButton::TakeClick() {

@@ -24,6 +24,8 @@ protected:
     void Update() override;
 
 private:
+    bool HeldLongEnough() const;
+
     bool swallowClick_ = false;
 };
 
