@@ -121,6 +121,12 @@ void FullScreenManager::GoFullScreen(bool state, bool showHelp) {
     PostToggle(this);
 }
 
+// --- the help ---
+
+void FullScreenHelpUIRoot::ShowControls(bool show) {
+    if (manager && manager->fullScreenHelpControls) manager->fullScreenHelpControls->SetActive(show);
+}
+
 // --- the help button ---
 
 void ButtonFullScreenHelpToggle::Awake() {

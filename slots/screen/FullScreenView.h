@@ -71,6 +71,19 @@ private:
     void ScaleTo(const engine::Ref<engine::GameObject>& target, Vec3 scale) const;
 };
 
+// The help content's root: the help's own controls show exactly while the help does.
+class FullScreenHelpUIRoot : public engine::Behaviour {
+public:
+    engine::Ref<FullScreenManager> manager;
+
+protected:
+    void OnEnable() override { ShowControls(true); }
+    void OnDisable() override { ShowControls(false); }
+
+private:
+    void ShowControls(bool show);
+};
+
 // The help button: the first press during auto-spin only stops auto-spin.
 class ButtonFullScreenHelpToggle : public engine::Behaviour {
 public:

@@ -89,12 +89,22 @@ engine::ui::UILabel& Amount(GameObject& parent, std::string name, Vec3 at, float
     return amount;
 }
 
+// An object placed per orientation: at `landscape` or `portrait`, with those scales.
+GameObject& LaidOut(GameObject& parent, std::string name, UISavedLayoutData landscape,
+                    UISavedLayoutData portrait) {
+    GameObject& object = AddChild(parent, std::move(name), landscape.position);
+    auto& place = object.AddComponent<UISavedLayoutTransform>();
+    place.landscapeLayout = landscape;
+    place.portraitLayout = portrait;
+    return object;
+}
+
 void BuildReelArea(GameObject& root, FullScreenManager& view) {
     GameObject& area = AddChild(root, "ReelArea");
     area.AddComponent<engine::ui::UIPanel>();
     auto& place = area.AddComponent<UISavedLayoutTransform>();
     place.landscapeLayout = {{0, 0, 0}, {}, {1, 1, 1}};
-    place.portraitLayout = {{0, 40, 0}, {}, {0.8f, 0.8f, 1}};
+    place.portraitLayout = {{0, 130, 0}, {}, {0.78f, 0.78f, 1}};
     auto& border = AddSprite(area, "ReelsBorder", {}, {900, 506}, {0.55f, 0.42f, 0.15f, 1}, 0);
     auto& background =
         AddSprite(area, "ReelsBackground", {}, {884, 490}, {0.02f, 0.02f, 0.06f, 1}, 1);
@@ -112,22 +122,33 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     view.reelScale = &area;
 }
 
+// One row in landscape; in portrait the amounts above the help and quit buttons.
 void BuildTopBar(GameObject& root, GameControlUI& hud) {
     GameObject& bar = AddChild(root, "TopBar");
     const GroupPlace landscape{{0, 330, 0}};
-    PlaceByLayout(bar, landscape, {{0, 610, 0}, 0.56f}, {0, 120, 0});
+    PlaceByLayout(bar, landscape, {{0, 585, 0}}, {0, 160, 0});
     hud.hideSpinControlsTweens.emplace_back(&AddControlsMotion(
-        bar, HideSpinControlsTween::ControlsType::TopStatusBar, landscape, {0, 120, 0}));
-    AddSprite(bar, "Bar", {}, {1280, 60}, kBar, kHudDepth);
-    Caption(bar, "WinCaption", {-420, 0, 0}, "WIN");
-    hud.lastWinLabel = &Amount(bar, "LastWin", {-300, 0, 0}, 30);
-    Caption(bar, "CreditsCaption", {40, 0, 0}, "CREDITS");
-    auto& credits = Amount(bar, "Credits", {200, 0, 0}, 30);
+        bar, HideSpinControlsTween::ControlsType::TopStatusBar, landscape, {0, 160, 0}));
+    GameObject& back =
+        LaidOut(bar, "Bar", {{}, {}, {1280, 60, 1}}, {{0, -25, 0}, {}, {720, 110, 1}});
+    auto& backSprite = back.AddComponent<engine::ui::UISprite>();
+    backSprite.SetColor(kBar);
+    backSprite.SetDepth(kHudDepth);
+
+    GameObject& amounts =
+        LaidOut(bar, "Amounts", {{}, {}, {1, 1, 1}}, {{55, 0, 0}, {}, {0.85f, 0.85f, 1}});
+    Caption(amounts, "WinCaption", {-420, 0, 0}, "WIN");
+    hud.lastWinLabel = &Amount(amounts, "LastWin", {-300, 0, 0}, 30);
+    Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
+    auto& credits = Amount(amounts, "Credits", {200, 0, 0}, 30);
     credits.gameObject().AddComponent<CurrencyStatView>().label = &credits;
-    auto& help = AddButton(bar, "Help", {470, 0, 0}, {60, 44}, "?", [] {}, kHudDepth + 1);
+
+    GameObject& buttons =
+        LaidOut(bar, "Buttons", {{}, {}, {1, 1, 1}}, {{-250, -52, 0}, {}, {1, 1, 1}});
+    auto& help = AddButton(buttons, "Help", {470, 0, 0}, {60, 44}, "?", [] {}, kHudDepth + 1);
     help.gameObject().AddComponent<ButtonFullScreenHelpToggle>();
     AddButton(
-        bar, "Quit", {570, 0, 0}, {60, 44}, "X",
+        buttons, "Quit", {570, 0, 0}, {60, 44}, "X",
         [] {
             if (GameControlUI* screen = GameControlUI::Instance()) screen->OnQuitGamePressed();
         },
@@ -160,23 +181,32 @@ void BuildBetList(GameObject& bar, GameControlUI& hud) {
     hud.betPopupList = &list;
 }
 
+// One row in landscape; in portrait the bet controls above the auto-spin and spin buttons.
 void BuildSpinControls(GameObject& root, GameControlUI& hud) {
     GameObject& bar = AddChild(root, "SpinControls");
     const GroupPlace landscape{{0, -305, 0}};
-    PlaceByLayout(bar, landscape, {{0, -580, 0}, 0.56f}, {0, -200, 0});
+    PlaceByLayout(bar, landscape, {{0, -520, 0}}, {0, -300, 0});
     hud.hideSpinControlsTweens.emplace_back(&AddControlsMotion(
-        bar, HideSpinControlsTween::ControlsType::SpinControls, landscape, {0, -200, 0}));
-    AddSprite(bar, "Bar", {0, -5, 0}, {1280, 110}, kBar, kHudDepth);
-    HudButton(bar, "BetMinus", {-560, -8, 0}, {64, 56}, "-", &GameControlUI::BetMinusButton);
-    BuildBetList(bar, hud);
-    HudButton(bar, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton);
-    HudButton(bar, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET", &GameControlUI::OnMaxBetPress);
-    Caption(bar, "LinesCaption", {-10, 26, 0}, "LINES");
-    hud.linesLabel = &Amount(bar, "Lines", {-10, -14, 0}, 30);
-    Caption(bar, "TotalBetCaption", {120, 26, 0}, "TOTAL BET");
-    hud.betTotal = &Amount(bar, "TotalBet", {120, -14, 0}, 30);
+        bar, HideSpinControlsTween::ControlsType::SpinControls, landscape, {0, -300, 0}));
+    GameObject& back = LaidOut(bar, "Bar", {{0, -5, 0}, {}, {1280, 110, 1}},
+                               {{0, -5, 0}, {}, {720, 250, 1}});
+    auto& backSprite = back.AddComponent<engine::ui::UISprite>();
+    backSprite.SetColor(kBar);
+    backSprite.SetDepth(kHudDepth);
 
-    GameObject& autoSpin = AddChild(bar, "AutoSpin", {300, -8, 0});
+    GameObject& bets =
+        LaidOut(bar, "BetControls", {{}, {}, {1, 1, 1}}, {{175, 55, 0}, {}, {0.9f, 0.9f, 1}});
+    HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-", &GameControlUI::BetMinusButton);
+    BuildBetList(bets, hud);
+    HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton);
+    HudButton(bets, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET", &GameControlUI::OnMaxBetPress);
+    Caption(bets, "LinesCaption", {-10, 26, 0}, "LINES");
+    hud.linesLabel = &Amount(bets, "Lines", {-10, -14, 0}, 30);
+    Caption(bets, "TotalBetCaption", {120, 26, 0}, "TOTAL BET");
+    hud.betTotal = &Amount(bets, "TotalBet", {120, -14, 0}, 30);
+
+    GameObject& spins = LaidOut(bar, "SpinButtons", {{}, {}, {1, 1, 1}}, {{-400, -60, 0}, {}, {1, 1, 1}});
+    GameObject& autoSpin = AddChild(spins, "AutoSpin", {300, -8, 0});
     auto& autoFace = AddSprite(autoSpin, "Face", {}, {120, 56}, {0.3f, 0.3f, 0.45f, 1}, kHudDepth + 1);
     engine::ui::AddWidgetCollider(autoFace.gameObject());
     autoFace.gameObject().AddComponent<engine::ui::UICheckbox>();
@@ -188,7 +218,7 @@ void BuildSpinControls(GameObject& root, GameControlUI& hud) {
     autoButton.showWhenOff = &off.gameObject();
     autoButton.showWhenOn = &on.gameObject();
 
-    GameObject& spin = AddChild(bar, "Spin", {500, 0, 0});
+    GameObject& spin = AddChild(spins, "Spin", {500, 0, 0});
     auto& face = AddSprite(spin, "Face", {}, {220, 90}, kSpinColour, kHudDepth + 1);
     engine::ui::AddWidgetCollider(face.gameObject());
     auto& button = face.gameObject().AddComponent<engine::ui::UIButton>();
@@ -217,21 +247,24 @@ void BuildPrompts(GameObject& root, GameControlUI& hud) {
 }
 
 void BuildHelp(GameObject& root, FullScreenManager& view) {
-    GameObject& help = AddChild(root, "FullScreenHelp");
+    GameObject& area = LaidOut(root, "FullScreenHelpArea", {{}, {}, {1, 1, 1}},
+                               {{0, 130, 0}, {}, {0.78f, 0.78f, 1}});
+    GameObject& help = AddChild(area, "FullScreenHelp");
     AddSprite(help, "Back", {}, {900, 460}, {0.08f, 0.06f, 0.2f, 0.96f}, kHudDepth + 5);
     AddLabel(help, "Title", {0, 180, 0}, 40, 0, kHudDepth + 6).SetText("HOW TO PLAY");
-    AddLabel(help, "Body", {0, 20, 0}, 26, 760, kHudDepth + 6)
+    AddLabel(help, "Body", {0, 40, 0}, 26, 760, kHudDepth + 6)
         .SetText("Pick a bet and press SPIN!. Lines pay from the left reel. Hold SPIN! for two "
                  "seconds, or tick AUTO, to spin by itself until you stop it.");
-    GameObject& controls = AddChild(root, "HelpControls");
+    GameObject& controls = AddChild(area, "HelpControls");
     AddButton(
-        controls, "Back", {0, -180, 0}, {200, 60}, "BACK",
+        controls, "Back", {0, -160, 0}, {200, 60}, "BACK",
         [] {
             if (FullScreenManager* manager = FullScreenManager::Instance()) {
                 manager->ToggleFullScreen(false);
             }
         },
         kHudDepth + 7);
+    help.AddComponent<FullScreenHelpUIRoot>().manager = &view;
     help.SetActive(false);
     controls.SetActive(false);
     view.fullScreenHelpRoot = &help;
