@@ -49,8 +49,8 @@ private:
 class MachineScreenFixture : public AppFixture {
 protected:
     MachineScreenFixture() {
-        engine::SceneManager::RegisterScene("Machine", [] { BuildScoredApp(); });
-        engine::SceneManager::LoadScene("Machine");
+        engine::SceneManager::RegisterScene("Tessel1_Game", [] { BuildScoredApp(); });
+        engine::SceneManager::LoadScene("Tessel1_Game");
         world.StepFrames(1);
         App::Player()->SetCredits(1000000);
         App::Player()->level = 20;
