@@ -236,23 +236,33 @@ void HideBasedOnReelSets::SendRepositionUpwards() {
     if (auto* grid = gameObject().GetComponentInParent<engine::ui::UIGrid>(true)) grid->Reposition();
 }
 
+// The flags are tested in their declaration order; any one that holds hides the object.
 bool HideBasedOnGameMode::Hides(MachineType type) const {
-    const auto is = [type](MachineType other) { return type == other; };
-    return (hideIfReelsOne && is(MachineType::ReelsOne)) ||
-           (hideIfTumbler && is(MachineType::Tumble)) ||
-           (hideIfNotTumbler && !is(MachineType::Tumble)) ||
-           (hideIfStacked && is(MachineType::Stacked)) ||
-           (hideIfNotStacked && !is(MachineType::Stacked)) ||
-           (hideIfFieryReels && is(MachineType::FierySevens)) ||
-           (hideIfNotFieryReels && !is(MachineType::FierySevens)) ||
-           (hideIfFiveStar && is(MachineType::FiveStar)) ||
-           (hideIfNotFiveStar && !is(MachineType::FiveStar)) ||
-           (hideIfKnight && is(MachineType::Knight)) ||
-           (hideIfNotKnight && !is(MachineType::Knight)) ||
-           (hideIfPyramid && is(MachineType::Pyramid)) ||
-           (hideIfNotPyramid && !is(MachineType::Pyramid)) ||
-           (hideIfStarlume && is(MachineType::Starlume)) ||
-           (hideIfNotStarlume && !is(MachineType::Starlume));
+    struct Rule {
+        bool set;
+        MachineType machine;
+        bool unlessOn;  // hides on every other machine type
+    };
+    const Rule rules[] = {
+        {hideIfReelsOne, MachineType::ReelsOne, false},
+        {hideIfTumbler, MachineType::Tumble, false},
+        {hideIfNotTumbler, MachineType::Tumble, true},
+        {hideIfStacked, MachineType::Stacked, false},
+        {hideIfNotStacked, MachineType::Stacked, true},
+        {hideIfFieryReels, MachineType::FierySevens, false},
+        {hideIfNotFieryReels, MachineType::FierySevens, true},
+        {hideIfFiveStar, MachineType::FiveStar, false},
+        {hideIfNotFiveStar, MachineType::FiveStar, true},
+        {hideIfKnight, MachineType::Knight, false},
+        {hideIfNotKnight, MachineType::Knight, true},
+        {hideIfPyramid, MachineType::Pyramid, false},
+        {hideIfNotPyramid, MachineType::Pyramid, true},
+        {hideIfStarlume, MachineType::Starlume, false},
+        {hideIfNotStarlume, MachineType::Starlume, true},
+    };
+    return std::any_of(std::begin(rules), std::end(rules), [type](const Rule& rule) {
+        return rule.set && (type == rule.machine) != rule.unlessOn;
+    });
 }
 
 void HideBasedOnGameMode::Start() {
