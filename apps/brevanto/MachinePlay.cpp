@@ -7,6 +7,8 @@
 #include "app/player/Player.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/random/SlotRandom.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
@@ -56,6 +58,12 @@ std::optional<MachineType> PlayableMachine(const std::string& name) {
     const auto type = ParseMachineType(name);
     if (!type || !SlotMachine::HasMachineClass(*type)) return std::nullopt;
     return type;
+}
+
+void SeedSpins(std::uint64_t seed) {
+    SlotRandom::SeedAll(seed);
+    engine::Random::InitState(static_cast<std::uint32_t>(
+        SlotRandom::DeriveSeed(seed, 0, SlotRandom::Source::Unit)));
 }
 
 bool EnterMachine(MachineType type) {

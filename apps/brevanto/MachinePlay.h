@@ -3,6 +3,7 @@
 // "SlotsGame" scene loaded, and an autoplay that presses spin through the reels view and logs
 // every spin's money.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ namespace zentorra {
 // The machines that have a machine class, by their names (as brevanto-sim takes them).
 std::vector<std::string> PlayableMachineNames();
 std::optional<MachineType> PlayableMachine(const std::string& name);
+
+// Seeds every draw source of the spins (the machine's rolls and the engine's uniform draws).
+void SeedSpins(std::uint64_t seed);
 
 // Makes the machine current and loads "SlotsGame" in place of the first scene.
 bool EnterMachine(MachineType type);

@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
     if (machine) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
         world.StepFrames(1);
+        if (options.seed) zentorra::SeedSpins(*options.seed);
         if (!zentorra::EnterMachine(*machine)) {
             engine::log::Error("The machine " + options.machine + " cannot be entered");
             return 1;

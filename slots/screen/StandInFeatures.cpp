@@ -1,7 +1,10 @@
 #include "slots/screen/StandInFeatures.h"
 
+#include <fmt/format.h>
+
 #include "app/core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "slots/engine/SlotsEngine.h"
 
 namespace zentorra {
@@ -34,6 +37,8 @@ void StandInFreeSpins::OnSpinEnded() {
         machine->NextToken() != SpinType::FREESPIN) {
         return;
     }
+    engine::log::Info(fmt::format("free spins: {} won, played now",
+                                  machine->GetTokenCount(SpinType::FREESPIN)));
     slots->state |= SlotsEngine::RESPIN;
     slots->Spin();
 }
