@@ -52,6 +52,17 @@ inline constexpr NotificationName OnSlotsEngine_SpinEnded{"OnSlotsEngine_SpinEnd
 inline constexpr NotificationName OnSpinEnded{"OnSpinEnded"};
 inline constexpr NotificationName ShowOutOfCredits{"ShowOutOfCredits"};
 inline constexpr NotificationName OnAutoSpinStart{"OnAutoSpinStart"};
+inline constexpr NotificationName OnAutoSpinEnd{"OnAutoSpinEnd"};
+
+// The machine screen.
+inline constexpr NotificationName OnBetSelectionChange{"OnBetSelectionChange"};
+inline constexpr NotificationName OnMiniGameComplete{"OnMiniGameComplete"};
+inline constexpr NotificationName OnPowerUpCharge{"OnPowerUpCharge"};
+inline constexpr NotificationName OnPowerUpActivated{"OnPowerUpActivated"};
+inline constexpr NotificationName OnPowerUpStopped{"OnPowerUpStopped"};
+inline constexpr NotificationName OnFreeSpinsStart{"OnFreeSpinsStart"};
+inline constexpr NotificationName OnFreeSpinsEnd{"OnFreeSpinsEnd"};
+inline constexpr NotificationName OnFullScreenToggle{"OnFullScreenToggle"};
 
 // The reels view.
 inline constexpr NotificationName OnReelsInitialized{"OnReelsInitialized"};
@@ -66,6 +77,7 @@ inline constexpr NotificationName OnStartRound{"OnStartRound"};
 inline constexpr NotificationName OnEndRound{"OnEndRound"};
 
 // The store.
+inline constexpr NotificationName OnStoreOpened{"OnStoreOpened"};
 inline constexpr NotificationName OnStoreClose{"OnStoreClose"};
 inline constexpr NotificationName OnPurchaseCompleted{"OnPurchaseCompleted"};
 inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};

@@ -11,7 +11,9 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LinesManager.h"
+#include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
 
@@ -248,6 +250,19 @@ void ReelsManager::AllReelsStopped() {
 }
 
 void ReelsManager::OnSlotsEngine_Postspin() {
+    const SlotMachine* machine = Machine();
+    if (machine != nullptr && machine->minigameFeatureTriggered && PlayMiniGame()) {
+        StartCoroutine(WaitForMiniGame());
+        return;
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+// The spin is paid once the mini-game has ended, which the screen reports by clearing the flag.
+engine::Routine ReelsManager::WaitForMiniGame() {
+    co_await engine::WaitForFrames{1};
+    while (BrevantoGame::playing_miniGame) co_await engine::WaitForFrames{1};
+    co_await engine::WaitForSeconds{kMiniGameReturnDelay};
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
 }
 

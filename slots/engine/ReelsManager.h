@@ -38,6 +38,8 @@ public:
     static constexpr float kUnitsPerCell = 360;
     static constexpr double kSpinEndedDelay = 0.2;
     static constexpr double kResumeDelay = 0.8;
+    // After a mini-game has ended, before its spin is paid.
+    static constexpr double kMiniGameReturnDelay = 0.5;
 
     bool debugLog = false;
     SpinStyle spinStyle = SpinStyle::Staggered;
@@ -94,6 +96,7 @@ private:
     void AllReelsStopped();
     void OnSlotsEngine_SpinStarted();
     void OnSlotsEngine_Postspin();
+    engine::Routine WaitForMiniGame();
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
     void PlayWinEffects(const SlotMachine& machine);

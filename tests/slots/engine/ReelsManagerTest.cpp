@@ -263,7 +263,7 @@ TEST_F(ReelsManagerTest, ASpinWithEveryReelLockedIsHandedBackAtOnce) {
 }
 
 TEST_F(ReelsManagerTest, AStoredPaidSpinStartsByItself0Point8SecondsAfterSetUp) {
-    engine::Destroy(manager().gameObject());
+    engine::Destroy(manager().gameObject().Root());  // the whole machine screen goes
     world.StepFrames(1);
     prefs().SetString("Tessel1_betLevel", "200");
     prefs().SetString("Tessel1_lineLevel", "30");

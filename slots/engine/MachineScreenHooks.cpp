@@ -1,0 +1,25 @@
+#include "slots/engine/MachineScreenHooks.h"
+
+#include <utility>
+
+#include "engine/loop/Engine.h"
+
+namespace zentorra {
+
+void SetMachineScreenHooks(MachineScreenHooks hooks) {
+    if (auto* state = engine::StaticState<MachineScreenHooks>()) *state = std::move(hooks);
+}
+
+void UpdateBetInfoLabels() {
+    const auto* state = engine::StaticState<MachineScreenHooks>();
+    if (state != nullptr && state->updateBetInfoLabels) state->updateBetInfoLabels();
+}
+
+bool PlayMiniGame() {
+    const auto* state = engine::StaticState<MachineScreenHooks>();
+    if (state == nullptr || !state->playMiniGame) return false;
+    state->playMiniGame();
+    return true;
+}
+
+}  // namespace zentorra
