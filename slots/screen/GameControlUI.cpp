@@ -58,14 +58,15 @@ void GameControlUI::InitMonoSingleton() {
     ObserveNotification(*this, notification::ShowOutOfCredits, &GameControlUI::ShowOutOfCredits);
     // The hooks hold a Ref, so a destroyed HUD is never reached.
     const engine::Ref<GameControlUI> self(this);
-    SetMachineScreenHooks({
-        [self] {
-            if (self) self->UpdateBetInfoLabels();
-        },
-        [self] {
-            if (self) self->PlayMiniGame(Decimal(), false);
-        },
-    });
+    MachineScreenHooks hooks;
+    hooks.updateBetInfoLabels = [self] {
+        if (self) self->UpdateBetInfoLabels();
+    };
+    hooks.playMiniGame = [self] {
+        if (self) self->PlayMiniGame(Decimal(), false);
+    };
+    AddWinHooks(hooks);
+    SetMachineScreenHooks(std::move(hooks));
 }
 
 void GameControlUI::Start() {
