@@ -14,6 +14,7 @@
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/MachineScreenHooks.h"
+#include "ui/text/Localization.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
 
@@ -348,7 +349,8 @@ void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
     const MachineScreenHooks* screen = CurrentMachineScreenHooks();
     if (screen == nullptr || !screen->addWinMessage) return;
     for (const std::string& message : WinPresentation::WinMessages(
-             winning, machine.creditWinningsMult, machine.finalCreditPayout, "")) {
+             winning, machine.creditWinningsMult, machine.finalCreditPayout,
+             Localization::Localize("lines"))) {
         screen->addWinMessage(message);
     }
 }

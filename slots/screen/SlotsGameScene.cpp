@@ -15,6 +15,7 @@
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/WinPresentationParts.h"
 #include "slots/screen/HoldForAutoButton.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
@@ -109,7 +110,8 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     auto& background =
         AddSprite(area, "ReelsBackground", {}, {884, 490}, {0.02f, 0.02f, 0.06f, 1}, 1);
     GameObject& reels = AddChild(area, "Reels");
-    reels.AddComponent<engine::ui::UIPanel>().SetDepth(1);
+    // Above the win boxes, which frame the cells from behind.
+    reels.AddComponent<engine::ui::UIPanel>().SetDepth(2);
     engine::ui::Transform::Of(reels).SetLocalScale(
         {ReelsManager::kUnitsPerCell, ReelsManager::kUnitsPerCell, 1});
     reels.AddComponent<ReelsManager>();
@@ -282,6 +284,7 @@ void BuildMiniGameWaitWindow(GameObject& root) {
 
 void RegisterMachineScreenTemplates() {
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
+    RegisterWinPresentationTemplates();
 }
 
 void BuildSlotsGameScene() {
@@ -300,6 +303,8 @@ void BuildSlotsGameScene() {
     BuildSpinControls(screen, hud);
     BuildPrompts(screen, hud);
     BuildHelp(screen, view);
+    BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
+                         *screen.FindChild("TopBar/Amounts/Credits"), hud);
     screen.SetActive(true);
 }
 

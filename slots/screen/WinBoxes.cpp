@@ -236,6 +236,7 @@ bool WinBoxes::TintsBoxes() {
 
 void WinBoxes::Awake() {
     MonoSingleton<WinBoxes>::Awake();
+    ObserveNotification(*this, notification::OnReelsInitialized, &WinBoxes::CreateWinBoxes);
     if (GameObject* frame = engine::FindWithTag(kPowerUpWinBoxTag)) {
         powerUpWinBox = frame;
         frame->SetActive(false);

@@ -120,6 +120,7 @@ public:
                                                          const std::vector<engine::ui::Vec3>& path);
 
 protected:
+    // Builds the grid once the reels view has made its reels.
     void Awake() override;
 
 private:

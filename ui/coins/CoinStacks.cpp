@@ -132,8 +132,8 @@ GameObject& GeneralCoinStack::MakeCoin() {
         coin = &GameObject::Create("Coin");
         coin->SetParent(&gameObject());
         auto& picture = coin->AddComponent<engine::ui::UISprite>();
-        picture.SetSpriteName("coin_flat");
-        picture.SetDimensions(48, 24);
+        picture.SetDimensions(48, 14);
+        picture.SetColor({0.98F, 0.78F, 0.18F, 1});
     }
     if (coin->GetComponent<FlyingCoin>() == nullptr) coin->AddComponent<FlyingCoin>();
     return *coin;

@@ -10,7 +10,6 @@
 #include "app/AppTestSupport.h"
 #include "app/player/Player.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/UITweens.h"
@@ -34,35 +33,11 @@ protected:
     WinBoxesTest() {
         engine::log::SetEcho(false);
         testing::BuildTessel1Scene(world);
-        boxes_ = &Boxes();
-        boxes_->CreateWinBoxes();
+        // The machine screen's own boxes, made once its reels exist.
+        boxes_ = WinBoxes::Instance();
     }
     ~WinBoxesTest() override { engine::log::SetEcho(true); }
 
-    // A manager with plain templates: a box sprite, a top symbol with its pop and particles.
-    static WinBoxes& Boxes() {
-        engine::RegisterTemplate("prefabs/WinBox", [](GameObject& box) {
-            box.AddComponent<engine::ui::UISprite>();
-            box.AddComponent<WinBoxHighlighter>();
-        });
-        engine::RegisterTemplate("prefabs/TopSymbol", [](GameObject& top) {
-            top.AddComponent<engine::ui::UISprite>();
-            top.AddComponent<engine::ui::TweenScale>();
-            GameObject& particles = GameObject::Create("Particle System");
-            particles.SetParent(&top);
-            particles.AddComponent<engine::ui::ParticleSystem>();
-        });
-
-        GameObject& object = GameObject::Create("WinBoxes");
-        object.SetActive(false);
-        auto& boxes = object.AddComponent<WinBoxes>();
-        boxes.winBoxPrefab = "prefabs/WinBox";
-        boxes.topSymbolPrefab = "prefabs/TopSymbol";
-        boxes.winBoxesRoot = &GameObject::Create("Highlighters");
-        boxes.topSymbolRoot = &GameObject::Create("TopSymbols");
-        object.SetActive(true);
-        return boxes;
-    }
     WinBoxHighlighter& Box(int reel, int row) { return *boxes_->GetWinBoxHighlighter(reel, row); }
     static float Alpha(const WinBoxHighlighter& box) {
         return box.gameObject().GetComponent<engine::ui::UISprite>()->alpha();
