@@ -380,9 +380,11 @@ void StoreTabContentsRadio::EstablishDefaultSelection() {
     for (const auto& row : radioButtons) {
         if (row) row->SelectedAsDefault(false);
     }
+    // The record keeps prices as floats: compared as doubles, a last purchase of 49.99 would
+    // stand above the 49.99 row.
     const Player* player = App::Player();
-    const double total = player != nullptr ? player->TotalPurchase() : 0.0;
-    const double last = player != nullptr ? player->LastPurchasePrice() : 0.0;
+    const float total = player != nullptr ? player->TotalPurchase() : 0.0F;
+    const float last = player != nullptr ? player->LastPurchasePrice() : 0.0F;
     StoreTabContentsRadioButton* chosen = nullptr;
     const auto mostPopular = [this]() -> StoreTabContentsRadioButton* {
         for (const auto& row : radioButtons) {
@@ -390,11 +392,11 @@ void StoreTabContentsRadio::EstablishDefaultSelection() {
         }
         return nullptr;
     };
-    if (total <= 0 || last < kMostPopularPrice) {
+    if (total <= 0 || last < static_cast<float>(kMostPopularPrice)) {
         chosen = mostPopular();
     } else {
         for (const auto& row : radioButtons) {
-            if (row && row->package.SalePrice >= last) chosen = row.Get();
+            if (row && static_cast<float>(row->package.SalePrice) >= last) chosen = row.Get();
         }
         if (chosen == nullptr) chosen = mostPopular();
     }
