@@ -8,7 +8,6 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/theme/GameCurrencyTheme.h"
@@ -95,14 +94,11 @@ void ItemDisplay::SetSprite(Consumable consumable, int packageScale) {
     if (!texture) return;
     for (const auto& widget : textures) {
         if (!widget) continue;
+        // The smallest credits picture is drawn smaller still.
+        const float factor =
+            packageScale == 1 && consumable == Consumable::credits ? kSmallCreditsScale : 1.0F;
         widget->SetSpriteName(texture->path);
-        widget->SetDimensions(texture->width, texture->height);
-        auto& transform = engine::ui::Transform::Of(widget->gameObject());
-        engine::ui::Vec3 scale{1, 1, 1};
-        if (packageScale == 1 && consumable == Consumable::credits) {
-            scale = {kSmallCreditsScale, kSmallCreditsScale, 1};
-        }
-        transform.SetLocalScale(scale);
+        widget->SetDimensions(texture->width * factor, texture->height * factor);
     }
 }
 

@@ -95,12 +95,15 @@ void BuildRadioRow(GameObject& root) {
     auto& row = root.AddComponent<StoreTabContentsRadioButton>();
     auto& plate = windows::AddSprite(root, "Plate", {}, {1100, 96}, kRow);
     engine::ui::AddWidgetCollider(plate.gameObject());
-    auto& box = windows::AddSprite(root, "CheckBox", {-505, 0, 0}, {56, 56}, {0.9F, 0.9F, 0.9F, 1}, 2);
-    auto& tick = windows::AddSprite(box.gameObject(), "Tick", {}, {40, 40}, {0.2F, 0.8F, 0.3F, 1}, 3);
+    // A sprite's size is its scale: what stands on a sprite is its sibling, not its child.
+    GameObject& check = windows::AddChild(root, "Check", {-505, 0, 0});
+    windows::AddSprite(check, "Box", {}, {56, 56}, {0.9F, 0.9F, 0.9F, 1}, 2);
+    GameObject& pop = windows::AddChild(check, "TickPop");
+    auto& tick = windows::AddSprite(pop, "Tick", {}, {40, 40}, {0.2F, 0.8F, 0.3F, 1}, 3);
     auto& checkbox = plate.gameObject().AddComponent<engine::ui::UICheckbox>();
     checkbox.checkSprite = engine::Ref<engine::ui::UIWidget>(tick);
     row.buttonCheckbox = checkbox;
-    auto& tween = tick.gameObject().AddComponent<engine::ui::TweenScale>();
+    auto& tween = pop.AddComponent<engine::ui::TweenScale>();
     tween.from = {0.6F, 0.6F, 1};
     tween.to = {1, 1, 1};
     tween.duration = 0.15F;
@@ -113,11 +116,12 @@ void BuildRadioRow(GameObject& root) {
     row.finalValueLabel = windows::AddLabel(root, "FinalValue", {150, 0, 0}, 40, 220, 2);
     row.finalValueLabel->SetColor(kGold);
     row.priceLabel = windows::AddLabel(root, "Price", {335, 0, 0}, 36, 150, 2);
-    auto& tag = windows::AddSprite(root, "SpecialTag", {480, 0, 0}, {120, 84}, {0.85F, 0.20F, 0.25F, 1}, 2);
-    row.specialTagDisplay = tag.gameObject();
-    row.specialTagLabel = windows::AddLabel(tag.gameObject(), "Text", {}, 22, 110, 3);
+    GameObject& tag = windows::AddChild(root, "SpecialTag", {480, 0, 0});
+    windows::AddSprite(tag, "Plate", {}, {120, 84}, {0.85F, 0.20F, 0.25F, 1}, 2);
+    row.specialTagDisplay = tag;
+    row.specialTagLabel = windows::AddLabel(tag, "Text", {}, 22, 110, 3);
     row.specialTagLabel->SetMultiLine(true);
-    Hide(tag.gameObject());
+    Hide(tag);
 }
 
 void BuildTabContentsRadio(GameObject& root) {
@@ -398,7 +402,7 @@ void BuildReceiptTrigger(GameObject& root) {
 // A currency group: an icon tile and its "+<amount>" label, the group being the label's parent.
 engine::ui::UILabel& AddGroup(GameObject& parent, const std::string& name, const std::string& icon) {
     GameObject& group = windows::AddChild(parent, name);
-    windows::AddSprite(group, icon, {0, 40, 0}, {110, 110}, {1, 1, 1, 1}, 2);
+    windows::AddSprite(group, "Icon", {0, 40, 0}, {110, 110}, {1, 1, 1, 1}, 2).SetSpriteName(icon);
     auto& label = windows::AddLabel(group, "Amount", {0, -50, 0}, 40, 220, 3);
     label.SetColor(kGold);
     Hide(group);
@@ -437,10 +441,10 @@ void BuildItemsGranted(GameObject& root) {
     window.MessageLabel = windows::AddLabel(root, "Message", {0, 210, 0}, 44, 920, 2);
     window.MessageLabel->SetColor(kGold);
     GameObject& groups = windows::AddChild(root, "Groups", {0, 30, 0});
-    window.CreditsLabel = AddGroup(groups, "CreditsGroup", "sprite_store_credits_1");
-    window.KeysLabel = AddGroup(groups, "KeysGroup", "sprite_store_keys_1");
-    window.EggsLabel = AddGroup(groups, "EggsGroup", "sprite_store_eggs_1");
-    window.PowerupsLabel = AddGroup(groups, "PowerupsGroup", "sprite_store_powerups_1");
+    window.CreditsLabel = AddGroup(groups, "CreditsGroup", ItemDisplay::TexturePath(Consumable::credits, 1));
+    window.KeysLabel = AddGroup(groups, "KeysGroup", ItemDisplay::TexturePath(Consumable::keys, 1));
+    window.EggsLabel = AddGroup(groups, "EggsGroup", ItemDisplay::TexturePath(Consumable::eggs, 1));
+    window.PowerupsLabel = AddGroup(groups, "PowerupsGroup", ItemDisplay::TexturePath(Consumable::powerups, 1));
     window.GroupPositions = {{-330, 0, 0}, {-110, 0, 0}, {110, 0, 0}, {330, 0, 0}};
     AddNotices(root, -110, window);
     auto& collect = AddCollect(root, {0, -220, 0}, window);
@@ -456,10 +460,10 @@ void BuildItemsGrantedWithDescription(GameObject& root) {
     window.TitleLabel->SetColor(kGold);
     window.DetailsLabel = windows::AddLabel(root, "Details", {0, 170, 0}, 30, 1100, 2);
     GameObject& groups = windows::AddChild(root, "Groups", {0, 20, 0});
-    window.CreditsLabel = AddGroup(groups, "CreditsGroup", "sprite_store_credits_1");
-    window.KeysLabel = AddGroup(groups, "KeysGroup", "sprite_store_keys_1");
-    window.EggsLabel = AddGroup(groups, "EggsGroup", "sprite_store_eggs_1");
-    window.PowerupsLabel = AddGroup(groups, "PowerupsGroup", "sprite_store_powerups_1");
+    window.CreditsLabel = AddGroup(groups, "CreditsGroup", ItemDisplay::TexturePath(Consumable::credits, 1));
+    window.KeysLabel = AddGroup(groups, "KeysGroup", ItemDisplay::TexturePath(Consumable::keys, 1));
+    window.EggsLabel = AddGroup(groups, "EggsGroup", ItemDisplay::TexturePath(Consumable::eggs, 1));
+    window.PowerupsLabel = AddGroup(groups, "PowerupsGroup", ItemDisplay::TexturePath(Consumable::powerups, 1));
     window.ClubsLabel = AddGroup(groups, "ClubsGroup", "sprite_club_points");
     window.GroupPositions = {{-440, 0, 0}, {-220, 0, 0}, {0, 0, 0}, {220, 0, 0}, {440, 0, 0}};
     AddNotices(root, -120, window);

@@ -237,18 +237,17 @@ TEST_F(PackageButtonTest, CurrencyPicturesAreCappedShrunkAtTheSmallestAndKeptWhe
         Consumable kind;
         int scale;
         const char* path;
-        float widgetScale;
+        float width;  // the picture's pixels, the smallest credits picture at 0.7
     };
-    const Case cases[] = {{Consumable::credits, 9, "currencies/credits_gold_6", 1},
-                          {Consumable::credits, 1, "currencies/credits_gold_1", 0.7F},
-                          {Consumable::keys, 1, "currencies/keys", 1}};
+    const Case cases[] = {{Consumable::credits, 9, "currencies/credits_gold_6", 220},
+                          {Consumable::credits, 1, "currencies/credits_gold_1", 84},
+                          {Consumable::keys, 1, "currencies/keys", 120}};
     ItemDisplay& display = *NewButton().itemDisplay;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         display.SetSprite(c.kind, c.scale);
         EXPECT_EQ(display.textures[0]->spriteName(), c.path);
-        EXPECT_FLOAT_EQ(engine::ui::Transform::Of(display.textures[0]->gameObject()).localScale().x,
-                        c.widgetScale);
+        EXPECT_FLOAT_EQ(display.textures[0]->localSize().x, c.width);
     }
     CurrencyTextures::Remove("currencies/eggs");
     display.SetSprite(Consumable::eggs, 1);
