@@ -39,11 +39,6 @@ void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& objects) {
     objects.clear();
 }
 
-// -1 stands for the default package.
-int PackageOrDefault(int packageNumber, int defaultPackage) {
-    return packageNumber == ItemView::DEFAULT_PACKAGE ? defaultPackage : packageNumber;
-}
-
 std::string Formatted(double value, std::string_view pattern) {
     return engine::Decimal::FromDouble(value).value_or(engine::Decimal()).Format(pattern);
 }
@@ -212,32 +207,17 @@ void ItemViewCoins::PlayerCollected() {
     if (stacks_) stacks_->CashOutStacks();
 }
 
-void ItemViewEggs::Awake() {
-    ItemView::Awake();
-    eggs_ = GetComponent<StoreEggs>();
-}
-
 void ItemViewEggs::PlayPresetEffect(int packageNumber) {
     engine::log::Info(fmt::format("packageNumber = {}", packageNumber));
-    if (eggs_) eggs_->SpawnEggs(PackageOrDefault(packageNumber, defaultPackage));
-}
-
-void ItemViewKeys::Awake() {
-    ItemView::Awake();
-    keys_ = GetComponent<storeKeys>();
+    if (StoreEggs* eggs = effect()) eggs->SpawnEggs(Package(packageNumber));
 }
 
 void ItemViewKeys::PlayPresetEffect(int packageNumber) {
-    if (keys_) keys_->SpawnKeys(PackageOrDefault(packageNumber, defaultPackage));
-}
-
-void ItemViewPowerups::Awake() {
-    ItemView::Awake();
-    powerUps_ = GetComponent<storePowerUps>();
+    if (storeKeys* keys = effect()) keys->SpawnKeys(Package(packageNumber));
 }
 
 void ItemViewPowerups::PlayPresetEffect(int packageNumber) {
-    if (powerUps_) powerUps_->Reset(PackageOrDefault(packageNumber, defaultPackage));
+    if (storePowerUps* powerUps = effect()) powerUps->Reset(Package(packageNumber));
 }
 
 // --- power-spin items ---

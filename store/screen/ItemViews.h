@@ -139,43 +139,41 @@ private:
     engine::Ref<CoinStackEffect> stacks_;
 };
 
-class ItemViewEggs : public ItemView {
+// A view that plays its page's visualiser, found on its own object; package -1 plays
+// defaultPackage.
+template <class Effect>
+class PageItemView : public ItemView {
 public:
     int defaultPackage = 2;
-    void PlayPresetEffect(int packageNumber) override;
     void PlayerCollected() override { HidePanel(); }
 
 protected:
-    void Awake() override;
+    void Awake() override {
+        ItemView::Awake();
+        effect_ = GetComponent<Effect>();
+    }
+    Effect* effect() const { return effect_.Get(); }
+    int Package(int packageNumber) const {
+        return packageNumber == DEFAULT_PACKAGE ? defaultPackage : packageNumber;
+    }
 
 private:
-    engine::Ref<StoreEggs> eggs_;
+    engine::Ref<Effect> effect_;
 };
 
-class ItemViewKeys : public ItemView {
+class ItemViewEggs : public PageItemView<StoreEggs> {
 public:
-    int defaultPackage = 2;
     void PlayPresetEffect(int packageNumber) override;
-    void PlayerCollected() override { HidePanel(); }
-
-protected:
-    void Awake() override;
-
-private:
-    engine::Ref<storeKeys> keys_;
 };
 
-class ItemViewPowerups : public ItemView {
+class ItemViewKeys : public PageItemView<storeKeys> {
 public:
-    int defaultPackage = 2;
     void PlayPresetEffect(int packageNumber) override;
-    void PlayerCollected() override { HidePanel(); }
+};
 
-protected:
-    void Awake() override;
-
-private:
-    engine::Ref<storePowerUps> powerUps_;
+class ItemViewPowerups : public PageItemView<storePowerUps> {
+public:
+    void PlayPresetEffect(int packageNumber) override;
 };
 
 class PowerSpinItemButton : public engine::Behaviour {
