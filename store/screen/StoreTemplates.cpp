@@ -4,6 +4,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/tween/UITweens.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/UISlider.h"
 #include "store/StoreController.h"
 #include "store/screen/ItemDisplay.h"
+#include "store/screen/ItemViews.h"
 #include "store/screen/ItemsGranted.h"
+#include "store/screen/SecondaryPages.h"
 #include "store/screen/StoreFrontWindow.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
 #include "store/screen/StoreReceipts.h"
@@ -41,6 +44,8 @@ constexpr int kLayoutHeight = 1080;
 // The store draws over every scene camera and the persistent root's.
 constexpr float kStoreCameraDepth = 20;
 constexpr int kPopupPanelDepth = 50;
+// The secondary pages draw over the main window's frame, under the popups.
+constexpr int kPagePanelDepth = 40;
 constexpr Color kFrame{0.13F, 0.10F, 0.24F, 1};
 constexpr Color kPopupFrame{0.20F, 0.14F, 0.34F, 1};
 constexpr Color kGold{1, 0.84F, 0.30F, 1};
@@ -124,6 +129,74 @@ void BuildRadioRow(GameObject& root) {
     Hide(tag);
 }
 
+void BuildKeyRing(GameObject& root) {
+    engine::ui::Transform::Of(root);
+    windows::AddSprite(root, "Ring", {}, {90, 90}, {0.85F, 0.75F, 0.35F, 1}, 4)
+        .SetSpriteName("sprite_store_keyring");
+    windows::AddSprite(root, "Key", {0, -70, 0}, {40, 90}, {1, 1, 1, 1}, 5)
+        .SetSpriteName(ItemDisplay::TexturePath(Consumable::keys, 1));
+}
+
+void BuildPowerUpIcon(GameObject& root) {
+    engine::ui::Transform::Of(root);
+    windows::AddSprite(root, "Icon", {}, {110, 110}, {1, 1, 1, 1}, 4)
+        .SetSpriteName(ItemDisplay::TexturePath(Consumable::powerups, 1));
+}
+
+void BuildEgg(GameObject& root) {
+    engine::ui::Transform::Of(root);
+    windows::AddSprite(root, "Shell", {}, {80, 100}, {1, 1, 1, 1}, 4)
+        .SetSpriteName(ItemDisplay::TexturePath(Consumable::eggs, 1));
+}
+
+// A page of a secondary currency: its own panel, hidden until its tab shows. What is added to
+// it wakes when it first shows, the view finding its visualiser then.
+GameObject& AddPage(GameObject& parent, const std::string& name) {
+    GameObject& page = windows::AddChild(parent, name, {0, 20, 0});
+    page.AddComponent<engine::ui::UIPanel>().SetDepth(kPagePanelDepth);
+    Hide(page);
+    return page;
+}
+
+void AddSecondaryPages(GameObject& root, StoreTabContentsRadio& contents) {
+    auto& binding = root.AddComponent<SecondaryPageBinding>();
+    binding.contents = contents;
+    GameObject& pages = windows::AddChild(root, "Pages");
+
+    GameObject& keyPage = AddPage(pages, "KeysPage");
+    auto& keys = keyPage.AddComponent<storeKeys>();
+    keys.keyRing = kKeyRingTemplate;
+    keys.positionLeft = windows::AddChild(keyPage, "Left", {-260, 60, 0});
+    keys.positionMiddle = windows::AddChild(keyPage, "Middle", {0, 40, 0});
+    keys.positionRight = windows::AddChild(keyPage, "Right", {260, 60, 0});
+    keys.keyParticles =
+        windows::AddChild(keyPage, "Sparkles").AddComponent<engine::ui::ParticleSystem>();
+    keys.keysRoot = windows::AddChild(keyPage, "Rings");
+    binding.pages.emplace_back(Consumable::keys, keyPage.AddComponent<ItemViewKeys>());
+
+    GameObject& powerUpPage = AddPage(pages, "PowerupsPage");
+    auto& powerUps = powerUpPage.AddComponent<storePowerUps>();
+    powerUps.powerUp = kPowerUpIconTemplate;
+    GameObject& grid = windows::AddChild(powerUpPage, "Grid", {-260, 130, 0});
+    auto& layout = grid.AddComponent<engine::ui::UIGrid>();
+    layout.maxPerLine = 3;
+    layout.cellWidth = 260;
+    layout.cellHeight = 130;
+    powerUps.grid = layout;
+    powerUps.parent = grid;
+    binding.pages.emplace_back(Consumable::powerups, powerUpPage.AddComponent<ItemViewPowerups>());
+
+    GameObject& eggPage = AddPage(pages, "EggsPage");
+    auto& eggs = eggPage.AddComponent<StoreEggs>();
+    eggs.eggPrefab = kEggTemplate;
+    eggs.spawnPoint = windows::AddChild(eggPage, "Spawn", {0, 100, 0});
+    GameObject& glow = windows::AddChild(eggPage, "Glow");
+    windows::AddSprite(glow, "Light", {}, {500, 300}, {1, 0.9F, 0.5F, 0.35F}, 1);
+    Hide(glow);
+    eggs.glowEffect = glow;
+    binding.pages.emplace_back(Consumable::eggs, eggPage.AddComponent<ItemViewEggs>());
+}
+
 void BuildTabContentsRadio(GameObject& root) {
     engine::ui::Transform::Of(root);
     auto& contents = root.AddComponent<StoreTabContentsRadio>();
@@ -135,6 +208,7 @@ void BuildTabContentsRadio(GameObject& root) {
     contents.RadioButtonGrid = grid;
     contents.buyButton =
         windows::AddButton(root, "BuyButton", {0, -400, 0}, {420, 100}, "BUY", [] {});
+    AddSecondaryPages(root, contents);
 }
 
 void BuildItemButton(GameObject& root) {
@@ -480,6 +554,9 @@ void RegisterStoreTemplates() {
     engine::RegisterTemplate(kTabContentsGridTemplate, BuildTabContentsGrid);
     engine::RegisterTemplate(kRadioRowTemplate, BuildRadioRow);
     engine::RegisterTemplate(kItemButtonTemplate, BuildItemButton);
+    engine::RegisterTemplate(kKeyRingTemplate, BuildKeyRing);
+    engine::RegisterTemplate(kPowerUpIconTemplate, BuildPowerUpIcon);
+    engine::RegisterTemplate(kEggTemplate, BuildEgg);
     RegisterWindowClass<StoreQueuePlaceHolder>(BuildPlaceHolder);
     RegisterWindowClass<StoreReceiptTrigger>(BuildReceiptTrigger);
     RegisterWindowClass<ItemsGrantedWindow>(BuildItemsGranted);

@@ -13,6 +13,9 @@ inline constexpr const char* kTabContentsRadioTemplate = "prefabs/Store/TabConte
 inline constexpr const char* kTabContentsGridTemplate = "prefabs/Store/TabContentsGrid";
 inline constexpr const char* kRadioRowTemplate = "prefabs/Store/RadioRow";
 inline constexpr const char* kItemButtonTemplate = "prefabs/Store/ItemButton";
+inline constexpr const char* kKeyRingTemplate = "prefabs/Store/KeyRing";
+inline constexpr const char* kPowerUpIconTemplate = "prefabs/Store/PowerUpIcon";
+inline constexpr const char* kEggTemplate = "prefabs/Store/Egg";
 
 void RegisterStoreTemplates();
 

@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/UIDraw.h"
 #include "store/OutOfCreditsFlow.h"
+#include "store/StoreConfig.h"
 #include "store/StoreScreenSupport.h"
 #include "store/screen/ItemsGranted.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -76,6 +77,13 @@ TEST_F(StoreScreenshotsTest, TheStoreOnTheCreditsTab) {
     controller().ShowBuyWindow(Consumable::credits, "none");
     world.RunFor(4);
     Shoot("store-credits-tab.png", 0.1F, 0.1F, 0.9F, 0.9F);
+}
+
+TEST_F(StoreScreenshotsTest, TheKeysPage) {
+    StoreConfig::Current().availablePurchases = {Consumable::credits, Consumable::keys};
+    controller().ShowBuyWindow(Consumable::keys, "none");
+    world.RunFor(2);
+    Shoot("store-keys-tab.png", 0.2F, 0.3F, 0.6F, 0.7F);
 }
 
 TEST_F(StoreScreenshotsTest, AReceiptOverTheStore) {

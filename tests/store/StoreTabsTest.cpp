@@ -13,6 +13,7 @@
 #include "store/StoreConfig.h"
 #include "store/StoreScreenSupport.h"
 #include "store/screen/ItemDisplay.h"
+#include "store/screen/ItemViews.h"
 #include "store/screen/StoreTabs.h"
 #include "store/screen/StoreTemplates.h"
 
@@ -74,6 +75,31 @@ TEST_F(StoreTabsTest, OneTabPerListedTypeWithTheCreditPartnersOnlyOnCredits) {
     Tabs().tabButtons[0]->gameObject().FindChild("Plate")->SendMessage("OnClick");
     world.StepFrames(1);
     EXPECT_TRUE(Tabs().tabButtons[0]->tab->ActiveSelf()) << "a tab's press switches to it";
+}
+
+TEST_F(StoreTabsTest, SecondaryPagesShowOnTheirTabsWhenTheConfigurationListsThem) {
+    StoreConfig::Current().availablePurchases = {Consumable::credits, Consumable::keys,
+                                                 Consumable::powerups, Consumable::eggs};
+    OpenCredits();
+    const auto page = [this](Consumable tab, const char* name) {
+        return Radio(tab).gameObject().FindChild(std::string("Pages/") + name);
+    };
+    EXPECT_FALSE(page(Consumable::credits, "KeysPage")->ActiveSelf()) << "credits have no page";
+    Tabs().SwitchToTab(Consumable::keys);
+    world.StepFrames(2);
+    engine::GameObject* keys = page(Consumable::keys, "KeysPage");
+    ASSERT_TRUE(keys->ActiveInHierarchy());
+    EXPECT_FALSE(page(Consumable::keys, "EggsPage")->ActiveSelf());
+    EXPECT_EQ(keys->GetComponent<storeKeys>()->currentKeys.size(), 3u) << "package 2's rings";
+    Tabs().SwitchToTab(Consumable::eggs);
+    world.StepFrames(2);
+    EXPECT_TRUE(keys->GetComponent<storeKeys>()->currentKeys.empty()) << "a hidden page clears";
+    const auto& eggs = page(Consumable::eggs, "EggsPage")->GetComponent<StoreEggs>()->eggList;
+    world.RunFor(1);
+    EXPECT_EQ(eggs.size(), 3u);
+    Tabs().SwitchToTab(Consumable::powerups);
+    world.RunFor(0.2);
+    EXPECT_EQ(page(Consumable::powerups, "PowerupsPage")->GetComponent<storePowerUps>()->list.size(), 6u);
 }
 
 TEST_F(StoreTabsTest, RowsAreSortedTaggedAndPreselectedAroundWhatThePlayerPays) {
