@@ -395,6 +395,7 @@ void BuildStoreRoot(GameObject& root) {
     root.AddComponent<StoreController>();
     root.AddComponent<CameraManager>();
     root.AddComponent<StoreClosedContextHandler>();
+    root.AddComponent<StoreSpawner>();
     auto& replicator = root.AddComponent<StatViewReplicator>();
 
     GameObject& screen = windows::AddChild(root, "StoreScreen");

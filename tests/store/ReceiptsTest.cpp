@@ -124,6 +124,22 @@ TEST_F(ReceiptsTest, ClubPointsCountUpAfterTheirDelayAndALineListOfZeroesPassesA
     EXPECT_EQ(club.clubPointsAmount->ShownText(), "1,250");
 }
 
+TEST_F(ReceiptsTest, TheReceiptTestShowsItsLinesAtThousandsLeavingOutTheFirst) {
+    StartWithHud();
+    controller().ShowBuyWindow(Consumable::credits, "none");
+    Settle();
+    screen().OpenStoreReceiptTest();
+    world.StepFrames(3);
+    ASSERT_TRUE(Up(Panel()));
+    EXPECT_EQ(PanelValue(), "1,000") << "the first line is 0 and left out";
+    Collect();
+    EXPECT_EQ(PanelValue(), "2,000");
+    Collect();
+    world.StepFrames(2);
+    EXPECT_EQ(notes->Count("OnLastReceiptClosed"), 1);
+    EXPECT_TRUE(Up(screen().storeWindow)) << "back to the store";
+}
+
 TEST_F(ReceiptsTest, ServerAwardsOfTwoDataReadyEventsShowOnceEachInOrderCashedOnce) {
     testsupport::TestGameServer server;
     engine::net::ScopedReachability reachable{true};

@@ -102,6 +102,20 @@ TEST_F(StoreTabsTest, SecondaryPagesShowOnTheirTabsWhenTheConfigurationListsThem
     EXPECT_EQ(page(Consumable::powerups, "PowerupsPage")->GetComponent<storePowerUps>()->list.size(), 6u);
 }
 
+TEST_F(StoreTabsTest, AMissingTabTemplateIsLoggedAndTheStoreOpensWithoutTheTab) {
+    engine::RegisterTemplate(kTabContentsRadioTemplate,
+                             [](engine::GameObject&) { throw std::runtime_error("not packed"); });
+    controller().ShowBuyWindow(Consumable::credits, "none");
+    Settle();
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(Up(screen().storeWindow));
+    EXPECT_TRUE(Tabs().tabButtons.empty());
+    EXPECT_TRUE(log.Contains("The store tab of credits could not be made"));
+    Press(*screen().storeWindow, "CloseButton");
+    Settle();
+    EXPECT_FALSE(Open());
+}
+
 TEST_F(StoreTabsTest, RowsAreSortedTaggedAndPreselectedAroundWhatThePlayerPays) {
     struct Case {
         const char* name;
