@@ -34,8 +34,6 @@ struct StoreServices {
     // The more-games popup may show, and its opening.
     std::function<bool()> canShowMoreGames = [] { return true; };
     std::function<void()> showMoreGames = [] {};
-    // The running machine's next spin is a free spin, a bonus spin or a respin.
-    std::function<bool()> specialSpinQueued = [] { return false; };
 
     // The VIP bonus of a level as a fraction (-1: the player's level): 2 for a player who never
     // bought; without a VIP table nothing more.

@@ -10,7 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "store/OutOfCreditsFlow.h"
 #include "store/StoreController.h"
-#include "store/StoreServices.h"
+#include "ui/BackKeyHooks.h"
 
 namespace zentorra {
 namespace {
@@ -48,7 +48,8 @@ void ButtonOpenStore::OnSpinStarted() {
 }
 
 void ButtonOpenStore::OnSpinEnded() {
-    if (StoreServices::Current().specialSpinQueued()) return;
+    const auto& specialSpinQueued = GetBackKeyHooks().specialSpinQueued;
+    if (specialSpinQueued && specialSpinQueued()) return;
     if (engine::ui::UIButton* own = button()) own->SetIsEnabled(true);
 }
 

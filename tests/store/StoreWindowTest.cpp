@@ -13,7 +13,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
-#include "store/StoreServices.h"
+#include "ui/BackKeyHooks.h"
 #include "store/StoreScreenSupport.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
 #include "ui/WindowBuilder.h"
@@ -196,7 +196,10 @@ TEST_F(StoreWindowTest, AWindowFromOutsideIsCopiedOnceAndACopyOfACopyIsItself) {
 
 TEST_F(StoreWindowTest, TheOpenStoreButtonStaysShutThroughFreeSpins) {
     int spinsQueued = 0;
-    StoreServices::Current().specialSpinQueued = [&spinsQueued] { return spinsQueued > 0; };
+    // The slot engine's answer: free spins left in its queue.
+    BackKeyHooks hooks = GetBackKeyHooks();
+    hooks.specialSpinQueued = [&spinsQueued] { return spinsQueued > 0; };
+    SetBackKeyHooks(hooks);
     auto& sprite = windows::AddSprite(engine::GameObject::Create("StoreButton"), "Background", {},
                                       {200, 80});
     engine::ui::AddWidgetCollider(sprite.gameObject());
@@ -226,6 +229,7 @@ TEST_F(StoreWindowTest, TheOpenStoreButtonStaysShutThroughFreeSpins) {
     EXPECT_TRUE(Open());
     world.StepFrames(5);
     EXPECT_EQ(buyButtons->heard, 1);
+    SetBackKeyHooks({});
 }
 
 // No store template: the store is none and the controller drives its stand-in.
