@@ -13,6 +13,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/BackKeyHooks.h"
 #include "store/StoreScreenSupport.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
@@ -230,6 +231,32 @@ TEST_F(StoreWindowTest, TheOpenStoreButtonStaysShutThroughFreeSpins) {
     world.StepFrames(5);
     EXPECT_EQ(buyButtons->heard, 1);
     SetBackKeyHooks({});
+}
+
+TEST_F(StoreWindowTest, ClearingClosesThePopupAtOnceAndTheBackgroundFadesBothWays) {
+    screen().ShowPurchaseFailed();
+    screen().ShowOutOfCredits();
+    world.StepFrames(2);
+    ASSERT_TRUE(Up(screen().purchaseFailedMessage));
+    screen().ClearStoreWindows();
+    EXPECT_FALSE(Up(screen().purchaseFailedMessage));
+    EXPECT_EQ(windows().GetQueuedWindowCount(), 0u) << "the waiting popup is forgotten too";
+    auto& closedContext = *screen().gameObject().GetComponent<StoreClosedContextHandler>();
+    closedContext.Context = StoreOpenedContext::OUT_OF_CREDITS;
+    Settle();
+    EXPECT_FALSE(Open()) << "nothing left on show";
+    EXPECT_EQ(closedContext.Context, StoreOpenedContext::NONE) << "reset by the close";
+
+    engine::ui::UIWidget& background = *windows().background;
+    auto& collider = *background.gameObject().GetComponent<engine::ui::BoxCollider>();
+    windows().FadeInBackground();
+    world.RunFor(StoreWindowManager::kFadeInSeconds + 0.05);
+    EXPECT_FLOAT_EQ(background.alpha(), 1);
+    EXPECT_TRUE(collider.Enabled()) << "catches touches";
+    windows().FadeOutBackground();
+    world.RunFor(StoreWindowManager::kFadeOutSeconds + 0.05);
+    EXPECT_FLOAT_EQ(background.alpha(), 0);
+    EXPECT_FALSE(collider.Enabled());
 }
 
 // No store template: the store is none and the controller drives its stand-in.
