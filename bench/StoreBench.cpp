@@ -86,7 +86,8 @@ void BM_OpenStoreFrameWithAReceipt(benchmark::State& state) {
         world.StepFrames(1);
         ++frames;
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations.load() - before));
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before));
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
     if (!view->storeReceiptQueue->gameObject().ActiveInHierarchy()) {
         state.SkipWithError("the receipt closed while the frames ran");

@@ -33,9 +33,9 @@ std::optional<CurrencyTexture> Shipped(std::string_view path) {
             return CurrencyTexture{std::string(path), kOtherTextureSize, kOtherTextureSize};
         }
     }
-    for (const auto look : {StoreCurrencySprites::Credits, StoreCurrencySprites::Coins,
-                            StoreCurrencySprites::Chips, StoreCurrencySprites::Cash,
-                            StoreCurrencySprites::GoldChips}) {
+    for (const auto look :
+         {StoreCurrencySprites::Credits, StoreCurrencySprites::Coins, StoreCurrencySprites::Chips,
+          StoreCurrencySprites::Cash, StoreCurrencySprites::GoldChips}) {
         for (int scale = 1; scale <= ItemDisplay::kMaxTextureScale; ++scale) {
             if (path == fmt::format("currencies/credits{}_{}",
                                     GameCurrencyTheme::SpriteSuffixOf(look), scale)) {

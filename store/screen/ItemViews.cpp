@@ -58,7 +58,8 @@ void storeKeys::SpawnKeys(int input) {
         SpawnAt(*positionMiddle, 0);
         return;
     }
-    for (const auto* anchor : {&positionLeft, &positionMiddle, &positionRight}) SpawnAt(**anchor, 0);
+    for (const auto* anchor : {&positionLeft, &positionMiddle, &positionRight})
+        SpawnAt(**anchor, 0);
     if (input == 2) return;
     const float offset = Transform::Of(*positionLeft).position().y -
                          1.07F * Transform::Of(*positionMiddle).position().y;
@@ -77,7 +78,8 @@ void storeKeys::SpawnAt(const engine::GameObject& anchor, float yOffset) {
 }
 
 void storeKeys::SpawnKeyInPosition(Vec3 pos, Vec3 rot) {
-    engine::GameObject* ring = engine::Instantiate(keyRing, keysRoot ? keysRoot.Get() : &gameObject());
+    engine::GameObject* ring =
+        engine::Instantiate(keyRing, keysRoot ? keysRoot.Get() : &gameObject());
     if (ring == nullptr) return;
     Transform& transform = Transform::Of(*ring);
     transform.SetPosition(pos);
@@ -130,7 +132,8 @@ engine::Routine storePowerUps::Rebuild() {
 void storePowerUps::CreatePowerUps() {
     engine::GameObject* holder = grid ? &grid->gameObject() : &gameObject();
     for (int i = 0; i < quantity; ++i) {
-        if (engine::GameObject* icon = engine::Instantiate(powerUp, holder)) list.emplace_back(*icon);
+        if (engine::GameObject* icon = engine::Instantiate(powerUp, holder))
+            list.emplace_back(*icon);
     }
 }
 
@@ -258,7 +261,8 @@ void PowerSpinActivateChoice::OnEnable() {
 
 void PowerSpinActivateChoice::OnGetMorePressed() {
     for (engine::GameObject* object = &gameObject(); object != nullptr; object = object->Parent()) {
-        object->SendMessage("OnButtonGetMorePressed", engine::SendMessageOptions::DontRequireReceiver);
+        object->SendMessage("OnButtonGetMorePressed",
+                            engine::SendMessageOptions::DontRequireReceiver);
     }
 }
 
@@ -293,7 +297,7 @@ void BuyItem::SetAmount(std::size_t index, double value) {
 
 void BuyItem::PlaceGroups() {
     const engine::Ref<engine::ui::UILabel>* labels[] = {&CreditsLabel, &KeysLabel, &EggsLabel,
-                                                         &PowerupsLabel};
+                                                        &PowerupsLabel};
     std::size_t shown = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         engine::ui::UILabel* label = labels[i]->Get();
@@ -308,7 +312,8 @@ void BuyItem::PlaceGroups() {
         }
         group->SetActive(true);
         label->SetText(Formatted(amounts_[i], "#,###"));
-        if (shown < GroupPositions.size()) Transform::Of(*group).SetLocalPosition(GroupPositions[shown]);
+        if (shown < GroupPositions.size())
+            Transform::Of(*group).SetLocalPosition(GroupPositions[shown]);
         ++shown;
     }
 }
@@ -317,7 +322,8 @@ void BuyItem::Price(float value) {
     price_ = value;
     if (!priceLabel) return;
     isFree = value <= 0;
-    priceLabel->SetText(isFree ? LocalizedText("free!") : fmt::format("${}", Formatted(value, "#,##0.00")));
+    priceLabel->SetText(isFree ? LocalizedText("free!")
+                               : fmt::format("${}", Formatted(value, "#,##0.00")));
 }
 
 void BuyItem::Setup(float price, double amount, const std::string& itemId) {

@@ -106,18 +106,17 @@ void ItemsGrantedWindow::Show(std::int32_t creditsAmt, std::int32_t keysAmt, std
 
 // The VIP notice needs the window's own VIP flag, which these entries never set.
 void ItemsGrantedWindow::Show(const std::string& message, std::int32_t creditsAmt,
-                              std::int32_t keysAmt, std::int32_t eggsAmt,
-                              std::int32_t powerupsAmt, bool /*vipApplied*/, bool freeEgg) {
+                              std::int32_t keysAmt, std::int32_t eggsAmt, std::int32_t powerupsAmt,
+                              bool /*vipApplied*/, bool freeEgg) {
     ItemsGrantedWindow* window = Get();
     if (window == nullptr) return;
-    window->Fill(message, creditsAmt, keysAmt, eggsAmt, powerupsAmt, false,
-                 freeEgg && eggsAmt > 0);
+    window->Fill(message, creditsAmt, keysAmt, eggsAmt, powerupsAmt, false, freeEgg && eggsAmt > 0);
     window->Present();
 }
 
-void ItemsGrantedWindow::Fill(const std::string& message, std::int32_t credits,
-                              std::int32_t keys, std::int32_t eggs, std::int32_t powerups,
-                              bool vipShown, bool freeEggShown) {
+void ItemsGrantedWindow::Fill(const std::string& message, std::int32_t credits, std::int32_t keys,
+                              std::int32_t eggs, std::int32_t powerups, bool vipShown,
+                              bool freeEggShown) {
     if (MessageLabel) MessageLabel->SetText(message);
     creditsAmount = credits;
     keysAmount = keys;
@@ -146,8 +145,7 @@ void ItemsGrantedWindow::OnDisable() {
 void ItemsGrantedWithDescription::Show(const std::string& title, std::int32_t creditsAmt,
                                        std::int32_t keysAmt, std::int32_t eggsAmt,
                                        std::int32_t powerupsAmt, std::int32_t clubsAmt,
-                                       bool vipApplied, bool freeEgg,
-                                       const std::string& details) {
+                                       bool vipApplied, bool freeEgg, const std::string& details) {
     auto* window = ConnectionlessPopupManager::GetWindow<ItemsGrantedWithDescription>();
     if (window == nullptr) return;
     if (window->TitleLabel) window->TitleLabel->SetText(title);

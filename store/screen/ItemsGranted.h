@@ -67,8 +67,7 @@ public:
     static void Show(std::int32_t creditsAmt, std::int32_t keysAmt, std::int32_t eggsAmt,
                      std::int32_t powerupsAmt, bool vipApplied, bool freeEgg);
     static void Show(const std::string& message, std::int32_t creditsAmt, std::int32_t keysAmt,
-                     std::int32_t eggsAmt, std::int32_t powerupsAmt, bool vipApplied,
-                     bool freeEgg);
+                     std::int32_t eggsAmt, std::int32_t powerupsAmt, bool vipApplied, bool freeEgg);
 
     // Releases the hold and refreshes the player's displays.
     void CollectButtonPressed();

@@ -15,8 +15,7 @@ namespace zentorra {
 
 void StoreFrontWindow::OnEnable() {
     if (VipLevelLabel) VipLevelLabel->SetText(std::to_string(VipHandler::GetVIPLevel(-1)));
-    const auto percent =
-        static_cast<float>(StoreServices::Current().vipPurchasePercent(-1) * 100);
+    const auto percent = static_cast<float>(StoreServices::Current().vipPurchasePercent(-1) * 100);
     const Player* player = App::Player();
     const bool firstPurchase = player == nullptr || player->TotalPurchase() <= 0;
     const std::string format =

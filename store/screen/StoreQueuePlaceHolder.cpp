@@ -76,11 +76,13 @@ void StoreQueuePlaceHolder::Update() {
 }
 
 void StoreClosedContextHandler::Awake() {
-    ObserveNotification(*this, notification::OnStoreClose, &StoreClosedContextHandler::OnStoreClose);
+    ObserveNotification(*this, notification::OnStoreClose,
+                        &StoreClosedContextHandler::OnStoreClose);
 }
 
 void StoreClosedContextHandler::OnSceneLoaded(const std::string& /*sceneName*/) {
-    ObserveNotification(*this, notification::OnStoreClose, &StoreClosedContextHandler::OnStoreClose);
+    ObserveNotification(*this, notification::OnStoreClose,
+                        &StoreClosedContextHandler::OnStoreClose);
 }
 
 }  // namespace zentorra

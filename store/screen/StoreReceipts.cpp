@@ -155,12 +155,14 @@ void StoreReceiptTrigger::ShowAward() {
         wrapper.RewardList.erase(wrapper.RewardList.begin());
         const bool showStoreAfter = wrapper.ShowStoreAfter;
         if (wrapper.RewardList.empty()) rewards.erase(rewards.begin());
-        const std::optional<ConsumableAmountPair> line = AwardController::GeneratePairFromAward(award);
+        const std::optional<ConsumableAmountPair> line =
+            AwardController::GeneratePairFromAward(award);
         if (!line) {
             engine::log::Warning("Award " + award.id + " skipped: no receipt shows " + award.kind);
             continue;
         }
-        if (StoreViewUI* view = StoreViewUI::GetInstance()) view->ShowReceipts({*line}, showStoreAfter);
+        if (StoreViewUI* view = StoreViewUI::GetInstance())
+            view->ShowReceipts({*line}, showStoreAfter);
         if (ServerHandler* server = ServerHandler::Instance()) server->CashOutAward(award.id);
         if (zentorra::Player* record = Player()) record->SaveState();
         return;

@@ -47,8 +47,8 @@ public:
     // Lines of 0 or less are dropped; the queue's window joins the store's queue either way.
     void ShowStoreReceipts(const std::vector<ConsumableAmountPair>& receipts);
     void ShowNextReceipt();
-    void ShowStoreReceipt(Consumable consumable, const engine::Decimal& amount,
-                          std::int32_t scale, ReceiptType receiptType);
+    void ShowStoreReceipt(Consumable consumable, const engine::Decimal& amount, std::int32_t scale,
+                          ReceiptType receiptType);
 
 protected:
     void Awake() override;

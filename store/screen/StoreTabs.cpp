@@ -105,16 +105,19 @@ void StoreTabs::CreateTabs(const std::vector<Consumable>& data) {
     if (group_ == 0) group_ = NewRadioGroup();
     const std::string& buttonPrefab = useRadio ? tabButtonPrefab : tabButtonPrefab_horizontal;
     const std::string& contentsPrefab = useRadio ? tabContentsRadioPrefab : tabContentsPrefab;
-    engine::ui::UIGrid* buttonGrid = useRadio ? tabButtonsGrid.Get() : tabButtonsGrid_horizontal.Get();
+    engine::ui::UIGrid* buttonGrid =
+        useRadio ? tabButtonsGrid.Get() : tabButtonsGrid_horizontal.Get();
     for (std::size_t index = 0; index < data.size(); ++index) {
         const Consumable type = data[index];
         if (std::find(hideInStore.begin(), hideInStore.end(), type) != hideInStore.end()) continue;
-        engine::GameObject* buttonObject =
-            engine::Instantiate(buttonPrefab, buttonGrid != nullptr ? &buttonGrid->gameObject() : nullptr);
+        engine::GameObject* buttonObject = engine::Instantiate(
+            buttonPrefab, buttonGrid != nullptr ? &buttonGrid->gameObject() : nullptr);
         engine::GameObject* contents = engine::Instantiate(contentsPrefab, tabContentsRoot.Get());
-        auto* button = buttonObject != nullptr ? buttonObject->GetComponent<StoreTabButton>() : nullptr;
+        auto* button =
+            buttonObject != nullptr ? buttonObject->GetComponent<StoreTabButton>() : nullptr;
         if (button == nullptr || contents == nullptr) {
-            engine::log::Error(fmt::format("The store tab of {} could not be made", ConsumableName(type)));
+            engine::log::Error(
+                fmt::format("The store tab of {} could not be made", ConsumableName(type)));
             if (buttonObject != nullptr) engine::Destroy(*buttonObject);
             if (contents != nullptr) engine::Destroy(*contents);
             continue;
@@ -181,10 +184,11 @@ void StoreTabs::RefreshTabContents() {
 
 void StoreTabs::PickRandomTab() {
     if (tabButtons.empty()) return;
-    const auto index = static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(tabButtons.size())));
+    const auto index =
+        static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tabButtons.size())));
     if (const auto& button = tabButtons[index]) {
-        button->gameObject().SendMessage("OnClick", engine::SendMessageOptions::DontRequireReceiver);
+        button->gameObject().SendMessage("OnClick",
+                                         engine::SendMessageOptions::DontRequireReceiver);
     }
 }
 
@@ -197,8 +201,8 @@ void StoreItemButton::Setup(const PurchaseModel& purchase) {
     SetText(regPriceLabel, Price(purchase.FalsePrice, "#,##0.00"));
     SetText(salePriceLabel, Price(purchase.SalePrice, "#,##0.00"));
     SetShown(saleDisplayRoot, purchase.IsSale());
-    gameObject().SetName(
-        fmt::format("store_item_{}_{}", ConsumableName(purchase.PurchaseType), purchase.PurchaseScale()));
+    gameObject().SetName(fmt::format("store_item_{}_{}", ConsumableName(purchase.PurchaseType),
+                                     purchase.PurchaseScale()));
     if (purchase.PurchaseType == Consumable::bundles) {
         SetShown(bundleItemRoot, true);
         if (itemDisplay) itemDisplay->Hide();
@@ -208,13 +212,15 @@ void StoreItemButton::Setup(const PurchaseModel& purchase) {
         for (std::size_t slot = 0; slot < bundleItemDisplay.size() && slot < 4; ++slot) {
             ItemDisplay* display = bundleItemDisplay[slot].Get();
             if (display == nullptr) continue;
-            const bool shown = slot == 0 ? purchase.Credits() > engine::Decimal() : counts[slot] > 0;
+            const bool shown =
+                slot == 0 ? purchase.Credits() > engine::Decimal() : counts[slot] > 0;
             if (!shown) {
                 display->Hide();
                 continue;
             }
             display->Show();
-            display->SetValue(slot == 0 ? Amount(purchase.Credits()) : std::to_string(counts[slot]));
+            display->SetValue(slot == 0 ? Amount(purchase.Credits())
+                                        : std::to_string(counts[slot]));
             display->SetSprite(kinds[slot], slot == 0 ? purchase.PurchaseScale() : 1);
         }
         if (bundleItemGrid) CentreGrid(*bundleItemGrid);
@@ -224,7 +230,8 @@ void StoreItemButton::Setup(const PurchaseModel& purchase) {
             itemDisplay->Show();
             itemDisplay->SetSprite(purchase.PurchaseType, purchase.PurchaseScale());
             std::string value = Amount(purchase.Credits());
-            for (const std::int32_t count : {purchase.Keys(), purchase.Powerups(), purchase.Eggs()}) {
+            for (const std::int32_t count :
+                 {purchase.Keys(), purchase.Powerups(), purchase.Eggs()}) {
                 if (count > 0) value = std::to_string(count);
             }
             itemDisplay->SetValue(value);
@@ -286,7 +293,8 @@ void StoreTabContentsRadioButton::Awake() {
     });
 }
 
-void StoreTabContentsRadioButton::Setup(const PurchaseModel& purchase, StoreTabContentsRadio& owner) {
+void StoreTabContentsRadioButton::Setup(const PurchaseModel& purchase,
+                                        StoreTabContentsRadio& owner) {
     if (buttonCheckbox) buttonCheckbox->group = owner.RadioGroup();
     radioOwner = owner;
     package = purchase;
@@ -309,8 +317,9 @@ void StoreTabContentsRadioButton::UpdateDisplay(std::int32_t /*vipLevel*/) {
     const bool tagged = !IsMultiplierWheel && (IsMostPopular() || IsBestValue);
     SetShown(specialTagDisplay, tagged);
     if (tagged) {
-        SetText(specialTagLabel, IsMostPopular() ? LocalizedText("store_most_popular", "Most\nPopular")
-                                                 : LocalizedText("store_best_value", "Best\nValue"));
+        SetText(specialTagLabel, IsMostPopular()
+                                     ? LocalizedText("store_most_popular", "Most\nPopular")
+                                     : LocalizedText("store_best_value", "Best\nValue"));
     }
     if (itemDisplay && radioOwner) {
         itemDisplay->SetSprite(radioOwner->TabType, package.PurchaseScale());
@@ -411,7 +420,8 @@ void StoreTabContentsRadio::Selected(StoreTabContentsRadioButton& button) {
     const int index = static_cast<int>(found - radioButtons.begin());
     const int previous = selectedIndex;
     selectedIndex = index;
-    if (previous != -1 && previous != index) StoreServices::Current().vipPackSelected(button.package);
+    if (previous != -1 && previous != index)
+        StoreServices::Current().vipPackSelected(button.package);
 }
 
 StoreTabContentsRadioButton* StoreTabContentsRadio::SelectedRow() const {
@@ -461,9 +471,9 @@ void StoreTabContentsRadio::ClearSpecialMode() {
 
 void StoreItemGrid::Start() {
     if (!buttons.empty()) return;
-    PopulateGrid({"slots_credits1", "slots_credits2", "slots_credits3", "slots_credits4",
-                  "slots_credits5"},
-                 Consumable::credits);
+    PopulateGrid(
+        {"slots_credits1", "slots_credits2", "slots_credits3", "slots_credits4", "slots_credits5"},
+        Consumable::credits);
 }
 
 void StoreItemGrid::PopulateGrid(const std::vector<std::string>& data, Consumable /*itemType*/) {

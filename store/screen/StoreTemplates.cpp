@@ -4,8 +4,8 @@
 
 #include "engine/core/Templates.h"
 #include "engine/tween/UITweens.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UICheckbox.h"
@@ -358,12 +358,13 @@ void BuildReceipts(GameObject& windowsRoot, StoreViewUI& view) {
     display.receiptTitle->SetMultiLine(true);
     display.itemDisplay = AddItemDisplay(panel, "ItemDisplay", {0, 40, 0}, 0.9F, 64, {0, -120, 0});
     const engine::Ref<StoreReceiptDisplay> shown(display);
-    display.collectButton = windows::AddButton(panel, "CollectButton", {0, -230, 0}, {340, 96},
-                                               "COLLECT", [shown] {
-                                                   if (shown) shown->Collect();
-                                               })
-                                .gameObject()
-                                .Parent();
+    display.collectButton =
+        windows::AddButton(panel, "CollectButton", {0, -230, 0}, {340, 96}, "COLLECT",
+                           [shown] {
+                               if (shown) shown->Collect();
+                           })
+            .gameObject()
+            .Parent();
     queue.storeReceiptDisplay = display;
     Hide(queueObject);
     view.storeReceiptQueue = queue;
@@ -379,12 +380,13 @@ void BuildReceipts(GameObject& windowsRoot, StoreViewUI& view) {
     auto& points = windows::AddLabel(club, "Points", {0, 20, 0}, 72, 860, 2);
     clubDisplay.clubPointsAmount = points.gameObject().AddComponent<TickUpLabel>();
     const engine::Ref<StoreClubReceiptDisplay> clubShown(clubDisplay);
-    clubDisplay.collectButton = windows::AddButton(club, "CollectButton", {0, -180, 0},
-                                                   {340, 96}, "COLLECT", [clubShown] {
-                                                       if (clubShown) clubShown->Collect();
-                                                   })
-                                    .gameObject()
-                                    .Parent();
+    clubDisplay.collectButton =
+        windows::AddButton(club, "CollectButton", {0, -180, 0}, {340, 96}, "COLLECT",
+                           [clubShown] {
+                               if (clubShown) clubShown->Collect();
+                           })
+            .gameObject()
+            .Parent();
     Hide(club);
     view.clubPointsReceipt = clubDisplay;
 }
@@ -413,25 +415,24 @@ void BuildStoreRoot(GameObject& root) {
     windows::AddSprite(content, "Backdrop", {}, {8000, 8000}, {0.05F, 0.04F, 0.10F, 1}, -10);
     GameObject& windowsRoot = windows::AddChild(content, "Windows");
     windowsRoot.AddComponent<engine::ui::UIPanel>().SetDepth(10);
-    auto& dim = windows::AddSprite(windowsRoot, "PopupBackground", {}, {8000, 8000},
-                                   {0, 0, 0, 0}, 20);
+    auto& dim =
+        windows::AddSprite(windowsRoot, "PopupBackground", {}, {8000, 8000}, {0, 0, 0, 0}, 20);
     engine::ui::AddWidgetCollider(dim.gameObject()).SetEnabled(false);
     replicator.StatViewDuplicateParent = windows::AddChild(content, "CreditsCopy", {0, 500, 0});
 
     auto& view = root.AddComponent<StoreViewUI>();
     BuildMainWindow(windowsRoot, view);
     engine::ui::UILabel* messageLabel = nullptr;
-    GameObject& outOfCredits =
-        AddPopup(windowsRoot, "OutOfCreditsMessage", "OUT OF CREDITS",
-                 "Pick a package to keep playing!");
+    GameObject& outOfCredits = AddPopup(windowsRoot, "OutOfCreditsMessage", "OUT OF CREDITS",
+                                        "Pick a package to keep playing!");
     AddCloser(outOfCredits, "OkButton", {0, -180, 0}, {300, 96}, "OK", outOfCredits);
     GameObject& failed = AddPopup(windowsRoot, "PurchaseFailedMessage", "PURCHASE FAILED",
                                   "Your purchase could not be completed.");
     AddCloser(failed, "OkButton", {0, -180, 0}, {300, 96}, "OK", failed);
     GameObject& message = AddPopup(windowsRoot, "MessagePopup", "STORE", "", &messageLabel);
     AddCloser(message, "OkButton", {0, -180, 0}, {300, 96}, "OK", message);
-    GameObject& vipHelp = AddPopup(windowsRoot, "VipHelpWindow", "VIP PROGRAM",
-                                   "Every purchase earns VIP points.");
+    GameObject& vipHelp =
+        AddPopup(windowsRoot, "VipHelpWindow", "VIP PROGRAM", "Every purchase earns VIP points.");
     AddCloser(vipHelp, "CloseButton", {0, -180, 0}, {300, 96}, "CLOSE", vipHelp);
     GameObject& vipStatus =
         AddPopup(windowsRoot, "VipStatusWindow", "VIP STATUS", "Thank you for your purchase!");
@@ -475,7 +476,8 @@ void BuildReceiptTrigger(GameObject& root) {
 }
 
 // A currency group: an icon tile and its "+<amount>" label, the group being the label's parent.
-engine::ui::UILabel& AddGroup(GameObject& parent, const std::string& name, const std::string& icon) {
+engine::ui::UILabel& AddGroup(GameObject& parent, const std::string& name,
+                              const std::string& icon) {
     GameObject& group = windows::AddChild(parent, name);
     windows::AddSprite(group, "Icon", {0, 40, 0}, {110, 110}, {1, 1, 1, 1}, 2).SetSpriteName(icon);
     auto& label = windows::AddLabel(group, "Amount", {0, -50, 0}, 40, 220, 3);
@@ -516,10 +518,12 @@ void BuildItemsGranted(GameObject& root) {
     window.MessageLabel = windows::AddLabel(root, "Message", {0, 210, 0}, 44, 920, 2);
     window.MessageLabel->SetColor(kGold);
     GameObject& groups = windows::AddChild(root, "Groups", {0, 30, 0});
-    window.CreditsLabel = AddGroup(groups, "CreditsGroup", ItemDisplay::TexturePath(Consumable::credits, 1));
+    window.CreditsLabel =
+        AddGroup(groups, "CreditsGroup", ItemDisplay::TexturePath(Consumable::credits, 1));
     window.KeysLabel = AddGroup(groups, "KeysGroup", ItemDisplay::TexturePath(Consumable::keys, 1));
     window.EggsLabel = AddGroup(groups, "EggsGroup", ItemDisplay::TexturePath(Consumable::eggs, 1));
-    window.PowerupsLabel = AddGroup(groups, "PowerupsGroup", ItemDisplay::TexturePath(Consumable::powerups, 1));
+    window.PowerupsLabel =
+        AddGroup(groups, "PowerupsGroup", ItemDisplay::TexturePath(Consumable::powerups, 1));
     window.GroupPositions = {{-330, 0, 0}, {-110, 0, 0}, {110, 0, 0}, {330, 0, 0}};
     AddNotices(root, -110, window);
     auto& collect = AddCollect(root, {0, -220, 0}, window);
@@ -535,10 +539,12 @@ void BuildItemsGrantedWithDescription(GameObject& root) {
     window.TitleLabel->SetColor(kGold);
     window.DetailsLabel = windows::AddLabel(root, "Details", {0, 170, 0}, 30, 1100, 2);
     GameObject& groups = windows::AddChild(root, "Groups", {0, 20, 0});
-    window.CreditsLabel = AddGroup(groups, "CreditsGroup", ItemDisplay::TexturePath(Consumable::credits, 1));
+    window.CreditsLabel =
+        AddGroup(groups, "CreditsGroup", ItemDisplay::TexturePath(Consumable::credits, 1));
     window.KeysLabel = AddGroup(groups, "KeysGroup", ItemDisplay::TexturePath(Consumable::keys, 1));
     window.EggsLabel = AddGroup(groups, "EggsGroup", ItemDisplay::TexturePath(Consumable::eggs, 1));
-    window.PowerupsLabel = AddGroup(groups, "PowerupsGroup", ItemDisplay::TexturePath(Consumable::powerups, 1));
+    window.PowerupsLabel =
+        AddGroup(groups, "PowerupsGroup", ItemDisplay::TexturePath(Consumable::powerups, 1));
     window.ClubsLabel = AddGroup(groups, "ClubsGroup", "sprite_club_points");
     window.GroupPositions = {{-440, 0, 0}, {-220, 0, 0}, {0, 0, 0}, {220, 0, 0}, {440, 0, 0}};
     AddNotices(root, -120, window);

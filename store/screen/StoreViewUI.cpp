@@ -267,8 +267,7 @@ void StoreScreenView::QueueClubReceipt(std::int32_t clubPoints) {
 
 void StoreScreenView::QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
                                          bool showStoreAfter, int windowPriority) {
-    StoreReceiptTrigger::QueueStoreReceipt(awards, receiptPriority, showStoreAfter,
-                                           windowPriority);
+    StoreReceiptTrigger::QueueStoreReceipt(awards, receiptPriority, showStoreAfter, windowPriority);
 }
 
 void StoreScreenView::QueueVipStatus(const PurchaseModel& purchase) {

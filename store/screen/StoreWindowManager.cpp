@@ -61,10 +61,9 @@ void StoreWindowManager::Update() {
 }
 
 bool StoreWindowManager::AnyStoreWindowActive() const {
-    return std::any_of(StoreWindowChildren.begin(), StoreWindowChildren.end(),
-                       [](const engine::Ref<engine::GameObject>& w) {
-                           return w && w->ActiveInHierarchy();
-                       });
+    return std::any_of(
+        StoreWindowChildren.begin(), StoreWindowChildren.end(),
+        [](const engine::Ref<engine::GameObject>& w) { return w && w->ActiveInHierarchy(); });
 }
 
 void StoreWindowManager::CloseCurrentWindow() {

@@ -70,15 +70,18 @@ void UIPlayerCard::TweenSlider(std::int32_t totalSpent, std::int32_t previousOne
     if (tween_ != 0) engine::tween::Kill(tween_);
     const engine::Ref<UIPlayerCard> self(this);
     tween_ = engine::tween::Value(
-        self, {.from = 0,
-               .to = fraction,
-               .timing = {.duration = sliderTime, .ease = easeType, .ignoreTimeScale = ignoreTimeScale},
-               .onUpdate = [self](float value) {
-                   if (self) self->UpdateTotalSpent(value);
-               },
-               .onComplete = [self] {
-                   if (self) self->OnComplete();
-               }});
+        self,
+        {.from = 0,
+         .to = fraction,
+         .timing = {.duration = sliderTime, .ease = easeType, .ignoreTimeScale = ignoreTimeScale},
+         .onUpdate =
+             [self](float value) {
+                 if (self) self->UpdateTotalSpent(value);
+             },
+         .onComplete =
+             [self] {
+                 if (self) self->OnComplete();
+             }});
 }
 
 void UIPlayerCard::UpdateTotalSpent(float val) {

@@ -44,7 +44,8 @@ protected:
             windows::AddChild(root, "Shell");
             windows::AddChild(root, "Ring");
         });
-        engine::RegisterTemplate("test/PowerUp", [](GameObject& root) { engine::ui::Transform::Of(root); });
+        engine::RegisterTemplate("test/PowerUp",
+                                 [](GameObject& root) { engine::ui::Transform::Of(root); });
         page = &GameObject::Create("Page");
         page->AddComponent<engine::ui::UIPanel>();
     }
@@ -55,7 +56,8 @@ protected:
         keys.positionLeft = windows::AddChild(*page, "Left", {-200, 100, 0});
         keys.positionMiddle = windows::AddChild(*page, "Middle", {0, 50, 0});
         keys.positionRight = windows::AddChild(*page, "Right", {200, 100, 0});
-        keys.keyParticles = windows::AddChild(*page, "Sparkles").AddComponent<engine::ui::ParticleSystem>();
+        keys.keyParticles =
+            windows::AddChild(*page, "Sparkles").AddComponent<engine::ui::ParticleSystem>();
         keys.keysRoot = windows::AddChild(*page, "Rings");
         return keys;
     }
@@ -205,7 +207,8 @@ TEST_F(ItemViewsTest, WidgetsShowTheirPricesAndAmounts) {
     purchase.amountLabel = windows::AddLabel(*page, "Amount", {}, 20);
     purchase.priceLabel = windows::AddLabel(*page, "PurchasePrice", {}, 20);
     std::string bought;
-    purchase.Setup(9.99F, 21000, "blackjack_credits3", [&bought](const std::string& id) { bought = id; });
+    purchase.Setup(9.99F, 21000, "blackjack_credits3",
+                   [&bought](const std::string& id) { bought = id; });
     EXPECT_EQ(purchase.amountLabel->text(), "21,000");
     EXPECT_EQ(purchase.priceLabel->text(), "$9.99");
     purchase.OnClick();

@@ -6,20 +6,20 @@
 #include "app/player/PlayerStatsUIDeductibles.h"
 #include "app/server/ServerHandler.h"
 #include "appui/screens/LocalizedText.h"
+#include "engine/json/Json.h"
+#include "engine/net/Reachability.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/AbstractWindowsManager.h"
-#include "ui/numbers/TickUpLabel.h"
-#include "engine/json/Json.h"
-#include "engine/net/Reachability.h"
-#include "store/StoreScreenSupport.h"
 #include "store/Awards.h"
+#include "store/StoreScreenSupport.h"
 #include "store/screen/ItemDisplay.h"
 #include "store/screen/ItemsGranted.h"
 #include "support/NetStepping.h"
 #include "support/TestGameServer.h"
+#include "ui/AbstractWindowsManager.h"
 #include "ui/ConnectionlessPopupManager.h"
+#include "ui/numbers/TickUpLabel.h"
 
 namespace zentorra {
 namespace {
@@ -43,12 +43,16 @@ protected:
         StartScreen("Machine", serverUrl);
         hud = &world.Spawn<HudCounter>("Hud");
     }
-    engine::GameObject& Panel() { return screen().storeReceiptQueue->storeReceiptDisplay->gameObject(); }
+    engine::GameObject& Panel() {
+        return screen().storeReceiptQueue->storeReceiptDisplay->gameObject();
+    }
     std::string PanelValue() {
         return screen().storeReceiptQueue->storeReceiptDisplay->itemDisplay->itemValue->text();
     }
     std::string PanelIcon() {
-        return screen().storeReceiptQueue->storeReceiptDisplay->itemDisplay->textures[0]->spriteName();
+        return screen()
+            .storeReceiptQueue->storeReceiptDisplay->itemDisplay->textures[0]
+            ->spriteName();
     }
     // Collects the receipt on show and lets the queues move on.
     void Collect() {
@@ -148,7 +152,9 @@ TEST_F(ReceiptsTest, ServerAwardsOfTwoDataReadyEventsShowOnceEachInOrderCashedOn
     testsupport::DrainTransfers(world);
     ServerHandler& handler = *ServerHandler::Instance();
     const engine::Decimal before = player().credits();
-    auto post = [] { NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnDataReady); };
+    auto post = [] {
+        NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnDataReady);
+    };
 
     ASSERT_NE(AwardController::Instance(), nullptr) << "the awards' receiver in the scene";
     handler.AddAward({"award-a", "credits", engine::Decimal(500), {}});
@@ -160,9 +166,9 @@ TEST_F(ReceiptsTest, ServerAwardsOfTwoDataReadyEventsShowOnceEachInOrderCashedOn
     Settle();
     ASSERT_TRUE(Up(Panel()));
     EXPECT_EQ(PanelValue(), "500");
-    EXPECT_NE(screen().storeReceiptQueue->storeReceiptDisplay->receiptTitle->text().find(
-                  "Has Given You"),
-              std::string::npos);
+    EXPECT_NE(
+        screen().storeReceiptQueue->storeReceiptDisplay->receiptTitle->text().find("Has Given You"),
+        std::string::npos);
     Collect();
     Settle();
     ASSERT_TRUE(Up(Panel())) << "the second event's award after the first's";
@@ -236,13 +242,16 @@ TEST_F(ItemsGrantedTest, WhatAWindowHeldBackIsReleasedExactlyOnce) {
         void (*close)(ItemsGrantedWindow&);
     };
     const Case cases[] = {
-        {"collected", [](ItemsGrantedWindow& w) {
+        {"collected",
+         [](ItemsGrantedWindow& w) {
              w.CollectButtonPressed();
              w.gameObject().SetActive(false);
          }},
         {"closed by the queue", [](ItemsGrantedWindow& w) { w.gameObject().SetActive(false); }},
         {"cleared with the persistent root's queue",
-         [](ItemsGrantedWindow&) { AbstractWindowsManager::Instance()->ClearQueueAndDisableCurrentWindow(); }},
+         [](ItemsGrantedWindow&) {
+             AbstractWindowsManager::Instance()->ClearQueueAndDisableCurrentWindow();
+         }},
     };
     player().AddCredits(engine::Decimal(5000), "");
     for (const Case& c : cases) {
@@ -260,7 +269,8 @@ TEST_F(ItemsGrantedTest, WhatAWindowHeldBackIsReleasedExactlyOnce) {
 
 TEST_F(ItemsGrantedTest, TheDescribedWindowPlacesClubPointsBesideThePowerups) {
     player().AddCredits(engine::Decimal(100), "");
-    ItemsGrantedWithDescription::Show("Invite reward", 0, 0, 0, 4, 150, false, false, "For a friend");
+    ItemsGrantedWithDescription::Show("Invite reward", 0, 0, 0, 4, 150, false, false,
+                                      "For a friend");
     auto& window = *ConnectionlessPopupManager::GetWindow<ItemsGrantedWithDescription>();
     const auto powerups = engine::ui::Transform::Of(*Group(window.PowerupsLabel)).localPosition();
     const auto clubs = engine::ui::Transform::Of(*Group(window.ClubsLabel)).localPosition();

@@ -38,8 +38,8 @@ protected:
             engine::ui::FillDrawList(frame);
         };
         const auto file = Folder() / name;
-        ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
-                                                   {file, 2, kWidth, kHeight}));
+        ASSERT_TRUE(
+            engine::render::TakeScreenshot(world.GetEngine(), screens, {file, 2, kWidth, kHeight}));
         const auto bytes = engine::Files::ReadBytes(file);
         ASSERT_TRUE(bytes.has_value());
         engine::Texture picture;
@@ -60,11 +60,13 @@ protected:
         const int y1 = static_cast<int>(bottom * static_cast<float>(picture.Height()));
         for (int y = y0; y < y1; y += 3) {
             for (int x = x0; x < x1; x += 3) {
-                const std::uint8_t* pixel =
-                    &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
-                             static_cast<std::size_t>(x)) * 4];
+                const std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) *
+                                                         static_cast<std::size_t>(picture.Width()) +
+                                                     static_cast<std::size_t>(x)) *
+                                                    4];
                 if (first == nullptr) first = pixel;
-                if (pixel[0] != first[0] || pixel[1] != first[1] || pixel[2] != first[2]) ++differing;
+                if (pixel[0] != first[0] || pixel[1] != first[1] || pixel[2] != first[2])
+                    ++differing;
             }
         }
         return differing;

@@ -26,7 +26,8 @@ protected:
 
     StoreTabs& Tabs() { return *screen().storeTabs; }
     StoreTabContentsRadio& Radio(Consumable tab) {
-        for (auto* radio : Tabs().tabContentsRoot->GetComponentsInChildren<StoreTabContentsRadio>(true)) {
+        for (auto* radio :
+             Tabs().tabContentsRoot->GetComponentsInChildren<StoreTabContentsRadio>(true)) {
             if (radio->TabType == tab) return *radio;
         }
         throw std::runtime_error("no such tab");
@@ -99,7 +100,8 @@ TEST_F(StoreTabsTest, SecondaryPagesShowOnTheirTabsWhenTheConfigurationListsThem
     EXPECT_EQ(eggs.size(), 3u);
     Tabs().SwitchToTab(Consumable::powerups);
     world.RunFor(0.2);
-    EXPECT_EQ(page(Consumable::powerups, "PowerupsPage")->GetComponent<storePowerUps>()->list.size(), 6u);
+    EXPECT_EQ(
+        page(Consumable::powerups, "PowerupsPage")->GetComponent<storePowerUps>()->list.size(), 6u);
 }
 
 TEST_F(StoreTabsTest, AMissingTabTemplateIsLoggedAndTheStoreOpensWithoutTheTab) {
@@ -147,7 +149,8 @@ TEST_F(StoreTabsTest, RowsAreSortedTaggedAndPreselectedAroundWhatThePlayerPays) 
         EXPECT_EQ(best.specialTagLabel->text(), "Best\nValue");
         for (const auto& row : radio.radioButtons) {
             const bool popular = row->package.SalePrice == 19.99;
-            EXPECT_EQ(row->specialTagDisplay->ActiveSelf(), popular || row == radio.radioButtons[0]);
+            EXPECT_EQ(row->specialTagDisplay->ActiveSelf(),
+                      popular || row == radio.radioButtons[0]);
             if (popular) {
                 EXPECT_EQ(row->specialTagLabel->text(), "Most\nPopular");
             }
@@ -218,9 +221,13 @@ TEST_F(PackageButtonTest, GridSlotsKeepTheLastPackageLastAndHideAllWithoutPackag
         grid.buttons.emplace_back(slot);
     }
     grid.Setup(Consumable::bundles);
-    const std::vector<std::string> names = {"blackjack_app_bundle1", "blackjack_app_bundle2",
-                                            "blackjack_app_bundle3", "blackjack_app_bundle4", "",
-                                            "", "blackjack_bundle5"};
+    const std::vector<std::string> names = {"blackjack_app_bundle1",
+                                            "blackjack_app_bundle2",
+                                            "blackjack_app_bundle3",
+                                            "blackjack_app_bundle4",
+                                            "",
+                                            "",
+                                            "blackjack_bundle5"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(grid.buttons[i]->gameObject().ActiveSelf(), !names[i].empty());

@@ -14,9 +14,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "ui/BackKeyHooks.h"
 #include "store/StoreScreenSupport.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
+#include "ui/BackKeyHooks.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {
@@ -148,7 +148,7 @@ TEST_F(StoreWindowTest, AReceiptShowingThatKeepsTheStoreShutClosesItWithItsLastP
 TEST_F(StoreWindowTest, ThePreferredOrientationComesBackOnlyInMainScene) {
     struct Case {
         const char* scene;
-        bool rotatesAgain;       // the scene's name holds "main"
+        bool rotatesAgain;        // the scene's name holds "main"
         ScreenOrientation after;  // the preference (portrait) comes back only in MainScene
     };
     const Case cases[] = {{"MainScene", true, ScreenOrientation::Portrait},
@@ -186,9 +186,10 @@ TEST_F(StoreWindowTest, AWindowFromOutsideIsCopiedOnceAndACopyOfACopyIsItself) {
     EXPECT_EQ(control.GetDuplicateWindow(outside), copy) << "the same copy twice";
     EXPECT_FALSE(log.Contains("already a duplicate"));
     EXPECT_EQ(control.GetDuplicateWindow(*copy), copy);
-    EXPECT_TRUE(log.Contains("You tried to make a duplicate of something that is already a "
-                             "duplicate, you sicko. :) It's okay. Not making a duplicate -- just "
-                             "returning your existing duplicate (LimitedOffer (store copy))"));
+    EXPECT_TRUE(
+        log.Contains("You tried to make a duplicate of something that is already a "
+                     "duplicate, you sicko. :) It's okay. Not making a duplicate -- just "
+                     "returning your existing duplicate (LimitedOffer (store copy))"));
     screen().QueueWindow(outside);
     world.StepFrames(2);
     EXPECT_TRUE(copy->ActiveInHierarchy()) << "queued in front of the store";
@@ -201,8 +202,8 @@ TEST_F(StoreWindowTest, TheOpenStoreButtonStaysShutThroughFreeSpins) {
     BackKeyHooks hooks = GetBackKeyHooks();
     hooks.specialSpinQueued = [&spinsQueued] { return spinsQueued > 0; };
     SetBackKeyHooks(hooks);
-    auto& sprite = windows::AddSprite(engine::GameObject::Create("StoreButton"), "Background", {},
-                                      {200, 80});
+    auto& sprite =
+        windows::AddSprite(engine::GameObject::Create("StoreButton"), "Background", {}, {200, 80});
     engine::ui::AddWidgetCollider(sprite.gameObject());
     auto& pressable = sprite.gameObject().AddComponent<engine::ui::UIButton>();
     auto& opener = sprite.gameObject().AddComponent<ButtonOpenStore>();
