@@ -116,6 +116,9 @@ void StoreViewUI::EnableStoreCamera() {
         engine::log::Error(kNoLayoutsManager);
     }
     if (!StoreCameraActive()) {
+        // A popup asked for while the closed store's screen still fades out keeps the screen.
+        CameraManager* cameras = CameraManager::Instance();
+        if (cameras != nullptr && camOperator) cameras->CancelClose(camOperator->gameObject());
         if (camOperator) camOperator->TurnOn();
         if (StoreCamera) StoreCamera->gameObject().SetActive(true);
     }

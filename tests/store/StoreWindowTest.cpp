@@ -103,6 +103,22 @@ TEST_F(StoreWindowTest, TheOutOfCreditsMessageOverAClosedStoreThenTheMainWindowT
     EXPECT_EQ(screen().specialMode, "none");
 }
 
+TEST_F(StoreWindowTest, APopupAskedForWhileTheScreenFadesOutKeepsTheStoreOpen) {
+    controller().ShowBuyWindow(Consumable::credits, "none");
+    Settle();
+    Press(*screen().storeWindow, "CloseButton");
+    world.StepFrames(2);
+    ASSERT_FALSE(Open());
+    ASSERT_TRUE(screen().storeWindow->Parent() != nullptr);
+    screen().ShowPurchaseFailed();  // a purchase answered just as the player closed the store
+    Settle();
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(Up(screen().purchaseFailedMessage)) << "not lost with the fading screen";
+    Press(*screen().purchaseFailedMessage, "OkButton");
+    world.StepFrames(3);
+    EXPECT_TRUE(Up(screen().storeWindow));
+}
+
 TEST_F(StoreWindowTest, TwoPopupsInOneFrameShowOneAfterTheOther) {
     screen().ShowPurchaseFailed();
     screen().ShowOutOfCredits();
