@@ -207,14 +207,6 @@ void StoreViewUI::RefreshTabs() {
     if (storeTabs) storeTabs->RefreshTabContents();
 }
 
-void StoreViewUI::ShowReceipts(const PurchaseModel* purchased) {
-    if (purchased == nullptr) {
-        engine::log::Info("purchased is null");
-        return;
-    }
-    ShowReceipts(purchased->EasyAmountsList(), true);
-}
-
 void StoreViewUI::ShowReceipts(const std::vector<ConsumableAmountPair>& ezAmounts,
                                bool showStoreAfter) {
     if (ezAmounts.empty()) return;

@@ -99,10 +99,8 @@ public:
     void QueueWindow(engine::GameObject& window);
     void ClearStoreWindows();
     void RefreshTabs();
-    void UpdatePackages() {}
 
     // Receipts.
-    void ShowReceipts(const PurchaseModel* purchased);
     void ShowReceipts(const std::vector<ConsumableAmountPair>& ezAmounts, bool showStoreAfter);
     void ShowClubPointsGained(std::int32_t amount);
     void ShowVipStatusWindow(const PurchaseModel& purchased);

@@ -247,7 +247,6 @@ TEST_F(StoreWindowTest, TheOpenStoreButtonStaysShutThroughFreeSpins) {
     EXPECT_TRUE(Open());
     world.StepFrames(5);
     EXPECT_EQ(buyButtons->heard, 1);
-    SetBackKeyHooks({});
 }
 
 TEST_F(StoreWindowTest, ClearingClosesThePopupAtOnceAndTheBackgroundFadesBothWays) {
