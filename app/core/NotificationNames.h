@@ -79,6 +79,8 @@ inline constexpr NotificationName OnEndRound{"OnEndRound"};
 // The store.
 inline constexpr NotificationName OnStoreOpened{"OnStoreOpened"};
 inline constexpr NotificationName OnStoreClose{"OnStoreClose"};
+inline constexpr NotificationName OnLastReceiptClosed{"OnLastReceiptClosed"};
+inline constexpr NotificationName UpdatePlayerVIPBar{"UpdatePlayerVIPBar"};
 inline constexpr NotificationName OnPurchaseCompleted{"OnPurchaseCompleted"};
 inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};
 
