@@ -61,7 +61,8 @@ void PlaceByLayout(GameObject& group, GroupPlace landscape, GroupPlace portrait,
 }
 
 // The group's hide and show motion; it rests at the shown end.
-HideSpinControlsTween& AddControlsMotion(GameObject& group, HideSpinControlsTween::ControlsType type,
+HideSpinControlsTween& AddControlsMotion(GameObject& group,
+                                         HideSpinControlsTween::ControlsType type,
                                          GroupPlace landscape, Vec3 hiddenOffset) {
     auto& tween = group.AddComponent<engine::ui::TweenPosition>();
     tween.from = landscape.shown + hiddenOffset;
@@ -145,7 +146,8 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
 
     GameObject& buttons =
         LaidOut(bar, "Buttons", {{}, {}, {1, 1, 1}}, {{-250, -52, 0}, {}, {1, 1, 1}});
-    auto& help = AddButton(buttons, "Help", {470, 0, 0}, {60, 44}, "?", [] {}, kHudDepth + 1);
+    auto& help = AddButton(
+        buttons, "Help", {470, 0, 0}, {60, 44}, "?", [] {}, kHudDepth + 1);
     help.gameObject().AddComponent<ButtonFullScreenHelpToggle>();
     AddButton(
         buttons, "Quit", {570, 0, 0}, {60, 44}, "X",
@@ -188,8 +190,8 @@ void BuildSpinControls(GameObject& root, GameControlUI& hud) {
     PlaceByLayout(bar, landscape, {{0, -520, 0}}, {0, -300, 0});
     hud.hideSpinControlsTweens.emplace_back(&AddControlsMotion(
         bar, HideSpinControlsTween::ControlsType::SpinControls, landscape, {0, -300, 0}));
-    GameObject& back = LaidOut(bar, "Bar", {{0, -5, 0}, {}, {1280, 110, 1}},
-                               {{0, -5, 0}, {}, {720, 250, 1}});
+    GameObject& back =
+        LaidOut(bar, "Bar", {{0, -5, 0}, {}, {1280, 110, 1}}, {{0, -5, 0}, {}, {720, 250, 1}});
     auto& backSprite = back.AddComponent<engine::ui::UISprite>();
     backSprite.SetColor(kBar);
     backSprite.SetDepth(kHudDepth);
@@ -205,9 +207,11 @@ void BuildSpinControls(GameObject& root, GameControlUI& hud) {
     Caption(bets, "TotalBetCaption", {120, 26, 0}, "TOTAL BET");
     hud.betTotal = &Amount(bets, "TotalBet", {120, -14, 0}, 30);
 
-    GameObject& spins = LaidOut(bar, "SpinButtons", {{}, {}, {1, 1, 1}}, {{-400, -60, 0}, {}, {1, 1, 1}});
+    GameObject& spins =
+        LaidOut(bar, "SpinButtons", {{}, {}, {1, 1, 1}}, {{-400, -60, 0}, {}, {1, 1, 1}});
     GameObject& autoSpin = AddChild(spins, "AutoSpin", {300, -8, 0});
-    auto& autoFace = AddSprite(autoSpin, "Face", {}, {120, 56}, {0.3f, 0.3f, 0.45f, 1}, kHudDepth + 1);
+    auto& autoFace =
+        AddSprite(autoSpin, "Face", {}, {120, 56}, {0.3f, 0.3f, 0.45f, 1}, kHudDepth + 1);
     engine::ui::AddWidgetCollider(autoFace.gameObject());
     autoFace.gameObject().AddComponent<engine::ui::UICheckbox>();
     auto& autoButton = autoFace.gameObject().AddComponent<ButtonAutoSpin>();
@@ -253,8 +257,9 @@ void BuildHelp(GameObject& root, FullScreenManager& view) {
     AddSprite(help, "Back", {}, {900, 460}, {0.08f, 0.06f, 0.2f, 0.96f}, kHudDepth + 5);
     AddLabel(help, "Title", {0, 180, 0}, 40, 0, kHudDepth + 6).SetText("HOW TO PLAY");
     AddLabel(help, "Body", {0, 40, 0}, 26, 760, kHudDepth + 6)
-        .SetText("Pick a bet and press SPIN!. Lines pay from the left reel. Hold SPIN! for two "
-                 "seconds, or tick AUTO, to spin by itself until you stop it.");
+        .SetText(
+            "Pick a bet and press SPIN!. Lines pay from the left reel. Hold SPIN! for two "
+            "seconds, or tick AUTO, to spin by itself until you stop it.");
     GameObject& controls = AddChild(area, "HelpControls");
     AddButton(
         controls, "Back", {0, -160, 0}, {200, 60}, "BACK",

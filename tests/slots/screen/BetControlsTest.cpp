@@ -61,10 +61,10 @@ TEST_F(BetControlsTest, PlusAndMinusWalkTheLadderAndWrapAtItsEnds) {
         } else {
             hud().BetMinusButton();
         }
-        EXPECT_EQ(slots().betLevelSelection, Decimal(c.to)) << c.ladder.size() << " rungs from " << c.from;
+        EXPECT_EQ(slots().betLevelSelection, Decimal(c.to))
+            << c.ladder.size() << " rungs from " << c.from;
         EXPECT_EQ(posts->betChanges, changes + 1);
-        EXPECT_EQ(Text(hud().betTotal),
-                  machine().PlayPriceForBetLevel(c.to).Format("#,##0"));
+        EXPECT_EQ(Text(hud().betTotal), machine().PlayPriceForBetLevel(c.to).Format("#,##0"));
     }
 }
 
@@ -120,7 +120,8 @@ TEST_F(BetControlsTest, OnlyANewPlayersFirstMaxBetIsTracked) {
         hud().OnMaxBetPress();
         hud().OnMaxBetPress();
         const std::vector<std::string> expected =
-            isNew ? std::vector<std::string>{R"(Max Bet {"Count":"1"})"} : std::vector<std::string>{};
+            isNew ? std::vector<std::string>{R"(Max Bet {"Count":"1"})"}
+                  : std::vector<std::string>{};
         EXPECT_EQ(tracker->events, expected) << (isNew ? "new" : "returning");
         EXPECT_FALSE(hud().firstMaxBetEver);
     }
@@ -182,7 +183,12 @@ TEST_F(BetControlsTest, WhatStopsAutoSpinAndWhatDoesNot) {
                                                                    notification::OnStoreOpened);
          },
          true},
-        {"pause", [this] { world.Pause(true); world.Pause(false); }, true},
+        {"pause",
+         [this] {
+             world.Pause(true);
+             world.Pause(false);
+         },
+         true},
         {"out of credits",
          [] {
              NotificationCenter::DefaultCenter()->PostNotification(nullptr,

@@ -94,8 +94,8 @@ TEST_F(CreditsAndMiniGameTest, TheLowCreditsPromptShowsAtTheThresholdAboveLevelS
         int credits;
         bool shown;
     };
-    for (const Case c : {Case{8, 5000, true}, Case{8, 5001, false}, Case{7, 100, false},
-                         Case{20, 0, true}}) {
+    for (const Case c :
+         {Case{8, 5000, true}, Case{8, 5001, false}, Case{7, 100, false}, Case{20, 0, true}}) {
         hud().lowCreditsSlideDownPrompt->SetActive(false);
         App::Player()->level = c.level;
         App::Player()->SetCredits(c.credits);
@@ -156,7 +156,8 @@ TEST_F(CreditsAndMiniGameTest, ASpinIsPaidOnlyAfterItsMiniGameEvenWhenItsWindowW
     EXPECT_GT(machine().finalCreditPayout, Decimal()) << "the mini-game symbols pay";
 
     const Decimal paid = App::Player()->credits();
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnMiniGameComplete);
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr,
+                                                          notification::OnMiniGameComplete);
     world.RunFor(2);
     EXPECT_EQ(App::Player()->credits(), paid) << "a second post does nothing";
     EXPECT_FALSE(BrevantoGame::playing_miniGame);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/BoxCollider.h"
 #include "slots/screen/HoldForAutoButton.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/SpinButton.h"

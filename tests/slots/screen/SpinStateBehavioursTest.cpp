@@ -7,9 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIGrid.h"
-#include "ui/CurrentLevel.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/SpinStateBehaviours.h"
+#include "ui/CurrentLevel.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {
@@ -164,8 +164,9 @@ TEST_F(SpinStateBehavioursTest, MachineTypeBehavioursHideOnTheirTypes) {
         bool gameModeHides;  // default settings: Tumble only
         bool reelSetsHides;  // default settings: ReelsOne only
     };
-    for (const Case c : {Case{MachineType::Tumble, true, false}, Case{MachineType::ReelsOne, false, true},
-                         Case{MachineType::Tessel1, false, false}}) {
+    for (const Case c :
+         {Case{MachineType::Tumble, true, false}, Case{MachineType::ReelsOne, false, true},
+          Case{MachineType::Tessel1, false, false}}) {
         UseMachineType(c.type);
         GameObject& holder = GameObject::Create("Holder");
         auto& grid = holder.AddComponent<engine::ui::UIGrid>();
