@@ -42,6 +42,9 @@ public:
     static constexpr double kMiniGameCreditDelay = 1.3;
     static constexpr double kEntryToGameTime = 0.6;
     static constexpr int kMiniGamePriority = 128;
+    // The tag of the machine screen's one credits display.
+    static constexpr const char* kCreditsViewTag = "PlayerCreditsStatView";
+    static constexpr const char* kAudioPlaybackKey = "AudioPlaybackEnabled";
 
     std::vector<engine::Ref<HideSpinControlsTween>> hideSpinControlsTweens;
     engine::Ref<engine::GameObject> powerSpinButton;
@@ -175,6 +178,10 @@ protected:
     void OnEnable() override;
 
 private:
+#if defined(BREVANTO_DEBUG_TOOLS)
+    // The scene has exactly one credits display.
+    void CheckGameUISetup();
+#endif
     void UpdatePlayerStats(const Notification& notification);
     void OnDataReady();
     void OnSpinStarted();

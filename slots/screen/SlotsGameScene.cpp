@@ -143,6 +143,7 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
     Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
     auto& credits = Amount(amounts, "Credits", {200, 0, 0}, 30);
     credits.gameObject().AddComponent<CurrencyStatView>().label = &credits;
+    credits.gameObject().SetTag(GameControlUI::kCreditsViewTag);
 
     GameObject& buttons =
         LaidOut(bar, "Buttons", {{}, {}, {1, 1, 1}}, {{-250, -52, 0}, {}, {1, 1, 1}});

@@ -9,11 +9,13 @@
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/MachineScreenTestSupport.h"
+#include "ui/WindowBuilder.h"
 
 namespace zentorra {
 namespace {
 
 using engine::Decimal;
+using engine::GameObject;
 
 class BetControlsTest : public testing::MachineScreenFixture {
 protected:
@@ -208,6 +210,42 @@ TEST_F(BetControlsTest, WhatStopsAutoSpinAndWhatDoesNot) {
         EXPECT_EQ(posts->autoSpinEnds, ends + (c.stops ? 1 : 0)) << c.what;
         slots().state &= ~SlotsEngine::AUTOSPIN;
     }
+}
+
+TEST_F(BetControlsTest, ThePriceLabelShowsTheTopPriceAndTheLinesLabelTheLines) {
+    struct Case {
+        const char* priceToDisplay;
+        bool abbreviate;
+        const char* text;
+        bool logged;
+    };
+    // The ladder follows the credits: set them so the top play price is a round figure.
+    App::Player()->SetCredits(1000000);
+    BrevantoConstants::recalcPercentageBets();
+    const Decimal top = machine().PlayPriceForBetLevel(
+        BrevantoConstants::getBet(BrevantoConstants::getBetCount() - 1));
+    const std::string full = top.Format("#,##0");
+    const std::string hundredth = (top / Decimal(100)).Format("#,##0");
+    for (const Case& c :
+         {Case{GamePriceLabel::kDefaultPrice, false, full.c_str(), false},
+          Case{GamePriceLabel::kPreHighRollerPrice, false, hundredth.c_str(), false},
+          Case{"Tomorrow's Price", false, "0", true}}) {
+        GameObject& object = windows::AddChild(*engine::Find("MachineScreen"), "Price");
+        object.SetActive(false);
+        auto& label = object.AddComponent<engine::ui::UILabel>();
+        auto& price = object.AddComponent<GamePriceLabel>();
+        price.priceToDisplay = c.priceToDisplay;
+        price.abbreviate = c.abbreviate;
+        engine::log::Capture log;
+        object.SetActive(true);
+        EXPECT_EQ(label.text(), c.text) << c.priceToDisplay;
+        EXPECT_EQ(log.Contains("not implemented in GamePriceLabel"), c.logged);
+        engine::Destroy(object);
+    }
+    auto& lines = windows::AddLabel(*engine::Find("MachineScreen"), "Lines", {}, 20);
+    lines.gameObject().AddComponent<MachineLinesLabel>();
+    world.StepFrames(1);
+    EXPECT_EQ(lines.text(), std::to_string(machine().numberOfLines()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Lifetime.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISlider.h"
@@ -141,6 +143,19 @@ TEST_F(HeadsUpDisplayTest, QuittingSavesThePlayerFirst) {
     ASSERT_NE(prefs().GetString("player_credits"), "4242") << "not saved yet";
     hud().OnQuitGamePressed();
     EXPECT_EQ(prefs().GetString("player_credits"), "4242");
+}
+
+using HeadsUpDisplayWakeTest = testing::MachineScreenFixture;
+
+TEST_F(HeadsUpDisplayWakeTest, SoundSwitchedOffSilencesTheMachine) {
+    for (const bool enabled : {true, false}) {
+        engine::audio::SoundManager::Instance().SetListenerVolume(1);
+        prefs().SetInt(GameControlUI::kAudioPlaybackKey, enabled ? 1 : 0);
+        auto& hudObject = world.Spawn<GameControlUI>("GameControlUI");
+        EXPECT_EQ(engine::audio::SoundManager::Instance().listenerVolume(), enabled ? 1.0f : 0.0f);
+        engine::Destroy(hudObject.gameObject());
+        world.StepFrames(1);
+    }
 }
 
 }  // namespace
