@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIPopupList.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/BetPopupList.h"
@@ -210,6 +211,20 @@ TEST_F(BetControlsTest, WhatStopsAutoSpinAndWhatDoesNot) {
         EXPECT_EQ(posts->autoSpinEnds, ends + (c.stops ? 1 : 0)) << c.what;
         slots().state &= ~SlotsEngine::AUTOSPIN;
     }
+}
+
+// Through the pointer, as a player does: the list opens on the ladder's rungs, a rung applies.
+TEST_F(BetControlsTest, TappingTheBetListOpensTheRungsAndTappingOneAppliesIt) {
+    BetPopupList& list = *BetPopupList::Instance();
+    engine::ui::UIPopupList& popup = *list.betPopupList();
+    engine::ui::UIInput::Tap(testing::WindowPointOf(popup.gameObject()));
+    ASSERT_TRUE(popup.isOpen());
+    EXPECT_EQ(popup.items, list.MakeBetList()) << "the items were rebuilt before it opened";
+    const std::vector<engine::ui::UILabel*> items = popup.ItemLabels();
+    ASSERT_GE(items.size(), 2u);
+    engine::ui::UIInput::Tap(testing::WindowPointOf(items[1]->gameObject()));
+    EXPECT_EQ(slots().betLevelSelection, BrevantoConstants::getBet(1));
+    EXPECT_EQ(list.betPopupLabel->text(), BrevantoConstants::getBet(1).Format("#,##0"));
 }
 
 TEST_F(BetControlsTest, ThePriceLabelShowsTheTopPriceAndTheLinesLabelTheLines) {

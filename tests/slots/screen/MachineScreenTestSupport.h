@@ -14,6 +14,9 @@
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/Find.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UICamera.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
@@ -45,6 +48,15 @@ private:
     void AutoSpinEnded() { ++autoSpinEnds; }
     void MiniGameEnded() { ++miniGameEnds; }
 };
+
+// The window pixel (from the top left) under the centre of an object.
+inline engine::ui::Vec2 WindowPointOf(const engine::GameObject& object) {
+    const engine::ui::Vec3 world = engine::ui::Transform::PositionOf(object);
+    const engine::ui::UICamera* camera = engine::ui::UICamera::ForObject(object);
+    if (camera == nullptr) return {};
+    const engine::ui::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, static_cast<float>(engine::ui::Screen::height()) - screen.y};
+}
 
 class MachineScreenFixture : public AppFixture {
 protected:
