@@ -8,6 +8,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISlider.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/screen/BetPopupList.h"
@@ -16,6 +17,7 @@
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/StandInFeatures.h"
@@ -123,6 +125,66 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     view.reelScale = &area;
 }
 
+// Each button calls the HUD of the scene by name when clicked.
+engine::ui::UIButton& HudButton(GameObject& parent, std::string name, Vec3 at, Vec2 size,
+                                const char* caption, void (GameControlUI::*press)()) {
+    return AddButton(
+        parent, std::move(name), at, size, caption,
+        [press] {
+            if (GameControlUI* screen = GameControlUI::Instance()) (screen->*press)();
+        },
+        kHudDepth + 1);
+}
+
+// The power-up meter, in place of which the power-spin button shows while the power-up runs;
+// both only on machines with power spins.
+void BuildPowerUpMeter(GameObject& parent, GameControlUI& hud) {
+    GameObject& meter = AddChild(parent, "PowerUpMeter", {-120, 0, 0});
+    meter.AddComponent<HideIfPowerSpinsDisabled>();
+    AddSprite(meter, "Trough", {}, {164, 20}, {0.02f, 0.02f, 0.05f, 1}, kHudDepth + 1);
+    auto& fill = AddSprite(meter, "Fill", {}, {160, 16}, {0.4f, 1, 0.7f, 1}, kHudDepth + 2);
+    fill.SetType(engine::ui::UISprite::Type::Filled);
+    auto& slider = meter.AddComponent<engine::ui::UISlider>();
+    slider.foreground = &fill.gameObject();
+    slider.SetValue(0);
+    auto& charging = AddLabel(meter, "Charging", {0, -20, 0}, 14, 0, kHudDepth + 3);
+    charging.SetColor(kCaption);
+    hud.powerUpSlider = &slider;
+    hud.powerUpSliderSprite = &fill;
+    hud.powerUpChargingLabel = &charging;
+    auto& power = HudButton(parent, "PowerSpin", {-120, 0, 0}, {160, 44}, "POWER",
+                            &GameControlUI::OnButtonGetMorePressed);
+    GameObject& powerButton = *power.gameObject().Parent();
+    powerButton.AddComponent<HideIfPowerSpinsDisabled>();
+    powerButton.SetActive(false);
+    hud.powerSpinButton = &powerButton;
+}
+
+// Shown when the meter is full; its close button only closes it.
+void BuildPowerSpinChoice(GameObject& root, GameControlUI& hud) {
+    GameObject& panel = AddChild(root, "PowerSpinChoice");
+    AddSprite(panel, "Back", {}, {560, 220}, {0.35f, 0.15f, 0.05f, 0.97f}, kPromptDepth);
+    AddLabel(panel, "Title", {0, 50, 0}, 34, 0, kPromptDepth + 1).SetText("POWER SPINS READY!");
+    const engine::Ref<GameObject> self(&panel);
+    AddButton(
+        panel, "Close", {0, -50, 0}, {160, 56}, "CLOSE",
+        [self] {
+            if (self) self->SetActive(false);
+        },
+        kPromptDepth + 2);
+    panel.SetActive(false);
+    hud.powerUpActivate = &panel;
+}
+
+// The bonus spins left, above the reels while they run.
+void BuildBonusSpinCount(GameObject& root, GameControlUI& hud) {
+    GameObject& counter = AddChild(root, "BonusSpinCount", {0, 277, 0});
+    Caption(counter, "Caption", {-60, 0, 0}, "BONUS SPINS");
+    hud.bonusSpinsRemainingLabel = &Amount(counter, "Remaining", {50, 0, 0}, 24);
+    counter.SetActive(false);
+    hud.bonusSpinCount = &counter;
+}
+
 // One row in landscape; in portrait the amounts above the help and quit buttons.
 void BuildTopBar(GameObject& root, GameControlUI& hud) {
     GameObject& bar = AddChild(root, "TopBar");
@@ -145,6 +207,8 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
     credits.gameObject().AddComponent<CurrencyStatView>().label = &credits;
     credits.gameObject().SetTag(GameControlUI::kCreditsViewTag);
 
+    BuildPowerUpMeter(amounts, hud);
+
     GameObject& buttons =
         LaidOut(bar, "Buttons", {{}, {}, {1, 1, 1}}, {{-250, -52, 0}, {}, {1, 1, 1}});
     auto& help = AddButton(
@@ -154,17 +218,6 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
         buttons, "Quit", {570, 0, 0}, {60, 44}, "X",
         [] {
             if (GameControlUI* screen = GameControlUI::Instance()) screen->OnQuitGamePressed();
-        },
-        kHudDepth + 1);
-}
-
-// Each button calls the HUD of the scene by name when clicked.
-engine::ui::UIButton& HudButton(GameObject& parent, std::string name, Vec3 at, Vec2 size,
-                                const char* caption, void (GameControlUI::*press)()) {
-    return AddButton(
-        parent, std::move(name), at, size, caption,
-        [press] {
-            if (GameControlUI* screen = GameControlUI::Instance()) (screen->*press)();
         },
         kHudDepth + 1);
 }
@@ -198,7 +251,7 @@ void BuildSpinControls(GameObject& root, GameControlUI& hud) {
     backSprite.SetDepth(kHudDepth);
 
     GameObject& bets =
-        LaidOut(bar, "BetControls", {{}, {}, {1, 1, 1}}, {{175, 55, 0}, {}, {0.9f, 0.9f, 1}});
+        LaidOut(bar, "BetControls", {{}, {}, {1, 1, 1}}, {{180, 55, 0}, {}, {0.85f, 0.85f, 1}});
     HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-", &GameControlUI::BetMinusButton);
     BuildBetList(bets, hud);
     HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton);
@@ -305,6 +358,8 @@ void BuildSlotsGameScene() {
     BuildTopBar(screen, hud);
     BuildSpinControls(screen, hud);
     BuildPrompts(screen, hud);
+    BuildPowerSpinChoice(screen, hud);
+    BuildBonusSpinCount(screen, hud);
     BuildHelp(screen, view);
     screen.SetActive(true);
 }

@@ -16,13 +16,11 @@ using engine::GameObject;
 class MachineBoundWidgetsTest : public testing::MachineScreenFixture {
 protected:
     MachineBoundWidgetsTest() {
-        level.levelName = "Tessel1";
         level.buttons = {0.2f, 0.4f, 0.6f, 1};
         level.background = {0.1f, 0.1f, 0.1f, 0.5f};
         level.reelsBG = {0.3f, 0.3f, 0.3f, 1};
         level.machineLevelColor = {1, 1, 0, 1};
         level.spinButtonColor = {0, 0.5f, 0, 1};
-        SetCurrentLevelSource({[this] { return &level; }, [] { return true; }, {}});
         UseTessel1();
         BuildScreen();
     }
@@ -30,8 +28,6 @@ protected:
     void Post(NotificationName name) {
         NotificationCenter::DefaultCenter()->PostNotification(nullptr, name);
     }
-
-    CurrentLevelInfo level;
 };
 
 TEST_F(MachineBoundWidgetsTest, ColoursComeFromTheMachinesDefinition) {

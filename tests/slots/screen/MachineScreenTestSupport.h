@@ -23,6 +23,7 @@
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/SlotsGameScene.h"
+#include "ui/CurrentLevel.h"
 
 namespace zentorra::testing {
 
@@ -67,10 +68,16 @@ protected:
         App::Player()->SetCredits(1000000);
         App::Player()->level = 20;
         TrackerManager::Instance().addTracker(tracker);
+        level.levelName = "Tessel1";
+        level.machineType = static_cast<std::int32_t>(MachineType::Tessel1);
+        SetCurrentLevelSource({[this] { return &level; }, [] { return true; }, {}});
         posts = &world.Spawn<PostCounter>("Posts");
         engine::DontDestroyOnLoad(posts->gameObject());
     }
-    ~MachineScreenFixture() override { TrackerManager::Instance().removeTracker(tracker); }
+    ~MachineScreenFixture() override {
+        SetCurrentLevelSource({});  // the world outlives this fixture's level
+        TrackerManager::Instance().removeTracker(tracker);
+    }
 
     // The screen over the machine in play; it has started when this returns.
     void BuildScreen() {
@@ -85,6 +92,8 @@ protected:
     ButtonAutoSpin& autoSpin() { return *engine::FindObjectOfType<ButtonAutoSpin>(); }
     ReelsManager& reels() { return *ReelsManager::Instance(); }
 
+    // The machine's definition, as the lobby's level manager gives it.
+    CurrentLevelInfo level;
     PostCounter* posts = nullptr;
     std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>(
         std::vector<std::string>{"Max Bet", "Bet amount changed", "+/ Button Clicked 100",

@@ -20,7 +20,6 @@ using engine::GameObject;
 class SpinStateBehavioursTest : public testing::MachineScreenFixture {
 protected:
     SpinStateBehavioursTest() {
-        SetCurrentLevelSource({[this] { return &level; }, [] { return true; }, {}});
         UseTessel1();
         BuildScreen();
     }
@@ -41,8 +40,6 @@ protected:
         return button;
     }
     void UseMachineType(MachineType type) { level.machineType = static_cast<std::int32_t>(type); }
-
-    CurrentLevelInfo level;
 };
 
 TEST_F(SpinStateBehavioursTest, ButtonsFollowTheirSettingsOverTheNotificationsAndTheState) {
