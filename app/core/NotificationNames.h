@@ -36,6 +36,7 @@ inline constexpr NotificationName OnCollectBonus{"OnCollectBonus"};
 inline constexpr NotificationName OnCollectMegaBonus{"OnCollectMegaBonus"};
 inline constexpr NotificationName FirstCoinHasReachedDestination{"FirstCoinHasReachedDestination"};
 inline constexpr NotificationName OnLevelUp{"OnLevelUp"};
+inline constexpr NotificationName UpdateExpBar{"UpdateExpBar"};
 
 // Scenes and screens.
 inline constexpr NotificationName OnLevelLoadingSoon{"OnLevelLoadingSoon"};
@@ -67,6 +68,7 @@ inline constexpr NotificationName OnFullScreenToggle{"OnFullScreenToggle"};
 inline constexpr NotificationName OnReelsInitialized{"OnReelsInitialized"};
 inline constexpr NotificationName OnSpinStateChanged{"OnSpinStateChanged"};
 inline constexpr NotificationName OnSpinStarted{"OnSpinStarted"};
+inline constexpr NotificationName OnSpinStart{"OnSpinStart"};
 inline constexpr NotificationName OnPlayerWin{"OnPlayerWin"};
 inline constexpr NotificationName OnWinningLineColorChange{"OnWinningLineColorChange"};
 

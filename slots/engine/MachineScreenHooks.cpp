@@ -22,4 +22,13 @@ bool PlayMiniGame() {
     return true;
 }
 
+bool WaitForCoinsToUpdateStats() {
+    const auto* state = engine::StaticState<MachineScreenHooks>();
+    return state != nullptr && state->waitForCoins && state->waitForCoins();
+}
+
+const MachineScreenHooks* CurrentMachineScreenHooks() {
+    return engine::StaticState<MachineScreenHooks>();
+}
+
 }  // namespace zentorra

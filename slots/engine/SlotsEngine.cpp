@@ -342,7 +342,10 @@ void SlotsEngine::PayCredits(Player& player, const Decimal& win) {
     // The record has the win at once (only its display waits), so the save that ends the spin
     // keeps it whatever happens during the display delay.
     player.AddCredits(win, "game_win");
-    if (PlayerScore* score = PlayerScore::Instance()) score->ShowCreditsAdded(win, 0.5, true);
+    if (PlayerScore* score = PlayerScore::Instance()) {
+        // With coins to land, the first coin's arrival moves the displays.
+        score->ShowCreditsAdded(win, 0.5, !WaitForCoinsToUpdateStats());
+    }
 }
 
 void SlotsEngine::RunOnSpinMiscellany() {

@@ -71,14 +71,15 @@ void GameControlUI::InitMonoSingleton() {
     }
     // The hooks hold a Ref, so a destroyed HUD is never reached.
     const engine::Ref<GameControlUI> self(this);
-    SetMachineScreenHooks({
-        [self] {
-            if (self) self->UpdateBetInfoLabels();
-        },
-        [self] {
-            if (self) self->PlayMiniGame(Decimal(), false);
-        },
-    });
+    MachineScreenHooks hooks;
+    hooks.updateBetInfoLabels = [self] {
+        if (self) self->UpdateBetInfoLabels();
+    };
+    hooks.playMiniGame = [self] {
+        if (self) self->PlayMiniGame(Decimal(), false);
+    };
+    AddWinHooks(hooks);
+    SetMachineScreenHooks(std::move(hooks));
 }
 
 #if defined(BREVANTO_DEBUG_TOOLS)

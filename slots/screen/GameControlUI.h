@@ -27,7 +27,10 @@
 namespace zentorra {
 
 class BetPopupList;
+class GeneralCoinStackManager;
 class HideSpinControlsTween;
+struct MachineScreenHooks;
+class WinMessageStack;
 
 class GameControlUI : public MonoSingleton<GameControlUI>, public ExperienceDisplay {
 public:
@@ -93,6 +96,15 @@ public:
     int lowBetCount = 0;
     engine::Ref<engine::GameObject> errorWindow;
     engine::Ref<engine::GameObject> doubleUpButton;
+
+    // --- the win's presentation ---
+    enum class InGameCoinStacksOption : std::int32_t { AllWins = 0, BigWinsOnly = 1 };
+    engine::Ref<GeneralCoinStackManager> coinStacks;
+    InGameCoinStacksOption showCoinStacks = InGameCoinStacksOption::AllWins;
+    engine::Ref<engine::ui::ParticleSystem> scoreParticle;
+    engine::Ref<WinMessageStack> winMessageStack;
+    // The credits wait for the coins to land: only with coin stacks shown for every win.
+    bool WaitForCoinsToUpdateStats() const;
 
     // The max-bet tip was queued in this run of the application.
     static inline bool bettingTipShownThisSession = false;
@@ -196,6 +208,8 @@ private:
     void StepBet(bool up);
     void TrackFirstMaxBet();
     Decimal LowBetRung() const;
+    // The win boxes, the coin stacks, the big-win window and the messages, for the reels view.
+    void AddWinHooks(MachineScreenHooks& hooks);
 
     bool miniGameRunning_ = false;
 };
