@@ -20,6 +20,7 @@
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
+#include "slots/screen/SpinStateBehaviours.h"
 #include "slots/screen/StandInFeatures.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/WindowBuilder.h"
@@ -252,10 +253,16 @@ void BuildSpinControls(GameObject& root, GameControlUI& hud) {
 
     GameObject& bets =
         LaidOut(bar, "BetControls", {{}, {}, {1, 1, 1}}, {{180, 55, 0}, {}, {0.85f, 0.85f, 1}});
-    HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-", &GameControlUI::BetMinusButton);
+    // The bet buttons rest while the reels turn.
+    for (engine::ui::UIButton* button :
+         {&HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-",
+                     &GameControlUI::BetMinusButton),
+          &HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton),
+          &HudButton(bets, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET",
+                     &GameControlUI::OnMaxBetPress)}) {
+        button->gameObject().AddComponent<DisableButtonDuringSpins>();
+    }
     BuildBetList(bets, hud);
-    HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton);
-    HudButton(bets, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET", &GameControlUI::OnMaxBetPress);
     Caption(bets, "LinesCaption", {-10, 26, 0}, "LINES");
     hud.linesLabel = &Amount(bets, "Lines", {-10, -14, 0}, 30);
     Caption(bets, "TotalBetCaption", {120, 26, 0}, "TOTAL BET");

@@ -120,6 +120,18 @@ TEST_F(SpinControlsTest, ThePointerTapsToSpinAndHoldsForAutoSpin) {
     autoSpin().CancelAutoSpin();
 }
 
+TEST_F(SpinControlsTest, TheBetButtonsRestWhileTheReelsTurn) {
+    engine::ui::UIButton& plus =
+        *engine::Find("BetPlus")->FindChild("Background")->GetComponent<engine::ui::UIButton>();
+    EXPECT_TRUE(plus.isEnabled());
+    spinButton().OnClick();
+    world.StepFrames(2);
+    EXPECT_FALSE(plus.isEnabled());
+    world.RunUntil([this] { return reels().GetSpinState() == State::Idle; }, 600);
+    world.RunFor(0.5);
+    EXPECT_TRUE(plus.isEnabled());
+}
+
 TEST_F(SpinControlsTest, TheCheckboxTogglesAutoSpinAndComesOnASecondAfterTheStart) {
     auto* collider = autoSpin().GetComponent<engine::ui::BoxCollider>();
     ASSERT_NE(collider, nullptr);
