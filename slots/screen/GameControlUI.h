@@ -58,7 +58,6 @@ public:
     engine::Ref<engine::ui::UILabel> lastWinLabel;
     Color winFontHighlightColor{1, 0.8f, 0.3f, 1};
     Color winFontNormalColor{0.5f, 0.6f, 1, 1};
-    engine::Ref<engine::GameObject> maxBetButton;
     bool playingMinigameOutsideSpin = false;
     Decimal lowCreditsNormalThreshold;
     engine::Ref<engine::GameObject> lowCreditsSlideDownPrompt;
