@@ -37,8 +37,8 @@ void StandInFreeSpins::OnSpinEnded() {
         machine->NextToken() != SpinType::FREESPIN) {
         return;
     }
-    engine::log::Info(fmt::format("free spins: {} won, played now",
-                                  machine->GetTokenCount(SpinType::FREESPIN)));
+    engine::log::Info(
+        fmt::format("free spins: {} won, played now", machine->GetTokenCount(SpinType::FREESPIN)));
     slots->state |= SlotsEngine::RESPIN;
     slots->Spin();
 }
