@@ -115,6 +115,7 @@ void RegisterWinPresentationTemplates() {
     engine::RegisterTemplate(kTopSymbol, BuildTopSymbol);
     engine::RegisterTemplate(kWinMessage, BuildWinMessage);
     RegisterBigWinTemplate();
+    RegisterStackCoinTemplate();
 }
 
 void BuildWinPresentation(GameObject& screen, GameObject& reelArea, GameObject& credits,
