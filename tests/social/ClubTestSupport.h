@@ -9,6 +9,7 @@
 #include "app/AppTestSupport.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/player/Player.h"
+#include "app/server/JsonApiRequester.h"
 #include "engine/json/Json.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
@@ -51,6 +52,9 @@ protected:
 
     // Steps until nothing is in flight.
     void Settle() {
+        testsupport::StepUntil(world, [] {
+            return App::ApiRequester() == nullptr || !App::ApiRequester()->Busy();
+        });
         testsupport::DrainTransfers(world);
         world.StepFrames(3);
     }
