@@ -1,6 +1,7 @@
 #include "social/ClubManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -14,6 +15,8 @@
 #include "engine/loop/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
+#include "social/ClubGates.h"
+#include "social/ClubScoreNotificationManager.h"
 #include "social/FacebookPlugin.h"
 #include "social/UIClubButton.h"
 #include "ui/text/DataBinding.h"
@@ -271,6 +274,17 @@ void ClubManager::onRequestResponse(const std::optional<engine::JsonObject>& rep
                          state.available.rank > 0 || state.available.milestone > 0 ||
                          state.available.mvp > 0;
     NotifyButton(true, rewards);
+}
+
+void ClubManager::contribute(std::int32_t contribution, ContributionCondition condition,
+                             bool showBannerImmediately) {
+    if (!ClubGates::ContributeUnlocked()) return;
+    AddContribution(contribution);
+    if (!IsClubsNewcomer()) {
+        ClubScoreNotificationManager::ClubContribution(contribution, condition,
+                                                       showBannerImmediately);
+    }
+    sync({}, {}, false);
 }
 
 void ClubManager::AddContribution(std::int32_t points) {

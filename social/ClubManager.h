@@ -71,7 +71,11 @@ public:
     // hears the request in flight) or the device is offline (no request, no callback).
     static void sync(SyncCallback uiCallback, engine::Ref<UIClubButton> uiClubButton,
                      bool sceneChanged);
-    // Adds points to deliver with the next PUT (the gates are the club points' business).
+    // Awards club points to the player's club: dropped below the clubs level; otherwise kept
+    // for the next PUT, shown (but not to a clubs newcomer) and a sync is asked for.
+    static void contribute(std::int32_t contribution, ContributionCondition condition,
+                           bool showBannerImmediately);
+    // Adds points to deliver with the next PUT, without gates or display.
     static void AddContribution(std::int32_t points);
     static void commend(const std::string& commendableId);
     static void commend(const Commendable& commendable);

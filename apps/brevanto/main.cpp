@@ -36,6 +36,7 @@
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
 #include "social/ClubManager.h"
+#include "social/ClubsBonusHandler.h"
 #include "store/StoreInstall.h"
 
 namespace {
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
     zentorra::InstallStore();
     zentorra::LevelManager::Install();
     zentorra::ClubManager::Install();
+    zentorra::ClubsBonusHandler::Install();
     zentorra::RegisterProductScenes(options.product);
     engine::SceneManager::LoadScene(0);
     int status = 0;
