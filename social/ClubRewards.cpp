@@ -9,7 +9,7 @@
 #include "app/player/Player.h"
 #include "engine/storage/Prefs.h"
 #include "social/ClubManager.h"
-#include "ui/text/Localization.h"
+#include "social/ClubText.h"
 
 namespace zentorra {
 namespace {
@@ -70,16 +70,17 @@ std::int32_t ClubRewards::Available(ClubRewardType type) {
 }
 
 std::string ClubRewards::Title(ClubRewardType type) {
-    const char* key = "";
     switch (type) {
-        case ClubRewardType::MILESTONE: key = "clubs_milestone_bonus"; break;
-        case ClubRewardType::TOP_CLUB_RANK: key = "club_top_ten"; break;
-        case ClubRewardType::MVP: key = "clubs_MVP_bonus"; break;
-        case ClubRewardType::YESTERDAY: key = "clubs_yesterdays_bonus"; break;
+        case ClubRewardType::MILESTONE:
+            return clubtext::Text("clubs_milestone_bonus", "Club Milestone Bonus");
+        case ClubRewardType::TOP_CLUB_RANK: return clubtext::Text("club_top_ten", "Top Ten Club Bonus");
+        case ClubRewardType::MVP: return clubtext::Text("clubs_MVP_bonus", "Club MVP Bonus");
+        case ClubRewardType::YESTERDAY:
+            return clubtext::Text("clubs_yesterdays_bonus", "Yesterday's Milestone Bonus");
         case ClubRewardType::COMMENDABLE:
         case ClubRewardType::COMMENDATION: return {};
     }
-    return Localization::Localize(key, key);
+    return {};
 }
 
 void ClubRewards::Collect(ClubRewardType type, bool thank) {
