@@ -68,5 +68,9 @@ inline constexpr NotificationName OnStoreClose{"OnStoreClose"};
 inline constexpr NotificationName OnPurchaseCompleted{"OnPurchaseCompleted"};
 inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};
 
+// The simulated leaderboards.
+inline constexpr NotificationName OnLeaderboardLogicUpdate{"OnLeaderboardLogicUpdate"};
+inline constexpr NotificationName OnLeaderboardWin{"OnLeaderboardWin"};
+
 }  // namespace notification
 }  // namespace zentorra
