@@ -15,6 +15,9 @@ enum class ContributionCondition : std::int32_t {
     BIG_WIN = 4,
 };
 
+// The member's name ("BIG_WIN"); null for a value outside the list.
+const char* ContributionConditionName(ContributionCondition condition);
+
 // The kind of reward plate the club screen offers.
 enum class ClubRewardType : std::int32_t {
     MILESTONE = 0,

@@ -12,20 +12,6 @@
 #include "ui/text/Localization.h"
 
 namespace zentorra {
-namespace {
-
-const char* ConditionName(ContributionCondition condition) {
-    switch (condition) {
-        case ContributionCondition::LEVEL_UP: return "LEVEL_UP";
-        case ContributionCondition::PURCHASE_PACKAGE: return "PURCHASE_PACKAGE";
-        case ContributionCondition::BONUS_COLLECT: return "BONUS_COLLECT";
-        case ContributionCondition::FLUSH_OR_BETTER: return "FLUSH_OR_BETTER";
-        case ContributionCondition::BIG_WIN: return "BIG_WIN";
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 ClubScoreNotificationManager* ClubScoreNotificationManager::Instance() {
     return engine::FindObjectOfType<ClubScoreNotificationManager>(true);
@@ -43,7 +29,7 @@ std::string ClubScoreNotificationManager::ReasonText(ContributionCondition condi
         case ContributionCondition::BIG_WIN:
             return ReplaceAll(Localization::Localize("big_win!", "big_win!"), "\n", " ");
     }
-    const char* name = ConditionName(condition);
+    const char* name = ContributionConditionName(condition);
     return fmt::format("ClubScoreNotificationManager.GetLocalizedStringFromContext failed on {}",
                        name != nullptr ? name : std::to_string(static_cast<int>(condition)));
 }

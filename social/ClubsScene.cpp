@@ -1,11 +1,20 @@
 #include "social/ClubsScene.h"
 
+#include "engine/core/Templates.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "social/AvatarManager.h"
 #include "social/ClubBonusPlate.h"
 #include "social/ClubsCountUpLabel.h"
+#include "social/ClubDailyReport.h"
 #include "social/UIClub.h"
+#include "social/UIClubCompetitiveRanking.h"
+#include "social/UIClubPlate.h"
+#include "social/UIClubsBoard.h"
 #include "social/UIClubButton.h"
 #include "ui/WindowBuilder.h"
 
@@ -54,7 +63,131 @@ ClubBonusPlate& Plate(GameObject& parent, std::string name, const std::string& a
     return plate;
 }
 
+engine::ui::UIGrid& Grid(GameObject& parent, std::string name, Vec3 at, float cellHeight) {
+    GameObject& object = windows::AddChild(parent, std::move(name), at);
+    auto& grid = object.AddComponent<engine::ui::UIGrid>();
+    grid.arrangement = engine::ui::UIGrid::Arrangement::Vertical;
+    grid.cellHeight = cellHeight;
+    return grid;
+}
+
+void BuildClubPlate(GameObject& root) {
+    root.SetActive(false);
+    windows::AddSprite(root, "Background", {}, {1100, 76}, kPanel, 10);
+    auto& plate = root.AddComponent<UIClubPlate>();
+    plate.clubRank = Label(root, "Place", {-500, 0, 0}, 34, kGold, 0, 11);
+    plate.avatarSprite = Avatar(root, "Avatar", {-410, 0, 0}, 64, 11);
+    plate.clubName = Label(root, "Name", {-120, 0, 0}, 34, {1, 1, 1, 1}, 420, 11);
+    plate.vipLevel = Label(root, "Vip", {200, 0, 0}, 30, {0.7F, 0.8F, 1, 1}, 0, 11);
+    plate.clubContribution = Label(root, "Points", {430, 0, 0}, 34, {1, 1, 1, 1}, 0, 11);
+    auto& mvp = windows::AddSprite(root, "MvpMark", {-540, 26, 0}, {24, 24}, kGold, 12);
+    plate.mvpThing = mvp.gameObject();
+    plate.mvpSprite = mvp.gameObject();
+}
+
+// Plain tiles for the leaderboard rows, tinted by the rows' colours.
+std::shared_ptr<engine::ui::UIAtlas> TilesAtlas() {
+    if (auto atlas = engine::ui::UIAtlas::Find("ClubTiles")) return atlas;
+    auto picture = std::make_shared<engine::Texture>(4, 4);
+    for (auto& byte : picture->Pixels()) byte = 255;
+    auto atlas = std::make_shared<engine::ui::UIAtlas>("ClubTiles");
+    atlas->SetTexture(picture);
+    for (const char* name : {UIClubCompetitiveRanking::kDefaultSprite, "tile_color_01",
+                             "tile_color_02", UIClubRankPlate::kMyClubSprite}) {
+        atlas->AddSprite({name, 0, 0, 4, 4});
+    }
+    engine::ui::UIAtlas::Register(atlas);
+    return atlas;
+}
+
+void BuildClubRankPlate(GameObject& root) {
+    root.SetActive(false);
+    auto& plate = root.AddComponent<UIClubRankPlate>();
+    plate.bgSprite = windows::AddSprite(root, "Background", {}, {560, 64}, plate.NormalColor, 10);
+    plate.bgSprite->SetAtlas(TilesAtlas());
+    plate.rankLabel = Label(root, "Place", {-230, 0, 0}, 30, {1, 1, 1, 1}, 0, 11);
+    plate.nameLabel = Label(root, "Name", {-60, 0, 0}, 28, {1, 1, 1, 1}, 240, 11);
+    plate.pointsLabel = Label(root, "Points", {120, 0, 0}, 28, {1, 1, 1, 1}, 0, 11);
+    plate.prizePointsLabel = Label(root, "Prize", {225, 0, 0}, 28, kGold, 0, 11);
+}
+
 }  // namespace
+
+void RegisterClubPlateTemplates() {
+    engine::RegisterTemplate(UIClubPlate::kTemplate, BuildClubPlate);
+    engine::RegisterTemplate(UIClubRankPlate::kTemplate, BuildClubRankPlate);
+}
+
+UIClubsBoard& BuildMembersBoard(GameObject& parent) {
+    GameObject& view = windows::AddChild(parent, "MembersBoard");
+    view.SetActive(false);
+    windows::AddSprite(view, "Background", {}, {1920, 1080}, kBackground, 0);
+    auto& board = view.AddComponent<UIClubsBoard>();
+    const engine::Ref<UIClubsBoard> self(board);
+    const std::pair<const char*, void (UIClubsBoard::*)()> tabs[] = {
+        {"Hourly", &UIClubsBoard::PressHourly},
+        {"Daily", &UIClubsBoard::PressDaily},
+        {"Weekly", &UIClubsBoard::PressWeekly}};
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at{-400.0F + 400.0F * static_cast<float>(i), 460, 0};
+        auto& tab = windows::AddButton(view, std::string(tabs[i].first) + "Tab", at, {360, 80},
+                                       tabs[i].first, [self, press = tabs[i].second] {
+                                           if (UIClubsBoard* b = self.Get()) (b->*press)();
+                                       });
+        auto& overlay = windows::AddSprite(*tab.gameObject().Parent(), "Overlay", {}, {360, 80},
+                                           {0, 0, 0, 0.45F}, 5);
+        engine::ui::UILabel* caption =
+            tab.gameObject().Parent()->FindChild("Caption")->GetComponent<engine::ui::UILabel>();
+        const engine::Ref<GameObject> overlayObject(overlay.gameObject());
+        if (i == 0) { board.hourlyOverlay = overlayObject; board.hourlyLabel = caption; }
+        if (i == 1) { board.dailyOverlay = overlayObject; board.dailyLabel = caption; }
+        if (i == 2) { board.weeklyOverlay = overlayObject; board.weeklyLabel = caption; }
+    }
+    board.dailyOverlay->SetActive(false);
+    board.timeLeft = Label(view, "TimeLeft", {0, 380, 0}, 40, kGold);
+    board.playerAvatarSprite = Avatar(view, "PlayerAvatar", {-380, 300, 0}, 90, 2);
+    board.playerRank = Label(view, "PlayerPlace", {60, 300, 0}, 38);
+    board.Grid = Grid(view, "Members", {0, 200, 0}, 84);
+    return board;
+}
+
+UIClubCompetitiveRanking& BuildClubLeaderboard(GameObject& parent) {
+    GameObject& holder = windows::AddChild(parent, "ClubLeaderboard");
+    holder.SetActive(false);
+    windows::AddSprite(holder, "Background", {}, {1920, 1080}, kBackground, 0);
+    GameObject& view = windows::AddChild(holder, "Ranking");
+    GameObject& content = windows::AddChild(view, "Content");
+    content.SetActive(false);
+    const std::pair<const char*, float> columns[] = {{"Top three", -620}, {"Your rank", 0}, {"Top ten", 620}};
+    for (const auto& [title, x] : columns) Label(content, title, {x, 470, 0}, 40, kGold).SetText(title);
+    auto& ranking = view.AddComponent<UIClubCompetitiveRanking>();
+    ranking.childTween = content;
+    ranking.TopThreeGrid = Grid(content, "TopThree", {-620, 400, 0}, 70);
+    ranking.YourRankGrid = Grid(content, "YourRank", {0, 400, 0}, 70);
+    ranking.TopTenGrid = Grid(content, "TopTen", {620, 400, 0}, 70);
+    return ranking;
+}
+
+UIClubsDailyReport& BuildDailyReport(GameObject& parent) {
+    GameObject& window = windows::AddChild(parent, "ClubsDailyReport");
+    window.SetActive(false);
+    window.AddComponent<engine::ui::UIPanel>().SetDepth(60);
+    auto& report = window.AddComponent<UIClubsDailyReport>();
+    GameObject& main = windows::AddChild(window, "Main");
+    windows::AddSprite(main, "Frame", {}, {1300, 1040}, kPanel, 1);
+    Label(main, "Title", {0, 470, 0}, 48, kGold).SetText("Your club's day");
+    report.clubName = Label(main, "ClubName", {0, 400, 0}, 44);
+    report.clubRank = Label(main, "ClubRank", {-300, 340, 0}, 38, kGold);
+    report.clubPoints = Label(main, "ClubPoints", {300, 340, 0}, 38, kGold);
+    report.Grid = Grid(main, "Members", {0, 260, 0}, 80);
+    report.mainScreen = main;
+    GameObject& spinner = windows::AddChild(window, "Spinner");
+    Label(spinner, "Loading", {}, 48).SetText("Loading...");
+    spinner.SetActive(false);
+    report.spinnyLoadyScreen = spinner;
+    report.clubsReportPopup = window;
+    return report;
+}
 
 UIClub& BuildClubScreen(GameObject& parent) {
     GameObject& screen = windows::AddChild(parent, "ClubScreen");
@@ -141,7 +274,28 @@ void BuildClubsScene() {
     avatars.SetActive(false);
     avatars.AddComponent<AvatarManager>().avatarAtlas = AvatarManager::PlaceholderAtlas();
     avatars.SetActive(true);
-    BuildClubScreen(root.gameObject()).gameObject().SetActive(true);
+    RegisterClubPlateTemplates();
+    UIClub& club = BuildClubScreen(root.gameObject());
+    GameObject& members = BuildMembersBoard(root.gameObject()).gameObject();
+    GameObject& leaderboard = *BuildClubLeaderboard(root.gameObject()).gameObject().Parent();
+    BuildDailyReport(root.gameObject());
+    // The pages open over the club screen and close back to it.
+    const std::pair<const char*, GameObject*> pages[] = {{"Members", &members},
+                                                         {"Leaderboard", &leaderboard}};
+    float x = 450;
+    for (const auto& [caption, page] : pages) {
+        page->AddComponent<engine::ui::UIPanel>().SetDepth(50);
+        const engine::Ref<GameObject> target(page);
+        windows::AddButton(club.gameObject(), std::string(caption) + "Button", {x, -470, 0},
+                           {300, 80}, caption, [target] {
+                               if (target) target->SetActive(true);
+                           }, 4);
+        windows::AddButton(*page, "Close", {850, 480, 0}, {160, 80}, "Close", [target] {
+            if (target) target->SetActive(false);
+        }, 4);
+        x += 340;
+    }
+    club.gameObject().SetActive(true);
 }
 
 void RegisterClubsScene() { engine::SceneManager::RegisterScene(UIClubButton::kClubsScene, BuildClubsScene); }

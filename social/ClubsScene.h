@@ -7,9 +7,17 @@
 namespace zentorra {
 
 class UIClub;
+class UIClubCompetitiveRanking;
+class UIClubsBoard;
+class UIClubsDailyReport;
 
-// Builds the club screen under `parent` (inactive until the scene shows it) and returns it.
+// Each builds its view under `parent`, inactive, and returns it.
 UIClub& BuildClubScreen(engine::GameObject& parent);
+UIClubsBoard& BuildMembersBoard(engine::GameObject& parent);
+UIClubCompetitiveRanking& BuildClubLeaderboard(engine::GameObject& parent);
+UIClubsDailyReport& BuildDailyReport(engine::GameObject& parent);
+// The plate templates the lists make their rows from.
+void RegisterClubPlateTemplates();
 void BuildClubsScene();
 void RegisterClubsScene();
 
