@@ -35,8 +35,7 @@
 #include "platform/DesktopBillingPlugin.h"
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
-#include "social/ClubManager.h"
-#include "social/ClubsBonusHandler.h"
+#include "social/SocialInstall.h"
 #include "store/StoreInstall.h"
 
 namespace {
@@ -199,8 +198,7 @@ int main(int argc, char** argv) {
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
     zentorra::LevelManager::Install();
-    zentorra::ClubManager::Install();
-    zentorra::ClubsBonusHandler::Install();
+    zentorra::InstallSocial();
     zentorra::RegisterProductScenes(options.product);
     engine::SceneManager::LoadScene(0);
     int status = 0;
