@@ -14,6 +14,7 @@
 #include "social/UIClub.h"
 #include "social/UIClubCompetitiveRanking.h"
 #include "social/UIClubPlate.h"
+#include "social/UIClubsProfile.h"
 #include "social/UIClubsBoard.h"
 #include "social/UIClubButton.h"
 #include "ui/WindowBuilder.h"
@@ -234,6 +235,14 @@ UIClub& BuildClubScreen(GameObject& parent) {
     club.nextRewardCredits = Label(next, "Credits", {0, 0, 0}, 64, kGold);
     club.nextRewardTime = Label(next, "TimeLeft", {0, -80, 0}, 36);
     next.SetActive(false);
+
+    GameObject& profile = windows::AddChild(screen, "Profile", {-700, -250, 0});
+    profile.SetActive(false);
+    windows::AddSprite(profile, "Background", {}, {420, 300}, kPanel, 5);
+    auto& panel = profile.AddComponent<UIClubsProfile>();
+    panel.playerAvatar = Avatar(profile, "Avatar", {0, 50, 0}, 140, 6);
+    panel.nameLabel = Label(profile, "Name", {0, -80, 0}, 36, {1, 1, 1, 1}, 380, 6);
+    club.profileWindw = profile;
 
     GameObject& spinner = windows::AddChild(screen, "Spinner");
     Label(spinner, "Loading", {}, 48).SetText("Loading...");

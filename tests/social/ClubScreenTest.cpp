@@ -13,6 +13,8 @@
 #include "social/ClubsScene.h"
 #include "social/UIClub.h"
 #include "social/UIClubButton.h"
+#include "social/UIClubsProfile.h"
+#include "app/core/NotificationCenter.h"
 
 namespace zentorra {
 namespace {
@@ -176,6 +178,88 @@ TEST(ClubNamesTest, ThanksNameListsColourEachName) {
         {{"A", "B", "C", "D"},
          "[003399]A[FFFFFF], [003399] B [FFFFFF]and [003399]2 [FFFFFF]others"}};
     for (const auto& c : cases) EXPECT_EQ(clubtext::NamesText(c.names), c.text);
+}
+
+}  // namespace
+}  // namespace zentorra
+
+namespace zentorra {
+namespace {
+
+class ClubButtonTest : public testing::ClubFixture {
+protected:
+    ClubButtonTest() {
+        auto& object = engine::GameObject::Create("Club button");
+        object.SetActive(false);
+        button = &object.AddComponent<UIClubButton>();
+        button->NoClubsAvailableStuff = &engine::GameObject::Create("No club");
+        button->RewardsAvailableStuff = &engine::GameObject::Create("Rewards");
+        button->NoRewardsAvailableStuff = &engine::GameObject::Create("No rewards");
+        button->mvpLabel = &engine::GameObject::Create("Mvp").AddComponent<engine::ui::UILabel>();
+        button->clubLabel = &engine::GameObject::Create("Rank").AddComponent<engine::ui::UILabel>();
+        object.SetActive(true);
+    }
+    UIClubButton* button = nullptr;
+};
+
+TEST_F(ClubButtonTest, ItSyncsOnceTheDataIsReadyAndEveryFiveMinutesOfPlay) {
+    world.StepFrames(10);
+    EXPECT_EQ(ClubPuts(), 0u) << "not before the data is ready";
+    EXPECT_TRUE(button->NoClubsAvailableStuff->ActiveSelf());
+    NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnDataReady);
+    world.StepFrames(1);
+    Settle();
+    EXPECT_EQ(ClubPuts(), 1u);
+    EXPECT_FALSE(button->NoClubsAvailableStuff->ActiveSelf());
+    EXPECT_EQ(button->mvpLabel->text(), "MVP: 3");
+    EXPECT_EQ(button->clubLabel->text(), "Club Rank: 12");
+    EXPECT_TRUE(button->NoRewardsAvailableStuff->ActiveSelf());
+
+    // The wall clock jumping a day does not count as play time.
+    clock().Advance(std::chrono::hours(24));
+    world.StepFrames(60);
+    Settle();
+    EXPECT_EQ(ClubPuts(), 1u);
+    world.StepFrames(5 * 60, 1.0);
+    Settle();
+    EXPECT_EQ(ClubPuts(), 2u);
+}
+
+TEST_F(ClubButtonTest, ANewcomerIsShownRewardsAndATapOpensTheClubsScene) {
+    RegisterClubsScene();
+    prefs().SetInt(ClubManager::kFirstTimeKey, 0);
+    ClubManager::sync({}, button, false);
+    Settle();
+    EXPECT_TRUE(button->RewardsAvailableStuff->ActiveSelf());
+    EXPECT_FALSE(button->NoRewardsAvailableStuff->ActiveSelf());
+    button->OnClick();
+    world.StepFrames(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), UIClubButton::kClubsScene);
+}
+
+TEST_F(ClubButtonTest, WithoutItsNoClubPartAFailureLooksLikeNoRewards) {
+    button->NoClubsAvailableStuff.Reset();
+    button->callback(false, true);
+    EXPECT_FALSE(button->RewardsAvailableStuff->ActiveSelf());
+    EXPECT_TRUE(button->NoRewardsAvailableStuff->ActiveSelf());
+    EXPECT_EQ(button->mvpLabel->text(), "MVP: ");
+}
+
+TEST_F(ClubScreenTest, TheProfilePanelRenamesThePlayerForTheNextPut) {
+    UIClub& club = Open();
+    auto* profile = club.profileWindw->GetComponent<UIClubsProfile>();
+    ASSERT_NE(profile, nullptr);
+    club.profileWindw->SetActive(true);
+    profile->OnEditButton();
+    EXPECT_TRUE(profile->editing());
+    profile->OnSubmit("[00ff00]Zed");
+    EXPECT_EQ(profile->nameLabel->processedText(), "[\u200B00ff00]Zed");
+    ASSERT_EQ(SyncNow(), true);
+    EXPECT_EQ(LastPutBody().Find("name")->AsString(), "[00ff00]Zed");
+    auto& sprite = *profile->playerAvatar;
+    EXPECT_FALSE(UIClubsProfile::SetAvatarSprite(sprite, "not_there", false));
+    EXPECT_TRUE(UIClubsProfile::SetAvatarSprite(sprite, "avatar_05", false));
+    EXPECT_EQ(sprite.spriteName(), "avatar_05");
 }
 
 }  // namespace
