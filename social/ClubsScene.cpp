@@ -11,6 +11,7 @@
 #include "social/ClubBonusPlate.h"
 #include "social/ClubsCountUpLabel.h"
 #include "social/ClubDailyReport.h"
+#include "social/ClubEventPages.h"
 #include "social/UIClub.h"
 #include "social/UIClubCompetitiveRanking.h"
 #include "social/UIClubPlate.h"
@@ -86,17 +87,27 @@ void BuildClubPlate(GameObject& root) {
     plate.mvpSprite = mvp.gameObject();
 }
 
-// Plain tiles for the leaderboard rows, tinted by the rows' colours.
+// Plain tiles for the list rows: white ones the rows tint, and the event ranks' silver and gold.
 std::shared_ptr<engine::ui::UIAtlas> TilesAtlas() {
     if (auto atlas = engine::ui::UIAtlas::Find("ClubTiles")) return atlas;
-    auto picture = std::make_shared<engine::Texture>(4, 4);
-    for (auto& byte : picture->Pixels()) byte = 255;
+    auto picture = std::make_shared<engine::Texture>(12, 4);
+    const std::uint8_t colours[3][3] = {{255, 255, 255}, {70, 80, 120}, {200, 150, 40}};
+    auto pixels = picture->Pixels();
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const std::size_t at = static_cast<std::size_t>((y * 12 + x) * 4);
+            for (int c = 0; c < 3; ++c) pixels[at + static_cast<std::size_t>(c)] = colours[x / 4][c];
+            pixels[at + 3] = 255;
+        }
+    }
     auto atlas = std::make_shared<engine::ui::UIAtlas>("ClubTiles");
     atlas->SetTexture(picture);
     for (const char* name : {UIClubCompetitiveRanking::kDefaultSprite, "tile_color_01",
                              "tile_color_02", UIClubRankPlate::kMyClubSprite}) {
         atlas->AddSprite({name, 0, 0, 4, 4});
     }
+    atlas->AddSprite({UIEventRankPlate::silverSprite, 4, 0, 4, 4});
+    atlas->AddSprite({UIEventRankPlate::goldSprite, 8, 0, 4, 4});
     engine::ui::UIAtlas::Register(atlas);
     return atlas;
 }
@@ -112,11 +123,82 @@ void BuildClubRankPlate(GameObject& root) {
     plate.prizePointsLabel = Label(root, "Prize", {225, 0, 0}, 28, kGold, 0, 11);
 }
 
+constexpr const char* kSelectionPlate = "Prefabs/EventSelectionPlate";
+constexpr const char* kDetailPlate = "Prefabs/EventDetailPlate";
+constexpr const char* kEventRankPlate = "Prefabs/EventRankPlate";
+constexpr const char* kMemberPlate = "Prefabs/ClubMemberPlate";
+
+template <class Plate>
+Plate& EventPlate(GameObject& root, int labelCount) {
+    root.SetActive(false);
+    windows::AddSprite(root, "Background", {}, {1000, 70}, kPanel, 10);
+    auto& plate = root.AddComponent<Plate>();
+    for (int i = 0; i < labelCount; ++i) {
+        plate.labels.emplace_back(Label(root, "Label" + std::to_string(i),
+                                        {-330.0F + 220.0F * static_cast<float>(i), 0, 0}, 28,
+                                        {1, 1, 1, 1}, 0, 11));
+    }
+    return plate;
+}
+
+template <class Page>
+Page& EventPage(GameObject& menu, UIClubEventHandler& handler, const std::string& title,
+                const char* plate, std::int32_t rows) {
+    GameObject& object = windows::AddChild(menu, title);
+    Label(object, "Title", {0, 400, 0}, 48, kGold).SetText(title);
+    auto& page = object.AddComponent<Page>();
+    page.grid = Grid(object, "Rows", {0, 300, 0}, 80);
+    page.platePrefab = plate;
+    // Placeholder rows until real events exist.
+    page.count = rows;
+    page.test = true;
+    const engine::Ref<Page> self(page);
+    windows::AddButton(object, "Previous", {-700, -450, 0}, {200, 80}, "<", [self] {
+        if (Page* p = self.Get()) p->PreviousPage();
+    }, 4);
+    windows::AddButton(object, "Next", {700, -450, 0}, {200, 80}, ">", [self] {
+        if (Page* p = self.Get()) p->NextPage();
+    }, 4);
+    handler.pages.emplace_back(page);
+    return page;
+}
+
 }  // namespace
 
 void RegisterClubPlateTemplates() {
     engine::RegisterTemplate(UIClubPlate::kTemplate, BuildClubPlate);
     engine::RegisterTemplate(UIClubRankPlate::kTemplate, BuildClubRankPlate);
+    engine::RegisterTemplate(kSelectionPlate, [](GameObject& root) { EventPlate<UIEventSelectionPlate>(root, 3); });
+    engine::RegisterTemplate(kDetailPlate, [](GameObject& root) { EventPlate<UIEventDetailPlate>(root, 2); });
+    engine::RegisterTemplate(kEventRankPlate, [](GameObject& root) {
+        auto& plate = EventPlate<UIEventRankPlate>(root, 4);
+        plate.background = root.FindChild("Background")->GetComponent<engine::ui::UISprite>();
+        plate.background->SetAtlas(TilesAtlas());
+        plate.background->SetColor({1, 1, 1, 1});
+        auto& options = windows::AddSprite(root, "Options", {450, 0, 0}, {40, 40}, kGold, 12);
+        plate.optionsButton = options.gameObject();
+    });
+    engine::RegisterTemplate(kMemberPlate, [](GameObject& root) {
+        auto& plate = EventPlate<UIClubMemberPlate>(root, 3);
+        plate.avatarSprite = Avatar(root, "Avatar", {-450, 0, 0}, 60, 11);
+    });
+}
+
+UIClubEventHandler& BuildClubEventMenu(GameObject& parent) {
+    GameObject& menu = windows::AddChild(parent, "ClubEvents");
+    menu.SetActive(false);
+    menu.AddComponent<engine::ui::UIPanel>().SetDepth(55);
+    windows::AddSprite(menu, "Background", {}, {1920, 1080}, kBackground, 0);
+    auto& handler = menu.AddComponent<UIClubEventHandler>();
+    EventPage<UIEventSelectionPage>(menu, handler, "Club Events", kSelectionPlate, 3);
+    EventPage<UIEventDetailsPage>(menu, handler, "Event Details", kDetailPlate, 4);
+    EventPage<UIEventRankPage>(menu, handler, "Club Ranks", kEventRankPlate, 10);
+    EventPage<UIEventPointsPage>(menu, handler, "Member Points", kMemberPlate, 8);
+    const engine::Ref<UIClubEventHandler> self(handler);
+    windows::AddButton(menu, "Close", {850, 480, 0}, {160, 80}, "Close", [self] {
+        if (UIClubEventHandler* h = self.Get()) h->ExitMenu();
+    }, 4);
+    return handler;
 }
 
 UIClubsBoard& BuildMembersBoard(GameObject& parent) {
@@ -288,6 +370,11 @@ void BuildClubsScene() {
     GameObject& members = BuildMembersBoard(root.gameObject()).gameObject();
     GameObject& leaderboard = *BuildClubLeaderboard(root.gameObject()).gameObject().Parent();
     BuildDailyReport(root.gameObject());
+    const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(root.gameObject()));
+    windows::AddButton(club.gameObject(), "EventsButton", {-450, -470, 0}, {300, 80}, "Events",
+                       [events] {
+                           if (UIClubEventHandler* handler = events.Get()) handler->EnterMenu();
+                       }, 4);
     // The pages open over the club screen and close back to it.
     const std::pair<const char*, GameObject*> pages[] = {{"Members", &members},
                                                          {"Leaderboard", &leaderboard}};

@@ -8,6 +8,7 @@ namespace zentorra {
 
 class UIClub;
 class UIClubCompetitiveRanking;
+class UIClubEventHandler;
 class UIClubsBoard;
 class UIClubsDailyReport;
 
@@ -16,6 +17,7 @@ UIClub& BuildClubScreen(engine::GameObject& parent);
 UIClubsBoard& BuildMembersBoard(engine::GameObject& parent);
 UIClubCompetitiveRanking& BuildClubLeaderboard(engine::GameObject& parent);
 UIClubsDailyReport& BuildDailyReport(engine::GameObject& parent);
+UIClubEventHandler& BuildClubEventMenu(engine::GameObject& parent);
 // The plate templates the lists make their rows from.
 void RegisterClubPlateTemplates();
 void BuildClubsScene();
