@@ -198,8 +198,9 @@ int main(int argc, char** argv) {
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
     zentorra::LevelManager::Install();
-    zentorra::InstallSocial();
     zentorra::RegisterProductScenes(options.product);
+    // After the product's scenes, so the first scene of the build stays the product's.
+    zentorra::InstallSocial();
     engine::SceneManager::LoadScene(0);
     int status = 0;
     zentorra::AutoplayDriver* autoplay = nullptr;
