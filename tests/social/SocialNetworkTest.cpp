@@ -12,6 +12,7 @@
 #include "engine/ui/UITexture.h"
 #include "platform/SocialNetworkSdk.h"
 #include "social/AvatarManager.h"
+#include "social/AvatarPopulator.h"
 #include "social/ClubManager.h"
 #include "social/ClubTestSupport.h"
 #include "social/FacebookPlugin.h"
@@ -226,6 +227,41 @@ TEST_F(AvatarTest, TheProfilePictureSlotShowsThePictureOnlyWithAKnownId) {
         return Picture(*manager.playerIcon)->mainTexture() != nullptr;
     }));
     EXPECT_EQ(clubs().PictureDownloads("777"), 1u);
+}
+
+}  // namespace
+}  // namespace zentorra
+
+namespace zentorra {
+namespace {
+
+class AvatarGridTest : public AvatarTest {};
+
+TEST_F(AvatarGridTest, TheGridWaitsForTheManagerThenMakesASlotPerAvatar) {
+    RegisterAvatarSlotTemplate();
+    auto& populatorObject = engine::GameObject::Create("Populator");
+    auto& populator = populatorObject.AddComponent<AvatarPopulator>();
+    populator.editProfile = &engine::GameObject::Create("Edit profile");
+    populator.editProfile->SetActive(false);
+    world.StepFrames(3);
+    EXPECT_FALSE(populator.isInit()) << "no manager yet";
+
+    AvatarManager& manager = Manager({"a_first", "bigstar", "b_second", "c_third"});
+    manager.avatarSelection = &engine::GameObject::Create("Selection");
+    world.StepFrames(2);
+    ASSERT_TRUE(populator.isInit());
+    ASSERT_EQ(populator.avatarSlots().size(), 3u);
+    EXPECT_EQ(populator.displayAmount, 3);
+    EXPECT_EQ(populator.avatarSlots()[2]->icon->spriteName(), "c_third");
+
+    populator.avatarSlots()[2]->OnClick();
+    EXPECT_EQ(player().Properties().profile_avatar_id, 2);
+    EXPECT_FALSE(manager.avatarSelection->ActiveSelf());
+    EXPECT_TRUE(populator.editProfile->ActiveSelf());
+
+    populator.avatarSlots()[0]->isFacebook = true;
+    populator.avatarSlots()[0]->OnClick();
+    EXPECT_EQ(player().Properties().profile_avatar_id, -2);
 }
 
 }  // namespace
