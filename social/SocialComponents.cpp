@@ -9,6 +9,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "social/FacebookPlugin.h"
+#include "social/InviteCallbacks.h"
 #include "social/ShareViralPopup.h"
 
 namespace zentorra {
@@ -56,6 +57,8 @@ void ViralComponent::initializeOnMainThread() {
         if (const auto& init = engine::EngineState<ViralState>().installedAppsInit) init();
         initializedInstalledAppsPlugin_ = true;
     }
+    // The contacts plugin needs nothing but a receiver for its results.
+    InviteCallbacks::Attach();
     initializedContactsPlugin_ = true;
 }
 

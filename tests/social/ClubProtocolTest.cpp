@@ -15,10 +15,6 @@
 namespace zentorra {
 namespace {
 
-using engine::Json;
-using engine::JsonArray;
-using engine::JsonObject;
-using testsupport::Fault;
 using testsupport::ServerReply;
 
 class ClubProtocolTest : public testing::ClubFixture {};

@@ -11,6 +11,8 @@
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/core/Find.h"
+#include "social/InviteCallbacks.h"
 #include "social/SocialReceipt.h"
 
 namespace zentorra {
@@ -120,6 +122,22 @@ TEST_F(InviteTest, TheLastViralDateDefaultsToAMonthAgo) {
     ASSERT_TRUE(receipt->inviteResult(R"({"sms":1,"email":0})"));
     clock().Advance(std::chrono::hours(50));
     EXPECT_EQ(SocialReceipt::GetDaysSinceLastViral(), 2);
+}
+
+TEST_F(InviteTest, ResultsArriveAsMessagesToTheNativeCallbacksObject) {
+    start = App::Player()->credits();
+    InviteCallbacks::Attach();
+    InviteCallbacks::Attach();
+    engine::GameObject* callbacks = engine::Find("NativeCallbacks");
+    ASSERT_NE(callbacks, nullptr);
+    EXPECT_EQ(callbacks->GetComponents<InviteCallbacks>().size(), 1u);
+    const std::vector<std::pair<std::string, const char*>> results = {
+        {R"({"sms":2,"email":1})", "30"}, {R"({"no_contacts":1})", "30"}, {"}{garbage", "30"}};
+    for (const auto& [text, gained] : results) {
+        callbacks->SendMessage("inviteResult", std::any(text));
+        EXPECT_EQ(Gained(), gained) << text;
+    }
+    EXPECT_TRUE(receipt->noContactsWindow->ActiveSelf());
 }
 
 }  // namespace
