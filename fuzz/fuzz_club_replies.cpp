@@ -3,6 +3,7 @@
 // reply the client refuses must leave the club model, the stored club keys and the credits as
 // they were; one it takes must leave a model the screens can draw.
 
+#include <fmt/format.h>
 #include <stdlib.h>
 
 #include <cstddef>
@@ -10,8 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/player/Player.h"
@@ -56,10 +55,10 @@ std::string Snapshot() {
         ClubManager::availableClubRankBonus(), ClubManager::availableClubMilestoneBonus(),
         ClubManager::availableClubMvpBonus(), ClubManager::leaderboard().size(),
         ClubManager::commendables().size(), ClubManager::contributionToSync());
-    for (const char* key : {ClubManager::kLastRankedOnKey, ClubManager::kCollectedRankKey,
-                            ClubManager::kCollectedMilestoneKey, ClubManager::kCollectedMvpKey,
-                            ClubManager::kCollectedYesterdayKey,
-                            zentorra::SocialReceipt::viralsSentKey}) {
+    for (const char* key :
+         {ClubManager::kLastRankedOnKey, ClubManager::kCollectedRankKey,
+          ClubManager::kCollectedMilestoneKey, ClubManager::kCollectedMvpKey,
+          ClubManager::kCollectedYesterdayKey, zentorra::SocialReceipt::viralsSentKey}) {
         text += "|" + prefs.GetString(key, "?") + std::to_string(prefs.GetInt(key, -1));
     }
     return text + "|" + zentorra::App::Player()->credits().ToString();

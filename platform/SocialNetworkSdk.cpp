@@ -32,7 +32,9 @@ void DesktopSocialNetworkSdk::Init(const std::string& appId, InitDone done) {
     if (done) done(initializes);
 }
 
-bool DesktopSocialNetworkSdk::IsLoggedIn() { return loggedIn; }
+bool DesktopSocialNetworkSdk::IsLoggedIn() {
+    return loggedIn;
+}
 
 void DesktopSocialNetworkSdk::LogIn(const std::vector<std::string>& readPermissions,
                                     LoginDone done) {
@@ -43,6 +45,8 @@ void DesktopSocialNetworkSdk::LogIn(const std::vector<std::string>& readPermissi
     if (done) done(loginAnswer);
 }
 
-std::string DesktopSocialNetworkSdk::AccessTokenUserId() { return loggedIn ? userId : std::string(); }
+std::string DesktopSocialNetworkSdk::AccessTokenUserId() {
+    return loggedIn ? userId : std::string();
+}
 
 }  // namespace platform

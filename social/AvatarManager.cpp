@@ -1,8 +1,8 @@
 #include "social/AvatarManager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/App.h"
 #include "app/player/Player.h"
@@ -15,15 +15,17 @@
 
 namespace zentorra {
 
-AvatarManager* AvatarManager::Instance() { return engine::FindObjectOfType<AvatarManager>(true); }
+AvatarManager* AvatarManager::Instance() {
+    return engine::FindObjectOfType<AvatarManager>(true);
+}
 
 std::shared_ptr<engine::ui::UIAtlas> AvatarManager::PlaceholderAtlas() {
     if (auto atlas = engine::ui::UIAtlas::Find(kAtlasName)) return atlas;
     auto atlas = std::make_shared<engine::ui::UIAtlas>(kAtlasName);
     constexpr float kSide = 128;
     for (int i = 0; i < 9; ++i) {
-        atlas->AddSprite({fmt::format("avatar_{:02}", i + 1), kSide * static_cast<float>(i), 0,
-                          kSide, kSide});
+        atlas->AddSprite(
+            {fmt::format("avatar_{:02}", i + 1), kSide * static_cast<float>(i), 0, kSide, kSide});
     }
     atlas->AddSprite({"bigstar", 0, kSide, kSide, kSide});
     atlas->AddSprite({kFacebookSprite, kSide, kSide, kSide, kSide});
@@ -34,7 +36,8 @@ std::shared_ptr<engine::ui::UIAtlas> AvatarManager::PlaceholderAtlas() {
 void AvatarManager::Awake() {
     if (avatarAtlas) {
         for (std::string& name : avatarAtlas->GetListOfSprites()) {
-            if (name != "bigstar" && name != kFacebookSprite) avatarList_.push_back(std::move(name));
+            if (name != "bigstar" && name != kFacebookSprite)
+                avatarList_.push_back(std::move(name));
         }
     }
     if (avatarList_.empty()) return;
@@ -76,7 +79,8 @@ void AvatarManager::PlayerAvatar(const std::string& name) {
 void AvatarManager::SetProfileIcon(const std::string& SpriteName) {
     playerAvatar_ = SpriteName;
     if (ClubManager::ServerUserFbid().empty()) {
-        if (const Player* player = App::Player(); player && !player->Properties().offline_fb_id.empty()) {
+        if (const Player* player = App::Player();
+            player && !player->Properties().offline_fb_id.empty()) {
             ClubManager::ServerUserFbid(player->Properties().offline_fb_id);
         }
     }

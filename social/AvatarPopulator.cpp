@@ -25,7 +25,9 @@ void AvatarSlot::SetAvatarSprite(const std::string& mName, bool makePixelPerfect
     if (icon) UIClubsProfile::SetAvatarSprite(*icon, mName, makePixelPerfect);
 }
 
-void AvatarPopulator::Awake() { Answers("Reposition", &AvatarPopulator::Reposition); }
+void AvatarPopulator::Awake() {
+    Answers("Reposition", &AvatarPopulator::Reposition);
+}
 
 void AvatarPopulator::Update() {
     if (isInit_) return;

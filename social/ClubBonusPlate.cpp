@@ -12,10 +12,12 @@ namespace zentorra {
 using clubtext::Grouped;
 using clubtext::Text;
 
-void ClubBonusPlate::Awake() { Answers("RunCollection", &ClubBonusPlate::RunCollection); }
+void ClubBonusPlate::Awake() {
+    Answers("RunCollection", &ClubBonusPlate::RunCollection);
+}
 
-void ClubBonusPlate::SetInfo(const std::string& Name, std::int32_t Amount,
-                             engine::Ref<UIClub> Club, ClubRewardType type) {
+void ClubBonusPlate::SetInfo(const std::string& Name, std::int32_t Amount, engine::Ref<UIClub> Club,
+                             ClubRewardType type) {
     club_ = std::move(Club);
     rewardType_ = type;
     name_ = Name;
@@ -61,9 +63,15 @@ void ClubBonusPlate::SetInfo(const std::vector<std::string>& Names, std::int32_t
     isClicked_ = false;
 }
 
-void ClubBonusPlate::CollectBonus() { Act(false); }
-void ClubBonusPlate::ThankYou() { Act(true); }
-void ClubBonusPlate::DismissOK() { Act(false); }
+void ClubBonusPlate::CollectBonus() {
+    Act(false);
+}
+void ClubBonusPlate::ThankYou() {
+    Act(true);
+}
+void ClubBonusPlate::DismissOK() {
+    Act(false);
+}
 
 void ClubBonusPlate::CloseOnly() {
     thank_ = false;

@@ -1,8 +1,8 @@
 #include "social/ClubDailyReport.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/App.h"
 #include "app/CompanyDevices.h"
@@ -109,9 +109,11 @@ void ClubDailyReportManager::Awake() {
 
 void ClubDailyReportManager::OnDataReady() {
     const engine::Ref<ClubDailyReportManager> self(this);
-    ClubManager::sync([self](bool success) {
-        if (ClubDailyReportManager* manager = self.Get()) manager->onSyncCallback(success);
-    }, {}, true);
+    ClubManager::sync(
+        [self](bool success) {
+            if (ClubDailyReportManager* manager = self.Get()) manager->onSyncCallback(success);
+        },
+        {}, true);
 }
 
 void ClubDailyReportManager::onSyncCallback(bool success) {

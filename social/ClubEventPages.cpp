@@ -1,9 +1,9 @@
 #include "social/ClubEventPages.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
-
-#include <fmt/format.h>
 
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
@@ -108,7 +108,9 @@ void UIClubMemberPlate::SetInfo(const std::string& avatarName, const std::string
 
 // --- the grid of plates ---
 
-void UIPlateGridBase::Awake() { Answers("YieldRepositionGrid", &UIPlateGridBase::YieldRepositionGrid); }
+void UIPlateGridBase::Awake() {
+    Answers("YieldRepositionGrid", &UIPlateGridBase::YieldRepositionGrid);
+}
 
 void UIPlateGridBase::Update() {
     if (!test) return;
@@ -204,7 +206,9 @@ void View() {
 
 }  // namespace
 
-void UIEventSelectionPage::NextPage() { View<UIEventDetailsPage>(); }
+void UIEventSelectionPage::NextPage() {
+    View<UIEventDetailsPage>();
+}
 void UIEventSelectionPage::PreviousPage() {
     if (UIClubEventHandler* handler = UIClubEventHandler::Instance()) handler->ExitMenu();
 }
@@ -229,8 +233,12 @@ void UIEventDetailsPage::SortAndUpdateInfo() {
     }
 }
 
-void UIEventDetailsPage::NextPage() { View<UIEventRankPage>(); }
-void UIEventDetailsPage::PreviousPage() { View<UIEventSelectionPage>(); }
+void UIEventDetailsPage::NextPage() {
+    View<UIEventRankPage>();
+}
+void UIEventDetailsPage::PreviousPage() {
+    View<UIEventSelectionPage>();
+}
 
 void UIEventRankPage::SetInfo(const std::string& clubName, std::int32_t clubPoints,
                               std::int32_t rank, std::int32_t prize) {
@@ -252,8 +260,12 @@ void UIEventRankPage::SortAndUpdateInfo() {
     }
 }
 
-void UIEventRankPage::NextPage() { View<UIEventPointsPage>(); }
-void UIEventRankPage::PreviousPage() { View<UIEventDetailsPage>(); }
+void UIEventRankPage::NextPage() {
+    View<UIEventPointsPage>();
+}
+void UIEventRankPage::PreviousPage() {
+    View<UIEventDetailsPage>();
+}
 
 void UIEventPointsPage::SortAndUpdateInfo() {
     for (std::size_t i = 0; i < plateList_.size(); ++i) {
@@ -263,6 +275,8 @@ void UIEventPointsPage::SortAndUpdateInfo() {
     }
 }
 
-void UIEventPointsPage::PreviousPage() { View<UIEventRankPage>(); }
+void UIEventPointsPage::PreviousPage() {
+    View<UIEventRankPage>();
+}
 
 }  // namespace zentorra

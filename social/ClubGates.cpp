@@ -7,7 +7,9 @@
 namespace zentorra {
 namespace {
 
-bool HasLocker() { return FeatureLocker::Instance() != nullptr; }
+bool HasLocker() {
+    return FeatureLocker::Instance() != nullptr;
+}
 
 // The listed unlock level; nothing without a locker or when the locker does not list it.
 std::optional<int> ListedLevel() {
@@ -17,15 +19,23 @@ std::optional<int> ListedLevel() {
     return feature != nullptr ? std::optional<int>(feature->unlockLevel) : std::nullopt;
 }
 
-bool Reached(int level) { return FeatureLocker::PlayerLevel() >= level; }
+bool Reached(int level) {
+    return FeatureLocker::PlayerLevel() >= level;
+}
 
 }  // namespace
 
-bool ClubGates::ContributeUnlocked() { return Reached(ListedLevel().value_or(14)); }
+bool ClubGates::ContributeUnlocked() {
+    return Reached(ListedLevel().value_or(14));
+}
 
-bool ClubGates::UserMeetsClubRequirements() { return Reached(ListedLevel().value_or(11)); }
+bool ClubGates::UserMeetsClubRequirements() {
+    return Reached(ListedLevel().value_or(11));
+}
 
-bool ClubGates::AwardsUnlocked() { return HasLocker() && Reached(ListedLevel().value_or(8)); }
+bool ClubGates::AwardsUnlocked() {
+    return HasLocker() && Reached(ListedLevel().value_or(8));
+}
 
 bool ClubGates::PurchasesUnlocked() {
     const auto level = ListedLevel();

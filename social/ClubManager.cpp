@@ -1,10 +1,10 @@
 #include "social/ClubManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/player/Player.h"
@@ -63,13 +63,17 @@ struct ClubState {
     ClubManager::SyncCallback uiLeaderboardCallback;
 };
 
-ClubState& State() { return engine::EngineState<ClubState>(); }
+ClubState& State() {
+    return engine::EngineState<ClubState>();
+}
 
-engine::Prefs& Prefs() { return engine::Prefs::Current(); }
+engine::Prefs& Prefs() {
+    return engine::Prefs::Current();
+}
 
-const std::vector<std::int32_t> kThresholds = {500,    1000,   2000,   5000,    10000,   20000,
-                                               50000,  100000, 200000, 500000, 1000000, 2000000};
-const std::vector<std::int32_t> kRewards = {15,   25,   50,   75,    125,   250,
+const std::vector<std::int32_t> kThresholds = {500,   1000,   2000,   5000,   10000,   20000,
+                                               50000, 100000, 200000, 500000, 1000000, 2000000};
+const std::vector<std::int32_t> kRewards = {15,  25,   50,   75,   125,   250,
                                             750, 1250, 2500, 7500, 12500, 25000};
 constexpr std::int32_t kPrizes[] = {100000, 50000, 25000, 15000, 10000,
                                     5000,   5000,  5000,  5000,  5000};
@@ -135,9 +139,8 @@ void Apply(ClubReply reply) {
     state.rankedClubUsers = std::move(reply.members);
 
     engine::Prefs& prefs = Prefs();
-    const ClubDate stored =
-        ClubDate::Parse(prefs.GetString(ClubManager::kLastRankedOnKey, "0-0-0"))
-            .value_or(ClubDate{});
+    const ClubDate stored = ClubDate::Parse(prefs.GetString(ClubManager::kLastRankedOnKey, "0-0-0"))
+                                .value_or(ClubDate{});
     if (!(stored == reply.rankedOn)) Rollover(stored.IsDayBefore(reply.rankedOn));
     if (stored.year == 0) {
         prefs.SetInt(ClubManager::kCollectedMilestoneKey, state.total.milestone);
@@ -153,22 +156,21 @@ void Apply(ClubReply reply) {
     state.clubRank = reply.leaderboardRank;
 
     for (Commendable& commendable : reply.commendables) {
-        const bool listed = std::any_of(
-            state.commendables.begin(), state.commendables.end(),
-            [&](const Commendable& known) { return known.id == commendable.id; });
+        const bool listed =
+            std::any_of(state.commendables.begin(), state.commendables.end(),
+                        [&](const Commendable& known) { return known.id == commendable.id; });
         if (listed) continue;
         engine::log::Info("ClubManager: commendable " + commendable.id);
         state.commendables.push_back(std::move(commendable));
     }
     for (Commendation& commendation : reply.commendations) {
-        engine::log::Info(fmt::format("ClubManager: commendation of group {}",
-                                      commendation.groupNum));
+        engine::log::Info(
+            fmt::format("ClubManager: commendation of group {}", commendation.groupNum));
         state.commendations.push_back(std::move(commendation));
     }
-    std::stable_sort(state.commendations.begin(), state.commendations.end(),
-                     [](const Commendation& a, const Commendation& b) {
-                         return a.groupNum < b.groupNum;
-                     });
+    std::stable_sort(
+        state.commendations.begin(), state.commendations.end(),
+        [](const Commendation& a, const Commendation& b) { return a.groupNum < b.groupNum; });
     // The rollover's keys and the day are written in one flush with nothing else.
     prefs.Flush();
 }
@@ -178,8 +180,8 @@ std::vector<ClubStat> Places(const std::vector<LeaderboardReply::Row>& rows,
     std::vector<ClubStat> stats;
     std::int32_t place = firstPlace;
     for (const auto& row : rows) {
-        stats.push_back({place, row.name, row.score, place == clubRank,
-                         ClubManager::PrizePoints(place)});
+        stats.push_back(
+            {place, row.name, row.score, place == clubRank, ClubManager::PrizePoints(place)});
         ++place;
     }
     return stats;
@@ -192,17 +194,29 @@ void Collected(std::int32_t& available, std::int32_t total, const char* key) {
 
 }  // namespace
 
-const std::vector<std::int32_t>& ClubManager::MilestoneThresholds() { return kThresholds; }
-const std::vector<std::int32_t>& ClubManager::MilestoneRewards() { return kRewards; }
+const std::vector<std::int32_t>& ClubManager::MilestoneThresholds() {
+    return kThresholds;
+}
+const std::vector<std::int32_t>& ClubManager::MilestoneRewards() {
+    return kRewards;
+}
 
 std::int32_t ClubManager::PrizePoints(std::int32_t place) {
     return place >= 1 && place <= 10 ? kPrizes[place - 1] : 0;
 }
 
-std::int64_t ClubManager::ClubPointsEarned_CollectBonus() { return State().earned.collectBonus; }
-std::int64_t ClubManager::ClubPointsEarned_LevelUp() { return State().earned.levelUp; }
-std::int64_t ClubManager::ClubPointsEarned_BigWin() { return State().earned.bigWin; }
-void ClubManager::SetEarned(Earned earned) { State().earned = earned; }
+std::int64_t ClubManager::ClubPointsEarned_CollectBonus() {
+    return State().earned.collectBonus;
+}
+std::int64_t ClubManager::ClubPointsEarned_LevelUp() {
+    return State().earned.levelUp;
+}
+std::int64_t ClubManager::ClubPointsEarned_BigWin() {
+    return State().earned.bigWin;
+}
+void ClubManager::SetEarned(Earned earned) {
+    State().earned = earned;
+}
 
 void ClubManager::Install() {
     UIDataBinding::SetClubPoints({&ClubManager::ClubPointsEarned_CollectBonus,
@@ -299,10 +313,16 @@ void ClubManager::commend(const std::string& commendableId) {
     State().commendedIdsToSync.push_back(commendableId);
 }
 
-void ClubManager::commend(const Commendable& commendable) { commend(commendable.id); }
+void ClubManager::commend(const Commendable& commendable) {
+    commend(commendable.id);
+}
 
-bool ClubManager::ClubsReadyForLive() { return State().clubsReadyForLive; }
-void ClubManager::ClubsReadyForLive(bool ready) { State().clubsReadyForLive = ready; }
+bool ClubManager::ClubsReadyForLive() {
+    return State().clubsReadyForLive;
+}
+void ClubManager::ClubsReadyForLive(bool ready) {
+    State().clubsReadyForLive = ready;
+}
 
 void ClubManager::GetLeaderboards(SyncCallback uiLeaderboardCallback) {
     State().uiLeaderboardCallback = std::move(uiLeaderboardCallback);
@@ -365,43 +385,87 @@ void ClubManager::collectedYesterdayClubMilestoneBonus() {
     ClubState& state = State();
     Collected(state.available.yesterday, state.total.yesterday, kCollectedYesterdayKey);
 }
-void ClubManager::ClearCommendables() { State().commendables.clear(); }
-void ClubManager::ClearCommendations() { State().commendations.clear(); }
+void ClubManager::ClearCommendables() {
+    State().commendables.clear();
+}
+void ClubManager::ClearCommendations() {
+    State().commendations.clear();
+}
 
-bool ClubManager::HasClub() { return State().hasClub; }
-const std::optional<std::string>& ClubManager::clubName() { return State().clubName; }
-std::int32_t ClubManager::clubUserCount() { return State().clubUserCount; }
-std::int32_t ClubManager::clubScore() { return State().clubScore; }
-std::int32_t ClubManager::clubUserRank() { return State().clubUserRank; }
-std::int32_t ClubManager::clubUserContribution() { return State().clubUserContribution; }
-std::int32_t ClubManager::clubRank() { return State().clubRank; }
-std::int32_t ClubManager::availableClubRankBonus() { return State().available.rank; }
-std::int32_t ClubManager::availableClubMilestoneBonus() { return State().available.milestone; }
+bool ClubManager::HasClub() {
+    return State().hasClub;
+}
+const std::optional<std::string>& ClubManager::clubName() {
+    return State().clubName;
+}
+std::int32_t ClubManager::clubUserCount() {
+    return State().clubUserCount;
+}
+std::int32_t ClubManager::clubScore() {
+    return State().clubScore;
+}
+std::int32_t ClubManager::clubUserRank() {
+    return State().clubUserRank;
+}
+std::int32_t ClubManager::clubUserContribution() {
+    return State().clubUserContribution;
+}
+std::int32_t ClubManager::clubRank() {
+    return State().clubRank;
+}
+std::int32_t ClubManager::availableClubRankBonus() {
+    return State().available.rank;
+}
+std::int32_t ClubManager::availableClubMilestoneBonus() {
+    return State().available.milestone;
+}
 std::int32_t ClubManager::availableYesterdayClubMilestoneBonus() {
     return State().available.yesterday;
 }
-std::int32_t ClubManager::availableClubMvpBonus() { return State().available.mvp; }
+std::int32_t ClubManager::availableClubMvpBonus() {
+    return State().available.mvp;
+}
 const std::vector<ClubMember>* ClubManager::rankedClubUsers() {
     const ClubState& state = State();
     return state.hasClub ? &state.rankedClubUsers : nullptr;
 }
-const std::vector<ClubStat>& ClubManager::leaderboard() { return State().leaderboard; }
-const std::vector<ClubStat>& ClubManager::leaderboardTop() { return State().leaderboardTop; }
+const std::vector<ClubStat>& ClubManager::leaderboard() {
+    return State().leaderboard;
+}
+const std::vector<ClubStat>& ClubManager::leaderboardTop() {
+    return State().leaderboardTop;
+}
 std::vector<ClubStat> ClubManager::getLeaderboardTop(std::size_t limit) {
     const auto& top = State().leaderboardTop;
     return {top.begin(), top.begin() + static_cast<std::ptrdiff_t>(std::min(limit, top.size()))};
 }
-const std::vector<Commendable>& ClubManager::commendables() { return State().commendables; }
-const std::vector<Commendation>& ClubManager::commendations() { return State().commendations; }
+const std::vector<Commendable>& ClubManager::commendables() {
+    return State().commendables;
+}
+const std::vector<Commendation>& ClubManager::commendations() {
+    return State().commendations;
+}
 const std::vector<std::string>& ClubManager::commendedIdsToSync() {
     return State().commendedIdsToSync;
 }
-std::int32_t ClubManager::contributionToSync() { return State().contributionToSync; }
-const std::string& ClubManager::ServerUserFbid() { return State().serverUserFbid; }
-void ClubManager::ServerUserFbid(std::string fbid) { State().serverUserFbid = std::move(fbid); }
-bool ClubManager::hasRolledOver() { return State().hasRolledOver; }
-bool ClubManager::synching() { return State().synching; }
-std::chrono::seconds ClubManager::serverOffsetTime() { return State().serverOffsetTime; }
+std::int32_t ClubManager::contributionToSync() {
+    return State().contributionToSync;
+}
+const std::string& ClubManager::ServerUserFbid() {
+    return State().serverUserFbid;
+}
+void ClubManager::ServerUserFbid(std::string fbid) {
+    State().serverUserFbid = std::move(fbid);
+}
+bool ClubManager::hasRolledOver() {
+    return State().hasRolledOver;
+}
+bool ClubManager::synching() {
+    return State().synching;
+}
+std::chrono::seconds ClubManager::serverOffsetTime() {
+    return State().serverOffsetTime;
+}
 
 std::int32_t ClubManager::lastThreshold() {
     const std::int32_t score = State().clubScore;
@@ -429,14 +493,17 @@ std::int32_t ClubManager::nextReward() {
 }
 
 std::chrono::seconds ClubManager::clubDayCountdown() {
-    const engine::DateTime serverNow =
-        engine::Clock::Current().UtcNow() + State().serverOffsetTime;
+    const engine::DateTime serverNow = engine::Clock::Current().UtcNow() + State().serverOffsetTime;
     return std::chrono::duration_cast<std::chrono::seconds>(serverNow.Date().AddDays(1) -
                                                             serverNow);
 }
 
-bool ClubManager::IsClubsNewcomer() { return Prefs().GetInt(kFirstTimeKey) == 0; }
+bool ClubManager::IsClubsNewcomer() {
+    return Prefs().GetInt(kFirstTimeKey) == 0;
+}
 
-void ClubManager::Reset() { State() = ClubState{}; }
+void ClubManager::Reset() {
+    State() = ClubState{};
+}
 
 }  // namespace zentorra

@@ -85,9 +85,9 @@ public:
 
     // --- the leaderboard GET and wall posts ---
     static void GetLeaderboards(SyncCallback uiLeaderboardCallback);
-    static void FetchWallPosts(const std::string& membershipId,
-                               std::function<void(const std::optional<engine::JsonObject>&)>
-                                   callback = {});
+    static void FetchWallPosts(
+        const std::string& membershipId,
+        std::function<void(const std::optional<engine::JsonObject>&)> callback = {});
 
     // --- marking a bonus collected: available 0, the stored amount the total ---
     static void collectedClubRankBonus();

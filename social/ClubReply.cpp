@@ -1,9 +1,9 @@
 #include "social/ClubReply.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "engine/time/DateTime.h"
 
@@ -75,8 +75,7 @@ std::string Id(const JsonObject& object, std::string_view key) {
     return std::string(text);
 }
 
-const engine::JsonArray& Array(const JsonObject& object, std::string_view key,
-                               std::size_t bound) {
+const engine::JsonArray& Array(const JsonObject& object, std::string_view key, std::size_t bound) {
     const engine::JsonArray* array = Member(object, key).AsArray();
     if (array == nullptr || array->size() > bound) throw Malformed{};
     return *array;
@@ -159,8 +158,7 @@ ClubReply Read(const JsonObject& reply) {
                                      IntFromText(entry, "contribution"),
                                      IntFromText(entry, "avatar_id")});
     }
-    for (const Json& value :
-         OptionalArray(reply, "commendations", ClubReply::kMaxCommendations)) {
+    for (const Json& value : OptionalArray(reply, "commendations", ClubReply::kMaxCommendations)) {
         const JsonObject& entry = Object(value);
         club.commendations.push_back({Name(entry, "player_name"),
                                       IntFromText(entry, "contribution"),
@@ -199,14 +197,16 @@ bool ClubDate::Exists() const {
 
 bool ClubDate::IsDayBefore(const ClubDate& later) const {
     if (!Exists() || !later.Exists()) return false;
-    const auto next = engine::DateTime::FromDate(year, static_cast<unsigned>(month),
-                                                 static_cast<unsigned>(day))
-                          ->AddDays(1);
+    const auto next =
+        engine::DateTime::FromDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day))
+            ->AddDays(1);
     return next.Year() == later.year && static_cast<std::int32_t>(next.Month()) == later.month &&
            static_cast<std::int32_t>(next.Day()) == later.day;
 }
 
-std::string ClubDate::ToString() const { return fmt::format("{}-{}-{}", year, month, day); }
+std::string ClubDate::ToString() const {
+    return fmt::format("{}-{}-{}", year, month, day);
+}
 
 bool IsSuccessfulReply(const engine::JsonObject& reply) {
     const Json* success = reply.Find("success");

@@ -59,12 +59,17 @@ std::optional<ClubRewardType> ClubRewards::NextPlate() {
 
 std::int32_t ClubRewards::Available(ClubRewardType type) {
     switch (type) {
-        case ClubRewardType::MILESTONE: return ClubManager::availableClubMilestoneBonus();
-        case ClubRewardType::TOP_CLUB_RANK: return ClubManager::availableClubRankBonus();
-        case ClubRewardType::MVP: return ClubManager::availableClubMvpBonus();
-        case ClubRewardType::YESTERDAY: return ClubManager::availableYesterdayClubMilestoneBonus();
+        case ClubRewardType::MILESTONE:
+            return ClubManager::availableClubMilestoneBonus();
+        case ClubRewardType::TOP_CLUB_RANK:
+            return ClubManager::availableClubRankBonus();
+        case ClubRewardType::MVP:
+            return ClubManager::availableClubMvpBonus();
+        case ClubRewardType::YESTERDAY:
+            return ClubManager::availableYesterdayClubMilestoneBonus();
         case ClubRewardType::COMMENDABLE:
-        case ClubRewardType::COMMENDATION: return 0;
+        case ClubRewardType::COMMENDATION:
+            return 0;
     }
     return 0;
 }
@@ -73,12 +78,15 @@ std::string ClubRewards::Title(ClubRewardType type) {
     switch (type) {
         case ClubRewardType::MILESTONE:
             return clubtext::Text("clubs_milestone_bonus", "Club Milestone Bonus");
-        case ClubRewardType::TOP_CLUB_RANK: return clubtext::Text("club_top_ten", "Top Ten Club Bonus");
-        case ClubRewardType::MVP: return clubtext::Text("clubs_MVP_bonus", "Club MVP Bonus");
+        case ClubRewardType::TOP_CLUB_RANK:
+            return clubtext::Text("club_top_ten", "Top Ten Club Bonus");
+        case ClubRewardType::MVP:
+            return clubtext::Text("clubs_MVP_bonus", "Club MVP Bonus");
         case ClubRewardType::YESTERDAY:
             return clubtext::Text("clubs_yesterdays_bonus", "Yesterday's Milestone Bonus");
         case ClubRewardType::COMMENDABLE:
-        case ClubRewardType::COMMENDATION: return {};
+        case ClubRewardType::COMMENDATION:
+            return {};
     }
     return {};
 }

@@ -19,7 +19,8 @@ ClubScoreNotificationManager* ClubScoreNotificationManager::Instance() {
 
 std::string ClubScoreNotificationManager::ReasonText(ContributionCondition condition) {
     switch (condition) {
-        case ContributionCondition::LEVEL_UP: return Localization::Localize("LEVEL_UP", "LEVEL_UP");
+        case ContributionCondition::LEVEL_UP:
+            return Localization::Localize("LEVEL_UP", "LEVEL_UP");
         case ContributionCondition::PURCHASE_PACKAGE:
             return Localization::Localize("made_purchase", "made_purchase");
         case ContributionCondition::BONUS_COLLECT:

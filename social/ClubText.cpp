@@ -25,10 +25,14 @@ std::string GetOrdinal(std::int32_t num) {
     const std::int64_t tens = n % 100;
     if (tens == 11 || tens == 12 || tens == 13) return "th";
     switch (n % 10) {
-        case 1: return "st";
-        case 2: return "nd";
-        case 3: return "rd";
-        default: return "th";
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
     }
 }
 
@@ -36,7 +40,9 @@ std::string ShortNumber(std::int32_t value) {
     return value > 9999 ? fmt::format("{}K", value / 1000) : std::to_string(value);
 }
 
-std::string Grouped(std::int64_t value) { return engine::Decimal(value).Format("#,##0"); }
+std::string Grouped(std::int64_t value) {
+    return engine::Decimal(value).Format("#,##0");
+}
 
 std::string EscapeTags(std::string_view name) {
     return ReplaceAll(std::string(name), "[", kBracketBreak);
@@ -47,7 +53,8 @@ std::string NamesText(const std::vector<std::string>& names) {
     const std::string andText = Text("thank_and", "and");
     const auto name = [&](std::size_t i) { return EscapeTags(names[i]); };
     switch (names.size()) {
-        case 1: return fmt::format("{}{}{}", kBlue, name(0), kWhite);
+        case 1:
+            return fmt::format("{}{}{}", kBlue, name(0), kWhite);
         case 2:
             return fmt::format("{}{} {}{} {}{}{}", kBlue, name(0), kWhite, andText, kBlue, name(1),
                                kWhite);

@@ -18,7 +18,9 @@ struct HandlerState {
     ClubsBonusHandler::VipClubPoints vipClubPoints = [](std::int32_t) { return 0; };
 };
 
-HandlerState& State() { return engine::EngineState<HandlerState>(); }
+HandlerState& State() {
+    return engine::EngineState<HandlerState>();
+}
 
 bool EarnsVipPoints(Consumable kind) {
     switch (kind) {
@@ -49,9 +51,9 @@ std::int32_t ClubsBonusHandler::Contribution(double salePrice, std::int32_t vipL
     const double pricePoints =
         std::clamp(dollars * ClubManager::ClubPointsEarned_PurchaseMultiplier, 0.0,
                    static_cast<double>(std::numeric_limits<std::int32_t>::max()));
-    return static_cast<std::int32_t>(std::min<std::int64_t>(
-        levelPoints + static_cast<std::int64_t>(pricePoints),
-        std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(levelPoints + static_cast<std::int64_t>(pricePoints),
+                               std::numeric_limits<std::int32_t>::max()));
 }
 
 void ClubsBonusHandler::ProcessPurchase(PurchaseModel& currentPurchase) {

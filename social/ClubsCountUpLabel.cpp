@@ -13,7 +13,9 @@ void ClubsCountUpLabel::Start() {
     if (!uiLabel) uiLabel = &gameObject().AddComponent<engine::ui::UILabel>();
 }
 
-void ClubsCountUpLabel::OnEnable() { SetText(targetValue); }
+void ClubsCountUpLabel::OnEnable() {
+    SetText(targetValue);
+}
 
 void ClubsCountUpLabel::SetText(std::int64_t val) {
     targetValue = val;
@@ -29,7 +31,8 @@ engine::Routine ClubsCountUpLabel::Count(std::int64_t to) {
     while (countDuration > 0 && elapsed < countDuration) {
         const float t = static_cast<float>(elapsed / countDuration);
         const double eased = engine::tween::Evaluate(easeType, t);
-        Show(static_cast<std::int64_t>(std::llround(from + (static_cast<double>(to) - from) * eased)));
+        Show(static_cast<std::int64_t>(
+            std::llround(from + (static_cast<double>(to) - from) * eased)));
         co_await engine::WaitForFrames{};
         elapsed += engine::Time::deltaTime();
     }
@@ -37,7 +40,8 @@ engine::Routine ClubsCountUpLabel::Count(std::int64_t to) {
 }
 
 void ClubsCountUpLabel::Show(std::int64_t value) {
-    if (uiLabel) uiLabel->SetText(prefixString + engine::Decimal(value).Format(formatString) + suffixString);
+    if (uiLabel)
+        uiLabel->SetText(prefixString + engine::Decimal(value).Format(formatString) + suffixString);
 }
 
 }  // namespace zentorra

@@ -11,7 +11,9 @@
 namespace zentorra {
 namespace {
 
-std::string Plus(const engine::Decimal& points) { return "+" + points.Format("#,##0"); }
+std::string Plus(const engine::Decimal& points) {
+    return "+" + points.Format("#,##0");
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ void ClubsLevelUpFrictionless::SetUp(std::int32_t clubPoints) {
     gameObject().SetActive(true);
 }
 
-void ClubsLevelUpFrictionless::OnEnable() { Begin(); }
+void ClubsLevelUpFrictionless::OnEnable() {
+    Begin();
+}
 
 void ClubsLevelUpFrictionless::Begin() {
     if (!ClubGates::AwardsUnlocked()) {
@@ -50,14 +54,17 @@ void ClubsLevelUpFrictionless::Begin() {
     count_ = StartCoroutine(CountUp());
 }
 
-void ClubsLevelUpFrictionless::OnDisable() { StopCoroutine(count_); }
+void ClubsLevelUpFrictionless::OnDisable() {
+    StopCoroutine(count_);
+}
 
 engine::Routine ClubsLevelUpFrictionless::CountUp() {
     const double points = clubPointsAwarded.ToDouble();
     const double step = countDuration > 0 ? points / countDuration : points;
     double shown = 0;
     while (shown < points) {
-        if (clubPointsLabel) clubPointsLabel->SetText(Plus(engine::Decimal(static_cast<std::int64_t>(shown))));
+        if (clubPointsLabel)
+            clubPointsLabel->SetText(Plus(engine::Decimal(static_cast<std::int64_t>(shown))));
         co_await engine::WaitForFrames{};
         shown += step * engine::Time::deltaTime();
     }
@@ -72,6 +79,8 @@ void ClubsLevelUpFrictionless::OnCountUpComplete() {
     }
 }
 
-void ClubsLevelUpFrictionless::CloseClubs() { gameObject().SetActive(false); }
+void ClubsLevelUpFrictionless::CloseClubs() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace zentorra

@@ -1,23 +1,23 @@
 #include "social/ClubsScene.h"
 
 #include "engine/core/Templates.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "social/AvatarManager.h"
 #include "social/ClubBonusPlate.h"
-#include "social/ClubsCountUpLabel.h"
 #include "social/ClubDailyReport.h"
 #include "social/ClubEventPages.h"
+#include "social/ClubsCountUpLabel.h"
 #include "social/UIClub.h"
+#include "social/UIClubButton.h"
 #include "social/UIClubCompetitiveRanking.h"
 #include "social/UIClubPlate.h"
-#include "social/UIClubsProfile.h"
 #include "social/UIClubsBoard.h"
-#include "social/UIClubButton.h"
+#include "social/UIClubsProfile.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {
@@ -43,7 +43,8 @@ engine::ui::UILabel& Label(GameObject& parent, std::string name, Vec3 at, float 
 }
 
 engine::ui::UISprite& Avatar(GameObject& parent, std::string name, Vec3 at, float side, int depth) {
-    auto& sprite = windows::AddSprite(parent, std::move(name), at, {side, side}, {1, 1, 1, 1}, depth);
+    auto& sprite =
+        windows::AddSprite(parent, std::move(name), at, {side, side}, {1, 1, 1, 1}, depth);
     sprite.SetAtlas(AvatarManager::PlaceholderAtlas());
     return sprite;
 }
@@ -53,14 +54,18 @@ ClubBonusPlate& Plate(GameObject& parent, std::string name, const std::string& a
     GameObject& object = windows::AddChild(parent, std::move(name), {0, -250, 0});
     windows::AddSprite(object, "Background", {}, {1100, 300}, kPlate, 2);
     auto& plate = object.AddComponent<ClubBonusPlate>();
-    plate.nameLabel = Label(object, "Name", {withAvatar ? 60.0F : 0.0F, 50, 0}, 34, {1, 1, 1, 1}, 850);
+    plate.nameLabel =
+        Label(object, "Name", {withAvatar ? 60.0F : 0.0F, 50, 0}, 34, {1, 1, 1, 1}, 850);
     plate.nameLabel->SetMultiLine(true);
     plate.amountLabel = Label(object, "Amount", {0, -20, 0}, 56, kGold);
     if (withAvatar) plate.avatarSprite = Avatar(object, "Avatar", {-440, 40, 0}, 150, 3);
     const engine::Ref<ClubBonusPlate> self(plate);
-    windows::AddButton(object, "Action", {0, -100, 0}, {360, 80}, action, [self, onTap] {
-        if (ClubBonusPlate* p = self.Get()) (p->*onTap)();
-    }, 3);
+    windows::AddButton(
+        object, "Action", {0, -100, 0}, {360, 80}, action,
+        [self, onTap] {
+            if (ClubBonusPlate* p = self.Get()) (p->*onTap)();
+        },
+        3);
     object.SetActive(false);
     return plate;
 }
@@ -96,7 +101,8 @@ std::shared_ptr<engine::ui::UIAtlas> TilesAtlas() {
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 12; ++x) {
             const std::size_t at = static_cast<std::size_t>((y * 12 + x) * 4);
-            for (int c = 0; c < 3; ++c) pixels[at + static_cast<std::size_t>(c)] = colours[x / 4][c];
+            for (int c = 0; c < 3; ++c)
+                pixels[at + static_cast<std::size_t>(c)] = colours[x / 4][c];
             pixels[at + 3] = 255;
         }
     }
@@ -153,12 +159,18 @@ Page& EventPage(GameObject& menu, UIClubEventHandler& handler, const std::string
     page.count = rows;
     page.test = true;
     const engine::Ref<Page> self(page);
-    windows::AddButton(object, "Previous", {-700, -450, 0}, {200, 80}, "<", [self] {
-        if (Page* p = self.Get()) p->PreviousPage();
-    }, 4);
-    windows::AddButton(object, "Next", {700, -450, 0}, {200, 80}, ">", [self] {
-        if (Page* p = self.Get()) p->NextPage();
-    }, 4);
+    windows::AddButton(
+        object, "Previous", {-700, -450, 0}, {200, 80}, "<",
+        [self] {
+            if (Page* p = self.Get()) p->PreviousPage();
+        },
+        4);
+    windows::AddButton(
+        object, "Next", {700, -450, 0}, {200, 80}, ">",
+        [self] {
+            if (Page* p = self.Get()) p->NextPage();
+        },
+        4);
     handler.pages.emplace_back(page);
     return page;
 }
@@ -168,8 +180,10 @@ Page& EventPage(GameObject& menu, UIClubEventHandler& handler, const std::string
 void RegisterClubPlateTemplates() {
     engine::RegisterTemplate(UIClubPlate::kTemplate, BuildClubPlate);
     engine::RegisterTemplate(UIClubRankPlate::kTemplate, BuildClubRankPlate);
-    engine::RegisterTemplate(kSelectionPlate, [](GameObject& root) { EventPlate<UIEventSelectionPlate>(root, 3); });
-    engine::RegisterTemplate(kDetailPlate, [](GameObject& root) { EventPlate<UIEventDetailPlate>(root, 2); });
+    engine::RegisterTemplate(kSelectionPlate,
+                             [](GameObject& root) { EventPlate<UIEventSelectionPlate>(root, 3); });
+    engine::RegisterTemplate(kDetailPlate,
+                             [](GameObject& root) { EventPlate<UIEventDetailPlate>(root, 2); });
     engine::RegisterTemplate(kEventRankPlate, [](GameObject& root) {
         auto& plate = EventPlate<UIEventRankPlate>(root, 4);
         plate.background = root.FindChild("Background")->GetComponent<engine::ui::UISprite>();
@@ -195,9 +209,12 @@ UIClubEventHandler& BuildClubEventMenu(GameObject& parent) {
     EventPage<UIEventRankPage>(menu, handler, "Club Ranks", kEventRankPlate, 10);
     EventPage<UIEventPointsPage>(menu, handler, "Member Points", kMemberPlate, 8);
     const engine::Ref<UIClubEventHandler> self(handler);
-    windows::AddButton(menu, "Close", {850, 480, 0}, {160, 80}, "Close", [self] {
-        if (UIClubEventHandler* h = self.Get()) h->ExitMenu();
-    }, 4);
+    windows::AddButton(
+        menu, "Close", {850, 480, 0}, {160, 80}, "Close",
+        [self] {
+            if (UIClubEventHandler* h = self.Get()) h->ExitMenu();
+        },
+        4);
     return handler;
 }
 
@@ -222,9 +239,18 @@ UIClubsBoard& BuildMembersBoard(GameObject& parent) {
         engine::ui::UILabel* caption =
             tab.gameObject().Parent()->FindChild("Caption")->GetComponent<engine::ui::UILabel>();
         const engine::Ref<GameObject> overlayObject(overlay.gameObject());
-        if (i == 0) { board.hourlyOverlay = overlayObject; board.hourlyLabel = caption; }
-        if (i == 1) { board.dailyOverlay = overlayObject; board.dailyLabel = caption; }
-        if (i == 2) { board.weeklyOverlay = overlayObject; board.weeklyLabel = caption; }
+        if (i == 0) {
+            board.hourlyOverlay = overlayObject;
+            board.hourlyLabel = caption;
+        }
+        if (i == 1) {
+            board.dailyOverlay = overlayObject;
+            board.dailyLabel = caption;
+        }
+        if (i == 2) {
+            board.weeklyOverlay = overlayObject;
+            board.weeklyLabel = caption;
+        }
     }
     board.dailyOverlay->SetActive(false);
     board.timeLeft = Label(view, "TimeLeft", {0, 380, 0}, 40, kGold);
@@ -241,8 +267,10 @@ UIClubCompetitiveRanking& BuildClubLeaderboard(GameObject& parent) {
     GameObject& view = windows::AddChild(holder, "Ranking");
     GameObject& content = windows::AddChild(view, "Content");
     content.SetActive(false);
-    const std::pair<const char*, float> columns[] = {{"Top three", -620}, {"Your rank", 0}, {"Top ten", 620}};
-    for (const auto& [title, x] : columns) Label(content, title, {x, 470, 0}, 40, kGold).SetText(title);
+    const std::pair<const char*, float> columns[] = {
+        {"Top three", -620}, {"Your rank", 0}, {"Top ten", 620}};
+    for (const auto& [title, x] : columns)
+        Label(content, title, {x, 470, 0}, 40, kGold).SetText(title);
     auto& ranking = view.AddComponent<UIClubCompetitiveRanking>();
     ranking.childTween = content;
     ranking.TopThreeGrid = Grid(content, "TopThree", {-620, 400, 0}, 70);
@@ -308,7 +336,8 @@ UIClub& BuildClubScreen(GameObject& parent) {
     }
 
     club.clubReward = Plate(group, "BonusPlate", "Collect", &ClubBonusPlate::CollectBonus, false);
-    club.clubCommendable = Plate(group, "ThanksToGive", "Thank You", &ClubBonusPlate::ThankYou, true);
+    club.clubCommendable =
+        Plate(group, "ThanksToGive", "Thank You", &ClubBonusPlate::ThankYou, true);
     club.clubCommendation = Plate(group, "ThanksReceived", "OK", &ClubBonusPlate::DismissOK, false);
     GameObject& next = windows::AddChild(group, "NextReward", {0, -250, 0});
     windows::AddSprite(next, "Background", {}, {1100, 300}, kPanel, 2);
@@ -344,9 +373,12 @@ UIClub& BuildClubScreen(GameObject& parent) {
     Label(welcome, "Title", {0, 80, 0}, 44, {1, 1, 1, 1}, 0, 6).SetText("Welcome to your club!");
     club.welcomeBonusAmountLabel = Label(welcome, "Amount", {0, 0, 0}, 60, kGold, 0, 6);
     const engine::Ref<UIClub> self(club);
-    windows::AddButton(welcome, "Collect", {0, -100, 0}, {360, 80}, "Collect", [self] {
-        if (UIClub* c = self.Get()) c->welcomeBonusCollect();
-    }, 6);
+    windows::AddButton(
+        welcome, "Collect", {0, -100, 0}, {360, 80}, "Collect",
+        [self] {
+            if (UIClub* c = self.Get()) c->welcomeBonusCollect();
+        },
+        6);
     club.welcomeBonusPlate = welcome;
     welcome.SetActive(false);
     GameObject& tip = windows::AddChild(screen, "EarnPointsTip", {0, -450, 0});
@@ -371,10 +403,12 @@ void BuildClubsScene() {
     GameObject& leaderboard = *BuildClubLeaderboard(root.gameObject()).gameObject().Parent();
     BuildDailyReport(root.gameObject());
     const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(root.gameObject()));
-    windows::AddButton(club.gameObject(), "EventsButton", {-450, -470, 0}, {300, 80}, "Events",
-                       [events] {
-                           if (UIClubEventHandler* handler = events.Get()) handler->EnterMenu();
-                       }, 4);
+    windows::AddButton(
+        club.gameObject(), "EventsButton", {-450, -470, 0}, {300, 80}, "Events",
+        [events] {
+            if (UIClubEventHandler* handler = events.Get()) handler->EnterMenu();
+        },
+        4);
     // The pages open over the club screen and close back to it.
     const std::pair<const char*, GameObject*> pages[] = {{"Members", &members},
                                                          {"Leaderboard", &leaderboard}};
@@ -382,18 +416,25 @@ void BuildClubsScene() {
     for (const auto& [caption, page] : pages) {
         page->AddComponent<engine::ui::UIPanel>().SetDepth(50);
         const engine::Ref<GameObject> target(page);
-        windows::AddButton(club.gameObject(), std::string(caption) + "Button", {x, -470, 0},
-                           {300, 80}, caption, [target] {
-                               if (target) target->SetActive(true);
-                           }, 4);
-        windows::AddButton(*page, "Close", {850, 480, 0}, {160, 80}, "Close", [target] {
-            if (target) target->SetActive(false);
-        }, 4);
+        windows::AddButton(
+            club.gameObject(), std::string(caption) + "Button", {x, -470, 0}, {300, 80}, caption,
+            [target] {
+                if (target) target->SetActive(true);
+            },
+            4);
+        windows::AddButton(
+            *page, "Close", {850, 480, 0}, {160, 80}, "Close",
+            [target] {
+                if (target) target->SetActive(false);
+            },
+            4);
         x += 340;
     }
     club.gameObject().SetActive(true);
 }
 
-void RegisterClubsScene() { engine::SceneManager::RegisterScene(UIClubButton::kClubsScene, BuildClubsScene); }
+void RegisterClubsScene() {
+    engine::SceneManager::RegisterScene(UIClubButton::kClubsScene, BuildClubsScene);
+}
 
 }  // namespace zentorra

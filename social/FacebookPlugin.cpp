@@ -24,7 +24,9 @@ struct SocialState {
     std::string userFbid;
 };
 
-SocialState& State() { return engine::EngineState<SocialState>(); }
+SocialState& State() {
+    return engine::EngineState<SocialState>();
+}
 
 std::vector<std::string> SplitAtCommas(const std::string& text) {
     std::vector<std::string> pieces;
@@ -84,7 +86,8 @@ void FacebookPlugin::init(const std::string& gameObjectName) {
     platform::SocialNetworkSdk& sdk = platform::SocialNetworkSdk::Current();
     if (!sdk.Available()) return;
     const ApplicationConfig* config = App::Config();
-    const std::string permissions = config != nullptr ? config->facebook_permissions : std::string();
+    const std::string permissions =
+        config != nullptr ? config->facebook_permissions : std::string();
     if (!permissions.empty()) state.loginReadPermissions = SplitAtCommas(permissions);
     const std::string appId = config != nullptr ? config->facebook_app_id : std::string();
     engine::log::Info("FbSDK - Initializing App ID " + appId);
@@ -92,7 +95,9 @@ void FacebookPlugin::init(const std::string& gameObjectName) {
     sdk.Init(appId, &InitComplete);
 }
 
-bool FacebookPlugin::initialized() { return State().initialized; }
+bool FacebookPlugin::initialized() {
+    return State().initialized;
+}
 
 std::string FacebookPlugin::AvailableTask() {
     const std::string task = State().task;
@@ -117,13 +122,19 @@ const std::vector<std::string>& FacebookPlugin::loginReadPermissions() {
     return State().loginReadPermissions;
 }
 
-const std::string& FacebookPlugin::userFbid() { return State().userFbid; }
-void FacebookPlugin::userFbid(std::string fbid) { State().userFbid = std::move(fbid); }
+const std::string& FacebookPlugin::userFbid() {
+    return State().userFbid;
+}
+void FacebookPlugin::userFbid(std::string fbid) {
+    State().userFbid = std::move(fbid);
+}
 
 void FacebookPlugin::InstallAsTaskPlugin() {
     platform::FacebookPlugin::Install(std::make_unique<TaskPlugin>());
 }
 
-void FacebookPlugin::Reset() { State() = SocialState{}; }
+void FacebookPlugin::Reset() {
+    State() = SocialState{};
+}
 
 }  // namespace zentorra

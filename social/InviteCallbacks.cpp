@@ -17,7 +17,9 @@ InviteCallbacks& InviteCallbacks::Attach() {
     return object->AddComponent<InviteCallbacks>();
 }
 
-void InviteCallbacks::Awake() { Answers(kMessage, &InviteCallbacks::inviteResult); }
+void InviteCallbacks::Awake() {
+    Answers(kMessage, &InviteCallbacks::inviteResult);
+}
 
 void InviteCallbacks::inviteResult(const std::string& jsonResult) {
     SocialReceipt::Instance().inviteResult(jsonResult);

@@ -1,5 +1,7 @@
 #include "social/LeaderboardLogic.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -7,8 +9,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/DateTimeCheat.h"
@@ -49,9 +49,13 @@ struct LogicState {
     bool initialized = false;
 };
 
-LogicState& State() { return engine::EngineState<LogicState>(); }
+LogicState& State() {
+    return engine::EngineState<LogicState>();
+}
 
-engine::DateTime Now() { return DateTimeCheat::UtcNow(); }
+engine::DateTime Now() {
+    return DateTimeCheat::UtcNow();
+}
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
@@ -60,7 +64,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 // Whole seconds since the epoch of the boards; 0 before it.
 std::int64_t SecondsSinceDawn(const engine::DateTime& now) {
-    const auto span = std::chrono::floor<std::chrono::seconds>(now - LeaderboardLogic::DawnOfTime());
+    const auto span =
+        std::chrono::floor<std::chrono::seconds>(now - LeaderboardLogic::DawnOfTime());
     return std::max<std::int64_t>(0, span.count());
 }
 
@@ -112,8 +117,12 @@ void Post(NotificationName name, std::shared_ptr<Hashtable> data) {
     }
 }
 
-std::string IndexKey(const std::string& name) { return name + "_leaderboard_index"; }
-std::string AmountKey(const std::string& name) { return name + "_leaderboard_amount"; }
+std::string IndexKey(const std::string& name) {
+    return name + "_leaderboard_index";
+}
+std::string AmountKey(const std::string& name) {
+    return name + "_leaderboard_amount";
+}
 
 LeaderboardData NewLeaderboard(const std::string& name) {
     Player* player = App::Player();
@@ -161,8 +170,8 @@ std::pair<std::int32_t, std::int32_t> Thresholds(const storage::JsonDictionary& 
 std::int32_t Positions(const storage::JsonDictionary& knob, const std::string& key) {
     const std::int32_t positions = knob.getInt(key, 0);
     if (positions > LeaderboardLogic::kMaxPositions) {
-        engine::log::Warning(fmt::format("LeaderboardLogic: {} of {} capped at {}", key,
-                                         positions, LeaderboardLogic::kMaxPositions));
+        engine::log::Warning(fmt::format("LeaderboardLogic: {} of {} capped at {}", key, positions,
+                                         LeaderboardLogic::kMaxPositions));
         return LeaderboardLogic::kMaxPositions;
     }
     return std::max(positions, 0);
@@ -180,8 +189,8 @@ LeaderboardPlayer::LeaderboardPlayer(std::int32_t position, const LeaderboardSet
       rand_(seed),
       periodMinutes_(board.minutes) {
     if (board.minutes > 0) {
-        low_ = static_cast<std::int32_t>(std::floor(static_cast<float>(board.lowThreshold) /
-                                                    static_cast<float>(board.minutes)));
+        low_ = static_cast<std::int32_t>(
+            std::floor(static_cast<float>(board.lowThreshold) / static_cast<float>(board.minutes)));
         high_ = static_cast<std::int32_t>(std::floor(static_cast<float>(board.highThreshold) /
                                                      static_cast<float>(board.minutes)));
     }
@@ -359,13 +368,29 @@ void LeaderboardLogic::PlayerWin(const Decimal& winAmount) {
     Update(true);
 }
 
-bool LeaderboardLogic::initialized() { return State().initialized; }
-std::int64_t LeaderboardLogic::hoursSinceDawn() { return State().clock.hours; }
-std::int64_t LeaderboardLogic::daysSinceDawn() { return State().clock.days; }
-std::int64_t LeaderboardLogic::weeksSinceDawn() { return State().clock.weeks; }
-std::int32_t LeaderboardLogic::currentDay() { return State().clock.day; }
-std::int32_t LeaderboardLogic::currentHour() { return State().clock.hour; }
-std::int32_t LeaderboardLogic::currentMinute() { return State().clock.minute; }
-void LeaderboardLogic::Reset() { State() = LogicState{}; }
+bool LeaderboardLogic::initialized() {
+    return State().initialized;
+}
+std::int64_t LeaderboardLogic::hoursSinceDawn() {
+    return State().clock.hours;
+}
+std::int64_t LeaderboardLogic::daysSinceDawn() {
+    return State().clock.days;
+}
+std::int64_t LeaderboardLogic::weeksSinceDawn() {
+    return State().clock.weeks;
+}
+std::int32_t LeaderboardLogic::currentDay() {
+    return State().clock.day;
+}
+std::int32_t LeaderboardLogic::currentHour() {
+    return State().clock.hour;
+}
+std::int32_t LeaderboardLogic::currentMinute() {
+    return State().clock.minute;
+}
+void LeaderboardLogic::Reset() {
+    State() = LogicState{};
+}
 
 }  // namespace zentorra

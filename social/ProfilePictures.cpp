@@ -22,7 +22,9 @@ struct PictureState {
     std::map<std::string, std::shared_ptr<net::ImageRequest>> requestsByFbid;
 };
 
-PictureState& State() { return engine::EngineState<PictureState>(); }
+PictureState& State() {
+    return engine::EngineState<PictureState>();
+}
 
 void Deliver(const std::string& fbid, const engine::Texture& picture) {
     auto found = State().texturesByFbid.find(fbid);
@@ -37,8 +39,8 @@ void Deliver(const std::string& fbid, const engine::Texture& picture) {
 
 engine::ui::UITexture& PictureWidget(engine::ui::UISprite& sprite) {
     engine::GameObject* parent = sprite.gameObject().Parent();
-    engine::GameObject* child = parent != nullptr ? parent->FindChild(ProfilePictures::kChildName)
-                                                  : nullptr;
+    engine::GameObject* child =
+        parent != nullptr ? parent->FindChild(ProfilePictures::kChildName) : nullptr;
     if (child == nullptr) {
         child = &engine::GameObject::Create(ProfilePictures::kChildName);
         child->SetParent(parent);
@@ -55,8 +57,12 @@ engine::ui::UITexture& PictureWidget(engine::ui::UISprite& sprite) {
 
 }  // namespace
 
-void ProfilePictures::SetPictureHost(std::string host) { State().host = std::move(host); }
-const std::string& ProfilePictures::PictureHost() { return State().host; }
+void ProfilePictures::SetPictureHost(std::string host) {
+    State().host = std::move(host);
+}
+const std::string& ProfilePictures::PictureHost() {
+    return State().host;
+}
 
 bool ProfilePictures::ReplaceAvatarWithProfilePic(engine::ui::UISprite* avatarSprite,
                                                   const std::string& fbid) {

@@ -17,7 +17,9 @@ struct ShareState {
     std::shared_ptr<net::ImageRequest> request;
 };
 
-ShareState& State() { return engine::EngineState<ShareState>(); }
+ShareState& State() {
+    return engine::EngineState<ShareState>();
+}
 
 void onImageLoaded(const std::string&, const std::optional<engine::Texture>& texture) {
     if (texture) State().picture = std::make_shared<const engine::Texture>(*texture);
@@ -37,7 +39,11 @@ void ShareViralPopup::Init() {
                                                 kPictureFile, &onImageLoaded, false, false, true);
 }
 
-bool ShareViralPopup::imageSuccess() { return State().picture != nullptr; }
-std::shared_ptr<const engine::Texture> ShareViralPopup::picture() { return State().picture; }
+bool ShareViralPopup::imageSuccess() {
+    return State().picture != nullptr;
+}
+std::shared_ptr<const engine::Texture> ShareViralPopup::picture() {
+    return State().picture;
+}
 
 }  // namespace zentorra

@@ -1,9 +1,9 @@
 #include "social/SocialComponents.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "app/server/ServerHandler.h"
 #include "engine/loop/Engine.h"

@@ -1,13 +1,13 @@
 #include "social/SocialReceipt.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <limits>
 #include <optional>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/player/Player.h"
@@ -31,7 +31,9 @@ struct ReceiptState {
     engine::Ref<SocialReceipt> made;
 };
 
-ReceiptState& State() { return engine::EngineState<ReceiptState>(); }
+ReceiptState& State() {
+    return engine::EngineState<ReceiptState>();
+}
 
 // A count the inviter wrote as any value whose text is an integer; below 0 counts as 0.
 std::optional<std::int64_t> Count(const engine::JsonObject& result, std::string_view key) {
@@ -45,10 +47,13 @@ std::optional<std::int64_t> Count(const engine::JsonObject& result, std::string_
 }
 
 void Track(const std::string& event, const std::string& property, std::int64_t value) {
-    if (TrackerManager* tracker = App::Tracker()) tracker->track(event, property, std::to_string(value));
+    if (TrackerManager* tracker = App::Tracker())
+        tracker->track(event, property, std::to_string(value));
 }
 
-engine::DateTime Now() { return engine::Clock::Current().UtcNow(); }
+engine::DateTime Now() {
+    return engine::Clock::Current().UtcNow();
+}
 
 }  // namespace
 
@@ -57,14 +62,16 @@ SocialReceipt& SocialReceipt::Instance() {
     if (SocialReceipt* made = State().made.Get()) return *made;
     engine::log::Warning(
         "COULDN'T FIND AN INSTANCE OF SOCIALRECEIPT. CREATING A NON-INCENTIVIZED ONE.");
-    auto& receipt =
-        engine::GameObject::Create("SocialReceipt (non-incentivized)").AddComponent<SocialReceipt>();
+    auto& receipt = engine::GameObject::Create("SocialReceipt (non-incentivized)")
+                        .AddComponent<SocialReceipt>();
     receipt.Incentivized = false;
     State().made = receipt;
     return receipt;
 }
 
-engine::ui::Callbacks<>& SocialReceipt::InviteSucceeded() { return State().inviteSucceeded; }
+engine::ui::Callbacks<>& SocialReceipt::InviteSucceeded() {
+    return State().inviteSucceeded;
+}
 
 void SocialReceipt::SetGrantedWindow(GrantedWindow window) {
     State().grantedWindow = std::move(window);
@@ -100,10 +107,12 @@ bool SocialReceipt::inviteResult(const std::string& jsonResult) {
         const std::int64_t amount = std::min<std::int64_t>(
             static_cast<std::int64_t>(inviteMultiplier) * (*sms + *email), maxAwardableCredits);
         player->AddCredits(engine::Decimal(amount), "");
-        if (const auto& window = State().grantedWindow) window("Friendship Confirmed!", amount, "OK");
+        if (const auto& window = State().grantedWindow)
+            window("Friendship Confirmed!", amount, "OK");
         Track("Inviter Receive Reward", "Amount", amount);
     }
-    if (!InviteSucceeded().Empty()) engine::log::Info("SocialReceipt: telling the invite's listeners");
+    if (!InviteSucceeded().Empty())
+        engine::log::Info("SocialReceipt: telling the invite's listeners");
     InviteSucceeded()();
     engine::Prefs::Current().SetString(viralsSentKey, Now().Format(kInvariantDate));
     // The reward and the invite's time reach the disk together.

@@ -15,16 +15,22 @@
 
 namespace zentorra {
 
-void ConnectToFacebook::OnEnable() { HideUnlessLogin(); }
+void ConnectToFacebook::OnEnable() {
+    HideUnlessLogin();
+}
 
-void ConnectToFacebook::OnApplicationPause(bool) { HideUnlessLogin(); }
+void ConnectToFacebook::OnApplicationPause(bool) {
+    HideUnlessLogin();
+}
 
 void ConnectToFacebook::HideUnlessLogin() {
-    if (FacebookPlugin::AvailableTask() != FacebookPlugin::TASK_LOGIN) gameObject().SetActive(false);
+    if (FacebookPlugin::AvailableTask() != FacebookPlugin::TASK_LOGIN)
+        gameObject().SetActive(false);
 }
 
 void ConnectToFacebook::OnClick() {
-    if (FacebookPlugin::AvailableTask() == FacebookPlugin::TASK_LOGIN) FacebookPlugin::PerformTask();
+    if (FacebookPlugin::AvailableTask() == FacebookPlugin::TASK_LOGIN)
+        FacebookPlugin::PerformTask();
 }
 
 std::string FacebookLoginPopup::RewardText() {
@@ -38,7 +44,9 @@ void FacebookLoginPopup::OnEnable() {
     if (creditsAmountLabel) creditsAmountLabel->SetText(RewardText());
 }
 
-void FacebookLoginPopup::Close() { gameObject().SetActive(false); }
+void FacebookLoginPopup::Close() {
+    gameObject().SetActive(false);
+}
 
 void UpdateProfilePopup::Awake() {
     engine::Prefs::Current().SetString(ClubManager::kChangeProfileKey, "");
@@ -64,7 +72,9 @@ void InviteGroupPopup::Activate() {
     }
 }
 
-void InviteGroupPopup::HandleSocialReceiptInviteSucceeded() { gameObject().SetActive(false); }
+void InviteGroupPopup::HandleSocialReceiptInviteSucceeded() {
+    gameObject().SetActive(false);
+}
 
 void ViralPopupPopper::Awake() {
     Answers("CheckVirals", &ViralPopupPopper::CheckVirals);

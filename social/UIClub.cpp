@@ -1,9 +1,9 @@
 #include "social/UIClub.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
@@ -63,8 +63,12 @@ void PostStats() {
 
 }  // namespace
 
-bool UIClub::UserIsClubsNoob() { return ClubManager::IsClubsNewcomer(); }
-bool UIClub::UserMeetsClubRequirements() { return ClubGates::UserMeetsClubRequirements(); }
+bool UIClub::UserIsClubsNoob() {
+    return ClubManager::IsClubsNewcomer();
+}
+bool UIClub::UserMeetsClubRequirements() {
+    return ClubGates::UserMeetsClubRequirements();
+}
 
 void UIClub::Awake() {
     Answers("ShowBackButton", &UIClub::ShowBackButton);
@@ -76,9 +80,11 @@ void UIClub::Awake() {
 
 void UIClub::OnEnable() {
     const engine::Ref<UIClub> self(this);
-    ClubManager::sync([self](bool success) {
-        if (UIClub* screen = self.Get()) screen->onSyncCallback(success);
-    }, {}, true);
+    ClubManager::sync(
+        [self](bool success) {
+            if (UIClub* screen = self.Get()) screen->onSyncCallback(success);
+        },
+        {}, true);
     SetActive(spinnyLoadyScreen, true);
     Invoke("ShowBackButton", &UIClub::ShowBackButton, 1.0);
     Invoke("SyncTimedOut", &UIClub::SyncTimedOut, kSyncTimeoutSeconds);
@@ -91,11 +97,13 @@ void UIClub::OnDisable() {
     PostStats();
 }
 
-void UIClub::ShowBackButton() { SetActive(backButton, true); }
+void UIClub::ShowBackButton() {
+    SetActive(backButton, true);
+}
 
 void UIClub::SyncTimedOut() {
-    engine::log::Warning(fmt::format("Clubs didn't sync after waiting {} seconds.",
-                                     kSyncTimeoutSeconds));
+    engine::log::Warning(
+        fmt::format("Clubs didn't sync after waiting {} seconds.", kSyncTimeoutSeconds));
     onSyncCallback(false);
 }
 
@@ -119,8 +127,8 @@ void UIClub::onSyncCallback(bool success) {
     SetActive(currencyStatsView, newcomer);
     SetActive(earnClubPointsWelcomeTip, false);
     engine::Prefs& prefs = engine::Prefs::Current();
-    SetText(clubNameLabel, clubtext::EscapeTags(
-                               prefs.GetString(ClubManager::kClubNameKey, "Club Not Found!")));
+    SetText(clubNameLabel,
+            clubtext::EscapeTags(prefs.GetString(ClubManager::kClubNameKey, "Club Not Found!")));
     if (prefs.HasKey(ClubManager::kChangeProfileKey)) {
         SetActive(profileWindw, true);
         prefs.DeleteKey(ClubManager::kChangeProfileKey);
@@ -148,16 +156,15 @@ void UIClub::UpdateInfo() {
     oldXp_ = score;
     const std::int32_t last = ClubManager::lastThreshold();
     const std::int32_t next = ClubManager::nextThreshold();
-    const float progress = next > last ? static_cast<float>(score - last) /
-                                             static_cast<float>(next - last)
-                                       : 1.0F;
+    const float progress =
+        next > last ? static_cast<float>(score - last) / static_cast<float>(next - last) : 1.0F;
     if (xpSlider) xpSlider->SetFillAmount(std::clamp(progress, 0.0F, 1.0F));
     SetText(xpStartRangeLabel, ShortNumber(last));
     SetText(xpEndRangeLabel, ShortNumber(next));
     SetText(membersLabel, Localized("club_members", "{0} members",
                                     {std::to_string(ClubManager::clubUserCount())}));
-    SetText(nextRewardPoints, Localized("next_club_reward", "Next reward at {0} club points",
-                                        {ShortNumber(next)}));
+    SetText(nextRewardPoints,
+            Localized("next_club_reward", "Next reward at {0} club points", {ShortNumber(next)}));
     SetText(nextRewardCredits, "+" + std::to_string(ClubManager::nextReward()));
     SetMVPs();
     SetBonus();
@@ -203,10 +210,9 @@ void UIClub::SetBonus() {
             show(clubCommendable);
             const auto& list = ClubManager::commendables();
             if (clubCommendable) {
-                clubCommendable->SetInfo(ClubRewards::CommendableIds(),
-                                         ClubRewards::CommendableNames(),
-                                         ClubRewards::CommendableTotal(),
-                                         SpriteOf(list.front().avatarID), self, *plate);
+                clubCommendable->SetInfo(
+                    ClubRewards::CommendableIds(), ClubRewards::CommendableNames(),
+                    ClubRewards::CommendableTotal(), SpriteOf(list.front().avatarID), self, *plate);
             }
             break;
         }
@@ -257,7 +263,9 @@ void UIClub::OnSubmit(const std::string& name) {
     engine::Prefs::Current().SetString(ClubManager::kClubNameKey, name);
 }
 
-void UIClub::HideStatsView() { SetActive(currencyStatsView, false); }
+void UIClub::HideStatsView() {
+    SetActive(currencyStatsView, false);
+}
 
 void UIClub::Update() {
     if (++currentFrame_ < kFrameSkipper) return;

@@ -27,7 +27,9 @@ void UIClubButton::Awake() {
     callback(false, false);
 }
 
-void UIClubButton::OnDataReady() { dataReady_ = true; }
+void UIClubButton::OnDataReady() {
+    dataReady_ = true;
+}
 
 void UIClubButton::Update() {
     if (!dataReady_) return;
@@ -56,6 +58,8 @@ void UIClubButton::ShowSuccess(bool rewards) {
     if (clubLabel) clubLabel->SetText(Place("Club Rank: ", ClubManager::clubRank()));
 }
 
-void UIClubButton::OnClick() { SwitchScene(kClubsScene); }
+void UIClubButton::OnClick() {
+    SwitchScene(kClubsScene);
+}
 
 }  // namespace zentorra

@@ -33,7 +33,8 @@ void UIClubCompetitiveRanking::SetupPlates() {
     if (TopThreeGrid) ClearPlates(*TopThreeGrid);
     if (YourRankGrid) ClearPlates(*YourRankGrid);
     if (TopTenGrid) ClearPlates(*TopTenGrid);
-    if (TopThreeGrid) CreatePlates(ClubManager::getLeaderboardTop(3), *TopThreeGrid, kDefaultSprite);
+    if (TopThreeGrid)
+        CreatePlates(ClubManager::getLeaderboardTop(3), *TopThreeGrid, kDefaultSprite);
     if (YourRankGrid) CreatePlates(ClubManager::leaderboard(), *YourRankGrid, "");
     if (TopTenGrid) CreatePlates(ClubManager::getLeaderboardTop(10), *TopTenGrid, kDefaultSprite);
 }
@@ -53,14 +54,16 @@ void UIClubCompetitiveRanking::CreatePlates(const std::vector<ClubStat>& clubsLi
     engine::log::Info(fmt::format("Creating {} plates", clubsList.size()));
     engine::GameObject* mine = nullptr;
     for (std::size_t i = 0; i < clubsList.size(); ++i) {
-        engine::GameObject* object = engine::Instantiate(UIClubRankPlate::kTemplate, &grid.gameObject());
+        engine::GameObject* object =
+            engine::Instantiate(UIClubRankPlate::kTemplate, &grid.gameObject());
         if (object == nullptr) break;
         object->SetName(fmt::format("{:03}_ClubRankPlate", i));
         object->SetActive(true);
         const std::string sprite = !defaultSprite.empty() ? defaultSprite
                                    : i % 2 == 1           ? "tile_color_01"
                                                           : "tile_color_02";
-        if (auto* plate = object->GetComponent<UIClubRankPlate>()) plate->Init(clubsList[i], sprite);
+        if (auto* plate = object->GetComponent<UIClubRankPlate>())
+            plate->Init(clubsList[i], sprite);
         if (clubsList[i].myClub) mine = object;
     }
     grid.Reposition();

@@ -11,19 +11,18 @@
 namespace zentorra {
 
 void UIClubPlate::SetParams(std::int32_t ID, std::int32_t rankNum, std::int32_t level,
-                            std::int32_t contribution, const std::string& Name,
-                            std::int32_t vipLvl, const std::string& fbid) {
+                            std::int32_t contribution, const std::string& Name, std::int32_t vipLvl,
+                            const std::string& fbid) {
     const AvatarManager* avatars = AvatarManager::Instance();
     const std::string sprite = ID == AvatarManager::kFacebookIndex ? AvatarManager::kFacebookSprite
-                               : avatars != nullptr ? avatars->GetSpriteFromIndex(ID)
-                                                    : std::string();
+                               : avatars != nullptr                ? avatars->GetSpriteFromIndex(ID)
+                                                                   : std::string();
     SetParams(sprite, rankNum, level, contribution, Name, vipLvl, fbid);
     clubID = ID;
 }
 
-void UIClubPlate::SetParams(const std::string& spriteName, std::int32_t rankNum,
-                            std::int32_t level, std::int32_t contribution,
-                            const std::string& Name, std::int32_t vipLvl,
+void UIClubPlate::SetParams(const std::string& spriteName, std::int32_t rankNum, std::int32_t level,
+                            std::int32_t contribution, const std::string& Name, std::int32_t vipLvl,
                             const std::string& fbid) {
     if (clubRank) clubRank->SetText(fmt::format("{}.", rankNum));
     gameObject().SetName(fmt::format("{:03}_ClubPlate", rankNum));

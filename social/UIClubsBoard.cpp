@@ -1,9 +1,9 @@
 #include "social/UIClubsBoard.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/DateTimeCheat.h"
@@ -50,7 +50,8 @@ bool UIClubsBoard::MakePlates() {
     if (members == nullptr || members->empty() || !Grid) return false;
     engine::log::Info(fmt::format("Creating {} plates", members->size()));
     for (std::size_t i = 0; i < members->size(); ++i) {
-        engine::GameObject* plate = engine::Instantiate(UIClubPlate::kTemplate, &Grid->gameObject());
+        engine::GameObject* plate =
+            engine::Instantiate(UIClubPlate::kTemplate, &Grid->gameObject());
         if (plate == nullptr) break;
         plate->SetActive(true);
         plateList_.emplace_back(plate->GetComponent<UIClubPlate>());
@@ -76,10 +77,10 @@ void UIClubsBoard::RefreshDisplay(E_TIME_UNIT timeUnit) {
 
     const std::int32_t place = ClubManager::clubUserRank();
     if (playerRank) {
-        playerRank->SetText(clubtext::Localized(
-            "clubs_place", "{0} place with {1} points",
-            {std::to_string(place) + clubtext::GetOrdinal(place),
-             clubtext::Grouped(ClubManager::clubUserContribution())}));
+        playerRank->SetText(
+            clubtext::Localized("clubs_place", "{0} place with {1} points",
+                                {std::to_string(place) + clubtext::GetOrdinal(place),
+                                 clubtext::Grouped(ClubManager::clubUserContribution())}));
     }
     AvatarManager* avatars = AvatarManager::Instance();
     const std::string playerSprite = avatars != nullptr ? avatars->PlayerAvatar() : std::string();
@@ -141,11 +142,19 @@ void UIClubsBoard::Press(E_TIME_UNIT unit) {
     RefreshDisplay(unit);
 }
 
-void UIClubsBoard::PressHourly() { Press(E_TIME_UNIT::HOURLY); }
-void UIClubsBoard::PressDaily() { Press(E_TIME_UNIT::DAILY); }
-void UIClubsBoard::PressWeekly() { Press(E_TIME_UNIT::WEEKLY); }
+void UIClubsBoard::PressHourly() {
+    Press(E_TIME_UNIT::HOURLY);
+}
+void UIClubsBoard::PressDaily() {
+    Press(E_TIME_UNIT::DAILY);
+}
+void UIClubsBoard::PressWeekly() {
+    Press(E_TIME_UNIT::WEEKLY);
+}
 
-void UIClubsBoard::OnLeaderboardLogicUpdate() { RefreshDisplay(currentTimeUnit_); }
+void UIClubsBoard::OnLeaderboardLogicUpdate() {
+    RefreshDisplay(currentTimeUnit_);
+}
 
 void UIClubsBoard::OnDisable() {
     if (TrackerManager* tracker = App::Tracker()) {

@@ -1,8 +1,8 @@
 #include "social/UIClubsProfile.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+
+#include <utility>
 
 #include "app/App.h"
 #include "app/player/Player.h"
@@ -35,7 +35,9 @@ void UIClubsProfile::OpenProfile(std::int32_t ID) {
     if (nameLabel && player != nullptr) nameLabel->SetText(player->Properties().profile_name());
 }
 
-void UIClubsProfile::OnEditButton() { ShowButton(true, "save_name", "Save name"); }
+void UIClubsProfile::OnEditButton() {
+    ShowButton(true, "save_name", "Save name");
+}
 
 void UIClubsProfile::OnSaveButton() {
     ShowButton(false, "edit_name_lower", "Edit name");

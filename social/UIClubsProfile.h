@@ -34,7 +34,8 @@ public:
     // False, with a warning, when the sprite's atlas has no sprite of that name.
     static bool SetAvatarSprite(engine::ui::UISprite& sprite, const std::string& mName,
                                 bool makePixelPerfect);
-    static void SetAtlas(engine::ui::UISprite& mSprite, std::shared_ptr<engine::ui::UIAtlas> mAtlas);
+    static void SetAtlas(engine::ui::UISprite& mSprite,
+                         std::shared_ptr<engine::ui::UIAtlas> mAtlas);
 
     bool editing() const { return editing_; }
 

@@ -6,10 +6,10 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/core/Find.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "progression/features/FeatureLocker.h"
 #include "social/AvatarManager.h"
 #include "social/ClubDailyReport.h"
@@ -61,7 +61,8 @@ protected:
     T& OpenPage() {
         T& view = Find<T>();
         engine::GameObject* page = &view.gameObject();
-        while (page->Parent() != nullptr && page->Parent()->GetComponent<engine::ui::UIRoot>() == nullptr) {
+        while (page->Parent() != nullptr &&
+               page->Parent()->GetComponent<engine::ui::UIRoot>() == nullptr) {
             page = page->Parent();
         }
         page->SetActive(true);

@@ -1,10 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/Find.h"
 #include "engine/ui/UIGrid.h"
@@ -116,14 +115,16 @@ TEST_F(ClubEventPagesTest, OnlyTheTenthRankPlateIsGoldWithItsOptions) {
 
 TEST_F(ClubEventPagesTest, TheSelectionCountdownIsNotClamped) {
     const auto now = *engine::DateTime::Parse("2024-03-14T10:00:00Z");
-    EXPECT_EQ(UIEventSelectionPlate::TimeLeft(now, *engine::DateTime::Parse("2024-03-16T23:05:09Z")),
-              "02:13:05:09");
-    EXPECT_EQ(UIEventSelectionPlate::TimeLeft(now, *engine::DateTime::Parse("2024-03-14T09:58:30Z")),
-              "00:00:-01:-30");
+    EXPECT_EQ(
+        UIEventSelectionPlate::TimeLeft(now, *engine::DateTime::Parse("2024-03-16T23:05:09Z")),
+        "02:13:05:09");
+    EXPECT_EQ(
+        UIEventSelectionPlate::TimeLeft(now, *engine::DateTime::Parse("2024-03-14T09:58:30Z")),
+        "00:00:-01:-30");
     handler->EnterMenu();
     world.StepFrames(2);
-    auto* plate = dynamic_cast<UIEventSelectionPlate*>(
-        Page<UIEventSelectionPage>().plateList()[0].Get());
+    auto* plate =
+        dynamic_cast<UIEventSelectionPlate*>(Page<UIEventSelectionPage>().plateList()[0].Get());
     plate->SetInfo("Spring Cup", 4, testing::TestNow());
     world.StepFrames(21);
     EXPECT_EQ(plate->labels[UIEventSelectionPlate::TIME_INDEX]->text(), "03:00:00:00");

@@ -1,14 +1,13 @@
 // Every way a club reply can fail leaves the model and the stored keys as the last good reply
 // left them, keeps the points and thanks for the next PUT and shows the failure.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "social/ClubManager.h"
@@ -25,8 +24,11 @@ using testsupport::Fault;
 using testsupport::ServerReply;
 
 JsonObject Member(std::string name, bool me, std::int32_t contribution) {
-    JsonObject member{{"name", std::move(name)}, {"avatar", 1},    {"contribution", contribution},
-                      {"vip", 1},                {"fbid", "777"}};
+    JsonObject member{{"name", std::move(name)},
+                      {"avatar", 1},
+                      {"contribution", contribution},
+                      {"vip", 1},
+                      {"fbid", "777"}};
     if (me) {
         member.Set("me", true);
         member.Set("mvp_bonus", 9);
@@ -36,22 +38,21 @@ JsonObject Member(std::string name, bool me, std::int32_t contribution) {
 
 // A reply the client takes, for the cases to break one piece of.
 JsonObject GoodReply() {
-    return JsonObject{{"success", true},
-                      {"name", "Other Club"},
-                      {"score", 777},
-                      {"rank_bonus", 11},
-                      {"current_bonus", 22},
-                      {"previous_bonus", 33},
-                      {"members", Json(JsonArray{Json(Member("Me", true, 5)),
-                                                 Json(Member("Mate", false, 4))})},
-                      {"ranked_on", "2024-3-15"},
-                      {"server_epoch", 1710500000},
-                      {"leaderboard_rank", "4"},
-                      {"commendables", Json(JsonArray{Json(JsonObject{{"id", "k1"},
-                                                                      {"player_name", "Mate"},
-                                                                      {"contribution", "4"},
-                                                                      {"avatar_id", "1"}})})},
-                      {"commendations", Json(JsonArray{})}};
+    return JsonObject{
+        {"success", true},
+        {"name", "Other Club"},
+        {"score", 777},
+        {"rank_bonus", 11},
+        {"current_bonus", 22},
+        {"previous_bonus", 33},
+        {"members", Json(JsonArray{Json(Member("Me", true, 5)), Json(Member("Mate", false, 4))})},
+        {"ranked_on", "2024-3-15"},
+        {"server_epoch", 1710500000},
+        {"leaderboard_rank", "4"},
+        {"commendables",
+         Json(JsonArray{Json(JsonObject{
+             {"id", "k1"}, {"player_name", "Mate"}, {"contribution", "4"}, {"avatar_id", "1"}})})},
+        {"commendations", Json(JsonArray{})}};
 }
 
 using Break = std::function<void(JsonObject&)>;
@@ -78,8 +79,8 @@ Break MemberWith(std::string key, Json value) {
 }
 Break CommendableWith(std::string key, Json value) {
     return [key, value](JsonObject& reply) {
-        JsonObject slot{{"id", "k1"}, {"player_name", "Mate"}, {"contribution", "4"},
-                        {"avatar_id", "1"}};
+        JsonObject slot{
+            {"id", "k1"}, {"player_name", "Mate"}, {"contribution", "4"}, {"avatar_id", "1"}};
         slot.Set(key, value);
         reply.Set("commendables", Json(JsonArray{Json(std::move(slot))}));
     };
@@ -106,10 +107,9 @@ std::string Snapshot(const engine::Prefs& prefs) {
         ClubManager::availableYesterdayClubMilestoneBonus(), ClubManager::availableClubMvpBonus(),
         ClubManager::ServerUserFbid(), ClubManager::serverOffsetTime().count(),
         ClubManager::commendables().size(), ClubManager::contributionToSync());
-    for (const char* key :
-         {ClubManager::kLastRankedOnKey, ClubManager::kCollectedRankKey,
-          ClubManager::kCollectedMilestoneKey, ClubManager::kCollectedMvpKey,
-          ClubManager::kCollectedYesterdayKey}) {
+    for (const char* key : {ClubManager::kLastRankedOnKey, ClubManager::kCollectedRankKey,
+                            ClubManager::kCollectedMilestoneKey, ClubManager::kCollectedMvpKey,
+                            ClubManager::kCollectedYesterdayKey}) {
         const auto value = prefs.GetValue(key);
         text += fmt::format("|{}={}", key,
                             value ? (std::holds_alternative<std::string>(*value)
@@ -141,7 +141,8 @@ TEST_P(ClubFaultTest, TheOldModelStaysTheFailureShowsAndNothingSavedChanges) {
     server.AnswerOnce("PUT", kClub, GetParam().reply());
     std::optional<bool> outcome;
     ClubManager::sync([&](bool ok) { outcome = ok; }, &button, false);
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return outcome.has_value(); }, 1500));
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return outcome.has_value(); }, 1500));
     Settle();
 
     EXPECT_FALSE(*outcome);
@@ -206,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CommendationWithoutGroup",
                   [] {
                       return Broken(With("commendations",
-                                         Json(JsonArray{Json(JsonObject{
-                                             {"player_name", "Mate"}, {"contribution", "4"}})})));
+                                         Json(JsonArray{Json(JsonObject{{"player_name", "Mate"},
+                                                                        {"contribution", "4"}})})));
                   }},
         FaultCase{"NameWithAControlCharacter", [] { return Broken(With("name", "Club\x07")); }},
         FaultCase{"NamePastItsBound", [] { return Broken(With("name", std::string(65, 'n'))); }},
@@ -216,8 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return Broken(MemberWith("fbid", "../../etc/passwd")); }},
         FaultCase{"SocialIdPastItsBound",
                   [] { return Broken(MemberWith("fbid", std::string(33, '1'))); }},
-        FaultCase{"CommendableIdWithASlash",
-                  [] { return Broken(CommendableWith("id", "k/1")); }},
+        FaultCase{"CommendableIdWithASlash", [] { return Broken(CommendableWith("id", "k/1")); }},
         FaultCase{"CommendableIdEmpty", [] { return Broken(CommendableWith("id", "")); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -228,7 +228,8 @@ TEST_F(ClubFaultTest, ASlowServerTimesOutAsAFailure) {
     server.AnswerOnce("PUT", kClub, ServerReply::Delayed(std::chrono::milliseconds(12000)));
     std::optional<bool> outcome;
     ClubManager::sync([&](bool ok) { outcome = ok; }, {}, false);
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return outcome.has_value(); }, 100000));
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return outcome.has_value(); }, 100000));
     EXPECT_FALSE(*outcome);
     EXPECT_EQ(Snapshot(prefs()), before);
 }

@@ -7,7 +7,6 @@
 
 #include "app/tracking/PurchaseRecords.h"
 #include "app/tracking/TrackingHandler.h"
-#include "store/StoreServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UILabel.h"
@@ -19,6 +18,7 @@
 #include "social/ClubTestSupport.h"
 #include "social/ClubsBonusHandler.h"
 #include "social/ClubsLevelUpFrictionless.h"
+#include "store/StoreServices.h"
 
 namespace zentorra {
 namespace {

@@ -1,11 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "social/ClubManager.h"
@@ -184,25 +183,41 @@ const std::string kYesterday = ClubManager::kCollectedYesterdayKey;
 
 INSTANTIATE_TEST_SUITE_P(
     Days, ClubRolloverTest,
-    ::testing::Values(
-        RolloverCase{"FirstReply", std::nullopt, "2024-3-14", {}, true,
-                     {{kRank, 100}, {kMilestone, 40}, {kMvp, 20}, {kYesterday, 0}},
-                     {0, 0, 30, 0}},
-        RolloverCase{"DayAfterALeapDay", "2016-2-29", "2016-3-1",
-                     {{kRank, 50}, {kMilestone, 25}, {kMvp, 5}, {kYesterday, 7}}, true,
-                     {{kRank, 50}, {kMilestone, 0}, {kMvp, 5}, {kYesterday, 25}},
-                     {50, 40, 5, 15}},
-        RolloverCase{"AGap", "2016-2-28", "2016-3-1",
-                     {{kRank, 50}, {kMilestone, 25}, {kMvp, 5}, {kYesterday, 7}}, true,
-                     {{kRank, 50}, {kMilestone, 0}, {kMvp, 5}, {kYesterday, 0}},
-                     {50, 40, 30, 15}},
-        RolloverCase{"TheSameDay", "2016-3-1", "2016-3-1",
-                     {{kRank, 50}, {kMilestone, 25}, {kMvp, 5}, {kYesterday, 7}}, false,
-                     {{kRank, 50}, {kMilestone, 25}, {kMvp, 5}, {kYesterday, 7}},
-                     {50, 15, 23, 15}},
-        RolloverCase{"ANewDayWithoutStoredTotals", "2016-3-1", "2016-3-2", {}, true,
-                     {{kRank, 100}, {kMilestone, 0}, {kMvp, 20}, {kYesterday, 0}},
-                     {0, 40, 30, 0}}),
+    ::testing::Values(RolloverCase{"FirstReply",
+                                   std::nullopt,
+                                   "2024-3-14",
+                                   {},
+                                   true,
+                                   {{kRank, 100}, {kMilestone, 40}, {kMvp, 20}, {kYesterday, 0}},
+                                   {0, 0, 30, 0}},
+                      RolloverCase{"DayAfterALeapDay",
+                                   "2016-2-29",
+                                   "2016-3-1",
+                                   {{kRank, 50}, {kMilestone, 25}, {kMvp, 5}, {kYesterday, 7}},
+                                   true,
+                                   {{kRank, 50}, {kMilestone, 0}, {kMvp, 5}, {kYesterday, 25}},
+                                   {50, 40, 5, 15}},
+                      RolloverCase{"AGap",
+                                   "2016-2-28",
+                                   "2016-3-1",
+                                   {{kRank, 50}, {kMilestone, 25}, {kMvp, 5}, {kYesterday, 7}},
+                                   true,
+                                   {{kRank, 50}, {kMilestone, 0}, {kMvp, 5}, {kYesterday, 0}},
+                                   {50, 40, 30, 15}},
+                      RolloverCase{"TheSameDay",
+                                   "2016-3-1",
+                                   "2016-3-1",
+                                   {{kRank, 50}, {kMilestone, 25}, {kMvp, 5}, {kYesterday, 7}},
+                                   false,
+                                   {{kRank, 50}, {kMilestone, 25}, {kMvp, 5}, {kYesterday, 7}},
+                                   {50, 15, 23, 15}},
+                      RolloverCase{"ANewDayWithoutStoredTotals",
+                                   "2016-3-1",
+                                   "2016-3-2",
+                                   {},
+                                   true,
+                                   {{kRank, 100}, {kMilestone, 0}, {kMvp, 20}, {kYesterday, 0}},
+                                   {0, 40, 30, 0}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ClubProtocolTest, TheServerClockSetsTheCountdownToTheServersMidnight) {
@@ -235,9 +250,8 @@ TEST_P(ClubLeaderboardTest, PlacesStartFiftyAboveTheClubAndPrizesFollowThePlace)
     ASSERT_FALSE(board.empty());
     EXPECT_EQ(board.front().rank, GetParam().firstPlace);
     EXPECT_EQ(board.front().prizePoints, GetParam().firstPrize);
-    const auto mine = std::count_if(board.begin(), board.end(), [](const ClubStat& s) {
-        return s.myClub;
-    });
+    const auto mine =
+        std::count_if(board.begin(), board.end(), [](const ClubStat& s) { return s.myClub; });
     EXPECT_EQ(mine, 1);
     const auto top = ClubManager::getLeaderboardTop(3);
     ASSERT_EQ(top.size(), 3u);

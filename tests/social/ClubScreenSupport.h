@@ -42,8 +42,8 @@ inline void ExpectInk(const std::filesystem::path& file) {
     std::size_t inked = 0;
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const bool same = pixels[i] == pixels[0] && pixels[i + 1] == pixels[1] &&
-                          pixels[i + 2] == pixels[2];
+        const bool same =
+            pixels[i] == pixels[0] && pixels[i + 1] == pixels[1] && pixels[i + 2] == pixels[2];
         if (!same) ++inked;
         if (colours.size() < 64) {
             colours.insert(pixels[i] | (pixels[i + 1] << 8) | (pixels[i + 2] << 16));

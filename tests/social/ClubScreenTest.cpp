@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/core/NotificationCenter.h"
 #include "engine/core/Find.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -14,7 +15,6 @@
 #include "social/UIClub.h"
 #include "social/UIClubButton.h"
 #include "social/UIClubsProfile.h"
-#include "app/core/NotificationCenter.h"
 
 namespace zentorra {
 namespace {
@@ -29,8 +29,9 @@ protected:
         world.StepFrames(1);
         UIClub* club = engine::FindObjectOfType<UIClub>();
         EXPECT_NE(club, nullptr);
-        testsupport::StepUntil(world, [&] { return club->clubGroup->ActiveSelf() ||
-                                                   club->couldNotReachNetwork->ActiveSelf(); });
+        testsupport::StepUntil(world, [&] {
+            return club->clubGroup->ActiveSelf() || club->couldNotReachNetwork->ActiveSelf();
+        });
         world.StepFrames(40);
         return *club;
     }
@@ -157,8 +158,15 @@ struct OrdinalCase {
 };
 
 TEST(ClubOrdinalTest, PlacesTakeTheirSuffix) {
-    for (const OrdinalCase c : {OrdinalCase{1, "st"}, {2, "nd"}, {3, "rd"}, {11, "th"},
-                                {12, "th"}, {13, "th"}, {21, "st"}, {22, "nd"}, {111, "th"},
+    for (const OrdinalCase c : {OrdinalCase{1, "st"},
+                                {2, "nd"},
+                                {3, "rd"},
+                                {11, "th"},
+                                {12, "th"},
+                                {13, "th"},
+                                {21, "st"},
+                                {22, "nd"},
+                                {111, "th"},
                                 {0, "th"}}) {
         EXPECT_EQ(clubtext::GetOrdinal(c.place), c.suffix) << c.place;
     }

@@ -34,7 +34,9 @@ protected:
         });
         engine::SceneManager::RegisterScene("Next", [] {});
         engine::SceneManager::LoadScene("Lobby");
-        testsupport::StepUntil(world, [&] { return App::Player() != nullptr && !Player::IsUnsyncedId(App::Player()->id); });
+        testsupport::StepUntil(world, [&] {
+            return App::Player() != nullptr && !Player::IsUnsyncedId(App::Player()->id);
+        });
         Settle();
         ClubManager::Reset();
         // Clubs are for players past the clubs level; the welcome bonus was collected.
@@ -52,9 +54,8 @@ protected:
 
     // Steps until nothing is in flight.
     void Settle() {
-        testsupport::StepUntil(world, [] {
-            return App::ApiRequester() == nullptr || !App::ApiRequester()->Busy();
-        });
+        testsupport::StepUntil(
+            world, [] { return App::ApiRequester() == nullptr || !App::ApiRequester()->Busy(); });
         testsupport::DrainTransfers(world);
         world.StepFrames(3);
     }
@@ -62,7 +63,8 @@ protected:
     std::optional<bool> SyncNow() {
         std::optional<bool> outcome;
         ClubManager::sync([&](bool success) { outcome = success; }, {}, false);
-        testsupport::StepUntil(world, [&] { return outcome.has_value(); }, 1500);
+        testsupport::StepUntil(
+            world, [&] { return outcome.has_value(); }, 1500);
         Settle();
         return outcome;
     }

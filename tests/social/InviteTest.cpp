@@ -6,12 +6,12 @@
 
 #include "app/App.h"
 #include "app/AppTestSupport.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
-#include "engine/core/Find.h"
 #include "social/InviteCallbacks.h"
 #include "social/SocialReceipt.h"
 
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InviteCase{"None", R"({"sms":0,"email":0})", "0"},
                       InviteCase{"CountsAsText", R"({"sms":"4","email":"1"})", "50"},
                       InviteCase{"BelowZeroCountsAsZero", R"({"sms":-5,"email":2})", "20"},
-                      InviteCase{"HugeCountsStillCap",
-                                 R"({"sms":2147483647,"email":99999999999})", "2000"}),
+                      InviteCase{"HugeCountsStillCap", R"({"sms":2147483647,"email":99999999999})",
+                                 "2000"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(InviteTest, NoContactsShowsItsWindowAndGrantsNothing) {

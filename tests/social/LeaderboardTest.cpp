@@ -65,7 +65,8 @@ protected:
 TEST_F(LeaderboardTest, BotScoresFollowTheSeededDrawsOfTheirPeriod) {
     LeaderboardLogic::OnDataReady();
     ASSERT_TRUE(LeaderboardLogic::initialized());
-    // 2024-03-14 17:07:09 is hour 94547, day 3939 (the 6th of week 562) and minute 7 since the boards' epoch.
+    // 2024-03-14 17:07:09 is hour 94547, day 3939 (the 6th of week 562) and minute 7 since the
+    // boards' epoch.
     EXPECT_EQ(LeaderboardLogic::hoursSinceDawn(), 94547);
     EXPECT_EQ(LeaderboardLogic::daysSinceDawn(), 3939);
     EXPECT_EQ(LeaderboardLogic::weeksSinceDawn(), 562);
@@ -79,15 +80,17 @@ TEST_F(LeaderboardTest, BotScoresFollowTheSeededDrawsOfTheirPeriod) {
         const float factor = static_cast<float>(index) / 20.0F * 0.5F + 0.5F;
         std::int32_t expected = 0;
         for (int minute = 0; minute < 7; ++minute) {
-            expected += static_cast<std::int32_t>(std::floor(factor * static_cast<float>(draws.next(100, 201))));
+            expected += static_cast<std::int32_t>(
+                std::floor(factor * static_cast<float>(draws.next(100, 201))));
         }
         EXPECT_EQ(hourly[static_cast<std::size_t>(index)], expected) << index;
     }
     // Golden scores of the first and last bots of the daily and weekly boards at this clock.
     const auto daily = Scores(LeaderboardLogic::DAILY);
     const auto weekly = Scores(LeaderboardLogic::WEEKLY);
-    EXPECT_EQ((std::vector<std::int32_t>{daily.front(), daily.back(), weekly.front(), weekly.back()}),
-              (std::vector<std::int32_t>{49900, 97121, 588615, 1149805}));
+    EXPECT_EQ(
+        (std::vector<std::int32_t>{daily.front(), daily.back(), weekly.front(), weekly.back()}),
+        (std::vector<std::int32_t>{49900, 97121, 588615, 1149805}));
 }
 
 TEST_F(LeaderboardTest, TwoDevicesInOneMinuteSeeTheSameBots) {
@@ -176,10 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
     Knobs, LeaderboardKnobTest,
     ::testing::Values(
         KnobCase{"Disabled", R"({"enabled":false})"},
-        KnobCase{"OneThreshold",
-                 R"({"enabled":true,"hourly_threshold":[1],"daily_threshold":[1,2],"weekly_threshold":[1,2]})"},
-        KnobCase{"Fraction",
-                 R"({"enabled":true,"hourly_threshold":[1.5,2],"daily_threshold":[1,2],"weekly_threshold":[1,2]})"},
+        KnobCase{
+            "OneThreshold",
+            R"({"enabled":true,"hourly_threshold":[1],"daily_threshold":[1,2],"weekly_threshold":[1,2]})"},
+        KnobCase{
+            "Fraction",
+            R"({"enabled":true,"hourly_threshold":[1.5,2],"daily_threshold":[1,2],"weekly_threshold":[1,2]})"},
         KnobCase{"NoThreshold", R"({"enabled":true})"}),
     [](const auto& param) { return std::string(param.param.name); });
 

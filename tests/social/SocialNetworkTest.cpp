@@ -133,7 +133,8 @@ TEST_F(SocialNetworkTest, TwoSpritesOfOneIdShareOneDownload) {
     ASSERT_TRUE(ProfilePictures::ReplaceAvatarWithProfilePic(&first, "4242"));
     EXPECT_FALSE(first.gameObject().ActiveSelf());
     ASSERT_TRUE(testsupport::StepUntil(world, [&] {
-        return Picture(first)->mainTexture() != nullptr && Picture(second)->mainTexture() != nullptr;
+        return Picture(first)->mainTexture() != nullptr &&
+               Picture(second)->mainTexture() != nullptr;
     }));
     EXPECT_EQ(clubs().PictureDownloads("4242"), 1u);
     EXPECT_EQ(first.gameObject().Parent()->Children().size(), 2u) << "one picture child reused";
@@ -146,7 +147,8 @@ TEST_F(SocialNetworkTest, TwoSpritesOfOneIdShareOneDownload) {
 }
 
 TEST_F(SocialNetworkTest, AnIdThatIsNoPlainRunKeepsTheSpriteAndAsksForNothing) {
-    for (const std::string& id : std::vector<std::string>{"../4242", "42 42", "4242?x=1", std::string(40, '1'), "名前"}) {
+    for (const std::string& id :
+         std::vector<std::string>{"../4242", "42 42", "4242?x=1", std::string(40, '1'), "名前"}) {
         auto& sprite = Sprite("Plate " + id);
         EXPECT_FALSE(ProfilePictures::ReplaceAvatarWithProfilePic(&sprite, id)) << id;
         EXPECT_TRUE(sprite.gameObject().ActiveSelf());
@@ -176,7 +178,8 @@ TEST(ShareViralPopupTest, ThePictureAddressAsksWithAQuery) {
 class AvatarTest : public SocialNetworkTest {
 protected:
     AvatarManager& Manager(std::vector<std::string> sprites) {
-        auto atlas = std::make_shared<engine::ui::UIAtlas>("Avatars " + std::to_string(sprites.size()));
+        auto atlas =
+            std::make_shared<engine::ui::UIAtlas>("Avatars " + std::to_string(sprites.size()));
         for (const auto& name : sprites) atlas->AddSprite({name, 0, 0, 8, 8});
         auto& object = GameObject::Create("Avatar manager");
         object.SetActive(false);
@@ -223,9 +226,8 @@ TEST_F(AvatarTest, TheProfilePictureSlotShowsThePictureOnlyWithAKnownId) {
     EXPECT_EQ(ClubManager::ServerUserFbid(), "777") << "the offline id stands in";
     EXPECT_FALSE(manager.playerIcon->gameObject().ActiveSelf());
     EXPECT_FALSE(manager.playerIcon2->gameObject().ActiveSelf());
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] {
-        return Picture(*manager.playerIcon)->mainTexture() != nullptr;
-    }));
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return Picture(*manager.playerIcon)->mainTexture() != nullptr; }));
     EXPECT_EQ(clubs().PictureDownloads("777"), 1u);
 }
 

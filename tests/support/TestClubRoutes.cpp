@@ -28,8 +28,7 @@ std::string PictureBytes() {
 
 }  // namespace
 
-TestClubRoutes::TestClubRoutes()
-    : mates_{{"Ann", 2, 300, 3, ""}, {"Bob", 3, 200, 1, "1234"}} {}
+TestClubRoutes::TestClubRoutes() : mates_{{"Ann", 2, 300, 3, ""}, {"Bob", 3, 200, 1, "1234"}} {}
 
 void TestClubRoutes::SetRankedOn(std::string day) {
     std::lock_guard lock(mutex_);
@@ -130,12 +129,11 @@ ServerReply TestClubRoutes::Put(const RecordedRequest& request) {
     std::vector<std::pair<std::int32_t, Json>> ranked;
     ranked.emplace_back(myContribution_, Json(std::move(me)));
     for (const Mate& mate : mates_) {
-        ranked.emplace_back(mate.contribution,
-                            Json(JsonObject{{"name", mate.name},
-                                            {"avatar", mate.avatar},
-                                            {"contribution", mate.contribution},
-                                            {"vip", mate.vip},
-                                            {"fbid", mate.fbid}}));
+        ranked.emplace_back(mate.contribution, Json(JsonObject{{"name", mate.name},
+                                                               {"avatar", mate.avatar},
+                                                               {"contribution", mate.contribution},
+                                                               {"vip", mate.vip},
+                                                               {"fbid", mate.fbid}}));
     }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -151,9 +149,10 @@ ServerReply TestClubRoutes::Put(const RecordedRequest& request) {
     }
     JsonArray commendations;
     for (const Thanks& thanks : commendations_) {
-        commendations.push_back(Json(JsonObject{{"player_name", thanks.name},
-                                                {"contribution", std::to_string(thanks.contribution)},
-                                                {"group", std::to_string(thanks.group)}}));
+        commendations.push_back(
+            Json(JsonObject{{"player_name", thanks.name},
+                            {"contribution", std::to_string(thanks.contribution)},
+                            {"group", std::to_string(thanks.group)}}));
     }
     commendations_.clear();
 
