@@ -76,8 +76,10 @@ public:
     void ExitMenu();
     template <class T>
     void ViewPage() {
-        for (const auto& page : pages) {
-            if (page) page->gameObject().SetActive(typeid(*page) == typeid(T));
+        for (const auto& ref : pages) {
+            if (UIPlateGridBase* page = ref.Get()) {
+                page->gameObject().SetActive(typeid(*page) == typeid(T));
+            }
         }
     }
 };

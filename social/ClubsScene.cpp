@@ -100,7 +100,7 @@ std::shared_ptr<engine::ui::UIAtlas> TilesAtlas() {
     auto pixels = picture->Pixels();
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 12; ++x) {
-            const std::size_t at = static_cast<std::size_t>((y * 12 + x) * 4);
+            const std::size_t at = static_cast<std::size_t>(y * 12 + x) * 4;
             for (int c = 0; c < 3; ++c)
                 pixels[at + static_cast<std::size_t>(c)] = colours[x / 4][c];
             pixels[at + 3] = 255;

@@ -17,7 +17,7 @@ namespace zentorra {
 class ConnectToFacebook : public engine::Behaviour {
 public:
     void OnClick();
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void OnEnable() override;
