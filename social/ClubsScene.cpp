@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInputField.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "social/AvatarManager.h"
@@ -316,6 +317,23 @@ UIClub& BuildClubScreen(GameObject& parent) {
     Label(group, "ClubRankTitle", {700, 450, 0}, 30).SetText("Club Rank");
     club.clubRankNumber = Label(group, "ClubRank", {820, 450, 0}, 40, kGold);
 
+    GameObject& nameInput = windows::AddChild(group, "ClubNameInput", {-700, 450, 0});
+    auto& field = nameInput.AddComponent<engine::ui::UIInputField>();
+    field.label = Label(nameInput, "Typed", {}, 30, {1, 1, 1, 1}, 300);
+    field.characterLimit = 24;
+    club.editButton = field;
+    const engine::Ref<UIClub> owner(club);
+    field.onSubmit.Add([owner](const std::string& name) {
+        if (UIClub* c = owner.Get()) c->OnSubmit(name);
+    });
+    auto& edit =
+        windows::AddButton(group, "EditClubName", {-470, 450, 0}, {140, 60}, "Edit", [owner] {
+            if (UIClub* c = owner.Get()) c->OnEditControl();
+        });
+    club.editButtonSprite = edit.gameObject().GetComponent<engine::ui::UISprite>();
+    club.editButtonLabel =
+        edit.gameObject().Parent()->FindChild("Caption")->GetComponent<engine::ui::UILabel>();
+
     GameObject& score = windows::AddChild(group, "Score", {0, 180, 0});
     auto& count = score.AddComponent<ClubsCountUpLabel>();
     count.uiLabel = Label(score, "ScoreLabel", {0, 70, 0}, 56, kGold);
@@ -412,7 +430,7 @@ void BuildClubsScene() {
     // The pages open over the club screen and close back to it.
     const std::pair<const char*, GameObject*> pages[] = {{"Members", &members},
                                                          {"Leaderboard", &leaderboard}};
-    float x = 450;
+    float x = 280;
     for (const auto& [caption, page] : pages) {
         page->AddComponent<engine::ui::UIPanel>().SetDepth(50);
         const engine::Ref<GameObject> target(page);

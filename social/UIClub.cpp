@@ -12,6 +12,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIInputField.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "social/AvatarManager.h"
@@ -261,6 +263,28 @@ void UIClub::syncCommend() {
 
 void UIClub::OnSubmit(const std::string& name) {
     engine::Prefs::Current().SetString(ClubManager::kClubNameKey, name);
+}
+
+void UIClub::OnEditButton() {
+    editingClubName_ = true;
+    if (editButtonSprite) editButtonSprite->SetColor({0.3F, 0.75F, 0.35F, 1});
+    SetText(editButtonLabel, clubtext::Text("save_profile", "Save"));
+}
+
+void UIClub::OnSaveButton() {
+    editingClubName_ = false;
+    if (editButtonSprite) editButtonSprite->SetColor({0.85F, 0.25F, 0.2F, 1});
+    SetText(editButtonLabel, clubtext::Text("edit_profile", "Edit"));
+    engine::ui::UIInput::SetSelectedObject(nullptr);
+    if (editButton) OnSubmit(editButton->value());
+}
+
+void UIClub::OnEditControl() {
+    if (editingClubName_) {
+        OnSaveButton();
+    } else {
+        OnEditButton();
+    }
 }
 
 void UIClub::HideStatsView() {

@@ -13,6 +13,7 @@
 #include "social/ClubRecords.h"
 
 namespace engine::ui {
+class UIInputField;
 class UILabel;
 class UISprite;
 }  // namespace engine::ui
@@ -54,6 +55,10 @@ public:
     engine::Ref<engine::GameObject> earnClubPointsWelcomeTip;
     engine::Ref<engine::ui::UILabel> clubRankNumber;
     engine::Ref<engine::GameObject> currencyStatsView;
+    // The club-name edit: a text input and its button's sprite and caption.
+    engine::Ref<engine::ui::UIInputField> editButton;
+    engine::Ref<engine::ui::UISprite> editButtonSprite;
+    engine::Ref<engine::ui::UILabel> editButtonLabel;
 
     static bool UserIsClubsNoob();
     static bool UserMeetsClubRequirements();
@@ -66,6 +71,12 @@ public:
     // Sends the queued thanks at once.
     void syncCommend();
     void OnSubmit(const std::string& name);
+    // The edit button's two states: editing (green, "save") and not (red, "edit").
+    void OnEditButton();
+    void OnSaveButton();
+    // The button's tap: whichever of the two is its action now.
+    void OnEditControl();
+    bool editingClubName() const { return editingClubName_; }
 
     bool isWaiting() const { return isWaiting_; }
 
@@ -91,6 +102,7 @@ private:
     int currentFrame_ = 0;
     std::int32_t lastProfileAvatarId_ = 0;
     bool isWaiting_ = false;
+    bool editingClubName_ = false;
 };
 
 }  // namespace zentorra

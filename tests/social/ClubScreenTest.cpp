@@ -4,6 +4,7 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/core/Find.h"
+#include "engine/ui/UIInputField.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "social/ClubBonusPlate.h"
@@ -251,6 +252,18 @@ TEST_F(ClubButtonTest, WithoutItsNoClubPartAFailureLooksLikeNoRewards) {
     EXPECT_FALSE(button->RewardsAvailableStuff->ActiveSelf());
     EXPECT_TRUE(button->NoRewardsAvailableStuff->ActiveSelf());
     EXPECT_EQ(button->mvpLabel->text(), "MVP: ");
+}
+
+TEST_F(ClubScreenTest, TheClubNameEditTogglesAndStoresTheTypedName) {
+    UIClub& club = Open();
+    club.OnEditControl();
+    EXPECT_TRUE(club.editingClubName());
+    EXPECT_EQ(Text(club.editButtonLabel), "Save");
+    club.editButton->SetValue("Night Owls");
+    club.OnEditControl();
+    EXPECT_FALSE(club.editingClubName());
+    EXPECT_EQ(Text(club.editButtonLabel), "Edit");
+    EXPECT_EQ(prefs().GetString(ClubManager::kClubNameKey), "Night Owls");
 }
 
 TEST_F(ClubScreenTest, TheProfilePanelRenamesThePlayerForTheNextPut) {
