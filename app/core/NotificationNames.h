@@ -84,5 +84,9 @@ inline constexpr NotificationName UpdatePlayerVIPBar{"UpdatePlayerVIPBar"};
 inline constexpr NotificationName OnPurchaseCompleted{"OnPurchaseCompleted"};
 inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};
 
+// The simulated leaderboards.
+inline constexpr NotificationName OnLeaderboardLogicUpdate{"OnLeaderboardLogicUpdate"};
+inline constexpr NotificationName OnLeaderboardWin{"OnLeaderboardWin"};
+
 }  // namespace notification
 }  // namespace zentorra

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/NotificationNames.h"
@@ -28,6 +29,11 @@ class Player;
 namespace net {
 class JsonApiRequester;
 }
+
+// One path segment with every byte but letters, digits, '-' and '_' percent-encoded (dots too),
+// so whatever a stored id holds it stays one segment and never changes the resource a request
+// reaches.
+std::string EscapePathSegment(std::string_view text);
 
 class ServerHandler : public engine::Behaviour {
 public:

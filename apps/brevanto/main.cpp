@@ -35,7 +35,7 @@
 #include "platform/DesktopBillingPlugin.h"
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
-#include "social/ClubManager.h"
+#include "social/SocialInstall.h"
 #include "store/StoreInstall.h"
 
 namespace {
@@ -198,8 +198,9 @@ int main(int argc, char** argv) {
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
     zentorra::LevelManager::Install();
-    zentorra::ClubManager::Install();
     zentorra::RegisterProductScenes(options.product);
+    // After the product's scenes, so the first scene of the build stays the product's.
+    zentorra::InstallSocial();
     engine::SceneManager::LoadScene(0);
     int status = 0;
     zentorra::AutoplayDriver* autoplay = nullptr;

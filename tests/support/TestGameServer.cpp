@@ -1,5 +1,7 @@
 #include "support/TestGameServer.h"
 
+#include "support/TestClubRoutes.h"
+
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -120,6 +122,7 @@ struct TestGameServer::Impl {
     std::vector<RecordedRequest> requests;
     std::vector<Route> routes;
     int nextUserId = 1000;
+    TestClubRoutes clubs;
 
     Route& RouteFor(std::string method, std::string pattern) {
         for (Route& route : routes) {
@@ -148,7 +151,10 @@ struct TestGameServer::Impl {
                     break;
                 }
             }
-            if (!responder) return Canned(request, nextUserId);
+            if (!responder) {
+                if (auto club = clubs.Reply(request)) return *club;
+                return Canned(request, nextUserId);
+            }
         }
         return responder(request);
     }
@@ -209,6 +215,8 @@ void TestGameServer::Stop() {
     impl_->server.stop();
     if (impl_->listener.joinable()) impl_->listener.join();
 }
+
+TestClubRoutes& TestGameServer::Clubs() { return impl_->clubs; }
 
 std::string TestGameServer::Url() const {
     return "http://127.0.0.1:" + std::to_string(impl_->port);
