@@ -9,6 +9,8 @@
 //   PUT  /api/users/<id>     {"meta":{"versions":{}},"user":{"id":"<id>"}}
 //   POST /api/blobs, /api/errors, /api/events   {"success":true}
 //   POST /api/imports        {"success":false}
+//   PUT  /api/duels/<buy-in> {"success":true,"winner":<the body's "score" reaches the buy-in>,
+//                             "dueler":"Rival","dueler_score":<buy-in>}
 //   anything else            404 {"error":"not found"}
 // Replies set with Answer/AnswerOnce/AnswerWith take precedence. A route pattern is a path in
 // which "<id>" stands for any one segment.
