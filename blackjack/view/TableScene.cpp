@@ -6,6 +6,7 @@
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
 #include "blackjack/view/PlayingCard.h"
+#include "blackjack/tournaments/TournamentScreens.h"
 #include "blackjack/view/TableTexts.h"
 #include "engine/log/Log.h"
 #include "engine/tween/UITweens.h"
@@ -757,6 +758,9 @@ void BuildTableScene() {
     BuildPanels(top, built);
     BuildControls(top, built);
     table.view = built.view;
+    const TournamentScreens tournaments = BuildTournamentScreens(top, table, {});
+    PlaceFor(*built.screen, tournaments.hud->gameObject(), {-775, 10, 0}, {-330, 560, 0});
+    PlaceFor(*built.screen, *tournaments.button, {-800, -470, 0}, {-380, -740, 0});
 }
 
 }  // namespace zentorra::blackjack
