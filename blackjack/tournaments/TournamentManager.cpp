@@ -83,7 +83,7 @@ void TournamentManager::DuelEnd(std::int32_t buyin, const engine::Decimal& score
         [buyin, score, name](const std::string&, const std::optional<engine::JsonObject>& reply) {
             DuelEndResponse(buyin, score, name, reply);
         },
-        kDuelTimeoutSeconds);
+        duelTimeoutSeconds);
 }
 
 void TournamentManager::DuelEndResponse(std::int32_t buyin, const engine::Decimal& score,

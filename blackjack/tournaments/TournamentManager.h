@@ -35,6 +35,8 @@ public:
     std::string lastDuelName;
     std::int32_t endBuyin = 0;
     engine::Decimal endScore;
+    // How long the duel's request may take.
+    int duelTimeoutSeconds = kDuelTimeoutSeconds;
 
     // Shows the selection screen.
     void OnClick();
