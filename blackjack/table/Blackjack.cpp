@@ -20,6 +20,7 @@
 #include "blackjack/table/ChipSplit.h"
 #include "blackjack/table/Experience.h"
 #include "blackjack/table/TableServices.h"
+#include "blackjack/tournaments/RankUpEffect.h"
 #include "blackjack/tournaments/TournamentHUD.h"
 #include "blackjack/tournaments/TournamentManager.h"
 #include "blackjack/tournaments/TournamentPanel.h"
@@ -144,12 +145,17 @@ void Blackjack::Start() {
     player_ = App::Player();
     Statics().instance = this;
     ladder_.BetCheck(Table(), Statics().savedBet);
+    engine::Ref<Blackjack> self(this);
+    rankUpSubscription_ = blackjack::RankUpEffect::rankUpEffectComplete().Add([self] {
+        if (Blackjack* table = self.Get()) table->rankUpCollected();
+    });
     Post(notification::UpdatePlayerStats);
     Statics().isPlaying = false;
 }
 
 void Blackjack::OnDestroy() {
     if (Statics().instance.Get() == this) Statics().isPlaying = false;
+    blackjack::RankUpEffect::rankUpEffectComplete().Remove(rankUpSubscription_);
 }
 
 void Blackjack::OnDataReady() {
@@ -909,12 +915,15 @@ void Blackjack::UpdateRankGoal() {
 
 void Blackjack::checkForRankUp(std::int64_t score) {
     if (player_ == nullptr) return;
-    // The rank-up popup and the best-score board come with the tournaments; until then a rank
-    // reached keeps its reward for rankUpCollected.
     if (Decimal(score) >= rankGoalThreshold_) {
         rankUpReward_ =
             blackjack::Experience::GetExpFromRecommendedBet(player_->Properties().rank_goal);
+        const std::int64_t reward = rankUpReward_.Truncate().ToInt64().value_or(0);
+        ShowOnView("Rank up", [reward](blackjack::TableView& v) { v.ShowRankUp(reward); });
+        ShowOnView("Rank up", [score](blackjack::TableView& v) { v.UpdateHighScores(score); });
         UpdateRankGoal();
+    } else {
+        ShowOnView("Best scores", [score](blackjack::TableView& v) { v.UpdateHighScores(score); });
     }
     updateRankDisplay();
 }
@@ -984,6 +993,7 @@ void Blackjack::activateTournamentMode(const blackjack::TournamentEntry& entry) 
     calcBetAmounts();
     ladder_.betFlyoutSelected(0, Table());
     ladder_.sideBetFlyoutSelected(0, Table());
+    ShowOnView("Tournament", [](blackjack::TableView& v) { v.HideRankUp(); });
     player_->SaveState();
 }
 

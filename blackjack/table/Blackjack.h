@@ -230,6 +230,7 @@ private:
     // Seeded from the clock, apart from the shared generator's seed.
     static std::int32_t OpponentSeed();
     SubtractiveRandom rand_{OpponentSeed()};
+    std::uint64_t rankUpSubscription_ = 0;
 };
 
 }  // namespace zentorra

@@ -7,6 +7,7 @@
 
 #include "blackjack/table/Blackjack.h"
 #include "engine/tween/UITweens.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/WindowBuilder.h"
 
@@ -156,6 +157,81 @@ TournamentDetails& BuildDetails(GameObject& selection) {
     return details;
 }
 
+HistoryPlate& MakeHistoryPlate(GameObject& grid) {
+    GameObject& object = AddChild(grid, "HistoryPlate");
+    auto& plate = object.AddComponent<HistoryPlate>();
+    AddSprite(object, "Back", {}, {780, 50}, kPlate, kDetailsDepth + 1);
+    plate.nameLabel = &Text(object, "Name", {-230, 0, 0}, 24, "", kGold, kDetailsDepth + 2, 300);
+    plate.dateLabel = &Text(object, "Date", {-10, 0, 0}, 24, "", kMuted, kDetailsDepth + 2);
+    plate.rankLabel = &Text(object, "Rank", {110, 0, 0}, 24, "", kWhite, kDetailsDepth + 2);
+    plate.prizeLabel = &Text(object, "Prize", {230, 0, 0}, 24, "", kGold, kDetailsDepth + 2);
+    plate.expLabel = &Text(object, "Exp", {335, 0, 0}, 24, "", kWhite, kDetailsDepth + 2);
+    return plate;
+}
+
+TournamentHistory& BuildHistory(GameObject& selection) {
+    GameObject& object = AddChild(selection, "History");
+    AddSprite(object, "Shade", {}, {1920, 1080}, kShade, kDetailsDepth);
+    AddSprite(object, "Frame", {}, {1680, 820}, kFrame, kDetailsDepth + 1);
+    Text(object, "Title", {0, 360, 0}, 40, "HISTORY", kGold, kDetailsDepth + 2);
+    GameObject& rows = AddChild(object, "Rows", {-410, 290, 0});
+    auto& grid = rows.AddComponent<engine::ui::UIGrid>();
+    grid.arrangement = engine::ui::UIGrid::Arrangement::Vertical;
+    grid.maxPerLine = 12;
+    grid.cellHeight = 56;
+    grid.cellWidth = 820;
+    auto& history = object.AddComponent<TournamentHistory>();
+    history.grid = &rows;
+    history.historyPrefab = MakeHistoryPlate;
+    engine::Ref<GameObject> self(&object);
+    AddButton(object, "Close", {800, 370, 0}, {64, 64}, "X", [self] {
+        if (GameObject* h = self.Get()) h->SetActive(false);
+    }, kDetailsDepth + 2);
+    object.SetActive(false);
+    return history;
+}
+
+RankUpEffect& BuildRankUp(GameObject& top) {
+    GameObject& object = AddChild(top, "RankUpPopup", {0, 60, 0});
+    auto& effect = object.AddComponent<RankUpEffect>();
+    auto& scale = object.AddComponent<engine::ui::TweenScale>();
+    scale.from = {0.2F, 0.2F, 1};
+    scale.to = {1, 1, 1};
+    scale.duration = 0.3F;
+    scale.SetEnabled(false);
+    effect.tweenScale = &scale;
+    AddSprite(object, "Frame", {}, {620, 380}, kFrame, kDetailsDepth);
+    Text(object, "Title", {0, 130, 0}, 48, "RANK UP!", kGold, kDetailsDepth + 1);
+    Text(object, "Caption", {0, 60, 0}, 26, "EXPERIENCE REWARD", kMuted, kDetailsDepth + 1);
+    effect.expLabel = &Text(object, "Exp", {0, 0, 0}, 56, "", kWhite, kDetailsDepth + 1);
+    GameObject& stars = AddChild(object, "Stars", {0, 0, 0});
+    auto& system = stars.AddComponent<engine::ui::ParticleSystem>();
+    system.startColor = kGold;
+    system.startLifetime = 0.6F;
+    system.minVelocity = {-260, -260};
+    system.maxVelocity = {260, 260};
+    effect.starSystem = &system;
+    engine::Ref<RankUpEffect> self(&effect);
+    effect.buttonCollider = &AddButton(object, "Collect", {0, -120, 0}, {280, 80}, "COLLECT", [self] {
+        if (RankUpEffect* e = self.Get()) e->CountDown();
+    }, kDetailsDepth + 1);
+    object.SetActive(false);
+    return effect;
+}
+
+PersonalBestManager& BuildBests(GameObject& top) {
+    GameObject& object = AddChild(top, "PersonalBests", {790, 250, 0});
+    auto& bests = object.AddComponent<PersonalBestManager>();
+    AddSprite(object, "Frame", {}, {300, 210}, kBoard, 12);
+    Text(object, "Title", {0, 75, 0}, 26, "BEST HANDS", kGold, 13);
+    for (int row = 0; row < 3; ++row) {
+        bests.TopScoreLabels.emplace_back(&Text(object, fmt::format("Score{}", row),
+                                                {0, 25.0F - 45.0F * static_cast<float>(row), 0},
+                                                28, PersonalBestManager::kEmptyRow, kWhite, 13));
+    }
+    return bests;
+}
+
 GameObject& MakeGrid(GameObject& parent, std::string name) {
     GameObject& object = AddChild(parent, std::move(name), {-700, -20, 0});
     auto& grid = object.AddComponent<engine::ui::UIGrid>();
@@ -200,6 +276,11 @@ TournamentScreens BuildTournamentScreens(GameObject& top, Blackjack& table,
         if (GameObject* s = selectionRef.Get()) s->SetActive(false);
     }, kSelectionDepth + 2);
     built.details = &BuildDetails(selection);
+    built.history = &BuildHistory(selection);
+    engine::Ref<GameObject> historyRef(&built.history->gameObject());
+    AddButton(selection, "HistoryButton", {-640, 315, 0}, {220, 70}, "HISTORY", [historyRef] {
+        if (GameObject* h = historyRef.Get()) h->SetActive(true);
+    }, kSelectionDepth + 2);
     panel.detailWindow = built.details;
     built.panel = &panel;
     built.selection = &selection;
@@ -219,6 +300,9 @@ TournamentScreens BuildTournamentScreens(GameObject& top, Blackjack& table,
                              });
     built.button = &button.gameObject();
     manager.otherUI.push_back(built.button);
+    built.bests = &BuildBests(top);
+    manager.otherUI.push_back(&built.bests->gameObject());
+    built.rankUp = &BuildRankUp(top);
     return built;
 }
 

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "blackjack/table/Blackjack.h"
 #include "blackjack/table/TableServices.h"
 #include "blackjack/view/TableTexts.h"
 #include "engine/core/Find.h"
@@ -278,6 +279,24 @@ void ResourceManager::ShowTopUpChipsPrompt(bool show, float delay) {
 
 void ResourceManager::CloseTopUpChipsPrompt() {
     if (topUpChipsSlideDown) topUpChipsSlideDown->SetActive(false);
+}
+
+void ResourceManager::SetRankUpReward(const engine::Decimal& amount) {
+    if (rankUpEffect) rankUpEffect->SetAndUpdateLabel(amount);
+}
+
+void ResourceManager::OpenRankUpPopUp() {
+    const Blackjack* table = Blackjack::Instance();
+    if (table != nullptr && table->IsTournamentMode()) return;
+    if (rankUpEffect) rankUpEffect->OpenPopup();
+}
+
+void ResourceManager::HideRankUpPopUp() {
+    if (rankUpEffect) rankUpEffect->gameObject().SetActive(false);
+}
+
+void ResourceManager::UpdateHighScores(std::int64_t score) {
+    if (personalBestManager) personalBestManager->HandleNewScore(engine::Decimal(score));
 }
 
 void ResourceManager::HandleHand(bool isHandStart) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "blackjack/table/ChipSplit.h"
+#include "blackjack/tournaments/PersonalBestManager.h"
+#include "blackjack/tournaments/RankUpEffect.h"
 #include "blackjack/view/BetFlyoutItems.h"
 #include "blackjack/view/ChipLayout.h"
 #include "engine/core/Behaviour.h"
@@ -62,6 +64,8 @@ public:
     engine::Ref<engine::GameObject> levelUpEffect;
     std::vector<ScoreValueChipColorPair> chipColorThreshold;
     std::vector<engine::Ref<engine::GameObject>> disableWhilePlaying;
+    engine::Ref<RankUpEffect> rankUpEffect;
+    engine::Ref<PersonalBestManager> personalBestManager;
 
     bool hasLeveled = false;
     bool showLevelUpFrictionless = false;
@@ -95,6 +99,11 @@ public:
     void ShowTopUpChipsPrompt(bool show, float delay);
     void CloseTopUpChipsPrompt();
     void HandleHand(bool isHandStart);
+    void SetRankUpReward(const engine::Decimal& amount);
+    // Outside tournament mode only.
+    void OpenRankUpPopUp();
+    void HideRankUpPopUp();
+    void UpdateHighScores(std::int64_t score);
     // May offer the profile-update prompt to a player who kept the default name.
     void ShowLevelUp(int oldLevel, int newLevel, std::int64_t reward);
     void OnDataReady();

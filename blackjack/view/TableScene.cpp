@@ -310,6 +310,20 @@ void SceneTableView::ChipsToPlayer(int stack) {
     Stack(stack).ReturnToPlayer();
 }
 
+void SceneTableView::ShowRankUp(std::int64_t reward) {
+    if (!hud) return;
+    hud->SetRankUpReward(engine::Decimal(reward));
+    hud->OpenRankUpPopUp();
+}
+
+void SceneTableView::HideRankUp() {
+    if (hud) hud->HideRankUpPopUp();
+}
+
+void SceneTableView::UpdateHighScores(std::int64_t score) {
+    if (hud) hud->UpdateHighScores(score);
+}
+
 void SceneTableView::ShowChipScore(std::int64_t amount) {
     if (hud) hud->ShowChipScore(amount);
 }
@@ -761,6 +775,9 @@ void BuildTableScene() {
     const TournamentScreens tournaments = BuildTournamentScreens(top, table, {});
     PlaceFor(*built.screen, tournaments.hud->gameObject(), {-775, 10, 0}, {-330, 560, 0});
     PlaceFor(*built.screen, *tournaments.button, {-800, -470, 0}, {-380, -740, 0});
+    PlaceFor(*built.screen, tournaments.bests->gameObject(), {790, 250, 0}, {380, 640, 0});
+    built.hud->rankUpEffect = tournaments.rankUp;
+    built.hud->personalBestManager = tournaments.bests;
 }
 
 }  // namespace zentorra::blackjack

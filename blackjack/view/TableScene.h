@@ -42,6 +42,9 @@ public:
     void ShowInsuranceWin(std::int64_t amount) override;
     void ShowSideBetPanel(bool show) override;
     void ShowDoubleLabel(int stack) override;
+    void ShowRankUp(std::int64_t reward) override;
+    void HideRankUp() override;
+    void UpdateHighScores(std::int64_t score) override;
 
 private:
     HandLayout& Hand(int hand) const;
