@@ -8,6 +8,7 @@
 #include "blackjack/table/Blackjack.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/WindowBuilder.h"
 
@@ -22,7 +23,8 @@ using windows::AddChild;
 using windows::AddLabel;
 using windows::AddSprite;
 
-// Above the table's own controls and overlays.
+// With the table's controls; the rest above its overlays.
+constexpr int kControlDepth = 100;
 constexpr int kBoardDepth = 210;
 constexpr int kSelectionDepth = 240;
 constexpr int kDetailsDepth = 270;
@@ -294,11 +296,18 @@ TournamentScreens BuildTournamentScreens(GameObject& top, Blackjack& table,
     manager.otherUI = std::move(giveWay);
     built.manager = &manager;
     engine::Ref<TournamentManager> managerRef(&manager);
-    auto& button = AddButton(top, "TournamentsButton", {-800, -470, 0}, {240, 72}, "TOURNAMENTS",
-                             [managerRef] {
-                                 if (TournamentManager* m = managerRef.Get()) m->OnClick();
-                             });
-    built.button = &button.gameObject();
+    auto& button = AddButton(
+        top, "TournamentsButton", {-800, -470, 0}, {240, 72}, "TOURNAMENTS",
+        [managerRef] {
+            if (TournamentManager* m = managerRef.Get()) m->OnClick();
+        },
+        kControlDepth);
+    // The button's holder carries its background and caption; the long caption takes a
+    // smaller type to stay inside.
+    built.button = button.gameObject().Parent();
+    if (GameObject* caption = built.button->FindChild("Caption")) {
+        engine::ui::Transform::Of(*caption).SetLocalScale({28, 28, 1});
+    }
     manager.otherUI.push_back(built.button);
     built.bests = &BuildBests(top);
     manager.otherUI.push_back(&built.bests->gameObject());

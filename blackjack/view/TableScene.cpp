@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
 #include "blackjack/view/PlayingCard.h"
 #include "blackjack/tournaments/TournamentScreens.h"
 #include "blackjack/view/TableTexts.h"
@@ -447,7 +448,9 @@ void TableScreen::ShowBets() {
     }
     if (creditsLabel) {
         if (const Player* player = App::Player()) {
-            creditsLabel->SetText(player->credits().Format("#,##0"));
+            // Credits already granted but still shown by a reward window are held back.
+            const engine::Decimal shown = player->credits() - PlayerStatsUIDeductibles::credits();
+            creditsLabel->SetText(shown.Format("#,##0"));
         }
     }
 }

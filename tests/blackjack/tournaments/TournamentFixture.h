@@ -3,6 +3,7 @@
 // fake clock, with the game server at the address given (none: a port nobody listens on).
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,12 @@
 #include "blackjack/tournaments/TournamentWin.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/core/Find.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIDraw.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/Adverts.h"
@@ -104,6 +111,25 @@ protected:
             ++hands;
         }
         return hands;
+    }
+    // Writes the screen as the game draws it to <test output>/tournaments/<name>.png; the
+    // path, after checking it holds a picture of that size.
+    std::filesystem::path Picture(const std::string& name, int width = 1920, int height = 1080) {
+        engine::ui::Screen::SetSize(width, height);
+        world.StepFrames(2);
+        const auto folder = std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) / "tournaments";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / (name + ".png");
+        const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
+            engine::ui::FillDrawList(frame);
+        };
+        EXPECT_TRUE(
+            engine::render::TakeScreenshot(world.GetEngine(), screens, {file, 2, width, height}));
+        engine::Texture picture;
+        const auto bytes = engine::Files::ReadBytes(file);
+        EXPECT_TRUE(bytes && picture.LoadImage(*bytes));
+        EXPECT_EQ(picture.Width(), width);
+        return file;
     }
     bool Tracked(const std::string& event) const {
         for (const auto& line : tracker->events) {

@@ -60,6 +60,8 @@ TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     world.StepFrames(3);
     ASSERT_TRUE(WindowShown());
     EXPECT_EQ(window()->prize(), prize);
+    const auto* credits = engine::FindObjectOfType<blackjack::TableScreen>()->creditsLabel.Get();
+    EXPECT_EQ(credits->text(), "99,000") << "the balance shows the prize after the exit";
     std::vector<std::string> goals;
     blackjack::Services().sendGoalEvent = [&goals](const blackjack::GoalEvent& goal) {
         goals.push_back(goal.type + " " + goal.item);
@@ -68,6 +70,8 @@ TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     window()->ExitTournament();
     EXPECT_EQ(Held(), Decimal(0));
     EXPECT_EQ(player().credits(), Decimal(99000 + prize)) << "the exit pays nothing more";
+    world.StepFrames(1);
+    EXPECT_EQ(credits->text(), Decimal(99000 + prize).Format("#,##0"));
     world.StepFrames(120);
     EXPECT_FALSE(WindowShown());
     EXPECT_FALSE(manager().tournamentHUD->gameObject().ActiveInHierarchy());

@@ -232,6 +232,24 @@ TEST_F(TournamentScreensTest, PlatesTabsAndDetails) {
     EXPECT_EQ(table().tournamentName, duel.figures().name);
 }
 
+TEST_F(TournamentScreensTest, Pictures) {
+    OpenSelection();
+    Picture("selection-tournaments");
+    manager().duelModebtn->OnClick();
+    Picture("selection-duels");
+    panel().plates.front()->OnClick();
+    Picture("details-duel");
+    blackjack::TournamentPanel::SetDuelMode(false);
+    manager().tournamentSetup->SetActive(false);
+    table().activateTournamentMode({"Classic Tournament", 1000, 1000, false});
+    for (int i = 0; i < 4 && table().tournamentMode; ++i) PlayHand();
+    Picture("board-mid-tournament");
+    while (table().tournamentMode) PlayHand();
+    world.StepFrames(3);
+    ASSERT_TRUE(WindowShown());
+    Picture("result-window");
+}
+
 class LobbyRequestTest : public TournamentFixture {};
 
 TEST_F(LobbyRequestTest, TheGameModePreferenceOpensTheSelectionOnce) {
