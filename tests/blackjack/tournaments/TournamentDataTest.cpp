@@ -114,6 +114,20 @@ TEST_F(TournamentDataTest, AResultReadsBackUnchanged) {
     EXPECT_EQ(result.payout, 1900);
 }
 
+TEST_F(TournamentDataTest, WhatIsWrittenReadsBackAsWritten) {
+    const auto document = engine::Json::Parse(
+        R"({"tournaments":[{"name":"Odd","date":"yesterday","rank":"x"},)"
+        R"({"name":"Fine","date":"2019-03-15T10:00:00.1234567Z","rank":1,"exp":5,"payout":9}]})");
+    ASSERT_TRUE(document);
+    const auto results = blackjack::ReadHistory(*document);
+    ASSERT_TRUE(results);
+    const std::string written = blackjack::WriteHistory(*results).Write();
+    const auto again = blackjack::ReadHistory(*engine::Json::Parse(written));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(blackjack::WriteHistory(*again).Write(), written);
+    EXPECT_EQ(again->front().date, engine::DateTime{}) << "an unreadable date stays the default";
+}
+
 TEST_F(TournamentDataTest, ABadFieldReadsAsItsDefaultWithAWarning) {
     WriteFile(R"({"tournaments":[{"name":"Odd","date":"yesterday","rank":"third","exp":12.5,)"
               R"("payout":"250"},7,{"rank":4}]})");
