@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/tournaments/TournamentSimulator.h"
 
 namespace zentorra::blackjack {
 namespace {
@@ -155,6 +156,29 @@ TEST(TournamentRulesTest, TheBoardShowsTheFirstTenWithTheUserAsZero) {
     field.Sort();
     EXPECT_EQ(field.BoardRows().positions[0], 0);
     EXPECT_EQ(field.BoardRows().place, 1);
+}
+
+TEST(TournamentSimulatorTest, ASeedRepeatsItsTournamentsAndEveryPlaceIsCounted) {
+    const auto run = [](int rung, std::int32_t seed) {
+        TournamentSimOptions options;
+        options.tournaments = 200;
+        options.rung = rung;
+        options.seed = seed;
+        return TournamentSimulator(options).Run();
+    };
+    const TournamentSimReport first = run(4, 9);
+    EXPECT_EQ(first.Format(), run(4, 9).Format());
+    EXPECT_NE(first.Format(), run(4, 10).Format());
+    std::int64_t counted = 0;
+    for (std::int64_t band : first.places) counted += band;
+    EXPECT_EQ(counted, 200);
+    EXPECT_GT(first.endedEarly, 0) << "big bets go broke before the tenth hand";
+    // Betting ten chips a hand keeps the user near the buy-in: paid, seldom in the top ten.
+    const TournamentSimReport small = run(0, 9);
+    EXPECT_EQ(small.places[5], 0);
+    EXPECT_GE(small.places[4], 190);
+    EXPECT_GE(small.returnMean, 0.25);
+    EXPECT_LT(small.returnMean, 0.4);
 }
 
 }  // namespace
