@@ -6,6 +6,7 @@
 #include <string>
 
 #include "blackjack/table/Blackjack.h"
+#include "blackjack/tournaments/TournamentLayout.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
@@ -28,6 +29,9 @@ constexpr int kControlDepth = 100;
 constexpr int kBoardDepth = 210;
 constexpr int kSelectionDepth = 240;
 constexpr int kDetailsDepth = 270;
+
+// Wide and tall enough to dim the table in either layout.
+constexpr float kShadeSide = 2000;
 
 constexpr Color kBoard{0.03F, 0.1F, 0.07F, 0.92F};
 constexpr Color kShade{0, 0, 0, 0.7F};
@@ -123,7 +127,7 @@ TournamentPlate& MakePlate(GameObject& grid) {
 TournamentDetails& BuildDetails(GameObject& selection) {
     GameObject& object = AddChild(selection, "Details");
     auto& details = object.AddComponent<TournamentDetails>();
-    AddSprite(object, "Shade", {}, {1920, 1080}, kShade, kDetailsDepth);
+    AddSprite(object, "Shade", {}, {kShadeSide, kShadeSide}, kShade, kDetailsDepth);
     AddSprite(object, "Frame", {}, {860, 760}, kFrame, kDetailsDepth + 1);
     details.nameLabel = &Text(object, "Name", {0, 330, 0}, 40, "", kGold, kDetailsDepth + 2);
     Text(object, "BuyInCaption", {-200, 270, 0}, 24, "BUY-IN", kMuted, kDetailsDepth + 2);
@@ -173,22 +177,35 @@ HistoryPlate& MakeHistoryPlate(GameObject& grid) {
 
 TournamentHistory& BuildHistory(GameObject& selection) {
     GameObject& object = AddChild(selection, "History");
-    AddSprite(object, "Shade", {}, {1920, 1080}, kShade, kDetailsDepth);
-    AddSprite(object, "Frame", {}, {1680, 820}, kFrame, kDetailsDepth + 1);
-    Text(object, "Title", {0, 360, 0}, 40, "HISTORY", kGold, kDetailsDepth + 2);
-    GameObject& rows = AddChild(object, "Rows", {-410, 290, 0});
+    auto& layout = object.AddComponent<TournamentLayout>();
+    AddSprite(object, "Shade", {}, {kShadeSide, kShadeSide}, kShade, kDetailsDepth);
+    auto& frame = AddSprite(object, "Frame", {}, {1680, 820}, kFrame, kDetailsDepth + 1);
+    layout.sizes.push_back({&frame, {1680, 820}, {1060, 1500}});
+    auto& title = Text(object, "Title", {0, 360, 0}, 40, "HISTORY", kGold, kDetailsDepth + 2);
+    layout.places.push_back({&title.gameObject(), {0, 360, 0}, {0, 700, 0}});
+    GameObject& header = AddChild(object, "Header", {-410, 310, 0});
+    layout.places.push_back({&header, {-410, 310, 0}, {0, 640, 0}});
+    const std::array<std::pair<const char*, float>, 5> columns = {
+        {{"NAME", -230}, {"DATE", -10}, {"PLACE", 110}, {"PRIZE", 230}, {"EXP", 335}}};
+    for (const auto& [caption, x] : columns) {
+        Text(header, caption, {x, 0, 0}, 20, caption, kMuted, kDetailsDepth + 2);
+    }
+    GameObject& rows = AddChild(object, "Rows", {-410, 260, 0});
+    layout.places.push_back({&rows, {-410, 260, 0}, {0, 590, 0}});
     auto& grid = rows.AddComponent<engine::ui::UIGrid>();
     grid.arrangement = engine::ui::UIGrid::Arrangement::Vertical;
     grid.maxPerLine = 12;
     grid.cellHeight = 56;
     grid.cellWidth = 820;
+    layout.lines.push_back({&grid, 12, 24});
     auto& history = object.AddComponent<TournamentHistory>();
     history.grid = &rows;
     history.historyPrefab = MakeHistoryPlate;
     engine::Ref<GameObject> self(&object);
-    AddButton(object, "Close", {800, 370, 0}, {64, 64}, "X", [self] {
+    auto& close = AddButton(object, "Close", {800, 370, 0}, {64, 64}, "X", [self] {
         if (GameObject* h = self.Get()) h->SetActive(false);
     }, kDetailsDepth + 2);
+    layout.places.push_back({close.gameObject().Parent(), {800, 370, 0}, {480, 700, 0}});
     object.SetActive(false);
     return history;
 }
@@ -238,6 +255,7 @@ GameObject& MakeGrid(GameObject& parent, std::string name) {
     GameObject& object = AddChild(parent, std::move(name), {-700, -20, 0});
     auto& grid = object.AddComponent<engine::ui::UIGrid>();
     grid.cellWidth = 350;
+    grid.cellHeight = 460;
     grid.sorted = true;
     return object;
 }
@@ -263,26 +281,40 @@ TournamentScreens BuildTournamentScreens(GameObject& top, Blackjack& table,
     table.tournamentBoard = built.hud;
 
     GameObject& selection = AddChild(top, "TournamentSetup");
-    AddSprite(selection, "Shade", {}, {1920, 1080}, kShade, kSelectionDepth);
-    AddSprite(selection, "Frame", {}, {1840, 900}, kFrame, kSelectionDepth);
-    Text(selection, "Title", {0, 400, 0}, 44, "TOURNAMENTS & DUELS", kGold, kSelectionDepth + 2);
+    auto& layout = selection.AddComponent<TournamentLayout>();
+    AddSprite(selection, "Shade", {}, {kShadeSide, kShadeSide}, kShade, kSelectionDepth);
+    auto& frame = AddSprite(selection, "Frame", {}, {1840, 900}, kFrame, kSelectionDepth);
+    layout.sizes.push_back({&frame, {1840, 900}, {1060, 1560}});
+    auto& title =
+        Text(selection, "Title", {0, 400, 0}, 44, "TOURNAMENTS & DUELS", kGold, kSelectionDepth + 2);
+    layout.places.push_back({&title.gameObject(), {0, 400, 0}, {0, 720, 0}});
     GameObject& panelObject = AddChild(selection, "Panel");
     auto& panel = panelObject.AddComponent<TournamentPanel>();
     panel.grid = &MakeGrid(panelObject, "TournamentsGrid");
     panel.duelsGrid = &MakeGrid(panelObject, "DuelsGrid");
+    for (GameObject* grid : {panel.grid.Get(), panel.duelsGrid.Get()}) {
+        layout.places.push_back({grid, {-700, -20, 0}, {-350, 250, 0}});
+        layout.lines.push_back({grid->GetComponent<engine::ui::UIGrid>(), 0, 3});
+    }
     panel.platePrefab = MakePlate;
     built.tournamentsTab = &Tab(selection, "TournamentsTab", {-170, 315, 0}, "TOURNAMENTS", false);
     built.duelsTab = &Tab(selection, "DuelsTab", {170, 315, 0}, "DUELS", true);
+    layout.places.push_back({&built.tournamentsTab->gameObject(), {-170, 315, 0}, {-170, 620, 0}});
+    layout.places.push_back({&built.duelsTab->gameObject(), {170, 315, 0}, {170, 620, 0}});
     engine::Ref<GameObject> selectionRef(&selection);
-    AddButton(selection, "Close", {860, 400, 0}, {70, 70}, "X", [selectionRef] {
+    auto& close = AddButton(selection, "Close", {860, 400, 0}, {70, 70}, "X", [selectionRef] {
         if (GameObject* s = selectionRef.Get()) s->SetActive(false);
     }, kSelectionDepth + 2);
+    layout.places.push_back({close.gameObject().Parent(), {860, 400, 0}, {480, 730, 0}});
     built.details = &BuildDetails(selection);
     built.history = &BuildHistory(selection);
     engine::Ref<GameObject> historyRef(&built.history->gameObject());
-    AddButton(selection, "HistoryButton", {-640, 315, 0}, {220, 70}, "HISTORY", [historyRef] {
-        if (GameObject* h = historyRef.Get()) h->SetActive(true);
-    }, kSelectionDepth + 2);
+    auto& history = AddButton(selection, "HistoryButton", {-640, 315, 0}, {220, 70}, "HISTORY",
+                              [historyRef] {
+                                  if (GameObject* h = historyRef.Get()) h->SetActive(true);
+                              },
+                              kSelectionDepth + 2);
+    layout.places.push_back({history.gameObject().Parent(), {-640, 315, 0}, {0, 530, 0}});
     panel.detailWindow = built.details;
     built.panel = &panel;
     built.selection = &selection;

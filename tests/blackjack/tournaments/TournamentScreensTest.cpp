@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "blackjack/tournaments/TournamentFixture.h"
+#include "blackjack/tournaments/TournamentHistory.h"
 #include "blackjack/tournaments/TournamentHUD.h"
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "blackjack/tournaments/TournamentPlate.h"
@@ -233,6 +234,25 @@ TEST_F(TournamentScreensTest, PlatesTabsAndDetails) {
 }
 
 TEST_F(TournamentScreensTest, Pictures) {
+    Picture("table-landscape", 1280, 720);
+    Picture("table-portrait", 720, 1280);
+    OpenSelection();
+    Picture("selection-portrait", 720, 1280);
+    manager().duelModebtn->OnClick();
+    panel().plates.front()->OnClick();
+    Picture("details-portrait", 720, 1280);
+    data().tournamentHistory.push_back(
+        {"Classic Duel", *engine::DateTime::Parse("2019-03-15T10:00:00Z"), 1, 9500, 10000});
+    data().tournamentHistory.push_back(
+        {"Starter Tournament", *engine::DateTime::Parse("2019-03-14T10:00:00Z"), 12, 125, 750});
+    panel().detailWindow->gameObject().SetActive(false);
+    auto& shown = engine::FindObjectOfType<blackjack::TournamentHistory>(true)->gameObject();
+    shown.SetActive(true);
+    Picture("history-portrait", 720, 1280);
+    Picture("history-landscape");
+    shown.SetActive(false);
+    panel().detailWindow->gameObject().SetActive(false);
+    manager().tournamentSetup->SetActive(false);
     OpenSelection();
     Picture("selection-tournaments");
     manager().duelModebtn->OnClick();
