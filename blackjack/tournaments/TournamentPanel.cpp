@@ -123,6 +123,11 @@ void TournamentPanel::CreatePlates() {
     if (auto* layout = parent->GetComponent<engine::ui::UIGrid>()) layout->Reposition();
 }
 
+void DuelModeButton::Update() {
+    const bool selected = isDuelButton == TournamentPanel::duelMode();
+    if (selectedMark && selectedMark->ActiveSelf() != selected) selectedMark->SetActive(selected);
+}
+
 void DuelModeButton::OnClick() {
     TournamentPanel::SetDuelMode(isDuelButton);
     if (TournamentPanel* panel = TournamentPanel::instance()) panel->CreatePlates();

@@ -64,11 +64,16 @@ protected:
     void OnEnable() override;
 };
 
-// One tab button: the duels tab's holds isDuelButton true.
+// One tab button: the duels tab's holds isDuelButton true. Its mark shows while its tab is the
+// one on screen.
 class DuelModeButton : public engine::Behaviour {
 public:
     bool isDuelButton = true;
+    engine::Ref<engine::GameObject> selectedMark;
     void OnClick();
+
+protected:
+    void Update() override;
 };
 
 }  // namespace zentorra::blackjack

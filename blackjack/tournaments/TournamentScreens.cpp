@@ -269,6 +269,8 @@ DuelModeButton& Tab(GameObject& parent, std::string name, Vec3 at, const char* c
     AddButton(holder, "Button", {}, {300, 70}, caption, [self] {
         if (DuelModeButton* t = self.Get()) t->OnClick();
     }, kSelectionDepth + 2);
+    tab.selectedMark = &AddSprite(holder, "Selected", {0, -46, 0}, {300, 8}, kWhite,
+                                  kSelectionDepth + 2).gameObject();
     return tab;
 }
 
