@@ -63,8 +63,9 @@ void TournamentWin::OnEnable() {
 
 void TournamentWin::OnDisable() {
     // A window taken off screen by other means than its exit (the queue cleared on a scene
-    // change) must not keep the balance displays short.
+    // change) must not keep the balance displays short, nor its exit closed for the next result.
     ReleasePrize();
+    closing_ = false;
 }
 
 void TournamentWin::SetInfo(std::int64_t prize, std::int32_t rank, std::int64_t exp) {
@@ -129,7 +130,6 @@ engine::Routine TournamentWin::CloseTournamentWindow() {
         manager->OnClick();
         if (duel && manager->duelModebtn) manager->duelModebtn->OnClick();
     }
-    closing_ = false;
     gameObject().SetActive(false);
 }
 

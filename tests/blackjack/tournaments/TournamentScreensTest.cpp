@@ -134,6 +134,23 @@ TEST_F(TournamentScreensTest, AReusedWindowNeverPaysAnOldPrize) {
     world.StepFrames(120);
     EXPECT_EQ(player().credits(), credits);
     EXPECT_EQ(Held(), Decimal(0));
+
+    // Taken off screen in the middle of its close, the window still closes the next result.
+    ConnectionlessPopupManager::EnableWindow<blackjack::TournamentWin>(128);
+    world.StepFrames(3);
+    ASSERT_TRUE(WindowShown());
+    win.ExitTournament();
+    win.gameObject().SetActive(false);
+    player().AddCredits(Decimal(250), "");
+    win.SetInfo(250, 12, 1500);
+    win.SetPrizeAmount(250);
+    ConnectionlessPopupManager::EnableWindow<blackjack::TournamentWin>(128);
+    world.StepFrames(3);
+    ASSERT_TRUE(WindowShown());
+    win.ExitTournament();
+    EXPECT_EQ(Held(), Decimal(0));
+    world.StepFrames(120);
+    EXPECT_FALSE(WindowShown());
 }
 
 TEST_F(TournamentScreensTest, PlateFigures) {
