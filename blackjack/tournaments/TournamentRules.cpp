@@ -105,14 +105,18 @@ Decimal TournamentField::highestBalance() const {
 void TournamentField::PlayOpponents(Opponents& opponents, int minPlace) {
     int p = UserIndex();
     const Decimal user = User().creds;
+    // Every hand sees the richest participant as the field stands; kept up as counts change.
+    Decimal highest = highestBalance();
     for (TourneyPlayer& player : players_) {
         if (player.id == kUserId) continue;
         const Decimal old = player.creds;
-        const Decimal next = opponents.playOpponentHand(old, highestBalance());
+        const Decimal next = opponents.playOpponentHand(old, highest);
         const bool refused =
             p + 1 >= minPlace && next > user && next * Decimal(10) >= old * Decimal(12);
         if (refused) continue;
         player.creds = next;
+        if (next > highest) highest = next;
+        if (old == highest && next < old) highest = highestBalance();
         if (old > user && next <= user) --p;
         if (old <= user && next > user) ++p;
     }
