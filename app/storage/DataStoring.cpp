@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
-#include "engine/time/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
+#include "engine/time/Clock.h"
 
 namespace zentorra::storage {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/D.h"
+#include "app/DateTimeCheat.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/CurrencyMode.h"
 #include "app/player/Economy.h"
@@ -14,7 +15,6 @@
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "appui/progress/SaveGameManager.h"
-#include "app/DateTimeCheat.h"
 #include "blackjack/BlackjackApp.h"
 #include "blackjack/BlackjackDataHandler.h"
 #include "blackjack/table/ChipSplit.h"
@@ -968,11 +968,11 @@ void Blackjack::activateTournamentMode(const blackjack::TournamentEntry& entry) 
     Statics().tournamentBuyin = entry.fee;
     if (!entry.free) {
         modifyPlayerCredits(-entry.charge, true, false);
-        Analytics().track(fmt::format("{} {}",
-                                      blackjack::TournamentPanel::duelMode() ? "Duel Spend"
-                                                                             : "Tournament Spend",
-                                      entry.charge),
-                          engine::JsonObject{{"Amount", entry.charge}});
+        Analytics().track(
+            fmt::format("{} {}",
+                        blackjack::TournamentPanel::duelMode() ? "Duel Spend" : "Tournament Spend",
+                        entry.charge),
+            engine::JsonObject{{"Amount", entry.charge}});
     }
     PlayerProperties& properties = player_->Properties();
     properties.LifetimeTournaments(properties.LifetimeTournaments() + 1);
@@ -988,8 +988,8 @@ void Blackjack::activateTournamentMode(const blackjack::TournamentEntry& entry) 
     const blackjack::BlackjackDataHandler* data = BlackjackApp::Data();
     const bool firstEver = data == nullptr || data->tournamentHistory.empty();
     Statics().tournamentMinPlace = firstEver ? 10 : RandomSet::singleInRange(1, 10) > 6 ? 50 : 100;
-    engine::log::Info(fmt::format(">-- tournament minimum place is {} --<",
-                                  Statics().tournamentMinPlace));
+    engine::log::Info(
+        fmt::format(">-- tournament minimum place is {} --<", Statics().tournamentMinPlace));
     calcBetAmounts();
     ladder_.betFlyoutSelected(0, Table());
     ladder_.sideBetFlyoutSelected(0, Table());
@@ -1063,8 +1063,7 @@ void Blackjack::AddTournamentHistory(const std::string& name, const engine::Date
     }
     data->tournamentHistory.push_back({name, time, rank, payout, xp});
     if (data->tournamentHistory.size() > 6) {
-        AchievementsManager::UnlockAchievement(
-            AchievementsManager::BLACKJACK_PLAY_7_TOURNAMENTS);
+        AchievementsManager::UnlockAchievement(AchievementsManager::BLACKJACK_PLAY_7_TOURNAMENTS);
     }
     data->SaveTournaments();
 }

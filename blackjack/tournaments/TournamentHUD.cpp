@@ -61,9 +61,9 @@ void TournamentHUD::SetEveryPositionAndChips(const std::vector<int>& positions,
     }
     CreatePlayerHolders();
     if (positions.size() != playerHolders.size() || chipAmounts.size() != positions.size()) {
-        engine::log::Error(fmt::format(
-            "Positions.Length ({}) do not match the playerChipLabel.Length ({})",
-            positions.size(), playerHolders.size()));
+        engine::log::Error(
+            fmt::format("Positions.Length ({}) do not match the playerChipLabel.Length ({})",
+                        positions.size(), playerHolders.size()));
         return;
     }
     for (std::size_t i = 0; i < positions.size(); ++i) {

@@ -2,9 +2,9 @@
 // The board shown during a tournament or duel: ten standings rows, the player's chips, place
 // and the hand counter. In a duel only the chips show.
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <cstdint>
 #include <vector>
 
 #include "blackjack/tournaments/TournamentRules.h"

@@ -49,13 +49,12 @@ void TournamentHistory::DisplayHistory() {
         for (const TournamentResult& result : data->tournamentHistory) {
             newestFirst.push_back(&result);
         }
-        std::stable_sort(newestFirst.begin(), newestFirst.end(),
-                         [](const TournamentResult* a, const TournamentResult* b) {
-                             return a->date > b->date;
-                         });
+        std::stable_sort(
+            newestFirst.begin(), newestFirst.end(),
+            [](const TournamentResult* a, const TournamentResult* b) { return a->date > b->date; });
         for (const TournamentResult* result : newestFirst) {
-            CreateItem(result->name, result->date.Format("MM/dd/yy"), result->rank,
-                       result->payout, result->exp);
+            CreateItem(result->name, result->date.Format("MM/dd/yy"), result->rank, result->payout,
+                       result->exp);
         }
     }
     Invoke("RepositionGrid", kRepositionSeconds);

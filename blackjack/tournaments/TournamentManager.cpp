@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/App.h"
-#include "app/core/NotificationCenter.h"
 #include "app/DateTimeCheat.h"
+#include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "app/server/JsonApiRequester.h"
 #include "app/tracking/TrackerManager.h"

@@ -46,8 +46,7 @@ PlateFigures FiguresFor(const TournamentDefinition& definition, bool duel, const
     figures.name = ReplaceAll(definition.name, "Tournament", word);
     figures.entry.name = figures.name;
     figures.entry.fee = fee;
-    figures.entry.charge =
-        specials.halfPrice ? static_cast<std::int32_t>(feeF * 0.5F) : fee;
+    figures.entry.charge = specials.halfPrice ? static_cast<std::int32_t>(feeF * 0.5F) : fee;
     if (duel) {
         const std::int64_t prize = Times(feeF, 1.9F);
         figures.players = 2;
@@ -65,8 +64,8 @@ PlateFigures FiguresFor(const TournamentDefinition& definition, bool duel, const
     figures.expPerRank.push_back(fee);
     const int expFactor = (specials.exp.doubled ? 2 : 1) * (specials.exp.tenTimesTopFive ? 10 : 1);
     for (std::int64_t& exp : figures.expPerRank) exp *= expFactor;
-    figures.expPool = std::accumulate(figures.expPerRank.begin(), figures.expPerRank.end(),
-                                      std::int64_t{0});
+    figures.expPool =
+        std::accumulate(figures.expPerRank.begin(), figures.expPerRank.end(), std::int64_t{0});
     figures.players = tournamentTotalPlayers;
     figures.totalPrize = static_cast<std::int64_t>(
         feeF * static_cast<float>(tournamentTotalPlayers) * (1 - TournamentPanel::payoutRake));
@@ -108,10 +107,9 @@ void TournamentPanel::CreatePlates() {
     const bool duel = duelMode();
     engine::GameObject* parent = duel ? duelsGrid.Get() : grid.Get();
     if (data == nullptr || parent == nullptr || !platePrefab) return;
-    const SelectionSpecials specials{
-        Services().isSpecialActive("half_price_tournament"),
-        {Services().isSpecialActive("10x_xp_tournament_top5"),
-         Services().isSpecialActive("2x_xp_tournament")}};
+    const SelectionSpecials specials{Services().isSpecialActive("half_price_tournament"),
+                                     {Services().isSpecialActive("10x_xp_tournament_top5"),
+                                      Services().isSpecialActive("2x_xp_tournament")}};
     const std::string word = Localization::Localize(duel ? "duel" : "tournament");
     for (const TournamentDefinition& definition : data->tournaments) {
         TournamentPlate& plate = platePrefab(*parent);

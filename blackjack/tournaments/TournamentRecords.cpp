@@ -88,8 +88,7 @@ std::optional<std::vector<TournamentResult>> ReadHistory(const engine::Json& doc
         results.push_back(std::move(result));
     }
     if (results.size() > kKeptResults) {
-        results.erase(results.begin(),
-                      results.end() - static_cast<std::ptrdiff_t>(kKeptResults));
+        results.erase(results.begin(), results.end() - static_cast<std::ptrdiff_t>(kKeptResults));
     }
     return results;
 }

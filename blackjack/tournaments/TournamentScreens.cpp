@@ -86,8 +86,8 @@ TournamentHUD& BuildBoard(GameObject& top) {
     hud.holderPrefab = MakeRow;
     Text(board, "ChipsCaption", {-60, -252, 0}, 26, "CHIPS", kMuted, kBoardDepth + 2);
     hud.chipsLabel = &Text(board, "Chips", {60, -252, 0}, 32, "", kGold, kBoardDepth + 2);
-    hud.placeLabel = &Text(board, "PlaceCaption", {-60, -300, 0}, 26, "PLACE", kMuted,
-                           kBoardDepth + 2);
+    hud.placeLabel =
+        &Text(board, "PlaceCaption", {-60, -300, 0}, 26, "PLACE", kMuted, kBoardDepth + 2);
     hud.placeRankLabel = &Text(board, "PlaceRank", {40, -300, 0}, 34, "", kWhite, kBoardDepth + 2);
     auto& suffix = Text(board, "Ordinal", {90, -292, 0}, 22, "", kWhite, kBoardDepth + 2);
     auto& ordinal = suffix.gameObject().AddComponent<Ordinal>();
@@ -108,14 +108,16 @@ TournamentPlate& MakePlate(GameObject& grid) {
     plate.buyInLabel = &Text(buyIn, "Amount", {0, -14, 0}, 32, "", kWhite, kSelectionDepth + 2);
     plate.buyInGroup = &buyIn;
     Text(object, "PrizeCaption", {0, 30, 0}, 22, "PRIZE POOL", kMuted, kSelectionDepth + 2);
-    plate.totalPrizeLabel =
-        &Text(object, "Prize", {0, -4, 0}, 32, "", kGold, kSelectionDepth + 2);
+    plate.totalPrizeLabel = &Text(object, "Prize", {0, -4, 0}, 32, "", kGold, kSelectionDepth + 2);
     Text(object, "ExpCaption", {0, -50, 0}, 22, "EXPERIENCE", kMuted, kSelectionDepth + 2);
     plate.totalExpLabel = &Text(object, "Exp", {0, -84, 0}, 30, "", kWhite, kSelectionDepth + 2);
     engine::Ref<TournamentPlate> self(&plate);
-    AddButton(object, "Enter", {0, -160, 0}, {220, 64}, "ENTER", [self] {
-        if (TournamentPlate* p = self.Get()) p->OnClick();
-    }, kSelectionDepth + 2);
+    AddButton(
+        object, "Enter", {0, -160, 0}, {220, 64}, "ENTER",
+        [self] {
+            if (TournamentPlate* p = self.Get()) p->OnClick();
+        },
+        kSelectionDepth + 2);
     GameObject& tip = AddChild(object, "Tip", {0, -100, 0});
     AddSprite(tip, "Back", {}, {300, 60}, {0.3F, 0.05F, 0.05F, 0.95F}, kSelectionDepth + 5);
     Text(tip, "Text", {}, 22, "NOT ENOUGH CREDITS", kWhite, kSelectionDepth + 6);
@@ -138,7 +140,7 @@ TournamentDetails& BuildDetails(GameObject& selection) {
     Text(object, "PlaceHeader", {-260, 180, 0}, 24, "PLACE", kMuted, kDetailsDepth + 2);
     Text(object, "PrizeHeader", {0, 180, 0}, 24, "PRIZE", kMuted, kDetailsDepth + 2);
     Text(object, "ExpHeader", {240, 180, 0}, 24, "EXPERIENCE", kMuted, kDetailsDepth + 2);
-    const std::array<const char*, 6> places = {"1st",      "2nd",       "3rd - 4th",
+    const std::array<const char*, 6> places = {"1st",        "2nd",         "3rd - 4th",
                                                "5th - 10th", "11th - 50th", "51st - 100th"};
     for (std::size_t i = 0; i < places.size(); ++i) {
         const float y = 130.0F - 52.0F * static_cast<float>(i);
@@ -153,12 +155,18 @@ TournamentDetails& BuildDetails(GameObject& selection) {
     engine::Ref<TournamentDetails> self(&details);
     engine::Ref<GameObject> root(&selection);
     details.selectionRoot = root;
-    AddButton(object, "Play", {0, -300, 0}, {280, 80}, "PLAY", [self] {
-        if (TournamentDetails* d = self.Get()) d->PlayTournament();
-    }, kDetailsDepth + 2);
-    AddButton(object, "Close", {390, 340, 0}, {64, 64}, "X", [self] {
-        if (TournamentDetails* d = self.Get()) d->gameObject().SetActive(false);
-    }, kDetailsDepth + 2);
+    AddButton(
+        object, "Play", {0, -300, 0}, {280, 80}, "PLAY",
+        [self] {
+            if (TournamentDetails* d = self.Get()) d->PlayTournament();
+        },
+        kDetailsDepth + 2);
+    AddButton(
+        object, "Close", {390, 340, 0}, {64, 64}, "X",
+        [self] {
+            if (TournamentDetails* d = self.Get()) d->gameObject().SetActive(false);
+        },
+        kDetailsDepth + 2);
     object.SetActive(false);
     return details;
 }
@@ -202,9 +210,12 @@ TournamentHistory& BuildHistory(GameObject& selection) {
     history.grid = &rows;
     history.historyPrefab = MakeHistoryPlate;
     engine::Ref<GameObject> self(&object);
-    auto& close = AddButton(object, "Close", {800, 370, 0}, {64, 64}, "X", [self] {
-        if (GameObject* h = self.Get()) h->SetActive(false);
-    }, kDetailsDepth + 2);
+    auto& close = AddButton(
+        object, "Close", {800, 370, 0}, {64, 64}, "X",
+        [self] {
+            if (GameObject* h = self.Get()) h->SetActive(false);
+        },
+        kDetailsDepth + 2);
     layout.places.push_back({close.gameObject().Parent(), {800, 370, 0}, {480, 700, 0}});
     object.SetActive(false);
     return history;
@@ -231,9 +242,12 @@ RankUpEffect& BuildRankUp(GameObject& top) {
     system.maxVelocity = {260, 260};
     effect.starSystem = &system;
     engine::Ref<RankUpEffect> self(&effect);
-    effect.buttonCollider = &AddButton(object, "Collect", {0, -120, 0}, {280, 80}, "COLLECT", [self] {
-        if (RankUpEffect* e = self.Get()) e->CountDown();
-    }, kDetailsDepth + 1);
+    effect.buttonCollider = &AddButton(
+        object, "Collect", {0, -120, 0}, {280, 80}, "COLLECT",
+        [self] {
+            if (RankUpEffect* e = self.Get()) e->CountDown();
+        },
+        kDetailsDepth + 1);
     object.SetActive(false);
     return effect;
 }
@@ -245,8 +259,8 @@ PersonalBestManager& BuildBests(GameObject& top) {
     Text(object, "Title", {0, 75, 0}, 26, "BEST HANDS", kGold, 13);
     for (int row = 0; row < 3; ++row) {
         bests.TopScoreLabels.emplace_back(&Text(object, fmt::format("Score{}", row),
-                                                {0, 25.0F - 45.0F * static_cast<float>(row), 0},
-                                                28, PersonalBestManager::kEmptyRow, kWhite, 13));
+                                                {0, 25.0F - 45.0F * static_cast<float>(row), 0}, 28,
+                                                PersonalBestManager::kEmptyRow, kWhite, 13));
     }
     return bests;
 }
@@ -266,11 +280,15 @@ DuelModeButton& Tab(GameObject& parent, std::string name, Vec3 at, const char* c
     auto& tab = holder.AddComponent<DuelModeButton>();
     tab.isDuelButton = duels;
     engine::Ref<DuelModeButton> self(&tab);
-    AddButton(holder, "Button", {}, {300, 70}, caption, [self] {
-        if (DuelModeButton* t = self.Get()) t->OnClick();
-    }, kSelectionDepth + 2);
-    tab.selectedMark = &AddSprite(holder, "Selected", {0, -46, 0}, {300, 8}, kWhite,
-                                  kSelectionDepth + 2).gameObject();
+    AddButton(
+        holder, "Button", {}, {300, 70}, caption,
+        [self] {
+            if (DuelModeButton* t = self.Get()) t->OnClick();
+        },
+        kSelectionDepth + 2);
+    tab.selectedMark =
+        &AddSprite(holder, "Selected", {0, -46, 0}, {300, 8}, kWhite, kSelectionDepth + 2)
+             .gameObject();
     return tab;
 }
 
@@ -287,8 +305,8 @@ TournamentScreens BuildTournamentScreens(GameObject& top, Blackjack& table,
     AddSprite(selection, "Shade", {}, {kShadeSide, kShadeSide}, kShade, kSelectionDepth);
     auto& frame = AddSprite(selection, "Frame", {}, {1840, 900}, kFrame, kSelectionDepth);
     layout.sizes.push_back({&frame, {1840, 900}, {1060, 1560}});
-    auto& title =
-        Text(selection, "Title", {0, 400, 0}, 44, "TOURNAMENTS & DUELS", kGold, kSelectionDepth + 2);
+    auto& title = Text(selection, "Title", {0, 400, 0}, 44, "TOURNAMENTS & DUELS", kGold,
+                       kSelectionDepth + 2);
     layout.places.push_back({&title.gameObject(), {0, 400, 0}, {0, 720, 0}});
     GameObject& panelObject = AddChild(selection, "Panel");
     auto& panel = panelObject.AddComponent<TournamentPanel>();
@@ -304,18 +322,22 @@ TournamentScreens BuildTournamentScreens(GameObject& top, Blackjack& table,
     layout.places.push_back({&built.tournamentsTab->gameObject(), {-170, 315, 0}, {-170, 620, 0}});
     layout.places.push_back({&built.duelsTab->gameObject(), {170, 315, 0}, {170, 620, 0}});
     engine::Ref<GameObject> selectionRef(&selection);
-    auto& close = AddButton(selection, "Close", {860, 400, 0}, {70, 70}, "X", [selectionRef] {
-        if (GameObject* s = selectionRef.Get()) s->SetActive(false);
-    }, kSelectionDepth + 2);
+    auto& close = AddButton(
+        selection, "Close", {860, 400, 0}, {70, 70}, "X",
+        [selectionRef] {
+            if (GameObject* s = selectionRef.Get()) s->SetActive(false);
+        },
+        kSelectionDepth + 2);
     layout.places.push_back({close.gameObject().Parent(), {860, 400, 0}, {480, 730, 0}});
     built.details = &BuildDetails(selection);
     built.history = &BuildHistory(selection);
     engine::Ref<GameObject> historyRef(&built.history->gameObject());
-    auto& history = AddButton(selection, "HistoryButton", {-640, 315, 0}, {220, 70}, "HISTORY",
-                              [historyRef] {
-                                  if (GameObject* h = historyRef.Get()) h->SetActive(true);
-                              },
-                              kSelectionDepth + 2);
+    auto& history = AddButton(
+        selection, "HistoryButton", {-640, 315, 0}, {220, 70}, "HISTORY",
+        [historyRef] {
+            if (GameObject* h = historyRef.Get()) h->SetActive(true);
+        },
+        kSelectionDepth + 2);
     layout.places.push_back({history.gameObject().Parent(), {-640, 315, 0}, {0, 530, 0}});
     panel.detailWindow = built.details;
     built.panel = &panel;

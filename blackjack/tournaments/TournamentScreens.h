@@ -5,8 +5,8 @@
 
 #include "blackjack/tournaments/PersonalBestManager.h"
 #include "blackjack/tournaments/RankUpEffect.h"
-#include "blackjack/tournaments/TournamentHistory.h"
 #include "blackjack/tournaments/TournamentHUD.h"
+#include "blackjack/tournaments/TournamentHistory.h"
 #include "blackjack/tournaments/TournamentManager.h"
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "blackjack/tournaments/TournamentPlate.h"

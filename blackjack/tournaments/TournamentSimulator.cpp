@@ -76,8 +76,9 @@ TournamentSimReport TournamentSimulator::Run() {
             }
         }
         placeSum += place;
-        const double perBuyin = static_cast<double>(getTournamentPayout(place - 1, options_.buyin)) /
-                                static_cast<double>(options_.buyin);
+        const double perBuyin =
+            static_cast<double>(getTournamentPayout(place - 1, options_.buyin)) /
+            static_cast<double>(options_.buyin);
         sum += perBuyin;
         squares += perBuyin * perBuyin;
     }
@@ -92,17 +93,17 @@ TournamentSimReport TournamentSimulator::Run() {
 std::string TournamentSimReport::Format() const {
     const auto n = static_cast<double>(std::max<std::int64_t>(tournaments, 1));
     std::string text = fmt::format("tournaments: {}\nbet rung: {}\n", tournaments, rung);
-    const std::array<const char*, 6> bands = {"1st", "2nd", "3rd-4th", "5th-10th", "11th-50th",
-                                              "51st-100th"};
+    const std::array<const char*, 6> bands = {"1st",      "2nd",       "3rd-4th",
+                                              "5th-10th", "11th-50th", "51st-100th"};
     for (std::size_t band = 0; band < bands.size(); ++band) {
         text += fmt::format("place {:>10}: {:6.2f}%\n", bands[band],
                             100.0 * static_cast<double>(places[band]) / n);
     }
     text += fmt::format("mean place: {:.2f}\n", meanPlace);
-    text += fmt::format("ended below 10 chips: {:.2f}%\n",
-                        100.0 * static_cast<double>(endedEarly) / n);
-    text += fmt::format("return per buy-in: {:.4f} +/- {:.4f} (95%)\n", returnMean,
-                        returnHalfWidth);
+    text +=
+        fmt::format("ended below 10 chips: {:.2f}%\n", 100.0 * static_cast<double>(endedEarly) / n);
+    text +=
+        fmt::format("return per buy-in: {:.4f} +/- {:.4f} (95%)\n", returnMean, returnHalfWidth);
     return text;
 }
 

@@ -27,8 +27,8 @@ struct TournamentSimReport {
     int rung = 0;
     std::array<std::int64_t, 6> places{};
     double meanPlace = 0;
-    double returnMean = 0;       // prize per buy-in
-    double returnHalfWidth = 0;  // of the 95% interval
+    double returnMean = 0;        // prize per buy-in
+    double returnHalfWidth = 0;   // of the 95% interval
     std::int64_t endedEarly = 0;  // below 10 chips before the tenth hand
 
     std::string Format() const;

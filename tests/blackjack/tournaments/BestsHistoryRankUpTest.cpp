@@ -69,20 +69,20 @@ TEST_F(BestsHistoryRankUpTest, BestScoreBoards) {
         }
         if (c.highlighted) {
             EXPECT_EQ(bests().highlighted(), c.highlighted);
-            EXPECT_TRUE(Same(bests().TopScoreLabels[*c.highlighted]->color(),
-                             bests().highlightColor));
+            EXPECT_TRUE(
+                Same(bests().TopScoreLabels[*c.highlighted]->color(), bests().highlightColor));
         }
     }
 }
 
 TEST_F(BestsHistoryRankUpTest, HistoryPlatesNewestFirst) {
     auto& records = data().tournamentHistory;
-    records.push_back({"Classic Tournament", *engine::DateTime::Parse("2019-03-14T10:00:00Z"), 5,
-                       3000, 2000});
-    records.push_back({"Classic Duel", *engine::DateTime::Parse("2019-03-15T10:00:00Z"), 1, 1900,
-                       2000});
-    records.push_back({"Grand Tournament", *engine::DateTime::Parse("2018-12-01T10:00:00Z"), 60, 0,
-                       500000});
+    records.push_back(
+        {"Classic Tournament", *engine::DateTime::Parse("2019-03-14T10:00:00Z"), 5, 3000, 2000});
+    records.push_back(
+        {"Classic Duel", *engine::DateTime::Parse("2019-03-15T10:00:00Z"), 1, 1900, 2000});
+    records.push_back(
+        {"Grand Tournament", *engine::DateTime::Parse("2018-12-01T10:00:00Z"), 60, 0, 500000});
     manager().OnClick();
     history().gameObject().SetActive(true);
     world.StepFrames(1);

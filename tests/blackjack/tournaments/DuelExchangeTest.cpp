@@ -23,8 +23,8 @@ protected:
     DuelExchangeTest() {
         LoadTable(world, server.Url());
         // The body names the player's server id: the registration is answered first.
-        EXPECT_TRUE(testsupport::StepUntil(
-            world, [] { return !Player::IsUnsyncedId(App::Player()->id); }));
+        EXPECT_TRUE(
+            testsupport::StepUntil(world, [] { return !Player::IsUnsyncedId(App::Player()->id); }));
     }
     ~DuelExchangeTest() override { testsupport::DrainTransfers(world); }
 
@@ -57,8 +57,8 @@ TEST_F(DuelExchangeTest, OnePutWithTheFinalChipsCutToAWholeNumber) {
     const auto body = engine::Json::Parse(puts[0].body);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->Write(),
-              engine::Json(engine::JsonObject{
-                               {"user_id", player().id}, {"score", 1234}, {"_method", "PUT"}})
+              engine::Json(
+                  engine::JsonObject{{"user_id", player().id}, {"score", 1234}, {"_method", "PUT"}})
                   .Write());
     EXPECT_NE(puts[0].contentType.find("application/json"), std::string::npos);
 }
@@ -124,21 +124,19 @@ const std::string kLostToPlayer = "You lost to Player! (Score: 900)";
 INSTANTIATE_TEST_SUITE_P(
     Replies, DuelSettlementTest,
     ::testing::Values(
-        Settlement{"Won", "1234", {}, "You BEAT Rival! (Score: 1000)", "1", "1,900", "2000",
-                   100900, 1},
-        Settlement{"Lost", "800", {}, "You lost to Rival! (Score: 1000)", "2", "0", "1000", 99000,
-                   1},
-        Settlement{"NoDueler",
-                   "1234",
+        Settlement{
+            "Won", "1234", {}, "You BEAT Rival! (Score: 1000)", "1", "1,900", "2000", 100900, 1},
+        Settlement{
+            "Lost", "800", {}, "You lost to Rival! (Score: 1000)", "2", "0", "1000", 99000, 1},
+        Settlement{"NoDueler", "1234",
                    ServerReply::Json(R"({"success":true,"winner":true,"dueler_score":"77"})"),
                    "You BEAT Player! (Score: 77)", "1", "1,900", "2000", 100900, 1},
-        Settlement{"ScoreNotWhole",
-                   "1234",
+        Settlement{"ScoreNotWhole", "1234",
                    ServerReply::Json(
                        R"({"success":true,"winner":false,"dueler":7,"dueler_score":"1.5e"})"),
                    "You lost to 7! (Score: 0)", "2", "0", "1000", 99000, 1},
-        Settlement{"TimeOut", "800", ServerReply::Delayed(4000ms), kLostToPlayer, "2", "0",
-                   "1000", 99000, 0},
+        Settlement{"TimeOut", "800", ServerReply::Delayed(4000ms), kLostToPlayer, "2", "0", "1000",
+                   99000, 0},
         Settlement{"Http500", "800", ServerReply::Json(R"({"success":true,"winner":true})", 500),
                    kLostToPlayer, "2", "0", "1000", 99000, 0},
         Settlement{"ConnectionClosed", "800", ServerReply::Failing(Fault::CloseConnection),
@@ -152,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         Settlement{"NoWinner", "800", ServerReply::Json(R"({"success":true,"dueler":"X"})"),
                    kLostToPlayer, "2", "0", "1000", 99000, 0},
         Settlement{"WinnerNotBoolean", "800",
-                   ServerReply::Json(R"({"success":true,"winner":"yes"})"), kLostToPlayer, "2",
-                   "0", "1000", 99000, 0}),
+                   ServerReply::Json(R"({"success":true,"winner":"yes"})"), kLostToPlayer, "2", "0",
+                   "1000", 99000, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

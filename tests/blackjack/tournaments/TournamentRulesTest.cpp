@@ -24,12 +24,23 @@ TEST(TournamentRulesTest, PlacesAndSpecialsGivePrizeAndExperience) {
     const ExpSpecials top5{true, false};
     const ExpSpecials doubled{false, true};
     const std::vector<Case> cases = {
-        {1, none, 25'000, 5'000},   {2, none, 15'000, 4'000},   {3, none, 11'000, 3'000},
-        {4, none, 11'000, 3'000},   {5, none, 3'000, 2'000},    {10, none, 3'000, 2'000},
-        {11, none, 250, 1'500},     {50, none, 250, 1'500},     {51, none, 0, 1'000},
-        {100, none, 0, 1'000},      {1, top5, 25'000, 50'000},  {5, top5, 3'000, 20'000},
-        {6, top5, 3'000, 2'000},    {51, top5, 0, 1'000},       {1, doubled, 25'000, 10'000},
-        {51, doubled, 0, 2'000},    {6, {true, true}, 3'000, 4'000},
+        {1, none, 25'000, 5'000},
+        {2, none, 15'000, 4'000},
+        {3, none, 11'000, 3'000},
+        {4, none, 11'000, 3'000},
+        {5, none, 3'000, 2'000},
+        {10, none, 3'000, 2'000},
+        {11, none, 250, 1'500},
+        {50, none, 250, 1'500},
+        {51, none, 0, 1'000},
+        {100, none, 0, 1'000},
+        {1, top5, 25'000, 50'000},
+        {5, top5, 3'000, 20'000},
+        {6, top5, 3'000, 2'000},
+        {51, top5, 0, 1'000},
+        {1, doubled, 25'000, 10'000},
+        {51, doubled, 0, 2'000},
+        {6, {true, true}, 3'000, 4'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "blackjack/tournaments/TournamentFixture.h"
-#include "blackjack/tournaments/TournamentHistory.h"
 #include "blackjack/tournaments/TournamentHUD.h"
+#include "blackjack/tournaments/TournamentHistory.h"
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "blackjack/tournaments/TournamentPlate.h"
 #include "engine/storage/Prefs.h"
@@ -51,9 +51,8 @@ TEST_F(TournamentScreensTest, BoardRows) {
         std::string score;
         bool me;
     };
-    for (const Row& row : std::vector<Row>{{0, "ME:", "2,400", true},
-                                           {1, "P12:", "1,900", false},
-                                           {2, "P5:", "1,850", false}}) {
+    for (const Row& row : std::vector<Row>{
+             {0, "ME:", "2,400", true}, {1, "P12:", "1,900", false}, {2, "P5:", "1,850", false}}) {
         SCOPED_TRACE(row.name);
         blackjack::TournamentPlayerHolder& holder = *hud().playerHolders[row.index];
         EXPECT_EQ(holder.nameLabel->text(), row.name);
@@ -168,17 +167,55 @@ TEST_F(TournamentScreensTest, PlateFigures) {
         std::vector<std::int64_t> exp;
     };
     const std::vector<Case> cases = {
-        {"tournament", false, {}, "Classic Tournament", 100, 90000, 16500, 1000,
-         {25000, 15000, 11000, 3000, 250, 0}, {5000, 4000, 3000, 2000, 1500, 1000}},
-        {"double experience", false, {false, {false, true}}, "Classic Tournament", 100, 90000,
-         33000, 1000, {25000, 15000, 11000, 3000, 250, 0},
+        {"tournament",
+         false,
+         {},
+         "Classic Tournament",
+         100,
+         90000,
+         16500,
+         1000,
+         {25000, 15000, 11000, 3000, 250, 0},
+         {5000, 4000, 3000, 2000, 1500, 1000}},
+        {"double experience",
+         false,
+         {false, {false, true}},
+         "Classic Tournament",
+         100,
+         90000,
+         33000,
+         1000,
+         {25000, 15000, 11000, 3000, 250, 0},
          {10000, 8000, 6000, 4000, 3000, 2000}},
-        {"both experience hours", false, {false, {true, true}}, "Classic Tournament", 100, 90000,
-         330000, 1000, {25000, 15000, 11000, 3000, 250, 0},
+        {"both experience hours",
+         false,
+         {false, {true, true}},
+         "Classic Tournament",
+         100,
+         90000,
+         330000,
+         1000,
+         {25000, 15000, 11000, 3000, 250, 0},
          {100000, 80000, 60000, 40000, 30000, 20000}},
-        {"half price", false, {true, {}}, "Classic Tournament", 100, 90000, 16500, 500,
-         {25000, 15000, 11000, 3000, 250, 0}, {5000, 4000, 3000, 2000, 1500, 1000}},
-        {"duel", true, {false, {true, true}}, "Classic Duel", 2, 1900, 3000, 1000, {1900, 0},
+        {"half price",
+         false,
+         {true, {}},
+         "Classic Tournament",
+         100,
+         90000,
+         16500,
+         500,
+         {25000, 15000, 11000, 3000, 250, 0},
+         {5000, 4000, 3000, 2000, 1500, 1000}},
+        {"duel",
+         true,
+         {false, {true, true}},
+         "Classic Duel",
+         2,
+         1900,
+         3000,
+         1000,
+         {1900, 0},
          {2000, 1000}},
     };
     for (const Case& c : cases) {
