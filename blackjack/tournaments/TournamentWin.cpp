@@ -50,9 +50,10 @@ void BuildTournamentWin(GameObject& root) {
     coins.SetActive(false);
     window.coinStackManager = &coins;
     engine::Ref<TournamentWin> self(&window);
-    windows::AddButton(root, "ExitButton", {0, -240, 0}, {300, 84}, "Continue", [self] {
-        if (TournamentWin* win = self.Get()) win->ExitTournament();
-    });
+    window.exitButton =
+        &windows::AddButton(root, "ExitButton", {0, -240, 0}, {300, 84}, "Continue", [self] {
+            if (TournamentWin* win = self.Get()) win->ExitTournament();
+        });
 }
 
 }  // namespace
@@ -69,6 +70,8 @@ void TournamentWin::OnDisable() {
 }
 
 void TournamentWin::SetInfo(std::int64_t prize, std::int32_t rank, std::int64_t exp) {
+    loading_ = false;
+    if (exitButton) exitButton->SetIsEnabled(true);
     if (ordinalLabel) ordinalLabel->SetOrdinalString(rank);
     if (placeLabel) placeLabel->SetText(std::to_string(rank));
     if (winningsLabel) winningsLabel->SetText(Grouped(prize));
@@ -99,6 +102,8 @@ void TournamentWin::SetPrizeAmount(std::int64_t amount) {
 void TournamentWin::SetLoading() {
     ReleasePrize();
     closing_ = false;
+    loading_ = true;
+    if (exitButton) exitButton->SetIsEnabled(false);
     if (header) header->SetText("Connecting...");
     if (ordinalLabel && ordinalLabel->ordinalLabel) ordinalLabel->ordinalLabel->SetText("...");
     if (placeLabel) placeLabel->SetText("");
@@ -113,7 +118,7 @@ void TournamentWin::ReleasePrize() {
 }
 
 void TournamentWin::ExitTournament() {
-    if (closing_) return;
+    if (closing_ || loading_) return;
     closing_ = true;
     ReleasePrize();
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {

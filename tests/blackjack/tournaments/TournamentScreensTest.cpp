@@ -118,6 +118,13 @@ TEST_F(TournamentScreensTest, ResultWindowTexts) {
     EXPECT_EQ(win.header->text(), "Connecting...");
     EXPECT_EQ(win.placeLabel->text(), "");
     EXPECT_EQ(win.expLabel->text(), "...");
+    EXPECT_FALSE(win.exitButton->isEnabled()) << "the exit waits for the duel's result";
+    win.ExitTournament();
+    EXPECT_FALSE(win.closing());
+    win.SetDuelInfo(0, 2, 1000, "Player", 900);
+    EXPECT_TRUE(win.exitButton->isEnabled());
+    win.ExitTournament();
+    EXPECT_TRUE(win.closing());
 }
 
 TEST_F(TournamentScreensTest, AReusedWindowNeverPaysAnOldPrize) {
