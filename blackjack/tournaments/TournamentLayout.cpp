@@ -25,6 +25,12 @@ void TournamentLayout::Apply(bool portrait) {
                 .SetLocalPosition(portrait ? place.portrait : place.landscape);
         }
     }
+    for (const Scale& scale : scales) {
+        if (scale.object) {
+            engine::ui::Transform::Of(*scale.object)
+                .SetLocalScale(portrait ? scale.portrait : scale.landscape);
+        }
+    }
     for (const Size& size : sizes) {
         if (!size.widget) continue;
         const engine::ui::Vec2 shown = portrait ? size.portrait : size.landscape;

@@ -1,6 +1,6 @@
 #pragma once
-// Where the tournament screens' parts stand in each screen layout: positions, panel sizes and
-// how many cells a grid line holds, switched when the screen turns.
+// Where the tournament screens' parts stand in each screen layout: positions, scales, panel
+// sizes and how many cells a grid line holds, switched when the screen turns.
 
 #include <vector>
 
@@ -23,6 +23,11 @@ public:
         engine::ui::Vec2 landscape;
         engine::ui::Vec2 portrait;
     };
+    struct Scale {
+        engine::Ref<engine::GameObject> object;
+        engine::ui::Vec3 landscape;
+        engine::ui::Vec3 portrait;
+    };
     struct Lines {
         engine::Ref<engine::ui::UIGrid> grid;
         int landscape = 0;
@@ -31,6 +36,7 @@ public:
 
     std::vector<Place> places;
     std::vector<Size> sizes;
+    std::vector<Scale> scales;
     std::vector<Lines> lines;
 
 protected:

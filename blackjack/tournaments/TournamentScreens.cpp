@@ -73,6 +73,10 @@ TournamentPlayerHolder& MakeRow(GameObject& grid) {
 TournamentHUD& BuildBoard(GameObject& top) {
     GameObject& board = AddChild(top, "TournamentHUD", {-775, 10, 0});
     auto& hud = board.AddComponent<TournamentHUD>();
+    // Portrait has no free column as tall: smaller, low on the left above the bet controls.
+    auto& layout = board.AddComponent<TournamentLayout>();
+    layout.places.push_back({&board, {-775, 10, 0}, {-417, -565, 0}});
+    layout.scales.push_back({&board, {1, 1, 1}, {0.7F, 0.7F, 1}});
     AddSprite(board, "Frame", {}, {330, 700}, kBoard, kBoardDepth);
     Text(board, "Title", {0, 318, 0}, 32, "STANDINGS", kGold, kBoardDepth + 2);
     Text(board, "HandCaption", {-60, 272, 0}, 26, "HAND", kMuted, kBoardDepth + 2);

@@ -776,7 +776,6 @@ void BuildTableScene() {
     BuildControls(top, built);
     table.view = built.view;
     const TournamentScreens tournaments = BuildTournamentScreens(top, table, {});
-    PlaceFor(*built.screen, tournaments.hud->gameObject(), {-775, 10, 0}, {-330, 560, 0});
     PlaceFor(*built.screen, *tournaments.button, {-800, -470, 0}, {-380, -740, 0});
     PlaceFor(*built.screen, tournaments.bests->gameObject(), {790, 250, 0}, {380, 300, 0});
     built.hud->rankUpEffect = tournaments.rankUp;

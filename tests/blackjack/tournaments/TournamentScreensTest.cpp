@@ -325,6 +325,7 @@ TEST_F(TournamentScreensTest, Pictures) {
     table().activateTournamentMode({"Classic Tournament", 1000, 1000, false});
     for (int i = 0; i < 4 && table().tournamentMode; ++i) PlayHand();
     Picture("board-mid-tournament");
+    Picture("board-portrait", 720, 1280);
     while (table().tournamentMode) PlayHand();
     world.StepFrames(3);
     ASSERT_TRUE(WindowShown());
