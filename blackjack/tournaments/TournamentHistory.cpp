@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/view/TableTexts.h"
 #include "engine/core/Lifetime.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/ui/UIGrid.h"
@@ -27,8 +28,8 @@ void HistoryPlate::SetInfo(const std::string& tournamentName, const std::string&
     if (dateLabel) dateLabel->SetText(date);
     const bool duel = tournamentName.find("Duel") != std::string::npos;
     if (rankLabel) rankLabel->SetText(fmt::format("{}{}", rank, duel ? "(2)" : "(100)"));
-    if (prizeLabel) prizeLabel->SetText(engine::Decimal(payout).Format("#,##0"));
-    if (expLabel) expLabel->SetText(engine::Decimal(exp).Format("#,##0"));
+    if (prizeLabel) prizeLabel->SetText(Amount(payout));
+    if (expLabel) expLabel->SetText(Amount(exp));
 }
 
 void TournamentHistory::Awake() {

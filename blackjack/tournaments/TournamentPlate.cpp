@@ -3,15 +3,12 @@
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "blackjack/table/Blackjack.h"
+#include "blackjack/view/TableTexts.h"
 #include "engine/decimal/Decimal.h"
 #include "ui/text/Localization.h"
 
 namespace zentorra::blackjack {
 namespace {
-
-std::string Grouped(std::int64_t amount) {
-    return engine::Decimal(amount).Format("#,##0");
-}
 
 engine::GameObject* RowOf(engine::ui::UILabel& label) {
     engine::GameObject* parent = label.gameObject().Parent();
@@ -25,7 +22,7 @@ void TournamentDetails::SetInfo(const PlateFigures& figures) {
     if (nameLabel) nameLabel->SetText(figures.name);
     if (buyinLabel) {
         buyinLabel->SetText(figures.entry.free ? Localization::Localize("free!")
-                                               : Grouped(figures.entry.charge));
+                                               : Amount(figures.entry.charge));
     }
     if (playersLabel) playersLabel->SetText(std::to_string(figures.players));
     const bool duel = TournamentPanel::duelMode();
@@ -45,11 +42,11 @@ void TournamentDetails::SetPrizes() {
     for (std::size_t i = 0; i < creditLabels.size(); ++i) {
         const bool known = i < figures_.prizePerRank.size();
         if (engine::ui::UILabel* credits = creditLabels[i].Get()) {
-            credits->SetText(known ? Grouped(figures_.prizePerRank[i]) : std::string());
+            credits->SetText(known ? Amount(figures_.prizePerRank[i]) : std::string());
         }
         if (i < xpLabels.size()) {
             if (engine::ui::UILabel* xp = xpLabels[i].Get()) {
-                xp->SetText(known ? Grouped(figures_.expPerRank[i]) : std::string());
+                xp->SetText(known ? Amount(figures_.expPerRank[i]) : std::string());
             }
         }
     }
@@ -64,9 +61,9 @@ void TournamentDetails::PlayTournament() {
 void TournamentPlate::SetInfo(const PlateFigures& figures) {
     figures_ = figures;
     if (nameLabel) nameLabel->SetText(figures.name);
-    if (totalPrizeLabel) totalPrizeLabel->SetText(Grouped(figures.totalPrize));
-    if (totalExpLabel) totalExpLabel->SetText(Grouped(figures.expPool));
-    if (buyInLabel) buyInLabel->SetText(Grouped(figures.entry.charge));
+    if (totalPrizeLabel) totalPrizeLabel->SetText(Amount(figures.totalPrize));
+    if (totalExpLabel) totalExpLabel->SetText(Amount(figures.expPool));
+    if (buyInLabel) buyInLabel->SetText(Amount(figures.entry.charge));
     if (buyInGroup) buyInGroup->SetActive(!figures.entry.free);
 }
 

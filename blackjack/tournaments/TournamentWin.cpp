@@ -6,6 +6,7 @@
 #include "app/player/PlayerStatsUIDeductibles.h"
 #include "blackjack/tournaments/TournamentManager.h"
 #include "blackjack/tournaments/TournamentPanel.h"
+#include "blackjack/view/TableTexts.h"
 #include "engine/decimal/Decimal.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/WindowBuilder.h"
@@ -19,10 +20,6 @@ using engine::ui::Color;
 const Color kFrame{0.08F, 0.1F, 0.22F, 0.97F};
 const Color kGold{1, 0.85F, 0.35F, 1};
 const Color kWhite{1, 1, 1, 1};
-
-std::string Grouped(std::int64_t amount) {
-    return engine::Decimal(amount).Format("#,##0");
-}
 
 void BuildTournamentWin(GameObject& root) {
     windows::MakeWindowRoot(root);
@@ -74,7 +71,7 @@ void TournamentWin::SetInfo(std::int64_t prize, std::int32_t rank, std::int64_t 
     if (exitButton) exitButton->SetIsEnabled(true);
     if (ordinalLabel) ordinalLabel->SetOrdinalString(rank);
     if (placeLabel) placeLabel->SetText(std::to_string(rank));
-    if (winningsLabel) winningsLabel->SetText(Grouped(prize));
+    if (winningsLabel) winningsLabel->SetText(Amount(prize));
     if (expLabel) expLabel->SetText(std::to_string(exp));
     if (header) header->SetText(prize > 0 ? "Congratulations!" : "Results");
 }
