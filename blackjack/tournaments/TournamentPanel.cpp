@@ -121,6 +121,15 @@ void TournamentPanel::CreatePlates() {
     if (auto* layout = parent->GetComponent<engine::ui::UIGrid>()) layout->Reposition();
 }
 
+void TournamentPanel::CloseScreen() {
+    StartCoroutine(CloseAfterWait());
+}
+
+engine::Routine TournamentPanel::CloseAfterWait() {
+    co_await engine::WaitForSeconds{kCloseSeconds};
+    if (screen) screen->SetActive(false);
+}
+
 void DuelModeButton::Update() {
     const bool selected = isDuelButton == TournamentPanel::duelMode();
     if (selectedMark && selectedMark->ActiveSelf() != selected) selectedMark->SetActive(selected);

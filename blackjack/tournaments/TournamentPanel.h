@@ -11,6 +11,7 @@
 
 #include "blackjack/tournaments/TournamentRules.h"
 #include "engine/core/Behaviour.h"
+#include "engine/loop/Routine.h"
 #include "engine/ui/UILabel.h"
 
 namespace zentorra::blackjack {
@@ -43,6 +44,7 @@ PlateFigures FiguresFor(const TournamentDefinition& definition, bool duel, const
 class TournamentPanel : public engine::Behaviour {
 public:
     static constexpr float payoutRake = 0.1F;
+    static constexpr double kCloseSeconds = 0.3;
 
     static bool duelMode();
     static void SetDuelMode(bool duel);
@@ -56,12 +58,19 @@ public:
     engine::Ref<engine::GameObject> duelsGrid;
     engine::Ref<TournamentDetails> detailWindow;
     std::vector<engine::Ref<TournamentPlate>> plates;
+    // The whole selection screen, closed when an entry starts.
+    engine::Ref<engine::GameObject> screen;
 
     void CreatePlates();
     void DestroyPlates();
+    // Closes the screen after a short wait, while the table already switches over.
+    void CloseScreen();
 
 protected:
     void OnEnable() override;
+
+private:
+    engine::Routine CloseAfterWait();
 };
 
 // One tab button: the duels tab's holds isDuelButton true. Its mark shows while its tab is the

@@ -53,7 +53,7 @@ void TournamentDetails::SetPrizes() {
 }
 
 void TournamentDetails::PlayTournament() {
-    if (selectionRoot) selectionRoot->SetActive(false);
+    if (TournamentPanel* panel = TournamentPanel::instance()) panel->CloseScreen();
     if (Blackjack* table = Blackjack::Instance()) table->activateTournamentMode(figures_.entry);
     gameObject().SetActive(false);
 }

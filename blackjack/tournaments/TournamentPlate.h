@@ -20,12 +20,10 @@ public:
     // One label each per prize row; a row is the object two levels above its credit label.
     std::vector<engine::Ref<engine::ui::UILabel>> creditLabels;
     std::vector<engine::Ref<engine::ui::UILabel>> xpLabels;
-    // The screen the play button closes.
-    engine::Ref<engine::GameObject> selectionRoot;
 
     void SetInfo(const PlateFigures& figures);
     void SetPrizes();
-    // Starts the entry at the table and closes the selection.
+    // Starts the entry at the table; the selection closes 0.3 s later.
     void PlayTournament();
 
     const PlateFigures& figures() const { return figures_; }

@@ -157,8 +157,6 @@ TournamentDetails& BuildDetails(GameObject& selection) {
         details.xpLabels.emplace_back(&Text(xp, "Amount", {}, 28, "", kWhite, kDetailsDepth + 2));
     }
     engine::Ref<TournamentDetails> self(&details);
-    engine::Ref<GameObject> root(&selection);
-    details.selectionRoot = root;
     AddButton(
         object, "Play", {0, -300, 0}, {280, 80}, "PLAY",
         [self] {
@@ -321,6 +319,7 @@ TournamentScreens BuildTournamentScreens(GameObject& top, Blackjack& table,
         layout.lines.push_back({grid->GetComponent<engine::ui::UIGrid>(), 0, 3});
     }
     panel.platePrefab = MakePlate;
+    panel.screen = &selection;
     built.tournamentsTab = &Tab(selection, "TournamentsTab", {-170, 315, 0}, "TOURNAMENTS", false);
     built.duelsTab = &Tab(selection, "DuelsTab", {170, 315, 0}, "DUELS", true);
     layout.places.push_back({&built.tournamentsTab->gameObject(), {-170, 315, 0}, {-170, 620, 0}});

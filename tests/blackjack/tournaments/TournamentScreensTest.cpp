@@ -290,7 +290,10 @@ TEST_F(TournamentScreensTest, PlatesTabsAndDetails) {
     details.PlayTournament();
     EXPECT_TRUE(table().tournamentMode);
     EXPECT_EQ(player().credits(), Decimal(99500));
-    EXPECT_FALSE(manager().tournamentSetup->ActiveSelf()) << "the selection closes";
+    EXPECT_FALSE(details.gameObject().ActiveSelf());
+    EXPECT_TRUE(manager().tournamentSetup->ActiveSelf());
+    world.StepFrames(20);
+    EXPECT_FALSE(manager().tournamentSetup->ActiveSelf()) << "the selection closes after 0.3 s";
     EXPECT_EQ(table().tournamentName, duel.figures().name);
 }
 
