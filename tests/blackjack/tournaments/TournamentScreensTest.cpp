@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "blackjack/PointerTap.h"
 #include "blackjack/tournaments/TournamentFixture.h"
 #include "blackjack/tournaments/TournamentHUD.h"
 #include "blackjack/tournaments/TournamentHistory.h"
@@ -333,6 +334,62 @@ TEST_F(TournamentScreensTest, Pictures) {
     world.StepFrames(3);
     ASSERT_TRUE(WindowShown());
     Picture("result-window");
+}
+
+TEST_F(TournamentScreensTest, APlayerPlaysATournamentAndADuelWithThePointer) {
+    engine::ui::Screen::SetSize(1920, 1080);
+    world.StepFrames(2);
+    engine::GameObject& root =
+        engine::FindObjectOfType<blackjack::TableScreen>()->root->gameObject();
+    const auto tap = [&](engine::GameObject& from, const std::string& path) {
+        TapButton(world, from.FindChild(path), path);
+    };
+    const auto enterFirst = [&](const char* grid) {
+        tap(root, std::string("TournamentSetup/Panel/") + grid + "/1_tournament/Enter");
+        tap(root, "TournamentSetup/Details/Play");
+        world.StepFrames(20);
+    };
+    const auto playOut = [&] {
+        for (int deal = 0; deal < 12 && table().tournamentMode; ++deal) {
+            tap(root, "Controls/Deal");
+            world.RunUntil(
+                [&] {
+                    const auto phase = table().round().phase();
+                    if (phase == blackjack::Round::Phase::Decision) table().standButtonPressed();
+                    if (phase == blackjack::Round::Phase::Insurance) {
+                        table().noInsuranceButtonPressed();
+                    }
+                    return phase == blackjack::Round::Phase::Betting && !table().handInProgress() &&
+                           !table().IsInvoking("setupBetButtons");
+                },
+                2400);
+        }
+    };
+
+    tap(root, "TournamentsButton");
+    enterFirst("TournamentsGrid");
+    ASSERT_TRUE(table().tournamentMode);
+    EXPECT_EQ(table().tournamentName, "Starter Tournament");
+    playOut();
+    ASSERT_FALSE(table().tournamentMode);
+    world.StepFrames(3);
+    ASSERT_TRUE(WindowShown());
+    tap(window()->gameObject(), "ExitButton");
+    world.StepFrames(120);
+    ASSERT_TRUE(manager().tournamentSetup->ActiveSelf()) << "the selection is back";
+
+    tap(root, "TournamentSetup/DuelsTab/Button");
+    enterFirst("DuelsGrid");
+    ASSERT_TRUE(table().tournamentMode);
+    EXPECT_EQ(table().tournamentName, "Starter Duel");
+    playOut();
+    ASSERT_FALSE(table().tournamentMode);
+    // Nobody answers at the server's address: the window ends as a lost duel.
+    ASSERT_TRUE(world.RunUntil([] { return WindowShown() && !window()->loading(); }, 3000));
+    tap(window()->gameObject(), "ExitButton");
+    world.StepFrames(120);
+    EXPECT_TRUE(blackjack::TournamentPanel::duelMode()) << "back on the duels tab";
+    EXPECT_EQ(data().tournamentHistory.size(), 1U) << "a duel without a result is not recorded";
 }
 
 class LobbyRequestTest : public TournamentFixture {};
