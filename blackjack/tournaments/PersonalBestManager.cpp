@@ -53,13 +53,6 @@ bool PersonalBestManager::IsHighScore(const Decimal& score) const {
     return false;
 }
 
-bool PersonalBestManager::IsHighestScore(const Decimal& score) const {
-    for (const Decimal& top : topScores) {
-        if (score <= top) return false;
-    }
-    return true;
-}
-
 std::size_t PersonalBestManager::getIndexInScores(const Decimal& score) const {
     for (std::size_t i = 0; i < topScores.size(); ++i) {
         if (topScores[i] < score) return i;

@@ -26,7 +26,6 @@ public:
     // A deal's payout outside tournaments.
     void HandleNewScore(const engine::Decimal& newScore);
     bool IsHighScore(const engine::Decimal& score) const;
-    bool IsHighestScore(const engine::Decimal& score) const;
     std::size_t getIndexInScores(const engine::Decimal& score) const;
     void UpdatePersonalBestBoard();
     void SetScore(std::size_t index, const engine::Decimal& score);

@@ -55,12 +55,6 @@ void TournamentManager::checkForGoal() {
     Services().sendGoalEvent({"Play", "Tournament", "", 1});
 }
 
-void TournamentManager::ShowTournamentWinnings(bool on) {
-    if (TournamentWin* window = ConnectionlessPopupManager::GetWindow<TournamentWin>()) {
-        window->gameObject().SetActive(on);
-    }
-}
-
 void TournamentManager::DuelEnd(std::int32_t buyin, const engine::Decimal& score) {
     endBuyin = buyin;
     endScore = score;

@@ -42,7 +42,6 @@ public:
     void OnClick();
     void ShowTournamentMode(bool on);
     void checkForGoal();
-    void ShowTournamentWinnings(bool on);
     // The result window in its connecting state, then PUT "/api/duels/<buy-in>".
     void DuelEnd(std::int32_t buyin, const engine::Decimal& score);
 
