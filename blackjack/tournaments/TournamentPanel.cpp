@@ -41,7 +41,7 @@ std::int64_t Times(float fee, float multiplier) {
 PlateFigures FiguresFor(const TournamentDefinition& definition, bool duel, const std::string& word,
                         SelectionSpecials specials) {
     PlateFigures figures;
-    const std::int32_t fee = std::stoi(definition.fee);
+    const std::int32_t fee = FeeOf(definition);
     const auto feeF = static_cast<float>(fee);
     figures.name = ReplaceAll(definition.name, "Tournament", word);
     figures.entry.name = figures.name;

@@ -28,15 +28,15 @@ std::int32_t WholeOf(const engine::Json& entry, std::string_view key) {
     return fields::Read(entry, key, fields::Int32).value_or(0);
 }
 
-// A positive whole number written in plain digits.
-bool IsPositiveWhole(std::string_view fee) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(fee.data(), fee.data() + fee.size(), value);
-    return error == std::errc{} && end == fee.data() + fee.size() && value > 0 &&
-           value <= INT32_MAX;
-}
-
 }  // namespace
+
+std::int32_t FeeOf(const TournamentDefinition& definition) {
+    const std::string_view fee = definition.fee;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(fee.data(), fee.data() + fee.size(), value);
+    const bool whole = error == std::errc{} && end == fee.data() + fee.size() && value > 0;
+    return whole ? value : 0;
+}
 
 std::vector<TournamentDefinition> ReadDefinitions(const engine::Json& document) {
     std::vector<TournamentDefinition> definitions;
@@ -53,18 +53,17 @@ std::vector<TournamentDefinition> ReadDefinitions(const engine::Json& document) 
         definition.fee = TextOf(entry, "fee");
         definition.icon = TextOf(entry, "icon");
         definition.order = order;
-        if (!IsPositiveWhole(definition.fee)) {
+        if (FeeOf(definition) == 0) {
             engine::log::Error(fmt::format(
                 "Tournament definition {} (\"{}\") left out: its fee \"{}\" is not a positive "
                 "whole number",
                 order, definition.name, definition.fee));
             continue;
         }
-        definition.exp =
-            entry.Find("exp") != nullptr
-                ? WholeOf(entry, "exp")
-                : static_cast<std::int32_t>(getTournamentExp(
-                      WholeOf(entry, "rank"), std::stoll(definition.fee), ExpSpecials{}));
+        definition.exp = entry.Find("exp") != nullptr
+                             ? WholeOf(entry, "exp")
+                             : static_cast<std::int32_t>(getTournamentExp(
+                                   WholeOf(entry, "rank"), FeeOf(definition), ExpSpecials{}));
         definitions.push_back(std::move(definition));
     }
     return definitions;

@@ -23,6 +23,9 @@ struct TournamentDefinition {
     std::int32_t exp = 0;
 };
 
+// The fee as a whole number; 0 when its text is not a positive whole number.
+std::int32_t FeeOf(const TournamentDefinition& definition);
+
 struct TournamentResult {
     std::string name;
     engine::DateTime date;
