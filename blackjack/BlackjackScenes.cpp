@@ -3,6 +3,7 @@
 #include "app/ApplicationObject.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/tournaments/TournamentWin.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/features/FeatureLocker.h"
@@ -44,6 +45,7 @@ void BuildTable() {
 void Register() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
+    blackjack::RegisterTournamentWin();
     engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }

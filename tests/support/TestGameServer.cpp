@@ -3,17 +3,21 @@
 #include "support/TestClubRoutes.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "engine/json/Json.h"
 
 namespace testsupport {
 
@@ -68,6 +72,19 @@ struct Route {
     Responder standing;
 };
 
+// A finished duel: won when the final chips reach the buy-in, against a rival who scored it.
+ServerReply DuelReply(const RecordedRequest& request) {
+    const std::string buyin = request.path.substr(std::string_view("/api/duels/").size());
+    const auto body = engine::Json::Parse(request.body);
+    const engine::Json* score = body ? body->Find("score") : nullptr;
+    const auto chips = score != nullptr ? score->AsInt64() : std::nullopt;
+    std::int64_t fee = 0;
+    std::from_chars(buyin.data(), buyin.data() + buyin.size(), fee);
+    const bool won = chips && *chips >= fee;
+    return ServerReply::Json(fmt::format(
+        R"({{"success":true,"winner":{},"dueler":"Rival","dueler_score":{}}})", won, buyin));
+}
+
 ServerReply Canned(const RecordedRequest& request, int& nextUserId) {
     const auto is = [&](std::string_view method, std::string_view pattern) {
         return request.method == method && MatchesRoute(pattern, request.path);
@@ -84,6 +101,7 @@ ServerReply Canned(const RecordedRequest& request, int& nextUserId) {
         return ServerReply::Json(R"({"success":true})");
     }
     if (is("POST", "/api/imports")) return ServerReply::Json(R"({"success":false})");
+    if (is("PUT", "/api/duels/<id>")) return DuelReply(request);
     return ServerReply::Json(R"({"error":"not found"})", 404);
 }
 

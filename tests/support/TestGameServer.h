@@ -10,6 +10,8 @@
 //   POST /api/blobs, /api/errors, /api/events   {"success":true}
 //   POST /api/imports        {"success":false}
 //   the club routes, wall posts and pictures of TestClubRoutes.h
+//   PUT  /api/duels/<buy-in> {"success":true,"winner":<the body's "score" reaches the buy-in>,
+//                             "dueler":"Rival","dueler_score":<buy-in>}
 //   anything else            404 {"error":"not found"}
 // Replies set with Answer/AnswerOnce/AnswerWith take precedence. A route pattern is a path in
 // which "<id>" stands for any one segment.

@@ -14,6 +14,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerStatsUIDeductibles.h"
 #include "blackjack/BlackjackScenes.h"
+#include "blackjack/PointerTap.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/table/TableServices.h"
 #include "blackjack/view/ResourceManager.h"
@@ -73,22 +74,7 @@ protected:
     }
 
     // A tap at the control's place on screen, as a player's pointer would make it.
-    void Tap(const std::string& path) {
-        world.StepFrames(1);
-        engine::GameObject* holder = Find(path);
-        ASSERT_NE(holder, nullptr) << path;
-        ASSERT_TRUE(holder->ActiveInHierarchy()) << path << " is hidden";
-        engine::GameObject* button = holder->FindChild("Background");
-        ASSERT_NE(button, nullptr) << path;
-        const auto* camera = engine::ui::UICamera::ForObject(*button);
-        ASSERT_NE(camera, nullptr);
-        const auto at = camera->WorldToScreenPoint(engine::ui::Transform::PositionOf(*button));
-        const engine::ui::Vec2 window{at.x,
-                                      static_cast<float>(engine::ui::Screen::height()) - at.y};
-        ASSERT_EQ(engine::ui::UIInput::Raycast(window), button) << path << " is covered";
-        engine::ui::UIInput::Tap(window);
-        world.StepFrames(1);
-    }
+    void Tap(const std::string& path) { TapButton(world, Find(path), path); }
     // Steps until the table waits for the player or has settled the deal.
     void RunUntilDecision() {
         world.RunUntil(
