@@ -9,23 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/player/AdsWrapper.h"
 #include "engine/decimal/Decimal.h"
 
 namespace zentorra {
 
-enum class InterstitialContext {
-    OnMinimize = 1,
-    OnLevelComplete = 2,
-    OnAppQuit = 3,
-    OnOutOfCredits = 4,
-    OnAppStart = 5,
-    OnSpinComplete = 6,
-    OnIdle = 7,
-    PostFreeCard = 8,
-    MAIN_LOOP = 9,
-    EXTERNAL_FEATURE = 10,
-    OOCFLOW = 11,
-};
 
 std::string_view ContextName(InterstitialContext context);
 
