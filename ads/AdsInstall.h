@@ -1,10 +1,15 @@
 #pragma once
-// Plugs the adverts and device services into the layers below: the advert policy's feature
-// check, the store's video and interstitial entries. Call once per engine, before the first
-// scene is loaded.
+// Plugs the adverts and device services into the game.
+//   InstallAds(): once per engine, before the first scene is loaded: the advert policy's feature
+//   check and the adverts' window templates.
+//   BuildAdsObjects(): in each of the product's first scenes, before the application object
+//   posts its first "OnDataReady": the ads manager, the mediation bridge, the rewarded videos and
+//   the native-callback object, each made once and kept across scenes.
 
 namespace zentorra {
 
 void InstallAdsHooks();
+void InstallAds();
+void BuildAdsObjects();
 
 }  // namespace zentorra

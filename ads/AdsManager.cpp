@@ -1,3 +1,4 @@
+#include "ads/KeptSingleton.h"
 #include "ads/AdsManager.h"
 
 #include <chrono>
@@ -27,12 +28,7 @@ std::int32_t PlayerNoAds() {
 
 }  // namespace
 
-AdsManager& AdsManager::MakeStandard() {
-    if (AdsManager* existing = Instance()) return *existing;
-    auto& object = engine::GameObject::Create("AdsManager");
-    engine::DontDestroyOnLoad(object);
-    return object.AddComponent<AdsManager>();
-}
+AdsManager& AdsManager::MakeStandard() { return MakeKeptSingleton<AdsManager>("AdsManager"); }
 
 void AdsManager::InitMonoSingleton() {
     ObserveNotification(*this, notification::OnDataReady, &AdsManager::OnDataReady);

@@ -64,9 +64,14 @@ inline constexpr NotificationName OnStartRound{"OnStartRound"};
 inline constexpr NotificationName OnEndRound{"OnEndRound"};
 
 // The store.
+inline constexpr NotificationName OnStoreOpened{"OnStoreOpened"};
 inline constexpr NotificationName OnStoreClose{"OnStoreClose"};
 inline constexpr NotificationName OnPurchaseCompleted{"OnPurchaseCompleted"};
 inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};
+
+// Adverts and device services.
+inline constexpr NotificationName VideoAdsResolved{"VideoAdsResolved"};
+inline constexpr NotificationName OnDeeplinkNotification{"OnDeeplinkNotification"};
 
 }  // namespace notification
 }  // namespace zentorra

@@ -1,0 +1,58 @@
+#pragma once
+// A scene with the player, the window system and the advert objects over the mediation
+// stand-in, whose loads are ready one frame after they are asked for.
+
+#include <memory>
+#include <string>
+
+#include "ads/AdsInstall.h"
+#include "ads/AdsManager.h"
+#include "ads/ApplovinMaxPlugin.h"
+#include "ads/RewardedVideoController.h"
+#include "app/config/ApplicationConfig.h"
+#include "platform/MediationSdk.h"
+#include "ui/WindowTestSupport.h"
+
+namespace zentorra::testing {
+
+inline constexpr const char* kVideoKnob =
+    R"({"video_ads":{"enabled":true,"level":1},"video_ad_reward":"25","rv_dl":{"c":3}})";
+
+class AdsFixture : public WindowFixture {
+protected:
+    using Sdk = platform::MediationSdk;
+    using Cb = Sdk::Callback;
+
+    AdsFixture() : app_(BuildScoredApp()) {
+        auto config = std::make_shared<ApplicationConfig>();
+        config->APPLOVIN_SDK_KEY = "sdk-secret";
+        config->Free_Android = std::make_shared<AndroidConfig>();
+        config->Free_Android->bannerAdUnitId = "banner-unit";
+        config->Free_Android->interstitialAdUnitId = "inter-unit";
+        config->Free_Android->rewardedVideAdUnitId = "video-unit";
+        app_.appConfig = config;
+        player().level = 10;
+    }
+
+    void Start(const char* knob = kVideoKnob) {
+        InstallAds();
+        prefs().SetString(AdsManager::kKnobKey, knob);
+        BuildAdsObjects();
+        NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnDataReady);
+        world.StepFrames(4);
+    }
+
+    static Player& player() { return *App::Player(); }
+    static Sdk& sdk() { return Sdk::Current(); }
+    static RewardedVideoController& videos() { return *RewardedVideoController::Instance(); }
+    static ApplovinMaxPlugin& bridge() { return *ApplovinMaxPlugin::Instance(); }
+    void Fire(Sdk::Format format, Cb callback, const std::string& unit) {
+        sdk().Fire({format, callback, unit});
+    }
+
+private:
+    Sdk::Scoped sdk_{Sdk::MakeDefault()};
+    App& app_;
+};
+
+}  // namespace zentorra::testing
