@@ -1,11 +1,17 @@
 #include "ads/AdsInstall.h"
 
+#include "ads/AdsComponent.h"
 #include "ads/AdsManager.h"
+#include "ads/AdsUIController.h"
+#include "ads/InterstitialAdsManager.h"
 #include "ads/ApplovinMaxPlugin.h"
 #include "ads/NativeCallbacks.h"
+#include "ads/RemoveAds.h"
 #include "ads/RewardedVideoController.h"
+#include "app/App.h"
 #include "app/player/AdsWrapper.h"
 #include "progression/features/FeatureLocker.h"
+#include "store/StoreServices.h"
 
 namespace zentorra {
 
@@ -19,13 +25,28 @@ void InstallAdsHooks() {
 
 void InstallAds() {
     InstallAdsHooks();
+    App::InstallComponent(MakeAppComponent<AdsComponent>());
     RegisterWatchVideoPopup();
+    StoreServices& store = StoreServices::Current();
+    store.removeAds = &RemoveAdsPurchasedHandler::HandlePurchase;
+    store.offerCreditsVideo = [] {
+        RewardedVideoController* videos = RewardedVideoController::Instance();
+        if (videos == nullptr || !videos->VideoReady()) return false;
+        videos->OpenWatchVideoPopup({RewardedVideoRewardType::coins, PowerupRewardType::none,
+                                     VideoAdEntryPoint::rewarded_popup_credit_ooc});
+        return true;
+    };
+    store.showOutOfCreditsInterstitial = [] {
+        return InterstitialAdsManager::ShowInterstitial(InterstitialContext::OnOutOfCredits);
+    };
 }
 
 void BuildAdsObjects() {
     AdsManager::MakeStandard();
     ApplovinMaxPlugin::MakeStandard();
     RewardedVideoController::MakeStandard();
+    InterstitialAdsManager::MakeStandard();
+    AdsUIController::MakeStandard();
     NativeCallbacks::MakeStandard();
 }
 

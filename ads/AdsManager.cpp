@@ -1,10 +1,10 @@
-#include "ads/KeptSingleton.h"
 #include "ads/AdsManager.h"
 
 #include <chrono>
 
 #include <fmt/format.h>
 
+#include "ads/KeptSingleton.h"
 #include "app/App.h"
 #include "app/DateTimeCheat.h"
 #include "app/core/NotificationCenter.h"

@@ -1,8 +1,8 @@
-#include "ads/KeptSingleton.h"
 #include "ads/ApplovinMaxPlugin.h"
 
 #include <fmt/format.h>
 
+#include "ads/KeptSingleton.h"
 #include "ads/AdsManager.h"
 #include "ads/RewardedVideoController.h"
 #include "app/App.h"

@@ -1,6 +1,6 @@
-#include "ads/KeptSingleton.h"
 #include "ads/RewardedVideoController.h"
 
+#include "ads/KeptSingleton.h"
 #include "ads/AdsManager.h"
 #include "ads/ApplovinMaxPlugin.h"
 #include "app/App.h"

@@ -1,8 +1,11 @@
 #include "blackjack/BlackjackScenes.h"
 
+#include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
+#include "app/player/AdsWrapper.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/table/Blackjack.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/features/FeatureLocker.h"
@@ -16,9 +19,10 @@ namespace zentorra::BlackjackScenes {
 namespace {
 
 // What each of the product's first scenes holds: the application object, the window system,
-// the texts, the feature locker and the out-of-credits run.
+// the texts, the feature locker, the out-of-credits run and the advert objects.
 void BuildProductObjects() {
     CreateApplicationObject<BlackjackApp>();
+    BuildAdsObjects();
     Monolith::Instance();
     auto& texts = engine::GameObject::Create("Localization");
     texts.SetActive(false);
@@ -43,6 +47,10 @@ void BuildTable() {
 
 void Register() {
     RegisterWindowTemplates();
+    InstallAds();
+    AdsWrapperHooks& hooks = AdsWrapperHooks::Current();
+    hooks.blackjackTableExists = [] { return Blackjack::Instance() != nullptr; };
+    hooks.blackjackHandInProgress = [] { return Blackjack::isPlaying(); };
     RegisterDailyGoalsWindow();
     engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);

@@ -37,6 +37,7 @@ struct AdsWrapperHooks {
     // The player's level reaches the "ADS" feature's unlock level (level 1 without a locker).
     std::function<bool()> adsFeatureUnlocked;
     std::function<bool()> blackjackTableExists = [] { return false; };
+    std::function<bool()> blackjackHandInProgress = [] { return false; };
     // Cancels auto-spin when the button exists.
     std::function<void()> cancelAutoSpin = [] {};
 

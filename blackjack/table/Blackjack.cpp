@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "ads/InterstitialAdsManager.h"
 #include "app/App.h"
 #include "app/D.h"
 #include "app/core/NotificationCenter.h"
@@ -24,7 +25,6 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Screen.h"
 #include "services/AchievementsManager.h"
-#include "services/InterstitialAdsManager.h"
 
 namespace zentorra {
 namespace {

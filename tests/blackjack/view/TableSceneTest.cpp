@@ -29,7 +29,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
-#include "platform/Adverts.h"
+#include "platform/MediationSdk.h"
 
 namespace zentorra::testing {
 namespace {
@@ -44,7 +44,6 @@ protected:
     TableSceneTest() {
         engine::log::SetEcho(false);
         blackjack::ResetServices();
-        adverts_ = platform::Adverts::Install(std::make_unique<platform::DesktopAdverts>());
         BlackjackScenes::Register();
         engine::SceneManager::LoadScene(BlackjackScenes::kTable);
         world.StepFrames(3);
@@ -56,7 +55,6 @@ protected:
         world.StepFrames(2);
     }
     ~TableSceneTest() override {
-        platform::Adverts::Install(std::move(adverts_));
         engine::log::SetEcho(true);
     }
 
@@ -141,7 +139,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<platform::Adverts> adverts_;
+    platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
 };
 
 TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
