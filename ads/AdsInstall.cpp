@@ -2,6 +2,7 @@
 
 #include "ads/AdsComponent.h"
 #include "ads/AdsManager.h"
+#include "ads/DeeplinkComponent.h"
 #include "ads/AdsUIController.h"
 #include "ads/InterstitialAdsManager.h"
 #include "ads/ApplovinMaxPlugin.h"
@@ -26,6 +27,7 @@ void InstallAdsHooks() {
 void InstallAds() {
     InstallAdsHooks();
     App::InstallComponent(MakeAppComponent<AdsComponent>());
+    App::InstallComponent(MakeAppComponent<DeeplinkComponent>());
     RegisterWatchVideoPopup();
     StoreServices& store = StoreServices::Current();
     store.removeAds = &RemoveAdsPurchasedHandler::HandlePurchase;

@@ -47,7 +47,6 @@ void BuildTable() {
 
 void Register() {
     RegisterWindowTemplates();
-    InstallAds();
     AdsWrapperHooks& hooks = AdsWrapperHooks::Current();
     hooks.blackjackTableExists = [] { return Blackjack::Instance() != nullptr; };
     hooks.blackjackHandInProgress = [] { return Blackjack::isPlaying(); };

@@ -21,6 +21,7 @@ struct GameOptions {
     int frames = 1;          // rendered for the screenshot
     std::string machine;     // a slot machine by name: its screen is played directly
     int autoplay = 0;        // spins pressed on that machine, 0 for none
+    std::string deeplink;    // a link's action text, handed to the game as the phone would
 
     static constexpr int kMostAutoplaySpins = 1'000'000;
 
