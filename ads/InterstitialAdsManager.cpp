@@ -39,8 +39,6 @@ void InterstitialAdsManager::InitMonoSingleton() {
         };
     }
     ObserveNotification(*this, notification::VideoAdsResolved, &InterstitialAdsManager::OnVideoAdsResolved);
-    frameSkipper = gameObject().GetComponent<FrameSkipper>();
-    if (!frameSkipper) frameSkipper = &gameObject().AddComponent<FrameSkipper>();
     UpdateAFKTimer();
 }
 
@@ -78,19 +76,16 @@ bool InterstitialAdsManager::IdleDue() const {
 }
 
 void InterstitialAdsManager::UpdateAFKTimer() {
-    if (!frameSkipper) return;
     const std::string scene = engine::SceneManager::ActiveSceneName();
-    if (std::find(scenesActive.begin(), scenesActive.end(), scene) != scenesActive.end()) {
-        frameSkipper->framesToSkip(checkVideoAdInterval);
-        if (!frameSkipper->HasLogic(idleCheck_)) {
-            idleCheck_ = frameSkipper->AddLogic([this] { IdleCheck(); });
-        }
-        frameSkipper->disableSkip = false;
-        idleTimerStart = AppNow();
-    } else {
-        frameSkipper->disableSkip = true;
-        frameSkipper->RemoveLogic(idleCheck_);
-    }
+    idleCheckRuns_ = std::find(scenesActive.begin(), scenesActive.end(), scene) != scenesActive.end();
+    framesSinceCheck_ = 0;
+    if (idleCheckRuns_) idleTimerStart = AppNow();
+}
+
+void InterstitialAdsManager::Update() {
+    if (!idleCheckRuns_ || ++framesSinceCheck_ < checkVideoAdInterval) return;
+    framesSinceCheck_ = 0;
+    IdleCheck();
 }
 
 void InterstitialAdsManager::IdleCheck() {

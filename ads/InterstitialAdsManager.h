@@ -12,7 +12,6 @@
 #include "app/core/MonoSingleton.h"
 #include "engine/time/DateTime.h"
 #include "platform/MediationSdk.h"
-#include "ui/FrameSkipper.h"
 
 namespace zentorra {
 
@@ -40,6 +39,8 @@ public:
     void InitMonoSingleton() override;
 
 protected:
+    // Runs the idle check every checkVideoAdInterval frames while the scene is an active one.
+    void Update() override;
     void OnSceneLoaded(const std::string& sceneName) override;
     void OnApplicationPause(bool paused) override;
 
@@ -55,8 +56,8 @@ private:
 
     engine::DateTime idleTimerStart = engine::DateTime::MinValue;
     engine::DateTime lastAction = engine::DateTime::MinValue;
-    engine::Ref<FrameSkipper> frameSkipper;
-    FrameSkipper::LogicId idleCheck_ = 0;
+    bool idleCheckRuns_ = false;
+    std::int32_t framesSinceCheck_ = 0;
     bool showingInterstitial = false;
     bool showingVideo = false;
     std::function<void()> onDismissed_;
