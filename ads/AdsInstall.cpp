@@ -7,6 +7,7 @@
 #include "ads/InterstitialAdsManager.h"
 #include "ads/ApplovinMaxPlugin.h"
 #include "ads/NativeCallbacks.h"
+#include "ads/RatingsFlow.h"
 #include "ads/RemoveAds.h"
 #include "ads/RewardedVideoController.h"
 #include "app/App.h"
@@ -29,6 +30,7 @@ void InstallAds() {
     App::InstallComponent(MakeAppComponent<AdsComponent>());
     App::InstallComponent(MakeAppComponent<DeeplinkComponent>());
     RegisterWatchVideoPopup();
+    RegisterRatingsFlowWindow();
     StoreServices& store = StoreServices::Current();
     store.removeAds = &RemoveAdsPurchasedHandler::HandlePurchase;
     store.offerCreditsVideo = [] {
