@@ -10,6 +10,7 @@
 #include "ads/RatingsFlow.h"
 #include "ads/RemoveAds.h"
 #include "ads/RewardedVideoController.h"
+#include "ads/ScheduleNotificationManager.h"
 #include "app/App.h"
 #include "app/player/AdsWrapper.h"
 #include "progression/features/FeatureLocker.h"
@@ -28,6 +29,7 @@ void InstallAdsHooks() {
 void InstallAds() {
     InstallAdsHooks();
     App::InstallComponent(MakeAppComponent<AdsComponent>());
+    App::InstallComponent(MakeAppComponent<LocalNotificationsComponent>());
     App::InstallComponent(MakeAppComponent<DeeplinkComponent>());
     RegisterWatchVideoPopup();
     RegisterRatingsFlowWindow();
