@@ -60,29 +60,20 @@ void RemoveAdsPurchasedHandler::UnsubscribeRemoveAdsPurchased(Subscribers::Id id
     RemoveAdsPurchased().Remove(id);
 }
 
-void EnableOnNoAds::Awake() {
-    gameObject().SetActive(!RemoveAdsPurchasedHandler::PlayerSeesAds());
-    const engine::Ref<EnableOnNoAds> self(this);
+void NoAdsToggle::Awake() {
+    if (applyOnWake_) Apply();
+    const engine::Ref<NoAdsToggle> self(this);
     subscription_ = RemoveAdsPurchasedHandler::SubscribeRemoveAdsPurchased([self] {
-        if (self) self->gameObject().SetActive(true);
+        if (self) self->gameObject().SetActive(!self->activeWithAds_);
     });
 }
 
-void EnableOnNoAds::OnEnable() { gameObject().SetActive(!RemoveAdsPurchasedHandler::PlayerSeesAds()); }
+void NoAdsToggle::OnEnable() { Apply(); }
 
-void EnableOnNoAds::OnDestroy() { RemoveAdsPurchasedHandler::UnsubscribeRemoveAdsPurchased(subscription_); }
+void NoAdsToggle::OnDestroy() { RemoveAdsPurchasedHandler::UnsubscribeRemoveAdsPurchased(subscription_); }
 
-void DisableOnNoAds::Awake() {
-    const engine::Ref<DisableOnNoAds> self(this);
-    subscription_ = RemoveAdsPurchasedHandler::SubscribeRemoveAdsPurchased([self] {
-        if (self) self->gameObject().SetActive(false);
-    });
-}
-
-void DisableOnNoAds::OnEnable() { gameObject().SetActive(RemoveAdsPurchasedHandler::PlayerSeesAds()); }
-
-void DisableOnNoAds::OnDestroy() {
-    RemoveAdsPurchasedHandler::UnsubscribeRemoveAdsPurchased(subscription_);
+void NoAdsToggle::Apply() {
+    gameObject().SetActive(RemoveAdsPurchasedHandler::PlayerSeesAds() == activeWithAds_);
 }
 
 void NoAdsPopupButton::OnClick() {

@@ -27,26 +27,36 @@ public:
     static void UnsubscribeRemoveAdsPurchased(Subscribers::Id id);
 };
 
-// Shows its object exactly when the player sees no adverts.
-class EnableOnNoAds : public engine::Behaviour {
+// Shows or hides its object by the no-ads state: when enabled, and at once when the removal is
+// bought (no scene change needed).
+class NoAdsToggle : public engine::Behaviour {
 protected:
+    // activeWithAds: the object shows while the player sees adverts; applyOnWake: the state is
+    // also applied when the behaviour wakes.
+    NoAdsToggle(bool activeWithAds, bool applyOnWake)
+        : activeWithAds_(activeWithAds), applyOnWake_(applyOnWake) {}
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    void Apply();
+
+    bool activeWithAds_;
+    bool applyOnWake_;
     engine::ui::Callbacks<>::Id subscription_ = 0;
 };
 
-// Hides its object once the player sees no adverts.
-class DisableOnNoAds : public engine::Behaviour {
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
+// Shows its object exactly when the player sees no adverts.
+class EnableOnNoAds : public NoAdsToggle {
+public:
+    EnableOnNoAds() : NoAdsToggle(false, true) {}
+};
 
-private:
-    engine::ui::Callbacks<>::Id subscription_ = 0;
+// Hides its object once the player sees no adverts.
+class DisableOnNoAds : public NoAdsToggle {
+public:
+    DisableOnNoAds() : NoAdsToggle(true, false) {}
 };
 
 // Buys the configuration's "noAdsUpgrade" product.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/AdsTestSupport.h"
+#include "ads/RewardedVideoButton.h"
 #include "engine/core/Lifetime.h"
 
 namespace zentorra {
@@ -185,6 +186,41 @@ TEST_F(RewardedVideoTest, LoadsAreRetriedThreeSecondsAfterAFailureAndAtOnceAfter
     EXPECT_EQ(loads(), 2);
     world.RunFor(0.2);
     EXPECT_EQ(loads(), 3) << "3 s after the failure";
+}
+
+TEST_F(RewardedVideoTest, TheLobbyButtonOffersAVideoAndShowsItsIconOnceOneIsLoaded) {
+    Start(kUncappedKnob);
+    auto& object = engine::GameObject::Create("VideoButton");
+    auto& icon = engine::GameObject::Create("Icon");
+    icon.SetParent(&object);
+    object.SetActive(false);
+    auto& button = object.AddComponent<RewardedVideoButton>();
+    button.notificationIcon = &icon;
+    object.SetActive(true);
+    EXPECT_TRUE(icon.ActiveSelf()) << "a video is loaded";
+    button.Click();
+    world.RunFor(0.5);
+    EXPECT_EQ(PanelShown(), "bonusVideoPrompt");
+    EXPECT_EQ(RewardedVideoController::curPoint(), VideoAdEntryPoint::rewarded_button_credit_lobby);
+}
+
+TEST_F(RewardedVideoTest, TheButtonHidesWhileVideosAreNotAllowedAndComesBackWhenTheyAre) {
+    Start(R"({"video_ads":{"enabled":true,"level":20},"video_ad_reward":"5"})");
+    auto& object = engine::GameObject::Create("VideoButton");
+    auto& child = engine::GameObject::Create("Label");
+    child.SetParent(&object);
+    auto& button = object.AddComponent<RewardedVideoButton>();
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(button.Hidden());
+    EXPECT_FALSE(child.ActiveSelf());
+    button.Click();
+    world.RunFor(0.5);
+    EXPECT_EQ(PanelShown(), "") << "below the video level";
+    player().level = 25;
+    world.StepFrames(RewardedVideoButton::kCheckFrames + 1);
+    EXPECT_FALSE(button.Hidden());
+    EXPECT_TRUE(child.ActiveSelf());
 }
 
 }  // namespace
