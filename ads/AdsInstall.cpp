@@ -11,6 +11,7 @@
 #include "ads/RemoveAds.h"
 #include "ads/RewardedVideoController.h"
 #include "ads/ScheduleNotificationManager.h"
+#include "ads/SupportButtons.h"
 #include "app/App.h"
 #include "app/player/AdsWrapper.h"
 #include "progression/features/FeatureLocker.h"
@@ -30,6 +31,8 @@ void InstallAds() {
     InstallAdsHooks();
     App::InstallComponent(MakeAppComponent<AdsComponent>());
     App::InstallComponent(MakeAppComponent<LocalNotificationsComponent>());
+    App::InstallComponent(MakeAppComponent<NativeLeaderboardsComponent>());
+    App::InstallComponent(MakeAppComponent<GooglePlayServicesComponent>());
     App::InstallComponent(MakeAppComponent<DeeplinkComponent>());
     RegisterWatchVideoPopup();
     RegisterRatingsFlowWindow();

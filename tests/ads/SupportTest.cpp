@@ -5,6 +5,7 @@
 
 #include "ads/EmailSupport.h"
 #include "ads/HelpshiftPlugin.h"
+#include "ads/SupportButtons.h"
 #include "app/AppTestSupport.h"
 #include "app/config/ApplicationConfig.h"
 #include "platform/SupportSdk.h"
@@ -92,6 +93,30 @@ TEST_F(SupportTest, TheMailComposerLinkEscapesSubjectAndBody) {
     ContactsPlugin::sendMail("Save my progress", "code: 12&34", "me@example.com");
     EXPECT_EQ(platform::UrlOpener::Current().Opened().back(),
               "mailto:me@example.com?subject=Save%20my%20progress&body=code%3A%2012%2634");
+}
+
+TEST_F(SupportTest, TheConversationButtonShowsOnlyToARecentSpender) {
+    struct Case {
+        const char* name;
+        float spent;
+        double daysAgo;
+        bool shown;
+    };
+    const Case cases[] = {{"never purchased", 0, 400, false},
+                          {"purchased yesterday", 4.99f, 1, true},
+                          {"purchased 31 days ago", 4.99f, 31, false}};
+    auto& button = engine::GameObject::Create("ContactUs");
+    auto& object = engine::GameObject::Create("Toggle");
+    object.SetActive(false);
+    object.AddComponent<ToggleHelpShift>().helpShiftButton = &button;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App::Player()->TotalPurchase(c.spent);
+        App::Player()->last_purchase = clock().UtcNow().AddSeconds(-c.daysAgo * 86400);
+        object.SetActive(true);
+        EXPECT_EQ(button.ActiveSelf(), c.shown);
+        object.SetActive(false);
+    }
 }
 
 TEST(UrlOpener, OpensOnlyWebAndMailLinks) {
