@@ -1,5 +1,7 @@
 #include "ads/AdSettings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -7,14 +9,22 @@
 #include "app/player/JsonFields.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
-#include <fmt/format.h>
 
 namespace zentorra {
 namespace {
 
-constexpr std::array<std::string_view, 12> kContextNames{
-    "",       "OnMinimize",    "OnLevelComplete", "OnAppQuit", "OnOutOfCredits",   "OnAppStart",
-    "OnSpinComplete", "OnIdle", "PostFreeCard",   "MAIN_LOOP", "EXTERNAL_FEATURE", "OOCFLOW"};
+constexpr std::array<std::string_view, 12> kContextNames{"",
+                                                         "OnMinimize",
+                                                         "OnLevelComplete",
+                                                         "OnAppQuit",
+                                                         "OnOutOfCredits",
+                                                         "OnAppStart",
+                                                         "OnSpinComplete",
+                                                         "OnIdle",
+                                                         "PostFreeCard",
+                                                         "MAIN_LOOP",
+                                                         "EXTERNAL_FEATURE",
+                                                         "OOCFLOW"};
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
     return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
@@ -77,7 +87,8 @@ void ReadInterstitial(const engine::Json& value, std::int32_t minutes, std::int3
     config.InterstitialIdleMinutes = minutes;
     config.AllowedContext.clear();
     const bool onQuit = value.Find("on_quit") == nullptr || BoolMember(value, "on_quit");
-    const bool onMinimize = value.Find("on_minimize") == nullptr || BoolMember(value, "on_minimize");
+    const bool onMinimize =
+        value.Find("on_minimize") == nullptr || BoolMember(value, "on_minimize");
     auto& contexts = config.AllowedContext;
     if (minutes > 0) contexts.push_back(InterstitialContext::OnOutOfCredits);
     if (onQuit) contexts.push_back(InterstitialContext::OnAppQuit);
@@ -94,8 +105,8 @@ engine::Decimal VideoReward(const engine::Json& value) {
     const auto text = value.AsString();
     const auto parsed = text ? engine::Decimal::Parse(*text) : std::nullopt;
     if (!parsed) {
-        engine::log::Error(
-            fmt::format("unable to parse video ad reward of {}", value.Text().value_or(value.Write())));
+        engine::log::Error(fmt::format("unable to parse video ad reward of {}",
+                                       value.Text().value_or(value.Write())));
         return engine::Decimal();
     }
     const engine::Decimal whole = parsed->Truncate();
@@ -148,7 +159,8 @@ void ReadMembers(const engine::Json& knob, AdSettings& settings) {
         engine::log::Error("not finding video_ad_reward");
     }
     if (const engine::Json* caps = knob.Find("rv_dl")) settings.videoAdCaps = Caps(*caps);
-    if (const engine::Json* tiers = knob.Find("rv_fc_t")) settings.rewardedCardTierCaps = Tiers(*tiers);
+    if (const engine::Json* tiers = knob.Find("rv_fc_t"))
+        settings.rewardedCardTierCaps = Tiers(*tiers);
 }
 
 }  // namespace
@@ -178,7 +190,8 @@ void ReadAdDisplay(std::string_view knobText, AdSettings& settings) {
     try {
         ReadMembers(*knob, settings);
     } catch (const StopReading& stop) {
-        engine::log::Warning(fmt::format("ad_display: unreadable \"{}\", reading stopped", stop.member));
+        engine::log::Warning(
+            fmt::format("ad_display: unreadable \"{}\", reading stopped", stop.member));
     }
 }
 

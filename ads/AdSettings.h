@@ -14,7 +14,6 @@
 
 namespace zentorra {
 
-
 std::string_view ContextName(InterstitialContext context);
 
 // One kind of advert's configuration.

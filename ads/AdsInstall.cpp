@@ -2,10 +2,10 @@
 
 #include "ads/AdsComponent.h"
 #include "ads/AdsManager.h"
-#include "ads/DeeplinkComponent.h"
 #include "ads/AdsUIController.h"
-#include "ads/InterstitialAdsManager.h"
 #include "ads/ApplovinMaxPlugin.h"
+#include "ads/DeeplinkComponent.h"
+#include "ads/InterstitialAdsManager.h"
 #include "ads/NativeCallbacks.h"
 #include "ads/RatingsFlow.h"
 #include "ads/RemoveAds.h"
@@ -22,7 +22,8 @@ namespace zentorra {
 void InstallAdsHooks() {
     AdsWrapperHooks::Current().adsFeatureUnlocked = [] {
         const FeatureLocker* locker = FeatureLocker::Instance();
-        const LockedFeature* feature = locker != nullptr ? locker->GetFeatureFromName("ADS") : nullptr;
+        const LockedFeature* feature =
+            locker != nullptr ? locker->GetFeatureFromName("ADS") : nullptr;
         return FeatureLocker::PlayerLevel() >= (feature != nullptr ? feature->unlockLevel : 1);
     };
 }

@@ -1,8 +1,8 @@
 #include "ads/AdsManager.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
+
+#include <chrono>
 
 #include "ads/KeptSingleton.h"
 #include "app/App.h"
@@ -28,7 +28,9 @@ std::int32_t PlayerNoAds() {
 
 }  // namespace
 
-AdsManager& AdsManager::MakeStandard() { return MakeKeptSingleton<AdsManager>("AdsManager"); }
+AdsManager& AdsManager::MakeStandard() {
+    return MakeKeptSingleton<AdsManager>("AdsManager");
+}
 
 void AdsManager::InitMonoSingleton() {
     ObserveNotification(*this, notification::OnDataReady, &AdsManager::OnDataReady);
@@ -55,7 +57,8 @@ bool AdsManager::PlayerIsPurchaser() {
 bool AdsManager::PlayerIsRecentPurchaser() const {
     const Player* player = App::Player();
     if (player == nullptr || !PlayerIsPurchaser()) return false;
-    const std::int32_t days = settings_ ? settings_->recentPurchaserDays : AdSettings().recentPurchaserDays;
+    const std::int32_t days =
+        settings_ ? settings_->recentPurchaserDays : AdSettings().recentPurchaserDays;
     const auto since = DateTimeCheat::UtcNow() - player->last_purchase;
     return std::chrono::duration<double, std::ratio<86400>>(since).count() < days;
 }
@@ -82,14 +85,16 @@ bool AdsManager::BannerEnabled() const {
     const AdConfig& config = settings_->banner;
     const bool recent = PlayerIsRecentPurchaser();
     engine::log::Info(fmt::format("BannerEnabled: {}\n{} {} {}", config.ToString(), PlayerNoAds(),
-                                  PlayerIsPurchaser() ? "True" : "False", recent ? "True" : "False"));
+                                  PlayerIsPurchaser() ? "True" : "False",
+                                  recent ? "True" : "False"));
     return config.Enabled && PlayerLevel() >= config.UnlockLevel && PlayerNoAds() != 2 && !recent;
 }
 
 std::int32_t AdsManager::IdleSecondsToShowInterstitial() {
     const AdsManager* manager = Instance();
-    return manager != nullptr && manager->settings_ ? manager->settings_->interstitial.InterstitialSeconds
-                                                    : AdConfig().InterstitialSeconds;
+    return manager != nullptr && manager->settings_
+               ? manager->settings_->interstitial.InterstitialSeconds
+               : AdConfig().InterstitialSeconds;
 }
 
 engine::Decimal AdsManager::GetVideoAdRewardValue() {
@@ -103,8 +108,12 @@ const std::vector<std::int32_t>& AdsManager::cardRewardTiers() const {
     return settings_ ? settings_->rewardedCardTierCaps : defaults;
 }
 
-std::int32_t AdsManager::freeCoinAdCap() const { return settings_ ? settings_->videoAdCaps.credits : 0; }
-std::int32_t AdsManager::powerupAdCap() const { return settings_ ? settings_->videoAdCaps.powerUps : 0; }
+std::int32_t AdsManager::freeCoinAdCap() const {
+    return settings_ ? settings_->videoAdCaps.credits : 0;
+}
+std::int32_t AdsManager::powerupAdCap() const {
+    return settings_ ? settings_->videoAdCaps.powerUps : 0;
+}
 std::int32_t AdsManager::freeCardAdCap() const {
     return settings_ ? settings_->videoAdCaps.freeCards : 0;
 }

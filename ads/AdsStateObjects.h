@@ -15,7 +15,9 @@ public:
 
     // Each listed object active exactly when the advert policy says adverts may show.
     void Check();
-    const std::vector<engine::Ref<engine::GameObject>>& RemoveAdsObjects() const { return objects_; }
+    const std::vector<engine::Ref<engine::GameObject>>& RemoveAdsObjects() const {
+        return objects_;
+    }
 
 protected:
     // Lists the tagged objects of its own hierarchy, inactive ones included.

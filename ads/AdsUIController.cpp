@@ -9,7 +9,9 @@
 
 namespace zentorra {
 
-AdsUIController* AdsUIController::Instance() { return engine::FindObjectOfType<AdsUIController>(); }
+AdsUIController* AdsUIController::Instance() {
+    return engine::FindObjectOfType<AdsUIController>();
+}
 
 AdsUIController& AdsUIController::MakeStandard() {
     return MakeKeptSingleton<AdsUIController>("AdsUIController");
@@ -68,6 +70,8 @@ void AdsUIController::ApplyBanner() {
     }
 }
 
-void AdsUIController::OnSceneLoaded(const std::string& /*sceneName*/) { ResumeBanner(); }
+void AdsUIController::OnSceneLoaded(const std::string& /*sceneName*/) {
+    ResumeBanner();
+}
 
 }  // namespace zentorra

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "ads/KeptSingleton.h"
 #include "ads/AdsManager.h"
+#include "ads/KeptSingleton.h"
 #include "ads/RewardedVideoController.h"
 #include "app/App.h"
 #include "app/CompanyDevices.h"
@@ -31,9 +31,13 @@ struct MediationState {
     bool bannersFetched = false;
 };
 
-MediationState& Mediation() { return engine::EngineState<MediationState>(); }
+MediationState& Mediation() {
+    return engine::EngineState<MediationState>();
+}
 
-platform::MediationSdk& Sdk() { return platform::MediationSdk::Current(); }
+platform::MediationSdk& Sdk() {
+    return platform::MediationSdk::Current();
+}
 
 void TrackCount(std::int32_t count, const char* fifth, const char* tenth) {
     if (count == 5) TrackerManager::Instance().track(fifth);
@@ -42,7 +46,9 @@ void TrackCount(std::int32_t count, const char* fifth, const char* tenth) {
 
 }  // namespace
 
-ApplovinMaxPlugin& ApplovinMaxPlugin::MakeStandard() { return MakeKeptSingleton<ApplovinMaxPlugin>("ApplovinMaxPlugin"); }
+ApplovinMaxPlugin& ApplovinMaxPlugin::MakeStandard() {
+    return MakeKeptSingleton<ApplovinMaxPlugin>("ApplovinMaxPlugin");
+}
 
 void ApplovinMaxPlugin::InitMonoSingleton() {
     Sdk().Listen(Self(), [this](const Event& event) { OnServiceEvent(event); });
@@ -127,9 +133,13 @@ bool ApplovinMaxPlugin::CheckInterstitialAvailable() {
     return false;
 }
 
-void ApplovinMaxPlugin::LoadInterstitial() { Sdk().Load(Format::Interstitial, Mediation().interstitialAdUnitId); }
+void ApplovinMaxPlugin::LoadInterstitial() {
+    Sdk().Load(Format::Interstitial, Mediation().interstitialAdUnitId);
+}
 
-void ApplovinMaxPlugin::LoadRewardedVideo() { Sdk().Load(Format::Rewarded, Mediation().rewardedAdUnitId); }
+void ApplovinMaxPlugin::LoadRewardedVideo() {
+    Sdk().Load(Format::Rewarded, Mediation().rewardedAdUnitId);
+}
 
 bool ApplovinMaxPlugin::ShowVideo(HeyZapAdTag tag) {
     currentVideoAdTag = tag;
@@ -233,7 +243,9 @@ void ApplovinMaxPlugin::OnRewardReceived() {
     EndVideo(true);
 }
 
-void ApplovinMaxPlugin::CloseUnrewardedVideo() { EndVideo(false); }
+void ApplovinMaxPlugin::CloseUnrewardedVideo() {
+    EndVideo(false);
+}
 
 void ApplovinMaxPlugin::EndVideo(bool completed) {
     if (!videoOpen_) return;

@@ -31,7 +31,9 @@ struct DeeplinkState {
     DeeplinkLimits limits;
 };
 
-DeeplinkState& State() { return engine::EngineState<DeeplinkState>(); }
+DeeplinkState& State() {
+    return engine::EngineState<DeeplinkState>();
+}
 
 std::string CallPlugin(const char* method) {
     platform::NativePlugin* plugin = platform::NativeBridge::Instance(DeeplinkPlugin::kClassName);
@@ -56,7 +58,7 @@ protected:
 };
 
 void Refuse(const std::string& reason) {
-    engine::log::Error("Error parsing the deeplink: " + reason);
+    engine::log::Error(fmt::format("Error parsing the deeplink: {}", reason));
 }
 
 ConsumableAmountPair Gift(Consumable kind, std::int32_t amount) {
@@ -65,10 +67,18 @@ ConsumableAmountPair Gift(Consumable kind, std::int32_t amount) {
 
 }  // namespace
 
-std::string DeeplinkPlugin::GetAction() { return CallPlugin("getAction"); }
-std::string DeeplinkPlugin::GetNotificationData() { return CallPlugin("getNotificationData"); }
-std::string DeeplinkPlugin::GetSwipedNotification() { return CallPlugin("getSwipedNotification"); }
-std::string DeeplinkPlugin::GetMoreGamesReferal() { return CallPlugin("getReferal"); }
+std::string DeeplinkPlugin::GetAction() {
+    return CallPlugin("getAction");
+}
+std::string DeeplinkPlugin::GetNotificationData() {
+    return CallPlugin("getNotificationData");
+}
+std::string DeeplinkPlugin::GetSwipedNotification() {
+    return CallPlugin("getSwipedNotification");
+}
+std::string DeeplinkPlugin::GetMoreGamesReferal() {
+    return CallPlugin("getReferal");
+}
 
 std::vector<std::pair<std::string, std::string>> DeeplinkPlugin::GetActionParameters() {
     std::vector<std::pair<std::string, std::string>> parameters;
@@ -135,7 +145,7 @@ bool DeeplinkComponent::Apply(const DeeplinkPayload& payload) {
             return false;
         }
         // Written now, committed with the gift's awards (or at once when there is no gift).
-        prefs.SetString(kUsedKeysKey, used + "," + *payload.onetimekey);
+        prefs.SetString(kUsedKeysKey, fmt::format("{},{}", used, *payload.onetimekey));
     }
     if (payload.expires &&
         DateTimeCheat::UtcNow() > engine::DateTime::FromUnixSeconds(*payload.expires)) {
@@ -149,7 +159,8 @@ bool DeeplinkComponent::Apply(const DeeplinkPayload& payload) {
     if (payload.credits) state.currentReward.push_back(Gift(Consumable::credits, *payload.credits));
     if (payload.keys) state.currentReward.push_back(Gift(Consumable::keys, *payload.keys));
     if (payload.eggs) state.currentReward.push_back(Gift(Consumable::eggs, *payload.eggs));
-    if (payload.powerups) state.currentReward.push_back(Gift(Consumable::powerups, *payload.powerups));
+    if (payload.powerups)
+        state.currentReward.push_back(Gift(Consumable::powerups, *payload.powerups));
     if (state.currentReward.empty()) prefs.Flush();
     Notify();
     return true;
@@ -167,23 +178,38 @@ void DeeplinkComponent::Notify() {
     }
 }
 
-bool DeeplinkComponent::MustUpdate() { return State().mustUpdate; }
+bool DeeplinkComponent::MustUpdate() {
+    return State().mustUpdate;
+}
 const std::vector<ConsumableAmountPair>& DeeplinkComponent::CurrentReward() {
     return State().currentReward;
 }
-const std::string& DeeplinkComponent::Promo() { return State().promo; }
-const std::string& DeeplinkComponent::Scene() { return State().scene; }
-void DeeplinkComponent::Clean() { State().currentReward.clear(); }
-DeeplinkLimits& DeeplinkComponent::Limits() { return State().limits; }
-bool DeeplinkComponent::TakeMustUpdate() { return std::exchange(State().mustUpdate, false); }
+const std::string& DeeplinkComponent::Promo() {
+    return State().promo;
+}
+const std::string& DeeplinkComponent::Scene() {
+    return State().scene;
+}
+void DeeplinkComponent::Clean() {
+    State().currentReward.clear();
+}
+DeeplinkLimits& DeeplinkComponent::Limits() {
+    return State().limits;
+}
+bool DeeplinkComponent::TakeMustUpdate() {
+    return std::exchange(State().mustUpdate, false);
+}
 std::vector<ConsumableAmountPair> DeeplinkComponent::TakeCurrentReward() {
     return std::exchange(State().currentReward, {});
 }
-void DeeplinkComponent::ClearScene() { State().scene.clear(); }
+void DeeplinkComponent::ClearScene() {
+    State().scene.clear();
+}
 
 void DeeplinkDelegate::Awake() {
     engine::DontDestroyOnLoad(gameObject());
-    ObserveNotification(*this, notification::OnDeeplinkNotification, &DeeplinkDelegate::DoDeeplinkLogic);
+    ObserveNotification(*this, notification::OnDeeplinkNotification,
+                        &DeeplinkDelegate::DoDeeplinkLogic);
 }
 
 void DeeplinkDelegate::OnDestroy() {
@@ -195,8 +221,8 @@ void DeeplinkDelegate::OnDestroy() {
 void DeeplinkDelegate::DoDeeplinkLogic() {
     if (DeeplinkComponent::TakeMustUpdate()) {
         engine::log::Info("Deeplink: a newer client is needed for this gift");
-        UpdateAppPrompt::Show(LocalizedText("update_to_claim_gift"), LocalizedText("OK"), GetStoreURL(),
-                              false);
+        UpdateAppPrompt::Show(LocalizedText("update_to_claim_gift"), LocalizedText("OK"),
+                              GetStoreURL(), false);
         return;
     }
     if (!DeeplinkComponent::CurrentReward().empty()) ShowRewards();
@@ -210,7 +236,8 @@ void DeeplinkDelegate::ShowRewards() {
 std::string DeeplinkDelegate::GetStoreURL() {
     const storage::StorageManager* storage = App::Storage();
     const storage::KnobsModel* knobs = storage != nullptr ? storage->getKnobs() : nullptr;
-    return knobs != nullptr ? knobs->getUpdatePromptConfiguration().getString("android_url", "") : "";
+    return knobs != nullptr ? knobs->getUpdatePromptConfiguration().getString("android_url", "")
+                            : "";
 }
 
 }  // namespace zentorra

@@ -32,7 +32,8 @@ std::int64_t WholeNumber(const engine::Json& value, std::string_view key) {
 
 std::int32_t Int32(const engine::Json& value, std::string_view key) {
     const std::int64_t number = WholeNumber(value, key);
-    if (number < INT32_MIN || number > INT32_MAX) throw Refusal{fmt::format("\"{}\" is out of range", key)};
+    if (number < INT32_MIN || number > INT32_MAX)
+        throw Refusal{fmt::format("\"{}\" is out of range", key)};
     return static_cast<std::int32_t>(number);
 }
 
@@ -57,7 +58,8 @@ DeeplinkPayload Read(const engine::Json& object, const DeeplinkLimits& limits) {
             payload.v = Int32(value, key);
         } else if (key == "onetimekey") {
             std::string text = Text(value, key);
-            if (text.size() > DeeplinkLimits::kMaxKeyLength || text.find(',') != std::string::npos) {
+            if (text.size() > DeeplinkLimits::kMaxKeyLength ||
+                text.find(',') != std::string::npos) {
                 throw Refusal{"\"onetimekey\" is longer than 128 characters or holds a comma"};
             }
             payload.onetimekey = std::move(text);

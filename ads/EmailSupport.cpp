@@ -32,16 +32,16 @@ std::string EmailSupport::Link(std::string_view subjectDetail, std::string_view 
                            DeviceProperties::DeviceModel())) +
         escape(fmt::format("\n Version:{}", DeviceIdPlugin::GetClientVersion())) +
         escape(fmt::format("\nSupport ID: {}", player != nullptr ? player->support : ""));
-    return ContactsPlugin::BlanksAsPercent20(fmt::format(
-        "mailto:{}?subject={}&body={}{}{}{}", address,
-        escape(fmt::format("[{}] {}", appName, subjectDetail)), escape(body), kLineBreaks, info,
-        kLineBreaks));
+    return ContactsPlugin::BlanksAsPercent20(
+        fmt::format("mailto:{}?subject={}&body={}{}{}{}", address,
+                    escape(fmt::format("[{}] {}", appName, subjectDetail)), escape(body),
+                    kLineBreaks, info, kLineBreaks));
 }
 
 void EmailSupport::OpenEmail(std::string_view subjectDetail, std::string_view body) {
     if (DeviceProperties::DeviceModel() == "Amazon Kindle Fire") return;
     const std::string link = Link(subjectDetail, body);
-    engine::log::Info("emailURL: " + link);
+    engine::log::Info(fmt::format("emailURL: {}", link));
     platform::UrlOpener::Current().Open(link);
 }
 

@@ -1,8 +1,8 @@
 #include "ads/HelpshiftPlugin.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
+
+#include <chrono>
 
 #include "app/App.h"
 #include "app/DateTimeCheat.h"
@@ -31,7 +31,9 @@ struct SupportState {
     platform::SupportSdk::Fields metadata;
 };
 
-SupportState& State() { return engine::EngineState<SupportState>(); }
+SupportState& State() {
+    return engine::EngineState<SupportState>();
+}
 
 std::string Joined(const std::vector<std::string>& tags) {
     std::string text;
@@ -73,7 +75,9 @@ void HelpshiftPlugin::Init(const std::string& gameObject, const std::string& api
     state.initialized = true;
 }
 
-bool HelpshiftPlugin::Initialized() { return State().initialized; }
+bool HelpshiftPlugin::Initialized() {
+    return State().initialized;
+}
 
 void HelpshiftPlugin::ShowSupport() {
     if (!Initialized()) {

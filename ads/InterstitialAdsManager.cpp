@@ -7,8 +7,8 @@
 #include "ads/KeptSingleton.h"
 #include "ads/RewardedVideoController.h"
 #include "app/DateTimeCheat.h"
-#include "app/player/AdsWrapper.h"
 #include "app/core/NotificationCenter.h"
+#include "app/player/AdsWrapper.h"
 #include "app/scenes/SceneChecker.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -19,8 +19,12 @@ namespace {
 
 using Callback = platform::MediationSdk::Callback;
 
-engine::DateTime AppNow() { return DateTimeCheat::UtcNow(); }
-engine::DateTime DeviceNow() { return engine::Clock::Current().UtcNow(); }
+engine::DateTime AppNow() {
+    return DateTimeCheat::UtcNow();
+}
+engine::DateTime DeviceNow() {
+    return engine::Clock::Current().UtcNow();
+}
 
 }  // namespace
 
@@ -29,16 +33,16 @@ InterstitialAdsManager& InterstitialAdsManager::MakeStandard() {
 }
 
 void InterstitialAdsManager::InitMonoSingleton() {
-    platform::MediationSdk::Current().Listen(Self(), [this](const platform::MediationSdk::Event& event) {
-        OnServiceEvent(event);
-    });
+    platform::MediationSdk::Current().Listen(
+        Self(), [this](const platform::MediationSdk::Event& event) { OnServiceEvent(event); });
     if (RewardedVideoController* videos = RewardedVideoController::Instance()) {
         const engine::Ref<InterstitialAdsManager> self(this);
         videos->OnVideoStarted = [self] {
             if (self) self->showingVideo = true;
         };
     }
-    ObserveNotification(*this, notification::VideoAdsResolved, &InterstitialAdsManager::OnVideoAdsResolved);
+    ObserveNotification(*this, notification::VideoAdsResolved,
+                        &InterstitialAdsManager::OnVideoAdsResolved);
     UpdateAFKTimer();
 }
 
@@ -77,7 +81,8 @@ bool InterstitialAdsManager::IdleDue() const {
 
 void InterstitialAdsManager::UpdateAFKTimer() {
     const std::string scene = engine::SceneManager::ActiveSceneName();
-    idleCheckRuns_ = std::find(scenesActive.begin(), scenesActive.end(), scene) != scenesActive.end();
+    idleCheckRuns_ =
+        std::find(scenesActive.begin(), scenesActive.end(), scene) != scenesActive.end();
     framesSinceCheck_ = 0;
     if (idleCheckRuns_) idleTimerStart = AppNow();
 }
@@ -108,8 +113,8 @@ bool InterstitialAdsManager::ShowIdleInterstitial() {
     idleTimerStart = engine::DateTime::MinValue;
     const bool gameplay = SceneChecker::getCurrentSceneType() == SceneChecker::SceneType::gameplay;
     const bool accepted = bridge->ShowInterstitial(
-        InterstitialContext::OnIdle,
-        gameplay ? MaxInterstitialTag::interstitial_gamescene : MaxInterstitialTag::interstitial_lobby);
+        InterstitialContext::OnIdle, gameplay ? MaxInterstitialTag::interstitial_gamescene
+                                              : MaxInterstitialTag::interstitial_lobby);
     if (!accepted) {
         // A refused request never shows: the idle period starts again.
         showingInterstitial = false;
@@ -148,6 +153,8 @@ void InterstitialAdsManager::OnSceneLoaded(const std::string& /*sceneName*/) {
     UpdateAFKTimer();
 }
 
-void InterstitialAdsManager::OnApplicationPause(bool /*paused*/) { idleTimerStart = DeviceNow(); }
+void InterstitialAdsManager::OnApplicationPause(bool /*paused*/) {
+    idleTimerStart = DeviceNow();
+}
 
 }  // namespace zentorra

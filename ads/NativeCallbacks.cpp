@@ -24,7 +24,9 @@ struct CallbackState {
     std::function<void(const std::string&)> inviteResult;
 };
 
-CallbackState& State() { return engine::EngineState<CallbackState>(); }
+CallbackState& State() {
+    return engine::EngineState<CallbackState>();
+}
 
 bool HasControlCharacter(const std::string& text) {
     return std::any_of(text.begin(), text.end(),

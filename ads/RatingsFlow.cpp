@@ -1,8 +1,8 @@
 #include "ads/RatingsFlow.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
+
+#include <chrono>
 
 #include "app/App.h"
 #include "app/config/ApplicationConfig.h"
@@ -22,16 +22,23 @@
 namespace zentorra {
 namespace {
 
-engine::Prefs& Prefs() { return engine::Prefs::Current(); }
+engine::Prefs& Prefs() {
+    return engine::Prefs::Current();
+}
 
-engine::DateTime Now() { return engine::Clock::Current().UtcNow(); }
+engine::DateTime Now() {
+    return engine::Clock::Current().UtcNow();
+}
 
 double DaysSince(const char* key) {
-    return std::chrono::duration<double, std::ratio<86400>>(Now() - RatingsFlow::LastPrompted(key)).count();
+    return std::chrono::duration<double, std::ratio<86400>>(Now() - RatingsFlow::LastPrompted(key))
+        .count();
 }
 
 // The request queue can reach the network and the device reports a connection.
-bool Online() { return App::ApiRequester() != nullptr && engine::net::NetworkReachable(); }
+bool Online() {
+    return App::ApiRequester() != nullptr && engine::net::NetworkReachable();
+}
 
 std::int32_t PlayerLevel() {
     const Player* player = App::Player();
@@ -46,7 +53,9 @@ void Stamp(const char* key) {
 
 }  // namespace
 
-RatingsFlow* RatingsFlow::Instance() { return ConnectionlessPopupManager::GetWindow<RatingsFlow>(); }
+RatingsFlow* RatingsFlow::Instance() {
+    return ConnectionlessPopupManager::GetWindow<RatingsFlow>();
+}
 
 engine::DateTime RatingsFlow::LastPrompted(const char* key) {
     const std::string text = Prefs().GetString(key, "");
@@ -83,7 +92,8 @@ void RatingsFlow::OnEnable() {
 void RatingsFlow::ShowOnly(engine::GameObject* page) {
     for (engine::GameObject* each :
          {WouldYouRecommendWindow.Get(), RecommendWindow.Get(), AreYouEnjoyingWindow.Get(),
-          ImprovementWindow.Get(), ImprovementReceipt.Get(), RateUsPrompt.Get(), PlusOneBackstop.Get()}) {
+          ImprovementWindow.Get(), ImprovementReceipt.Get(), RateUsPrompt.Get(),
+          PlusOneBackstop.Get()}) {
         if (each != nullptr) each->SetActive(each == page);
     }
 }
@@ -116,13 +126,15 @@ void RatingsFlow::cancel() {
     const std::int32_t count = Prefs().GetInt(key, 0) + 1;
     Prefs().SetInt(key, count);
     Prefs().Flush();
-    engine::log::Warning(fmt::format("TIMES CANCELED {}: {}", rating ? "RATING" : "INVITER", count));
+    engine::log::Warning(
+        fmt::format("TIMES CANCELED {}: {}", rating ? "RATING" : "INVITER", count));
     Close();
 }
 
 void RatingsFlow::submittedFeedback() {
-    for (engine::GameObject* page : {AreYouEnjoyingWindow.Get(), ImprovementWindow.Get(), RateUsPrompt.Get(),
-                                     RecommendWindow.Get(), PlusOneBackstop.Get()}) {
+    for (engine::GameObject* page :
+         {AreYouEnjoyingWindow.Get(), ImprovementWindow.Get(), RateUsPrompt.Get(),
+          RecommendWindow.Get(), PlusOneBackstop.Get()}) {
         if (page != nullptr) page->SetActive(false);
     }
     if (ImprovementReceipt) ImprovementReceipt->SetActive(true);
@@ -159,7 +171,9 @@ void RatingsFlow::clickedRecommend() {
     Close();
 }
 
-void RatingsFlow::Close() { gameObject().SetActive(false); }
+void RatingsFlow::Close() {
+    gameObject().SetActive(false);
+}
 
 namespace {
 
@@ -193,18 +207,24 @@ void BuildRatingsFlow(engine::GameObject& root) {
         };
     };
     windows::AddButton(enjoying, "Yes", {-150, -110, 0}, {240, 84}, "Yes", go(&enjoying, &rateUs));
-    windows::AddButton(enjoying, "No", {150, -110, 0}, {240, 84}, "Not really", go(&enjoying, &improvement));
-    windows::AddButton(rateUs, "Rate", {-150, -110, 0}, {240, 84}, "Rate", act(&RatingsFlow::openStore));
-    windows::AddButton(rateUs, "Later", {150, -110, 0}, {240, 84}, "Later", act(&RatingsFlow::cancel));
+    windows::AddButton(enjoying, "No", {150, -110, 0}, {240, 84}, "Not really",
+                       go(&enjoying, &improvement));
+    windows::AddButton(rateUs, "Rate", {-150, -110, 0}, {240, 84}, "Rate",
+                       act(&RatingsFlow::openStore));
+    windows::AddButton(rateUs, "Later", {150, -110, 0}, {240, 84}, "Later",
+                       act(&RatingsFlow::cancel));
     windows::AddButton(improvement, "Send", {-150, -110, 0}, {240, 84}, "Send",
                        act(&RatingsFlow::submittedFeedback));
-    windows::AddButton(improvement, "Later", {150, -110, 0}, {240, 84}, "Later", act(&RatingsFlow::cancel));
+    windows::AddButton(improvement, "Later", {150, -110, 0}, {240, 84}, "Later",
+                       act(&RatingsFlow::cancel));
     flow.ReceiptThankYou = windows::AddLabel(receipt, "ReceiptThankYou", {0, 40, 0}, 34, 600);
     flow.ReceiptAmount = windows::AddLabel(receipt, "ReceiptAmount", {0, -20, 0}, 56, 600);
     windows::AddButton(receipt, "Collect", {0, -120, 0}, {260, 84}, "Collect",
                        act(&RatingsFlow::collectedReceipt));
-    windows::AddButton(wouldRecommend, "Yes", {-150, -110, 0}, {240, 84}, "Yes", go(&wouldRecommend, &recommend));
-    windows::AddButton(wouldRecommend, "No", {150, -110, 0}, {240, 84}, "No", act(&RatingsFlow::cancel));
+    windows::AddButton(wouldRecommend, "Yes", {-150, -110, 0}, {240, 84}, "Yes",
+                       go(&wouldRecommend, &recommend));
+    windows::AddButton(wouldRecommend, "No", {150, -110, 0}, {240, 84}, "No",
+                       act(&RatingsFlow::cancel));
     windows::AddButton(recommend, "Recommend", {0, -110, 0}, {300, 84}, "Recommend",
                        act(&RatingsFlow::clickedRecommend));
     flow.AreYouEnjoyingWindow = &enjoying;
@@ -218,6 +238,8 @@ void BuildRatingsFlow(engine::GameObject& root) {
 
 }  // namespace
 
-void RegisterRatingsFlowWindow() { RegisterWindowClass<RatingsFlow>(BuildRatingsFlow); }
+void RegisterRatingsFlowWindow() {
+    RegisterWindowClass<RatingsFlow>(BuildRatingsFlow);
+}
 
 }  // namespace zentorra

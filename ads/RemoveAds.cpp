@@ -68,9 +68,13 @@ void NoAdsToggle::Awake() {
     });
 }
 
-void NoAdsToggle::OnEnable() { Apply(); }
+void NoAdsToggle::OnEnable() {
+    Apply();
+}
 
-void NoAdsToggle::OnDestroy() { RemoveAdsPurchasedHandler::UnsubscribeRemoveAdsPurchased(subscription_); }
+void NoAdsToggle::OnDestroy() {
+    RemoveAdsPurchasedHandler::UnsubscribeRemoveAdsPurchased(subscription_);
+}
 
 void NoAdsToggle::Apply() {
     gameObject().SetActive(RemoveAdsPurchasedHandler::PlayerSeesAds() == activeWithAds_);

@@ -91,8 +91,9 @@ void RewardedVideoButton::Click() {
     const AdsManager* settings = AdsManager::Instance();
     RewardedVideoController* videos = RewardedVideoController::Instance();
     const Player* player = App::Player();
-    if (settings == nullptr || videos == nullptr || !settings->VideoEnabled() || player == nullptr ||
-        settings->getVideoConfig() == nullptr || player->level < settings->getVideoConfig()->UnlockLevel) {
+    if (settings == nullptr || videos == nullptr || !settings->VideoEnabled() ||
+        player == nullptr || settings->getVideoConfig() == nullptr ||
+        player->level < settings->getVideoConfig()->UnlockLevel) {
         return;
     }
     if (sceneType == SceneChecker::SceneType::gameplay) {

@@ -1,8 +1,10 @@
 #include "ads/RewardedVideoController.h"
 
-#include "ads/KeptSingleton.h"
+#include <fmt/format.h>
+
 #include "ads/AdsManager.h"
 #include "ads/ApplovinMaxPlugin.h"
+#include "ads/KeptSingleton.h"
 #include "app/App.h"
 #include "app/DateTimeCheat.h"
 #include "app/core/NotificationCenter.h"
@@ -26,9 +28,13 @@ struct ControllerStatics {
     VideoAdEntryPoint curPoint = VideoAdEntryPoint::NotSet;
 };
 
-ControllerStatics& Statics() { return engine::EngineState<ControllerStatics>(); }
+ControllerStatics& Statics() {
+    return engine::EngineState<ControllerStatics>();
+}
 
-const AdsManager* Settings() { return AdsManager::Instance(); }
+const AdsManager* Settings() {
+    return AdsManager::Instance();
+}
 
 bool VideosAllowed() {
     const AdsManager* manager = Settings();
@@ -53,11 +59,14 @@ void Post(NotificationName name) {
 
 }  // namespace
 
-RewardedVideoController& RewardedVideoController::MakeStandard() { return MakeKeptSingleton<RewardedVideoController>("RewardedVideoController"); }
+RewardedVideoController& RewardedVideoController::MakeStandard() {
+    return MakeKeptSingleton<RewardedVideoController>("RewardedVideoController");
+}
 
 void RewardedVideoController::InitMonoSingleton() {
     LoadCounts();
-    ObserveNotification(*this, notification::OnStoreOpened, &RewardedVideoController::OnStoreOpened);
+    ObserveNotification(*this, notification::OnStoreOpened,
+                        &RewardedVideoController::OnStoreOpened);
     ObserveNotification(*this, notification::OnStoreClose, &RewardedVideoController::OnStoreClose);
     if (ApplovinMaxPlugin* bridge = ApplovinMaxPlugin::Instance()) {
         const engine::Ref<RewardedVideoController> self(this);
@@ -74,7 +83,9 @@ void RewardedVideoController::OnDestroy() {
     }
 }
 
-VideoAdEntryPoint RewardedVideoController::curPoint() { return Statics().curPoint; }
+VideoAdEntryPoint RewardedVideoController::curPoint() {
+    return Statics().curPoint;
+}
 
 void RewardedVideoController::LoadCounts() {
     coinVideosWatchedToday = 0;
@@ -85,8 +96,9 @@ void RewardedVideoController::LoadCounts() {
     if (stored && stored->IsObject()) {
         // An unreadable day counts as never: the counts start again.
         const engine::Json* date = stored->Find("date");
-        lastCheckedVideoCap = date != nullptr ? fields::Time(*date).value_or(engine::DateTime::MinValue)
-                                              : engine::DateTime::MinValue;
+        lastCheckedVideoCap = date != nullptr
+                                  ? fields::Time(*date).value_or(engine::DateTime::MinValue)
+                                  : engine::DateTime::MinValue;
         if (lastCheckedVideoCap.Date() == DateTimeCheat::UtcNow().Date()) {
             const auto count = [&stored](const char* key) {
                 const engine::Json* value = stored->Find(key);
@@ -165,7 +177,8 @@ engine::Decimal RewardedVideoController::getAdRewardValue() const {
 }
 
 void RewardedVideoController::OpenWatchVideoPopup(const RewardedVideoConfig& config) {
-    if (SceneChecker::getCurrentSceneType() == SceneChecker::SceneType::lobby && AnyPopupShowing()) {
+    if (SceneChecker::getCurrentSceneType() == SceneChecker::SceneType::lobby &&
+        AnyPopupShowing()) {
         return;
     }
     if (!VideosAllowed()) return;
@@ -215,7 +228,8 @@ void RewardedVideoController::AdPlayed(bool completed) {
     if (currentRewardType == RewardedVideoRewardType::coins) {
         ++coinVideosWatchedToday;
         if (OnVideoCollected) OnVideoCollected();
-        if (Player* player = App::Player()) player->AddCredits(getAdRewardValue(), "rewarded_video");
+        if (Player* player = App::Player())
+            player->AddCredits(getAdRewardValue(), "rewarded_video");
     }
     SaveCounts();
     // The credits and the day's count reach the store in one flush.
@@ -241,7 +255,9 @@ void RewardedVideoController::ShowPanelLater(Panel panel) {
     Invoke("OpenPendingPanel", &RewardedVideoController::OpenPendingPanel, kPanelDelaySeconds);
 }
 
-void RewardedVideoController::OpenPendingPanel() { OpenPopup(pendingPanel_); }
+void RewardedVideoController::OpenPendingPanel() {
+    OpenPopup(pendingPanel_);
+}
 
 void RewardedVideoController::OpenPopup(Panel panel) {
     WatchVideoPopup* popup = ConnectionlessPopupManager::GetWindow<WatchVideoPopup>();
@@ -286,7 +302,7 @@ void RewardedVideoController::OnStoreClose() {
 }
 
 void RewardedVideoController::AddHackedRewardedVideosWatched(RewardedVideoRewardType rType,
-                                                              std::int32_t watched) {
+                                                             std::int32_t watched) {
     StartNewDayIfDue();
     if (rType == RewardedVideoRewardType::freeCard) return;
     std::int32_t* count = CountOf(rType);
@@ -316,14 +332,18 @@ void WatchVideoPopup::ShowOnly(engine::GameObject* panel) {
     }
 }
 
-void WatchVideoPopup::ShowOffer() { ShowOnly(bonusVideoPrompt.Get()); }
+void WatchVideoPopup::ShowOffer() {
+    ShowOnly(bonusVideoPrompt.Get());
+}
 
 void WatchVideoPopup::ShowCollect(const engine::Decimal& reward) {
-    if (coinsRewardLabel) coinsRewardLabel->SetText("+" + reward.Format("#,##0"));
+    if (coinsRewardLabel) coinsRewardLabel->SetText(fmt::format("+{}", reward.Format("#,##0")));
     ShowOnly(bonusVideoCollect.Get());
 }
 
-void WatchVideoPopup::ShowNotAvailable() { ShowOnly(bonusVideoNotAvailable.Get()); }
+void WatchVideoPopup::ShowNotAvailable() {
+    ShowOnly(bonusVideoNotAvailable.Get());
+}
 
 void WatchVideoPopup::WatchPressed() {
     if (RewardedVideoController* controller = RewardedVideoController::Instance()) {
@@ -340,7 +360,9 @@ void WatchVideoPopup::CollectPressed() {
     }
 }
 
-void WatchVideoPopup::TryAgainPressed() { Hide(); }
+void WatchVideoPopup::TryAgainPressed() {
+    Hide();
+}
 
 void WatchVideoPopup::Hide() {
     gameObject().SetActive(false);
@@ -363,7 +385,8 @@ void BuildWatchVideoPopup(engine::GameObject& root) {
         };
     };
     auto& prompt = windows::AddChild(root, "bonusVideoPrompt");
-    windows::AddLabel(prompt, "Title", {0, 110, 0}, 40, 580).SetText("Watch a video for free credits");
+    windows::AddLabel(prompt, "Title", {0, 110, 0}, 40, 580)
+        .SetText("Watch a video for free credits");
     windows::AddButton(prompt, "watchVideoButton", {0, -100, 0}, {280, 90}, "Watch",
                        act(&WatchVideoPopup::WatchPressed));
     auto& collect = windows::AddChild(root, "bonusVideoCollect");
@@ -382,6 +405,8 @@ void BuildWatchVideoPopup(engine::GameObject& root) {
 
 }  // namespace
 
-void RegisterWatchVideoPopup() { RegisterWindowClass<WatchVideoPopup>(BuildWatchVideoPopup); }
+void RegisterWatchVideoPopup() {
+    RegisterWindowClass<WatchVideoPopup>(BuildWatchVideoPopup);
+}
 
 }  // namespace zentorra

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kClubRow = 2;
 
-bool ClubsUnlocked() { return FeatureLocker::IsFeatureUnlocked("CLUBS", 8); }
+bool ClubsUnlocked() {
+    return FeatureLocker::IsFeatureUnlocked("CLUBS", 8);
+}
 
 std::string Message(const ScheduleNotificationManager::Row& row) {
     return LocalizedText(row.messageKey, row.fallback);
@@ -72,8 +74,8 @@ void ScheduleNotificationManager::QueueAllNotifications() {
     const bool clubs = ClubsUnlocked();
     for (int row = 0; row < 4; ++row) {
         if (kRows[row].onlyClubMember && !clubs) continue;
-        PostRandomizedNotification(NotificationType::DAILY_REMINDER, now + std::chrono::hours(24 * row),
-                                   Message(kRows[row]));
+        PostRandomizedNotification(NotificationType::DAILY_REMINDER,
+                                   now + std::chrono::hours(24 * row), Message(kRows[row]));
     }
 }
 

@@ -14,11 +14,17 @@ void SupportButton::Awake() {
     });
 }
 
-void ButtonOpenFAQs::OnClick() { HelpshiftPlugin::ShowFAQs(); }
+void ButtonOpenFAQs::OnClick() {
+    HelpshiftPlugin::ShowFAQs();
+}
 
-void ButtonOpenHelpShift::OnClick() { HelpshiftPlugin::ShowSupport(); }
+void ButtonOpenHelpShift::OnClick() {
+    HelpshiftPlugin::ShowSupport();
+}
 
-void OpenEmailButton::OnClick() { EmailSupport::OpenEmail(SubjectDetail, Body); }
+void OpenEmailButton::OnClick() {
+    EmailSupport::OpenEmail(SubjectDetail, Body);
+}
 
 void ToggleHelpShift::OnEnable() {
     if (helpShiftButton) helpShiftButton->SetActive(ShowHelpShift());

@@ -5,14 +5,13 @@
 namespace zentorra {
 
 std::string_view EntryPointName(VideoAdEntryPoint point) {
-    static constexpr std::array<std::string_view, 7> kNames{
-        "NotSet",
-        "rewarded_button_credit_lobby",
-        "rewarded_button_credit_duel_lobby",
-        "rewarded_button_credit_vegas_lobby",
-        "rewarded_button_credit_classic_lobby",
-        "rewarded_popup_credit_ooc",
-        "rewarded_button_gamescene"};
+    static constexpr std::array<std::string_view, 7> kNames{"NotSet",
+                                                            "rewarded_button_credit_lobby",
+                                                            "rewarded_button_credit_duel_lobby",
+                                                            "rewarded_button_credit_vegas_lobby",
+                                                            "rewarded_button_credit_classic_lobby",
+                                                            "rewarded_popup_credit_ooc",
+                                                            "rewarded_button_gamescene"};
     const auto index = static_cast<std::size_t>(point);
     return index < kNames.size() ? kNames[index] : std::string_view();
 }

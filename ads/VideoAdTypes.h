@@ -18,12 +18,23 @@ enum class VideoAdEntryPoint : std::int32_t {
     rewarded_button_gamescene = 6,
 };
 
-enum class PowerupRewardType : std::int32_t { none = 0, flip = 1, freeAce = 2, shuffle = 3, xRay = 4, pluck = 5 };
+enum class PowerupRewardType : std::int32_t {
+    none = 0,
+    flip = 1,
+    freeAce = 2,
+    shuffle = 3,
+    xRay = 4,
+    pluck = 5
+};
 
 // The placement tags a caller passes with a rewarded video; only `unknown` is sent today.
 enum class HeyZapAdTag : std::int32_t { unknown = 0 };
 
-enum class MaxInterstitialTag : std::int32_t { none = 0, interstitial_gamescene = 1, interstitial_lobby = 2 };
+enum class MaxInterstitialTag : std::int32_t {
+    none = 0,
+    interstitial_gamescene = 1,
+    interstitial_lobby = 2
+};
 
 std::string_view EntryPointName(VideoAdEntryPoint point);
 std::string_view InterstitialTagName(MaxInterstitialTag tag);

@@ -33,7 +33,8 @@ constexpr const char* kKnob =
 void GameplayFrame(benchmark::State& state, bool withAdverts) {
     engine::log::SetEcho(false);
     engine::Prefs::Scoped prefs(engine::Prefs::InMemory());
-    engine::Clock::Scoped clock(std::make_unique<engine::ManualClock>(engine::DateTime::UnixEpoch.AddSeconds(1.7e9)));
+    engine::Clock::Scoped clock(
+        std::make_unique<engine::ManualClock>(engine::DateTime::UnixEpoch.AddSeconds(1.7e9)));
     platform::MediationSdk::Scoped mediation(platform::MediationSdk::MakeDefault());
     engine::HeadlessWorld world;
     engine::Prefs::Current().SetString(zentorra::AdsManager::kKnobKey, kKnob);
@@ -46,7 +47,8 @@ void GameplayFrame(benchmark::State& state, bool withAdverts) {
         if (withAdverts) zentorra::BuildAdsObjects();
     });
     engine::SceneManager::LoadScene("MainScene");
-    zentorra::NotificationCenter::DefaultCenter()->PostNotification(nullptr, zentorra::notification::OnDataReady);
+    zentorra::NotificationCenter::DefaultCenter()->PostNotification(
+        nullptr, zentorra::notification::OnDataReady);
     world.StepFrames(600);  // start-up, the first loads, the banner
     long frames = 0;
     const long before = allocations.load();
@@ -56,14 +58,19 @@ void GameplayFrame(benchmark::State& state, bool withAdverts) {
     }
     const long allocated = allocations.load() - before;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
-    state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (withAdverts && allocated > 0) state.SkipWithError("the advert objects allocate per frame");
     engine::log::SetEcho(true);
 }
 
-void BM_GameplayFrameWithoutAdverts(benchmark::State& state) { GameplayFrame(state, false); }
-void BM_GameplayFrameWithAdverts(benchmark::State& state) { GameplayFrame(state, true); }
+void BM_GameplayFrameWithoutAdverts(benchmark::State& state) {
+    GameplayFrame(state, false);
+}
+void BM_GameplayFrameWithAdverts(benchmark::State& state) {
+    GameplayFrame(state, true);
+}
 
 }  // namespace
 
@@ -80,5 +87,9 @@ void* operator new(std::size_t size) {
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     throw std::bad_alloc();
 }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    std::free(block);
+}

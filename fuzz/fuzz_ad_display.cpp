@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto network = zentorra::AdsWrapper::GetAdNetworkForCurrentState();
     Check(network == zentorra::AdNetwork::No_Ads || network == zentorra::AdNetwork::Chartboost ||
           network == zentorra::AdNetwork::Applovin);
-    for (int game = 0; game < 3; ++game) (void)zentorra::AdsWrapper::Passes(zentorra::AdsWrapper::MainGameLoopInterstitialFilters);
+    for (int game = 0; game < 3; ++game)
+        (void)zentorra::AdsWrapper::Passes(zentorra::AdsWrapper::MainGameLoopInterstitialFilters);
     return 0;
 }

@@ -16,7 +16,8 @@ namespace {
 
 using fuzzsupport::Check;
 
-void CheckAmount(const std::optional<std::int32_t>& amount, const zentorra::DeeplinkLimits& limits) {
+void CheckAmount(const std::optional<std::int32_t>& amount,
+                 const zentorra::DeeplinkLimits& limits) {
     if (amount) Check(*amount >= 0 && *amount <= limits.maxAmount);
 }
 
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          : zentorra::ReadDeeplinkPayload(text, limits);
     if (const auto* payload = std::get_if<zentorra::DeeplinkPayload>(&read)) {
         Check(text.size() <= limits.maxTextBytes);
-        for (const auto* amount : {&payload->credits, &payload->keys, &payload->eggs, &payload->powerups}) {
+        for (const auto* amount :
+             {&payload->credits, &payload->keys, &payload->eggs, &payload->powerups}) {
             CheckAmount(*amount, limits);
         }
         if (payload->onetimekey) {

@@ -26,9 +26,13 @@ namespace {
 using fuzzsupport::Check;
 using fuzzsupport::DataFolder;
 
-constexpr std::array<const char*, 7> kMethods = {
-    "OnFacebookRequestAppUserId", "inviteResult", "setVideoWatcher", "OnLowMemory",
-    "updateMetaData",             "OnAppRated",   "noSuchMethod"};
+constexpr std::array<const char*, 7> kMethods = {"OnFacebookRequestAppUserId",
+                                                 "inviteResult",
+                                                 "setVideoWatcher",
+                                                 "OnLowMemory",
+                                                 "updateMetaData",
+                                                 "OnAppRated",
+                                                 "noSuchMethod"};
 
 struct World {
     World() {

@@ -1,5 +1,7 @@
 #include "platform/DesktopDeeplinkPlugin.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -13,14 +15,16 @@ DesktopDeeplinkPlugin& DesktopDeeplinkPlugin::Install() {
     return installed;
 }
 
-std::string DesktopDeeplinkPlugin::Call(std::string_view method, const std::vector<NativeArg>& /*args*/) {
+std::string DesktopDeeplinkPlugin::Call(std::string_view method,
+                                        const std::vector<NativeArg>& /*args*/) {
     calls_.emplace_back(method);
     if (method == "getAction") return std::exchange(action_, {});
     if (method == "getNotificationData") return std::exchange(notificationData_, {});
-    if (method == "getActionParameters" || method == "getSwipedNotification" || method == "getReferal") {
+    if (method == "getActionParameters" || method == "getSwipedNotification" ||
+        method == "getReferal") {
         return {};
     }
-    throw std::invalid_argument("DeeplinkPlugin has no method " + std::string(method));
+    throw std::invalid_argument(fmt::format("DeeplinkPlugin has no method {}", method));
 }
 
 }  // namespace platform

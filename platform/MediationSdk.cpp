@@ -1,5 +1,7 @@
 #include "platform/MediationSdk.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -33,7 +35,7 @@ void MediationSdk::Listen(engine::Ref<engine::Behaviour> owner, Listener listene
 }
 
 void MediationSdk::InitializeSdk(const std::string& sdkKey) {
-    calls_.push_back("initialize " + Fingerprint(sdkKey));
+    calls_.push_back(fmt::format("initialize {}", Fingerprint(sdkKey)));
     After(1, {Format::Interstitial, Callback::Initialized, {}});
 }
 
@@ -42,7 +44,7 @@ void MediationSdk::SetHasUserConsent(bool consent) {
 }
 
 void MediationSdk::Load(Format format, const std::string& adUnitId) {
-    calls_.push_back(std::string("load ") + FormatName(format) + " " + adUnitId);
+    calls_.push_back(fmt::format("load {} {}", FormatName(format), adUnitId));
     LoadScript script;
     const auto found = std::find_if(loadScripts_.begin(), loadScripts_.end(),
                                     [format](const auto& entry) { return entry.first == format; });
@@ -50,7 +52,8 @@ void MediationSdk::Load(Format format, const std::string& adUnitId) {
         script = found->second;
         loadScripts_.erase(found);
     }
-    After(script.frames, {format, script.fails ? Callback::LoadFailed : Callback::Loaded, adUnitId});
+    After(script.frames,
+          {format, script.fails ? Callback::LoadFailed : Callback::Loaded, adUnitId});
 }
 
 bool MediationSdk::IsReady(Format format, const std::string& /*adUnitId*/) const {
@@ -58,32 +61,34 @@ bool MediationSdk::IsReady(Format format, const std::string& /*adUnitId*/) const
 }
 
 void MediationSdk::Show(Format format, const std::string& adUnitId) {
-    calls_.push_back(std::string("show ") + FormatName(format) + " " + adUnitId);
+    calls_.push_back(fmt::format("show {} {}", FormatName(format), adUnitId));
     SetReady(format, false);
     int frames = 0;
     for (const Callback callback : NextShow(format)) After(++frames, {format, callback, adUnitId});
 }
 
 void MediationSdk::CreateBanner(const std::string& adUnitId, const std::string& position) {
-    calls_.push_back("create banner " + adUnitId + " " + position);
+    calls_.push_back(fmt::format("create banner {} {}", adUnitId, position));
 }
 
 void MediationSdk::ShowBanner(const std::string& adUnitId) {
-    calls_.push_back("show banner " + adUnitId);
+    calls_.push_back(fmt::format("show banner {}", adUnitId));
     bannerVisible_ = true;
 }
 
 void MediationSdk::HideBanner(const std::string& adUnitId) {
-    calls_.push_back("hide banner " + adUnitId);
+    calls_.push_back(fmt::format("hide banner {}", adUnitId));
     bannerVisible_ = false;
 }
 
 void MediationSdk::DestroyBanner(const std::string& adUnitId) {
-    calls_.push_back("destroy banner " + adUnitId);
+    calls_.push_back(fmt::format("destroy banner {}", adUnitId));
     bannerVisible_ = false;
 }
 
-void MediationSdk::ShowMediationDebugger() { calls_.push_back("mediation debugger"); }
+void MediationSdk::ShowMediationDebugger() {
+    calls_.push_back("mediation debugger");
+}
 
 void MediationSdk::ScriptLoad(Format format, LoadScript script) {
     loadScripts_.emplace_back(format, script);
@@ -94,8 +99,9 @@ void MediationSdk::ScriptShow(Format format, std::vector<Callback> sequence) {
 }
 
 std::vector<MediationSdk::Callback> MediationSdk::NextShow(Format format) {
-    const auto found = std::find_if(showScripts_.begin(), showScripts_.end(),
-                                    [format](const ShowScript& script) { return script.format == format; });
+    const auto found =
+        std::find_if(showScripts_.begin(), showScripts_.end(),
+                     [format](const ShowScript& script) { return script.format == format; });
     if (found != showScripts_.end()) {
         std::vector<Callback> sequence = std::move(found->sequence);
         showScripts_.erase(found);

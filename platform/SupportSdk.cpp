@@ -23,13 +23,17 @@ void SupportSdk::Install(const std::string& apiKey, const std::string& domain,
         fmt::format("install {} {} {} {}", Fingerprint(apiKey), domain, appId, Joined(config)));
 }
 
-void SupportSdk::SetUserIdentifier(const std::string& id) { calls_.push_back("user " + id); }
-
-void SupportSdk::ShowConversation(const Fields& options) {
-    calls_.push_back("conversation " + Joined(options));
+void SupportSdk::SetUserIdentifier(const std::string& id) {
+    calls_.push_back(fmt::format("user {}", id));
 }
 
-void SupportSdk::ShowFAQs() { calls_.push_back("faqs"); }
+void SupportSdk::ShowConversation(const Fields& options) {
+    calls_.push_back(fmt::format("conversation {}", Joined(options)));
+}
+
+void SupportSdk::ShowFAQs() {
+    calls_.push_back("faqs");
+}
 
 void SupportSdk::UpdateMetadata(const Fields& metadata) {
     metadata_ = metadata;
@@ -37,7 +41,7 @@ void SupportSdk::UpdateMetadata(const Fields& metadata) {
 }
 
 void SupportSdk::RegisterDeviceToken(const std::string& token) {
-    calls_.push_back("token " + token);
+    calls_.push_back(fmt::format("token {}", token));
 }
 
 }  // namespace platform

@@ -49,6 +49,8 @@ bool UrlOpener::Launch(const std::string& url) {
     return true;
 }
 
-std::unique_ptr<UrlOpener> UrlOpener::MakeDefault() { return std::make_unique<UrlOpener>(); }
+std::unique_ptr<UrlOpener> UrlOpener::MakeDefault() {
+    return std::make_unique<UrlOpener>();
+}
 
 }  // namespace platform

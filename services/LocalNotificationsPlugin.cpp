@@ -35,12 +35,16 @@ bool MemorySwitch(int number) {
 }
 
 constexpr std::array<const char*, kTypes> kTypeNames{
-    "ALL", "BONUS_CREDITS", "COUPON_EXPIRATION", "NEW_SCRAPBOOK", "EGG_HATCH",
-    "BRIBE_CYCLE", "HAPPY_HOUR", "NEW_MACHINE", "DAILY_REMINDER"};
+    "ALL",         "BONUS_CREDITS", "COUPON_EXPIRATION", "NEW_SCRAPBOOK", "EGG_HATCH",
+    "BRIBE_CYCLE", "HAPPY_HOUR",    "NEW_MACHINE",       "DAILY_REMINDER"};
 
-bool Stored(int number) { return number >= 1 && number <= 6; }
+bool Stored(int number) {
+    return number >= 1 && number <= 6;
+}
 
-std::string PreferenceKey(int number) { return "player_notification_" + std::to_string(number); }
+std::string PreferenceKey(int number) {
+    return fmt::format("player_notification_{}", number);
+}
 
 }  // namespace
 
@@ -84,10 +88,15 @@ void LocalNotificationsPlugin::DisableNotification(NotificationType tipo) {
 
 namespace {
 
-constexpr std::array<NotificationType, 9> kSwitchOrder{
-    NotificationType::ALL,         NotificationType::BONUS_CREDITS,     NotificationType::EGG_HATCH,
-    NotificationType::BRIBE_CYCLE, NotificationType::COUPON_EXPIRATION, NotificationType::HAPPY_HOUR,
-    NotificationType::NEW_SCRAPBOOK, NotificationType::NEW_MACHINE,     NotificationType::DAILY_REMINDER};
+constexpr std::array<NotificationType, 9> kSwitchOrder{NotificationType::ALL,
+                                                       NotificationType::BONUS_CREDITS,
+                                                       NotificationType::EGG_HATCH,
+                                                       NotificationType::BRIBE_CYCLE,
+                                                       NotificationType::COUPON_EXPIRATION,
+                                                       NotificationType::HAPPY_HOUR,
+                                                       NotificationType::NEW_SCRAPBOOK,
+                                                       NotificationType::NEW_MACHINE,
+                                                       NotificationType::DAILY_REMINDER};
 
 }  // namespace
 

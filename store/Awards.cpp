@@ -62,7 +62,9 @@ void AwardController::AddAward(const std::vector<ConsumableAmountPair>& someAwar
     if (server == nullptr) return;
     std::vector<Award> awards;
     awards.reserve(someAwards.size());
-    for (const ConsumableAmountPair& pair : someAwards) awards.push_back(GenerateAwardFromPair(pair));
+    for (const ConsumableAmountPair& pair : someAwards) {
+        awards.push_back(GenerateAwardFromPair(pair));
+    }
     server->AddAwards(std::move(awards));
     TryRetrieveAwards();
 }

@@ -1,5 +1,7 @@
 #include "app/player/AdsWrapper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <exception>
@@ -32,7 +34,9 @@ struct WrapperState {
     std::map<std::string, std::int32_t> weightsForAdNetworks;
 };
 
-WrapperState& State() { return engine::EngineState<WrapperState>(); }
+WrapperState& State() {
+    return engine::EngineState<WrapperState>();
+}
 
 std::int32_t PlayerLevel() {
     const Player* player = App::Player();
@@ -47,7 +51,9 @@ std::int32_t NextGamesPlayed(std::int32_t played, std::int32_t toShow) {
     return static_cast<std::int32_t>(next % toShow);
 }
 
-std::int32_t Weight(std::int32_t value) { return std::clamp(value, 0, kMaxWeight); }
+std::int32_t Weight(std::int32_t value) {
+    return std::clamp(value, 0, kMaxWeight);
+}
 
 void ReadKnob(WrapperState& state) {
     const auto parsed = engine::Json::Parse(engine::Prefs::Current().GetString("ad_display", "{}"));
@@ -152,9 +158,9 @@ void AdsWrapper::ShowIngameInterstitial() {
             AdsWrapperHooks::Current().cancelAutoSpin();
         }
     } catch (const std::exception& error) {
-        engine::log::Error(std::string("Error: SlotsEngine.showAds() was called but there was some "
-                                       "catastrophic error ") +
-                           error.what());
+        engine::log::Error(fmt::format(
+            "Error: SlotsEngine.showAds() was called but there was some catastrophic error {}",
+            error.what()));
     }
 }
 
@@ -164,8 +170,12 @@ void AdsWrapper::ShowPrestitial() {
     }
 }
 
-void AdsWrapper::ShowVideoRewards() { State().showingVideoAd = true; }
-bool AdsWrapper::ShowingVideoAd() { return State().showingVideoAd; }
+void AdsWrapper::ShowVideoRewards() {
+    State().showingVideoAd = true;
+}
+bool AdsWrapper::ShowingVideoAd() {
+    return State().showingVideoAd;
+}
 
 AdNetwork AdsWrapper::GetAdNetworkForCurrentState() {
     const WrapperState& state = State();
@@ -178,7 +188,8 @@ AdNetwork AdsWrapper::GetAdNetworkForCurrentState() {
     const std::int32_t first = weight("net1_weight");
     const std::int32_t total = first + weight("net2_weight");
     if (total == 0) return AdNetwork::No_Ads;
-    return RandomSet::singleInRange(1, total) <= first ? AdNetwork::Chartboost : AdNetwork::Applovin;
+    return RandomSet::singleInRange(1, total) <= first ? AdNetwork::Chartboost
+                                                       : AdNetwork::Applovin;
 }
 
 void AdsWrapper::ShowMeAnAd(TypesOfAds kind) {
@@ -197,23 +208,36 @@ void AdsWrapper::Init() {
     try {
         ReadKnob(state);
     } catch (const std::exception& error) {
-        engine::log::Error(std::string("AdsWrapper. Error reading knobs from server: ") +
-                           error.what() + " :: ");
-        engine::log::Error("AdsWrapper. There was an error initializing the AdsWrapper, check the log.");
+        engine::log::Error(
+            fmt::format("AdsWrapper. Error reading knobs from server: {} :: ", error.what()));
+        engine::log::Error(
+            "AdsWrapper. There was an error initializing the AdsWrapper, check the log.");
     }
     state.initialized = true;
 }
 
-bool AdsWrapper::Available() { return State().initialized; }
-std::int32_t AdsWrapper::GamesToShowInterstitials() { return State().gamesToShowAds; }
-std::int32_t AdsWrapper::GamesPlayed() { return State().gamesPlayed; }
+bool AdsWrapper::Available() {
+    return State().initialized;
+}
+std::int32_t AdsWrapper::GamesToShowInterstitials() {
+    return State().gamesToShowAds;
+}
+std::int32_t AdsWrapper::GamesPlayed() {
+    return State().gamesPlayed;
+}
 const std::map<std::string, std::int32_t>& AdsWrapper::Weights() {
     return State().weightsForAdNetworks;
 }
 
-void AdsWrapper::ForceAdsToShow() { State().hackAds = true; }
-void AdsWrapper::RestoreAdsLogic() { State().hackAds = false; }
-bool AdsWrapper::AdsHacked() { return State().hackAds; }
+void AdsWrapper::ForceAdsToShow() {
+    State().hackAds = true;
+}
+void AdsWrapper::RestoreAdsLogic() {
+    State().hackAds = false;
+}
+bool AdsWrapper::AdsHacked() {
+    return State().hackAds;
+}
 void AdsWrapper::ForceChartboostOnly() {
     State().chartboostOnly = true;
     State().applovinOnly = false;
@@ -222,9 +246,17 @@ void AdsWrapper::ForceApplovinOnly() {
     State().applovinOnly = true;
     State().chartboostOnly = false;
 }
-void AdsWrapper::RestoreChartboostLogic() { State().chartboostOnly = false; }
-void AdsWrapper::RestoreApplovinLogic() { State().applovinOnly = false; }
-bool AdsWrapper::ChartboostForced() { return State().chartboostOnly; }
-bool AdsWrapper::ApplovinForced() { return State().applovinOnly; }
+void AdsWrapper::RestoreChartboostLogic() {
+    State().chartboostOnly = false;
+}
+void AdsWrapper::RestoreApplovinLogic() {
+    State().applovinOnly = false;
+}
+bool AdsWrapper::ChartboostForced() {
+    return State().chartboostOnly;
+}
+bool AdsWrapper::ApplovinForced() {
+    return State().applovinOnly;
+}
 
 }  // namespace zentorra

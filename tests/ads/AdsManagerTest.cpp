@@ -46,7 +46,8 @@ TEST_F(AdsManagerTest, AnswersNoBeforeTheFirstDataReady) {
 TEST_F(AdsManagerTest, WithoutAKnobNoInterstitialShowsWhileBannersAndVideosDo) {
     const AdsManager& manager = Ready("{}");
     for (int context = 1; context <= 8; ++context) {
-        EXPECT_FALSE(manager.InterstitialEnabled(static_cast<InterstitialContext>(context))) << context;
+        EXPECT_FALSE(manager.InterstitialEnabled(static_cast<InterstitialContext>(context)))
+            << context;
     }
     EXPECT_TRUE(manager.BannerEnabled());
     EXPECT_TRUE(manager.VideoEnabled());

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -80,11 +79,13 @@ TEST_F(AdsWrapperTest, TheGamesCounterMovesOnlyWhenTheFiltersAheadPass) {
 }
 
 TEST_F(AdsWrapperTest, TheCounterPacesByTheKnob) {
-    const std::pair<int, const char*> cases[] = {{-1, "yyyy"}, {1, "yyyy"}, {0, "nnnn"}, {2, "nyny"}};
+    const std::pair<int, const char*> cases[] = {
+        {-1, "yyyy"}, {1, "yyyy"}, {0, "nnnn"}, {2, "nyny"}};
     AdsWrapperHooks::Current().blackjackTableExists = [] { return true; };
     for (const auto& [games, expected] : cases) {
         SCOPED_TRACE(games);
-        Knob(fmt::format(R"({{"android_games_to_show":{},"android_network_weights":{{}}}})", games).c_str());
+        Knob(fmt::format(R"({{"android_games_to_show":{},"android_network_weights":{{}}}})", games)
+                 .c_str());
         std::string passes;
         for (int game = 0; game < 4; ++game) {
             passes += AdsWrapper::Passes(AdsWrapper::MainGameLoopInterstitialFilters) ? 'y' : 'n';
@@ -105,7 +106,8 @@ TEST_F(AdsWrapperTest, TheKnobSetsPacingAndWeightsAndAnEmptyOneHasDefaults) {
     EXPECT_EQ(AdsWrapper::Weights().at("net1_weight"), 50);
     engine::log::Capture log;
     Knob(R"({"android_games_to_show":7})");
-    EXPECT_TRUE(log.Contains("AdsWrapper. There was an error initializing the AdsWrapper, check the log."));
+    EXPECT_TRUE(
+        log.Contains("AdsWrapper. There was an error initializing the AdsWrapper, check the log."));
     EXPECT_TRUE(AdsWrapper::Available());
     EXPECT_EQ(AdsWrapper::GamesToShowInterstitials(), 40) << "read after the weights: unchanged";
 }
@@ -121,7 +123,8 @@ TEST_F(AdsWrapperTest, WeightsOfAnySizeChooseWithinTheirShares) {
     EXPECT_NE(AdsWrapper::GetAdNetworkForCurrentState(), AdNetwork::No_Ads);
     Knob(R"({"android_network_weights":{"chartboost":-5,"applovin":5}})");
     for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(AdsWrapper::GetAdNetworkForCurrentState(), AdNetwork::Applovin) << "a negative weight is none";
+        EXPECT_EQ(AdsWrapper::GetAdNetworkForCurrentState(), AdNetwork::Applovin)
+            << "a negative weight is none";
     }
     Knob(R"({"android_network_weights":{"chartboost":0,"applovin":0}})");
     EXPECT_TRUE(AdsWrapper::ShowInterstitial(InterstitialContext::OnIdle));

@@ -54,8 +54,8 @@ struct LinkCase {
 
 TEST_F(DeeplinkTest, EachLinkIsGrantedOnceThroughTheAwardsOrRefusedWithNothingChanged) {
     const LinkCase cases[] = {
-        {"valid", "", R"({"credits":500,"keys":3,"eggs":0,"onetimekey":"gift-1","promo":"spring"})", 3,
-         ",gift-1", false, false},
+        {"valid", "", R"({"credits":500,"keys":3,"eggs":0,"onetimekey":"gift-1","promo":"spring"})",
+         3, ",gift-1", false, false},
         {"used key", "", R"({"credits":500,"onetimekey":"gift-1"})", 0, ",gift-1", false, false},
         {"key inside a used one", "", R"({"credits":5,"onetimekey":"gift"})", 0, ",gift-1", false,
          false},
@@ -74,7 +74,8 @@ TEST_F(DeeplinkTest, EachLinkIsGrantedOnceThroughTheAwardsOrRefusedWithNothingCh
         {"fractional amount", "", R"({"credits":2.5})", 0, ",gift-1,old", false, true},
         {"key as number", "", R"({"credits":5,"onetimekey":7})", 0, ",gift-1,old", false, true},
         {"empty key", "", R"({"credits":5,"onetimekey":""})", 0, ",gift-1,old", false, true},
-        {"key with a comma", "", R"({"credits":5,"onetimekey":"a,b"})", 0, ",gift-1,old", false, true},
+        {"key with a comma", "", R"({"credits":5,"onetimekey":"a,b"})", 0, ",gift-1,old", false,
+         true},
         {"key too long", "", R"({"credits":5,"onetimekey":")" + std::string(129, 'k') + "\"}", 0,
          ",gift-1,old", false, true},
         {"oversized", "", R"({"credits":5,"promo":")" + std::string(5000, 'p') + "\"}", 0,
@@ -109,10 +110,12 @@ TEST_F(DeeplinkTest, TheGiftIsCashedAtItsReceiptAndItsBlobReachesTheServer) {
     ASSERT_TRUE(Payload(R"({"credits":750,"onetimekey":"once"})"));
     ASSERT_EQ(Awards(), 1u);
     const Award award = ServerHandler::Instance()->Awards()[0];
-    EXPECT_EQ(view().asked, (std::vector<std::string>{"AwardReceipt " + award.id + " credits 750 0 nostore 2"}));
+    EXPECT_EQ(view().asked,
+              (std::vector<std::string>{"AwardReceipt " + award.id + " credits 750 0 nostore 2"}));
     ServerHandler::Instance()->CashOutAward(award.id);
     EXPECT_EQ(player().credits() - before, engine::Decimal(750));
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return !server.RequestsTo("POST", "/api/blobs").empty(); }));
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return !server.RequestsTo("POST", "/api/blobs").empty(); }));
     EXPECT_FALSE(Payload(R"({"credits":750,"onetimekey":"once"})")) << "once per device";
     EXPECT_EQ(Awards(), 0u);
 }
@@ -133,9 +136,15 @@ TEST_F(DeeplinkTest, ATappedNotificationCarriesPlainJson) {
 
 TEST(DeeplinkBase64, DecodesOnlyTheCanonicalPaddedForm) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"TWFu", "Man"}, {"TWE=", "Ma"}, {"TQ==", "M"}, {"TR==", std::nullopt},
-        {"TQ=", std::nullopt}, {"T===", std::nullopt}, {"TQ==TWFu", std::nullopt},
-        {"TW-u", std::nullopt}, {"", std::nullopt},
+        {"TWFu", "Man"},
+        {"TWE=", "Ma"},
+        {"TQ==", "M"},
+        {"TR==", std::nullopt},
+        {"TQ=", std::nullopt},
+        {"T===", std::nullopt},
+        {"TQ==TWFu", std::nullopt},
+        {"TW-u", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [text, bytes] : cases) EXPECT_EQ(DecodeBase64Strict(text), bytes) << text;
     EXPECT_EQ(DecodeBase64Strict(Base64Encode("{\"credits\":5}")), "{\"credits\":5}");

@@ -41,7 +41,8 @@ protected:
     }
     // Every load from now on takes for ever.
     static void NoInterstitialLoads() {
-        for (int load = 0; load < 50; ++load) sdk().ScriptLoad(Format::Interstitial, {1'000'000, false});
+        for (int load = 0; load < 50; ++load)
+            sdk().ScriptLoad(Format::Interstitial, {1'000'000, false});
     }
     static InterstitialAdsManager& scheduler() { return *InterstitialAdsManager::Instance(); }
     static AdsUIController& banner() { return *AdsUIController::Instance(); }
@@ -104,7 +105,8 @@ TEST_F(InterstitialAndBannerTest, TheRoundEndAnswersTrueOnlyForAnAcceptedInterst
 }
 
 TEST_F(InterstitialAndBannerTest, ARewardedVideoHoldsTheIdleInterstitialOffForAFullPeriod) {
-    Start(R"({"android_minutes_displayAd":1,"interstitial_ads":{},"video_ads":{"enabled":true,"level":1},"video_ad_reward":"5"})");
+    Start(
+        R"({"android_minutes_displayAd":1,"interstitial_ads":{},"video_ads":{"enabled":true,"level":1},"video_ad_reward":"5"})");
     Enter("MainScene");
     sdk().ScriptShow(Format::Rewarded, {Cb::Displayed});
     ASSERT_TRUE(videos().TryToPlayAd(VideoAdEntryPoint::NotSet));

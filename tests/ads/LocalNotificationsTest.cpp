@@ -21,7 +21,9 @@ constexpr std::chrono::seconds kOffset = hours(2);
 class LocalNotificationsTest : public testing::AppFixture {
 protected:
     LocalNotificationsTest() { clock().SetLocalOffset(kOffset); }
-    static engine::DateTime Local(const char* text) { return *engine::DateTime::Parse(text) - kOffset; }
+    static engine::DateTime Local(const char* text) {
+        return *engine::DateTime::Parse(text) - kOffset;
+    }
     static std::string LocalText(engine::DateTime utc) { return (utc + kOffset).ToString(); }
     static const std::vector<platform::LocalNotifications::Scheduled>& Pending() {
         return platform::LocalNotifications::Pending();
@@ -50,20 +52,24 @@ TEST_F(LocalNotificationsTest, AllOffSurvivesARestartOfTheStoreForTheStoredTypes
     {
         engine::Prefs::Scoped store(engine::Prefs::Open(path));
         engine::HeadlessWorld run;
-        platform::LocalNotifications::Schedule({static_cast<int>(Type::HAPPY_HOUR), Local("2024-03-15T12:00:00Z"), "", ""});
+        platform::LocalNotifications::Schedule(
+            {static_cast<int>(Type::HAPPY_HOUR), Local("2024-03-15T12:00:00Z"), "", ""});
         LocalNotificationsPlugin::DisableNotifications();
         for (int type = 0; type <= 8; ++type) {
-            EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(static_cast<Type>(type))) << type;
+            EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(static_cast<Type>(type)))
+                << type;
         }
         EXPECT_TRUE(Pending().empty()) << "switching off cancels";
     }
     engine::Prefs::Scoped store(engine::Prefs::Open(path));
     engine::HeadlessWorld restarted;
     for (int type = 1; type <= 6; ++type) {
-        EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(static_cast<Type>(type))) << type;
+        EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(static_cast<Type>(type)))
+            << type;
     }
     for (const Type type : {Type::ALL, Type::NEW_MACHINE, Type::DAILY_REMINDER}) {
-        EXPECT_TRUE(LocalNotificationsPlugin::IsNotificationEnabled(type)) << static_cast<int>(type);
+        EXPECT_TRUE(LocalNotificationsPlugin::IsNotificationEnabled(type))
+            << static_cast<int>(type);
     }
     EXPECT_FALSE(LocalNotificationsPlugin::AllOn());
     LocalNotificationsPlugin::EnableNotifications();

@@ -58,7 +58,8 @@ TEST_F(NativeCallbacksTest, TheAppUserIdIsStoredOnlyWhenItCanBeOne) {
 
 TEST_F(NativeCallbacksTest, EachMethodAnswersByName) {
     std::vector<std::string> invites;
-    NativeCallbacks::SetInviteResultHandler([&invites](const std::string& json) { invites.push_back(json); });
+    NativeCallbacks::SetInviteResultHandler(
+        [&invites](const std::string& json) { invites.push_back(json); });
     Send("setVideoWatcher", "anything");
     EXPECT_EQ(prefs().GetInt(NativeCallbacks::kVideoWatcherKey), 1);
     Send("inviteResult", R"({"sent":3})");

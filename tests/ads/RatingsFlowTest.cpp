@@ -20,7 +20,8 @@ protected:
         config->Free_Android = std::make_shared<AndroidConfig>();
         config->Free_Android->marketUrl = "https://play.example.com/brevanto";
         app_.appConfig = config;
-        AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
+        AddFeatureLocker(engine::GameObject::Create("FeatureLocker"),
+                         "data/features/GameLobby.json");
         RegisterRatingsFlowWindow();
         App::Player()->level = 10;
         world.StepFrames(2);
@@ -56,7 +57,8 @@ TEST_F(RatingsFlowTest, TheRatingPromptShowsOnlyWhenEveryConditionHolds) {
         {"cancelled twice", true, 10, 0, 2, "", true},
         {"cancelled three times", true, 10, 0, 3, "", false},
         {"prompted three days ago", true, 10, 0, 0, "2024-03-11T17:07:09Z", false},
-        {"prompted a little more than three days ago", true, 10, 0, 0, "2024-03-11T17:07:08Z", true},
+        {"prompted a little more than three days ago", true, 10, 0, 0, "2024-03-11T17:07:08Z",
+         true},
         {"an unreadable date counts as never", true, 10, 0, 0, "yesterday-ish", true},
     };
     for (const ConditionCase& c : cases) {

@@ -30,7 +30,8 @@ protected:
         BuildAdsObjects();
         NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnDataReady);
         player().level = 12;
-        AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
+        AddFeatureLocker(engine::GameObject::Create("FeatureLocker"),
+                         "data/features/GameLobby.json");
         world.StepFrames(3);
         toggleOff_ = &engine::GameObject::Create("Remove ads offer");
         toggleOff_->AddComponent<DisableOnNoAds>();

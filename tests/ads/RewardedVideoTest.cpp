@@ -46,14 +46,25 @@ struct OrderCase {
 TEST_F(RewardedVideoTest, ACompletedViewPaysOnceAtOnceWhateverTheCallbackOrder) {
     Start(kUncappedKnob);
     const OrderCase cases[] = {
-        {"reward then hidden", {Cb::Displayed, Cb::RewardReceived, Cb::Hidden}, false, 25,
+        {"reward then hidden",
+         {Cb::Displayed, Cb::RewardReceived, Cb::Hidden},
+         false,
+         25,
          "bonusVideoCollect"},
-        {"hidden then reward", {Cb::Displayed, Cb::Hidden, Cb::RewardReceived}, false, 25,
+        {"hidden then reward",
+         {Cb::Displayed, Cb::Hidden, Cb::RewardReceived},
+         false,
+         25,
          "bonusVideoCollect"},
-        {"reward twice", {Cb::Displayed, Cb::RewardReceived, Cb::RewardReceived, Cb::Hidden}, false,
-         25, "bonusVideoCollect"},
+        {"reward twice",
+         {Cb::Displayed, Cb::RewardReceived, Cb::RewardReceived, Cb::Hidden},
+         false,
+         25,
+         "bonusVideoCollect"},
         {"hidden twice, reward between",
-         {Cb::Displayed, Cb::Hidden, Cb::RewardReceived, Cb::Hidden, Cb::RewardReceived}, false, 25,
+         {Cb::Displayed, Cb::Hidden, Cb::RewardReceived, Cb::Hidden, Cb::RewardReceived},
+         false,
+         25,
          "bonusVideoCollect"},
         {"hidden alone", {Cb::Displayed, Cb::Hidden}, false, 0, "bonusVideoNotAvailable"},
         {"failure", {Cb::DisplayFailed}, false, 0, "bonusVideoNotAvailable"},
@@ -144,10 +155,11 @@ TEST_F(RewardedVideoTest, LeavingTheStoreWithoutABuyOffersACreditsVideo) {
 
     center->PostNotification(nullptr, notification::OnStoreOpened);
     player().NumPurchase(player().NumPurchase() + 1);
-    center->PostNotification(nullptr, notification::OnStoreOpened) ;
+    center->PostNotification(nullptr, notification::OnStoreOpened);
     center->PostNotification(nullptr, notification::OnStoreClose);
     world.RunFor(0.5);
-    EXPECT_EQ(PanelShown(), "") << "a buyer gets no offer, even when the store says it opened twice";
+    EXPECT_EQ(PanelShown(), "")
+        << "a buyer gets no offer, even when the store says it opened twice";
 }
 
 TEST_F(RewardedVideoTest, TheOfferPlaysAndCollectsThroughThePopup) {
@@ -155,7 +167,9 @@ TEST_F(RewardedVideoTest, TheOfferPlaysAndCollectsThroughThePopup) {
     int resolved = 0;
     struct Listener : engine::Behaviour {
         int* count = nullptr;
-        void Awake() override { ObserveNotification(*this, notification::VideoAdsResolved, &Listener::On); }
+        void Awake() override {
+            ObserveNotification(*this, notification::VideoAdsResolved, &Listener::On);
+        }
         void On() { ++*count; }
     };
     world.Spawn<Listener>("Listener").count = &resolved;

@@ -122,9 +122,9 @@ TEST_F(SupportTest, TheConversationButtonShowsOnlyToARecentSpender) {
 TEST(UrlOpener, OpensOnlyWebAndMailLinks) {
     platform::RecordingUrlOpener opener;
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.com/app", true}, {"HTTP://example.com", true},
-        {"mailto:a@example.com", true},    {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},    {"; rm -rf /", false},
+        {"https://example.com/app", true},  {"HTTP://example.com", true},
+        {"mailto:a@example.com", true},     {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},     {"; rm -rf /", false},
         {"https://example.com/\nx", false}, {"", false},
     };
     for (const auto& [url, opens] : cases) EXPECT_EQ(opener.Open(url), opens) << url;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsInstall.h"
+#include "ads/AdsManager.h"
 #include "app/AppTestSupport.h"
 #include "app/player/Economy.h"
 #include "blackjack/BlackjackApp.h"
@@ -19,8 +21,6 @@
 #include "blackjack/table/TableServices.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "ads/AdsInstall.h"
-#include "ads/AdsManager.h"
 #include "platform/MediationSdk.h"
 #include "progression/features/FeatureLocker.h"
 #include "store/OutOfCreditsFlow.h"
@@ -400,8 +400,9 @@ TEST_F(BlackjackTableTest, ForcedBlackjacksStayBlackjacks) {
 
 TEST_F(BlackjackTableTest, InterstitialHoldsTheBetControlsUntilDismissed) {
     using Sdk = platform::MediationSdk;
-    prefs().SetString(AdsManager::kKnobKey,
-                      R"({"android_minutes_displayAd":1,"interstitial_ads":{"on_level":{"seconds":0}}})");
+    prefs().SetString(
+        AdsManager::kKnobKey,
+        R"({"android_minutes_displayAd":1,"interstitial_ads":{"on_level":{"seconds":0}}})");
     BuildAdsObjects();
     NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnDataReady);
     world.StepFrames(3);
@@ -416,7 +417,9 @@ TEST_F(BlackjackTableTest, InterstitialHoldsTheBetControlsUntilDismissed) {
     EXPECT_TRUE(table().IsInvoking("setupBetButtons"));
     mediation().Fire({Sdk::Format::Interstitial, Sdk::Callback::Hidden, ""});
     EXPECT_TRUE(table().controls().deal);
-    EXPECT_EQ(std::count(mediation().Calls().begin(), mediation().Calls().end(), "show interstitial "), 1);
+    EXPECT_EQ(
+        std::count(mediation().Calls().begin(), mediation().Calls().end(), "show interstitial "),
+        1);
 }
 
 TEST_F(BlackjackTableTest, WithoutAnAcceptedInterstitialTheBetControlsComeBackAtOnce) {

@@ -54,9 +54,7 @@ protected:
         table().OnDataReady();
         world.StepFrames(2);
     }
-    ~TableSceneTest() override {
-        engine::log::SetEcho(true);
-    }
+    ~TableSceneTest() override { engine::log::SetEcho(true); }
 
     static Blackjack& table() { return *Blackjack::Instance(); }
     static blackjack::TableScreen& screen() {
