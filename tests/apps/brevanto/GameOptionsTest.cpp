@@ -60,6 +60,10 @@ TEST(GameOptions, KeepTheirValuesForARun) {
     EXPECT_EQ(autoplay.error, "");
     EXPECT_EQ(autoplay.options.machine, "Tessel1");
     EXPECT_EQ(autoplay.options.autoplay, 50);
+
+    const Parsed link = Parse({"--deeplink", "eyJrZXlzIjoyfQ=="});
+    EXPECT_EQ(link.error, "");
+    EXPECT_EQ(link.options.deeplink, "eyJrZXlzIjoyfQ==");
 }
 
 TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
@@ -80,6 +84,7 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
         {{"--machine", "Tessel1", "--autoplay", "0"},
          "--autoplay: '0' is not a number from 1 to 1000000"},
         {{"--machine", ""}, "--machine: needs a machine name, not an empty text"},
+        {{"--deeplink", std::string(5000, 'A')}, "--deeplink: the link is too long"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Parse(c.arguments).error, c.error) << c.error;
