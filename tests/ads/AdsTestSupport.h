@@ -4,16 +4,47 @@
 
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "ads/AdsInstall.h"
 #include "ads/AdsManager.h"
 #include "ads/ApplovinMaxPlugin.h"
 #include "ads/RewardedVideoController.h"
 #include "app/config/ApplicationConfig.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/UIDraw.h"
 #include "platform/MediationSdk.h"
 #include "ui/WindowTestSupport.h"
 
 namespace zentorra::testing {
+
+// The texts the UI draws now, one per label.
+inline std::vector<std::string> DrawnTexts() {
+    engine::render::DrawList list;
+    engine::ui::FillDrawList(list);
+    std::vector<std::string> texts;
+    for (const auto& command : list.commands) {
+        if (const auto* text = std::get_if<engine::render::Text>(&command)) {
+            std::string line;
+            for (const auto& textLine : text->lines) {
+                for (const auto& run : textLine.runs) line += run.text;
+            }
+            texts.push_back(line);
+        }
+    }
+    return texts;
+}
+
+// A picture of the UI, drawn off-screen as the game draws it, into the build's test folder.
+inline bool Screenshot(engine::HeadlessWorld& world, const std::string& name) {
+    const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
+        engine::ui::FillDrawList(frame);
+    };
+    const std::string file = std::string(BREVANTO_TEST_OUTPUT_DIR) + "/" + name;
+    return engine::render::TakeScreenshot(world.GetEngine(), screens, {file, 10, 1280, 720});
+}
 
 inline constexpr const char* kVideoKnob =
     R"({"video_ads":{"enabled":true,"level":1},"video_ad_reward":"25","rv_dl":{"c":3}})";

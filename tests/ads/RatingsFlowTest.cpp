@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "ads/AdsTestSupport.h"
 #include "ads/RatingsFlow.h"
 #include "app/config/ApplicationConfig.h"
 #include "engine/net/Reachability.h"
@@ -109,6 +110,16 @@ TEST_F(RatingsFlowTest, TheThankYouIsPaidOncePerFeedbackAndSaved) {
     EXPECT_FALSE(prefs().HasPendingWrites()) << "saved with the credits";
     EXPECT_EQ(stats.posts, 1);
     EXPECT_FALSE(flow.gameObject().ActiveSelf());
+}
+
+TEST_F(RatingsFlowTest, AScreenshotShowsTheFirstPageOfTheRatingFlow) {
+    Open();
+    ASSERT_TRUE(testing::Screenshot(world, "ratings-enjoying.png"));
+    const std::vector<std::string> texts = testing::DrawnTexts();
+    for (const char* shown : {"Are you enjoying the game?", "Yes", "Not really"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+    }
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Would you rate us?"), texts.end());
 }
 
 }  // namespace

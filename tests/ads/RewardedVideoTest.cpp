@@ -237,5 +237,21 @@ TEST_F(RewardedVideoTest, TheButtonHidesWhileVideosAreNotAllowedAndComesBackWhen
     EXPECT_TRUE(child.ActiveSelf());
 }
 
+// A picture of the reward panel, drawn off-screen as the game draws it.
+TEST_F(RewardedVideoTest, AScreenshotShowsTheRewardPanelWithItsAmount) {
+    Start(kUncappedKnob);
+    ASSERT_TRUE(videos().TryToPlayAd(VideoAdEntryPoint::NotSet));
+    world.RunFor(1);
+    ASSERT_EQ(PanelShown(), "bonusVideoCollect");
+    ASSERT_TRUE(testing::Screenshot(world, "rewarded-video-collect.png"));
+    const std::vector<std::string> texts = testing::DrawnTexts();
+    for (const char* shown : {"Thanks for watching!", "+25", "Collect"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+    }
+    for (const char* hidden : {"Watch", "Try later"}) {
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), hidden), texts.end()) << hidden;
+    }
+}
+
 }  // namespace
 }  // namespace zentorra
