@@ -69,7 +69,7 @@ namespace zentorra {
 void LocalNotificationsPlugin::ToggleNotification(NotificationType notify, bool on) {
     const int number = static_cast<int>(notify);
     if (number < 0 || number >= kTypes) return;
-    const char* name = kTypeNames[static_cast<std::size_t>(number)];
+    const char* name = TypeName(notify);
     engine::log::Info(fmt::format("Changing {} to {}", name, on ? "True" : "False"));
     if (Stored(number)) {
         auto& prefs = engine::Prefs::Current();
@@ -79,6 +79,11 @@ void LocalNotificationsPlugin::ToggleNotification(NotificationType notify, bool 
         engine::EngineState<MemorySwitches>().on[static_cast<std::size_t>(number)] = on;
     }
     engine::log::Info(fmt::format("Current state: {} {}", name, on ? "True" : "False"));
+}
+
+const char* LocalNotificationsPlugin::TypeName(NotificationType type) {
+    const auto number = static_cast<std::size_t>(type);
+    return number < kTypeNames.size() ? kTypeNames[number] : "";
 }
 
 void LocalNotificationsPlugin::DisableNotification(NotificationType tipo) {

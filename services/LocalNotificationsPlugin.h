@@ -42,6 +42,9 @@ public:
     static void EnableNotifications();
     static void DisableNotifications();
 
+    // The type's name, as the log lines write it ("HAPPY_HOUR").
+    static const char* TypeName(NotificationType type);
+
     // The night shift: a local time from 22:00 to 08:00 (both included) moves on by whole
     // hours until it is day. `when` and the result are UTC; the device's time zone decides.
     static engine::DateTime OfficeHours(engine::DateTime when);

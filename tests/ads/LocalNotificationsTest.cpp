@@ -8,6 +8,7 @@
 #include "app/AppTestSupport.h"
 #include "platform/LocalNotifications.h"
 #include "services/LocalNotificationsPlugin.h"
+#include "services/PushNotifier.h"
 
 namespace zentorra {
 namespace {
@@ -119,6 +120,23 @@ TEST_F(LocalNotificationsTest, TheDebugQueueLeavesTheClubRowOutWhileClubsAreLock
     EXPECT_EQ(Pending()[2].message, "Can you beat your HIGH SCORE? Try it now!");
     EXPECT_EQ((Pending()[2].when + kOffset).Date(), (clock().UtcNow() + kOffset).Date() + hours(72))
         << "the skipped row still counts a day";
+}
+
+TEST_F(LocalNotificationsTest, ASwitchTurnsItsTypeOrEveryTypeOnAndOff) {
+    engine::log::Capture log;
+    auto& happy = world.Spawn<PushNotifier>("HappyHourSwitch");
+    happy.PushType = Type::HAPPY_HOUR;
+    auto& all = world.Spawn<PushNotifier>("AllSwitch");
+    happy.NotifyOff();
+    EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(Type::HAPPY_HOUR));
+    EXPECT_TRUE(LocalNotificationsPlugin::IsNotificationEnabled(Type::BONUS_CREDITS));
+    EXPECT_EQ(prefs().GetInt("player_notification_6"), 1);
+    EXPECT_TRUE(log.Contains("NOTIFY HAPPY_HOUR TURNED OFF"));
+    all.NotifyOff();
+    EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(Type::NEW_MACHINE));
+    all.NotifyOn();
+    EXPECT_TRUE(LocalNotificationsPlugin::AllOn());
+    EXPECT_TRUE(log.Contains("Changing HAPPY_HOUR to True"));
 }
 
 }  // namespace
