@@ -5,6 +5,7 @@
 #include "ads/AdsUIController.h"
 #include "ads/ApplovinMaxPlugin.h"
 #include "ads/DeeplinkComponent.h"
+#include "ads/HelpshiftPlugin.h"
 #include "ads/InterstitialAdsManager.h"
 #include "ads/NativeCallbacks.h"
 #include "ads/RatingsFlow.h"
@@ -14,6 +15,7 @@
 #include "ads/SupportButtons.h"
 #include "app/App.h"
 #include "app/player/AdsWrapper.h"
+#include "app/tracking/TrackingComponent.h"
 #include "progression/features/FeatureLocker.h"
 #include "store/StoreServices.h"
 
@@ -31,6 +33,7 @@ void InstallAdsHooks() {
 void InstallAds() {
     InstallAdsHooks();
     App::InstallComponent(MakeAppComponent<AdsComponent>());
+    TrackingComponent::SetSupportStarter(&HelpshiftPlugin::Init);
     App::InstallComponent(MakeAppComponent<LocalNotificationsComponent>());
     App::InstallComponent(MakeAppComponent<NativeLeaderboardsComponent>());
     App::InstallComponent(MakeAppComponent<GooglePlayServicesComponent>());

@@ -6,11 +6,13 @@
 #include "ads/AdsInstall.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsUIController.h"
+#include "ads/HelpshiftPlugin.h"
 #include "ads/RemoveAds.h"
 #include "app/player/AdsWrapper.h"
 #include "app/server/ServerHandler.h"
 #include "engine/net/Reachability.h"
 #include "platform/MediationSdk.h"
+#include "platform/SupportSdk.h"
 #include "progression/features/FeatureLocker.h"
 #include "store/StoreTestSupport.h"
 #include "support/NetStepping.h"
@@ -44,6 +46,7 @@ protected:
     testsupport::TestGameServer server;
     engine::net::ScopedReachability reachable{true};
     platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
+    platform::SupportSdk::Scoped support_{platform::SupportSdk::MakeDefault()};
     engine::GameObject* toggleOff_ = nullptr;
     engine::GameObject* toggleOn_ = nullptr;
     int told_ = 0;
@@ -86,6 +89,18 @@ TEST_F(RemoveAdsTest, AnotherProductLeavesTheAdvertsOn) {
     EXPECT_EQ(told_, 0);
     EXPECT_TRUE(toggleOff_->ActiveSelf());
     EXPECT_FALSE(RemoveAdsPurchasedHandler::PurchasedRemoveAds());
+}
+
+TEST_F(RemoveAdsTest, TheSupportServiceStartsWithTheTrackingSetUp) {
+    ASSERT_TRUE(HelpshiftPlugin::Initialized());
+    const auto& calls = platform::SupportSdk::Current().Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_NE(calls[0].find("Domain Name for Helpshift Application Id for Helpshift"),
+              std::string::npos)
+        << calls[0];
+    EXPECT_EQ(calls[0].find("Api Key for Helpshift"), std::string::npos)
+        << "the key as a fingerprint";
+    EXPECT_NE(calls[0].find("unityGameObject=NativeCallbacks"), std::string::npos) << calls[0];
 }
 
 }  // namespace
