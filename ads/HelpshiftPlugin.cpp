@@ -37,7 +37,10 @@ SupportState& State() {
 
 std::string Joined(const std::vector<std::string>& tags) {
     std::string text;
-    for (const std::string& tag : tags) text += (text.empty() ? "" : ",") + tag;
+    for (const std::string& tag : tags) {
+        if (!text.empty()) text += ',';
+        text += tag;
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/UrlOpener.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -43,7 +44,7 @@ bool UrlOpener::Open(std::string_view url) {
 
 bool UrlOpener::Launch(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
-        engine::log::Warning(std::string("Link not opened: ") + SDL_GetError());
+        engine::log::Warning(fmt::format("Link not opened: {}", SDL_GetError()));
         return false;
     }
     return true;

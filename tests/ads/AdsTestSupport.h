@@ -2,6 +2,8 @@
 // A scene with the player, the window system and the advert objects over the mediation
 // stand-in, whose loads are ready one frame after they are asked for.
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <variant>
@@ -42,7 +44,7 @@ inline bool Screenshot(engine::HeadlessWorld& world, const std::string& name) {
     const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
         engine::ui::FillDrawList(frame);
     };
-    const std::string file = std::string(BREVANTO_TEST_OUTPUT_DIR) + "/" + name;
+    const std::string file = fmt::format("{}/{}", BREVANTO_TEST_OUTPUT_DIR, name);
     return engine::render::TakeScreenshot(world.GetEngine(), screens, {file, 10, 1280, 720});
 }
 

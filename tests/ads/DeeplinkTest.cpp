@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,9 +77,10 @@ TEST_F(DeeplinkTest, EachLinkIsGrantedOnceThroughTheAwardsOrRefusedWithNothingCh
         {"empty key", "", R"({"credits":5,"onetimekey":""})", 0, ",gift-1,old", false, true},
         {"key with a comma", "", R"({"credits":5,"onetimekey":"a,b"})", 0, ",gift-1,old", false,
          true},
-        {"key too long", "", R"({"credits":5,"onetimekey":")" + std::string(129, 'k') + "\"}", 0,
+        {"key too long", "",
+         fmt::format(R"({{"credits":5,"onetimekey":"{}"}})", std::string(129, 'k')), 0,
          ",gift-1,old", false, true},
-        {"oversized", "", R"({"credits":5,"promo":")" + std::string(5000, 'p') + "\"}", 0,
+        {"oversized", "", fmt::format(R"({{"credits":5,"promo":"{}"}})", std::string(5000, 'p')), 0,
          ",gift-1,old", false, true},
     };
     for (const LinkCase& c : cases) {
@@ -110,8 +112,8 @@ TEST_F(DeeplinkTest, TheGiftIsCashedAtItsReceiptAndItsBlobReachesTheServer) {
     ASSERT_TRUE(Payload(R"({"credits":750,"onetimekey":"once"})"));
     ASSERT_EQ(Awards(), 1u);
     const Award award = ServerHandler::Instance()->Awards()[0];
-    EXPECT_EQ(view().asked,
-              (std::vector<std::string>{"AwardReceipt " + award.id + " credits 750 0 nostore 2"}));
+    EXPECT_EQ(view().asked, (std::vector<std::string>{
+                                fmt::format("AwardReceipt {} credits 750 0 nostore 2", award.id)}));
     ServerHandler::Instance()->CashOutAward(award.id);
     EXPECT_EQ(player().credits() - before, engine::Decimal(750));
     ASSERT_TRUE(testsupport::StepUntil(
