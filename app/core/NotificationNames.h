@@ -87,6 +87,9 @@ inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};
 // The simulated leaderboards.
 inline constexpr NotificationName OnLeaderboardLogicUpdate{"OnLeaderboardLogicUpdate"};
 inline constexpr NotificationName OnLeaderboardWin{"OnLeaderboardWin"};
+// Adverts and device services.
+inline constexpr NotificationName VideoAdsResolved{"VideoAdsResolved"};
+inline constexpr NotificationName OnDeeplinkNotification{"OnDeeplinkNotification"};
 
 }  // namespace notification
 }  // namespace zentorra

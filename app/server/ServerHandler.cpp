@@ -252,6 +252,10 @@ void ServerHandler::AddAward(Award award) {
     currentAwards.Add(std::move(award));
 }
 
+void ServerHandler::AddAwards(std::vector<Award> awards) {
+    currentAwards.Add(std::move(awards));
+}
+
 void ServerHandler::CashOutAward(const std::string& id) {
     Player* player = App::Player();
     if (player == nullptr) return;

@@ -57,6 +57,8 @@ public:
 
     const std::vector<Award>& Awards() const { return currentAwards.Awards(); }
     void AddAward(Award award);
+    // Saved together, with whatever the caller wrote to the store before.
+    void AddAwards(std::vector<Award> awards);
     // Grants the award of that id and removes it, both committed in one flush of the store, then
     // posts the player blob. Nothing for an id that is not in the list.
     void CashOutAward(const std::string& id);

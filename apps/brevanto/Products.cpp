@@ -1,5 +1,6 @@
 #include "apps/brevanto/Products.h"
 
+#include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
@@ -13,6 +14,7 @@ namespace {
 
 void BuildSlotsLobby() {
     CreateApplicationObject<App>();
+    BuildAdsObjects();
     Monolith::Instance();
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
 }

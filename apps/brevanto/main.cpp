@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "ads/AdsInstall.h"
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "apps/brevanto/GameOptions.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/UIInput.h"
 #include "lobby/LevelManager.h"
 #include "platform/DesktopBillingPlugin.h"
+#include "platform/DesktopDeeplinkPlugin.h"
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
 #include "social/SocialInstall.h"
@@ -197,6 +199,8 @@ int main(int argc, char** argv) {
     zentorra::InstallProgressionHooks();
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
+    zentorra::InstallAds();
+    platform::DesktopDeeplinkPlugin::Install().SetAction(options.deeplink);
     zentorra::LevelManager::Install();
     zentorra::RegisterProductScenes(options.product);
     // After the product's scenes, so the first scene of the build stays the product's.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "ads/InterstitialAdsManager.h"
 #include "app/App.h"
 #include "app/D.h"
 #include "app/DateTimeCheat.h"
@@ -31,7 +32,6 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Screen.h"
 #include "services/AchievementsManager.h"
-#include "services/InterstitialAdsManager.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {

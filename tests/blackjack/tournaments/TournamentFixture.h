@@ -27,7 +27,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDraw.h"
-#include "platform/Adverts.h"
+#include "platform/MediationSdk.h"
 #include "support/TestGameServer.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/Monolith.h"
@@ -39,12 +39,10 @@ protected:
     TournamentFixture() {
         engine::log::SetEcho(false);
         blackjack::ResetServices();
-        adverts_ = platform::Adverts::Install(std::make_unique<platform::DesktopAdverts>());
         TrackerManager::Instance().addTracker(tracker);
     }
     ~TournamentFixture() override {
         TrackerManager::Instance().removeTracker(tracker);
-        platform::Adverts::Install(std::move(adverts_));
         engine::log::SetEcho(true);
     }
 
@@ -143,7 +141,7 @@ protected:
                                  "Duel Win 1000", Events::GAME_SESSION_COMPLETE});
 
 private:
-    std::unique_ptr<platform::Adverts> adverts_;
+    platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
 };
 
 }  // namespace zentorra::testing

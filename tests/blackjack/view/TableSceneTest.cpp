@@ -32,7 +32,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
-#include "platform/Adverts.h"
+#include "platform/MediationSdk.h"
 #include "progression/features/FeatureCreeper.h"
 #include "ui/WindowBuilder.h"
 
@@ -49,7 +49,6 @@ protected:
     TableSceneTest() {
         engine::log::SetEcho(false);
         blackjack::ResetServices();
-        adverts_ = platform::Adverts::Install(std::make_unique<platform::DesktopAdverts>());
         BlackjackScenes::Register();
         engine::SceneManager::LoadScene(BlackjackScenes::kTable);
         world.StepFrames(3);
@@ -60,10 +59,7 @@ protected:
         table().OnDataReady();
         world.StepFrames(2);
     }
-    ~TableSceneTest() override {
-        platform::Adverts::Install(std::move(adverts_));
-        engine::log::SetEcho(true);
-    }
+    ~TableSceneTest() override { engine::log::SetEcho(true); }
 
     static Blackjack& table() { return *Blackjack::Instance(); }
     static blackjack::TableScreen& screen() {
@@ -131,7 +127,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<platform::Adverts> adverts_;
+    platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
 };
 
 TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
