@@ -37,6 +37,7 @@
 #include "progression/ProgressionInstall.h"
 #include "social/ClubManager.h"
 #include "store/StoreInstall.h"
+#include "store/VipPurchaseStep.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
     zentorra::InstallProgressionHooks();
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
+    zentorra::InstallVipPurchaseStep();
     zentorra::LevelManager::Install();
     zentorra::ClubManager::Install();
     zentorra::RegisterProductScenes(options.product);
