@@ -5,6 +5,7 @@
 #include "blackjack/BlackjackApp.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/bonuses/HappyHourPopup.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "store/OutOfCreditsFlow.h"
@@ -44,6 +45,7 @@ void BuildTable() {
 void Register() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
+    RegisterHappyHourPopup();
     engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }

@@ -5,6 +5,7 @@
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/features/FeatureLocker.h"
+#include "progression/bonuses/HappyHourPopup.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "ui/Monolith.h"
 
@@ -20,6 +21,7 @@ void BuildSlotsLobby() {
 void RegisterSlotsScenes() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
+    RegisterHappyHourPopup();
     engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
 }
 

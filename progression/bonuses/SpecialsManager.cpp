@@ -8,6 +8,7 @@
 
 #include "app/DateTimeCheat.h"
 #include "app/player/AdsWrapper.h"
+#include "appui/screens/LocalizedText.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/random/Random.h"
@@ -15,7 +16,6 @@
 #include "engine/time/Clock.h"
 #include "progression/features/FeatureLocker.h"
 #include "services/LocalNotificationsPlugin.h"
-#include "ui/text/Localization.h"
 
 namespace zentorra {
 namespace {
@@ -191,7 +191,7 @@ void SpecialsManager::PostNotification(const HappyHour& entry) {
     const engine::DateTime nineLocal = entry.starting.Date() + std::chrono::hours{9};
     const engine::DateTime utc = nineLocal - engine::Clock::Current().LocalOffset();
     LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, utc, notification_title,
-                                               Localization::Localize(entry.id, ""), notification_tag);
+                                               LocalizedText(entry.id, ""), notification_tag);
 }
 
 std::vector<SpecialsManager::HappyHour> SpecialsManager::ReadQueue() {
