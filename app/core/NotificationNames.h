@@ -37,6 +37,11 @@ inline constexpr NotificationName OnCollectMegaBonus{"OnCollectMegaBonus"};
 inline constexpr NotificationName FirstCoinHasReachedDestination{"FirstCoinHasReachedDestination"};
 inline constexpr NotificationName OnLevelUp{"OnLevelUp"};
 
+// Bonuses and VIP.
+inline constexpr NotificationName BonusCollected{"BonusCollected"};
+inline constexpr NotificationName OnBonusCollected{"OnBonusCollected"};
+inline constexpr NotificationName BonusCollectShownPreviously{"BonusCollectShownPreviously"};
+
 // Scenes and screens.
 inline constexpr NotificationName OnLevelLoadingSoon{"OnLevelLoadingSoon"};
 inline constexpr NotificationName OnMenuLoadingSoon{"OnMenuLoadingSoon"};
