@@ -4,8 +4,9 @@
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
-#include "progression/features/FeatureLocker.h"
+#include "progression/bonuses/BonusCollectPopUp.h"
 #include "progression/bonuses/HappyHourPopup.h"
+#include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "ui/Monolith.h"
 
@@ -16,12 +17,14 @@ void BuildSlotsLobby() {
     CreateApplicationObject<App>();
     Monolith::Instance();
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
+    engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
 }
 
 void RegisterSlotsScenes() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
     RegisterHappyHourPopup();
+    RegisterBonusCollectPopUp();
     engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
 }
 

@@ -15,6 +15,7 @@
 #include "appui/screens/LocalizedText.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "progression/bonuses/BonusNotifications.h"
 #include "progression/bonuses/BonusServices.h"
 #include "progression/bonuses/GeneralBonusCollectWindow.h"
 #include "progression/bonuses/SpecialsManager.h"
@@ -26,9 +27,6 @@ namespace {
 
 constexpr int kPips = 5;
 
-void Post(NotificationName name) {
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) center->PostNotification({}, name);
-}
 
 }  // namespace
 
@@ -127,8 +125,8 @@ std::int32_t BonusCollectEffect::collectCredits() {
                                                                 {"currencyBalance", player->credits().ToString()},
                                                                 {"remarks", "Daily Bonus"}});
     }
-    Post(notification::UpdatePlayerStats);
-    Post(notification::OnBonusCollected);
+    PostBonusNotification(notification::UpdatePlayerStats);
+    PostBonusNotification(notification::OnBonusCollected);
     LocalNotificationsPlugin::PostNotification(NotificationType::BONUS_CREDITS,
                                                DateTimeCheat::UtcNow().AddSeconds(BonusRefresh() + 5));
     BonusServices::Current().recalcBetAmounts();

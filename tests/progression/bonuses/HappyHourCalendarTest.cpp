@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppTestSupport.h"
 #include "appui/screens/LocalizedText.h"
 #include "appui/screens/WindowTemplates.h"
-#include "engine/render/Screenshot.h"
-#include "engine/ui/UIDraw.h"
+#include "progression/ScreenshotSupport.h"
 #include "progression/bonuses/HappyHourLabels.h"
 #include "progression/bonuses/HappyHourPopup.h"
 #include "progression/bonuses/SpecialsManager.h"
@@ -118,13 +116,7 @@ TEST_F(CalendarFixture, TheLabelsFollowTheDay) {
 
 TEST_F(CalendarFixture, Screenshot) {
     Open();
-    const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
-        engine::ui::FillDrawList(frame);
-    };
-    const auto folder = std::filesystem::path(BREVANTO_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
-                                               {folder / "happy-hour-calendar.png", 5, 1280, 720}));
+    SaveScreenshot(world, "happy-hour-calendar.png");
 }
 
 }  // namespace
