@@ -1,8 +1,9 @@
 #pragma once
 // What the bonuses ask of the subsystems above them: the blackjack table's bet ladder after a
-// collect, the clubs' points for a collect, and the cross-promotion's install bonus. Until their
-// owners install them, the ladder is left alone, the club points are kept in a list a test or
-// tool can read, and there is no install bonus to collect.
+// collect and its level marks, the clubs' points for a collect, the cross-promotion's install
+// bonus and the store's purchase of a product. Until their owners install them, the ladder is
+// left alone, the marks are unset, the club points are kept in a list a test or tool can read,
+// there is no install bonus to collect and no purchase starts.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,15 @@ namespace zentorra {
 struct BonusServices {
     // Recomputes the table's bet ladder when a table exists.
     std::function<void()> recalcBetAmounts = [] {};
+    // The table's level marks: the player's level when its data became ready, and after the
+    // last server update; 0 while unset.
+    struct LevelMarks {
+        std::int32_t firstLevelOnLoad = 0;
+        std::int32_t levelOnServerLoad = 0;
+    };
+    std::function<LevelMarks()> levelMarks = [] { return LevelMarks{}; };
+    // Starts the purchase of a product; its outcome comes back through the store.
+    std::function<void(const std::string& productId)> purchase = [](const std::string&) {};
     // Contributes club points for a collect; empty: the points are recorded instead.
     std::function<void(std::int32_t points)> contributeClubPoints;
     std::vector<std::int32_t> recordedClubPoints;
