@@ -1,5 +1,6 @@
 // The happy-hour question as the game asks it many times a frame: answered from the day's cached
-// entry, with the feature locker in the scene, touching no preference store.
+// entry, with the feature locker in the scene, touching no preference store. One brush sample of
+// a scratch card on a 1024 x 512 coating, with its one upload.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "engine/time/Clock.h"
 #include "progression/bonuses/SpecialsManager.h"
 #include "progression/features/FeatureLocker.h"
+#include "progression/vip/ScratchLayer.h"
 
 namespace {
 
@@ -32,6 +34,24 @@ void BM_HappyHourIsActiveCached(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+void BM_ScratchSample(benchmark::State& state) {
+    zentorra::ScratchLayer layer(zentorra::MakeSilverLayer(1024, 512));
+    const auto uploadsBefore = layer.uploads();
+    int x = 20;
+    int y = 20;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(layer.ScratchPoint(x, y));
+        // A finger moving across the card, so most samples clear fresh pixels.
+        x = x >= 1000 ? 20 : x + 9;
+        if (x == 20) y = y >= 490 ? 20 : y + 30;
+    }
+    const auto uploads = layer.uploads() - uploadsBefore;
+    if (uploads != static_cast<std::uint64_t>(state.iterations())) state.SkipWithError("not one upload a sample");
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("one upload a sample");
+}
+
 BENCHMARK(BM_HappyHourIsActiveCached);
+BENCHMARK(BM_ScratchSample);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "progression/bonuses/HappyHourPopup.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
+#include "progression/vip/ScratchCard.h"
 #include "ui/Monolith.h"
 
 namespace zentorra {
@@ -18,6 +19,7 @@ void BuildSlotsLobby() {
     Monolith::Instance();
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
     engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
+    engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
 }
 
 void RegisterSlotsScenes() {
@@ -25,6 +27,7 @@ void RegisterSlotsScenes() {
     RegisterDailyGoalsWindow();
     RegisterHappyHourPopup();
     RegisterBonusCollectPopUp();
+    RegisterScratchCard();
     engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
 }
 

@@ -36,8 +36,8 @@
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
 #include "social/ClubManager.h"
+#include "store/ProgressionPurchaseSteps.h"
 #include "store/StoreInstall.h"
-#include "store/VipPurchaseStep.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
     zentorra::InstallProgressionHooks();
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
-    zentorra::InstallVipPurchaseStep();
+    zentorra::InstallProgressionPurchaseSteps();
     zentorra::LevelManager::Install();
     zentorra::ClubManager::Install();
     zentorra::RegisterProductScenes(options.product);
