@@ -29,10 +29,11 @@ void LocalNotificationsPlugin::PostNotification(NotificationType tipo, engine::D
 
 void LocalNotificationsPlugin::PostNotification(NotificationType tipo, engine::DateTime when,
                                                 const std::string& title, const std::string& message,
-                                                const std::string& extraData) {
+                                                const std::string& extraData, NotificationInterval interval) {
     auto notification = Notification(tipo, when, message);
     notification.extraData = extraData;
     notification.title = title;
+    notification.repeatSeconds = static_cast<int>(interval);
     platform::LocalNotifications::Schedule(std::move(notification));
 }
 

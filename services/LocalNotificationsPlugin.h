@@ -30,7 +30,8 @@ public:
                                  const std::string& optMessage = {},
                                  const std::string& extraData = {});
     static void PostNotification(NotificationType tipo, engine::DateTime when, const std::string& title,
-                                 const std::string& message, const std::string& extraData);
+                                 const std::string& message, const std::string& extraData,
+                                 NotificationInterval interval = NotificationInterval::NO_INTERVAL);
     // Repeats every interval after the first showing.
     static void PostNotification(NotificationType tipo, engine::DateTime when, const std::string& message,
                                  NotificationInterval interval, NotificationPriority priority);

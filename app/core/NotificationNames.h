@@ -41,6 +41,9 @@ inline constexpr NotificationName OnLevelUp{"OnLevelUp"};
 inline constexpr NotificationName BonusCollected{"BonusCollected"};
 inline constexpr NotificationName OnBonusCollected{"OnBonusCollected"};
 inline constexpr NotificationName BonusCollectShownPreviously{"BonusCollectShownPreviously"};
+inline constexpr NotificationName UpdatePlayerVIPBar{"UpdatePlayerVIPBar"};
+inline constexpr NotificationName UpdateVIPStats{"UpdateVIPStats"};
+inline constexpr NotificationName UpdateVipPreview{"UpdateVipPreview"};
 
 // Scenes and screens.
 inline constexpr NotificationName OnLevelLoadingSoon{"OnLevelLoadingSoon"};

@@ -1,14 +1,12 @@
 #include "app/player/AdsWrapper.h"
 
 #include "app/App.h"
-#include "app/player/Player.h"
+#include "app/tracking/CurrencyTracker.h"
 
 namespace zentorra {
 
 bool AdsWrapper::IsPurchaser() {
-    const Player* player = App::Player();
-    if (player == nullptr) return true;
-    return player->TotalPurchase() > 0 || player->no_ads > 1;
+    return PlayerIsPurchaser(App::Player());
 }
 
 }  // namespace zentorra

@@ -9,6 +9,8 @@
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "progression/vip/ScratchCard.h"
+#include "progression/vip/VipBars.h"
+#include "progression/vip/VipRecognition.h"
 #include "ui/Monolith.h"
 
 namespace zentorra {
@@ -20,6 +22,8 @@ void BuildSlotsLobby() {
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
     engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
     engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
+    engine::GameObject::Create("VipRecognitionFriday").AddComponent<VipRecognitionFriday>();
+    engine::GameObject::Create("VipRecognitionFeedback").AddComponent<VipRecognitionFeedback>();
 }
 
 void RegisterSlotsScenes() {
@@ -28,6 +32,8 @@ void RegisterSlotsScenes() {
     RegisterHappyHourPopup();
     RegisterBonusCollectPopUp();
     RegisterScratchCard();
+    RegisterVipStatusWindow();
+    RegisterVipRecognitionWindows();
     engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // What the bonuses ask of the subsystems above them: the blackjack table's bet ladder after a
 // collect and its level marks, the clubs' points for a collect, the cross-promotion's install
-// bonus and the store's purchase of a product. Until their owners install them, the ladder is
-// left alone, the marks are unset, the club points are kept in a list a test or tool can read,
-// there is no install bonus to collect and no purchase starts.
+// bonus, the store's five-dollar package and its purchase of a product. Until their owners
+// install them, the ladder is left alone, the marks are unset, the club points are kept in a
+// list a test or tool can read, there is no install bonus to collect, no package and no
+// purchase starts.
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,9 @@ struct BonusServices {
     std::function<LevelMarks()> levelMarks = [] { return LevelMarks{}; };
     // Starts the purchase of a product; its outcome comes back through the store.
     std::function<void(const std::string& productId)> purchase = [](const std::string&) {};
+    // The credits of the store's five-dollar package (the first credit package of at least 4.50
+    // dollars, else the nearest); 0 without a catalogue.
+    std::function<std::int64_t()> fiveDollarPackageCredits = [] { return std::int64_t{0}; };
     // Contributes club points for a collect; empty: the points are recorded instead.
     std::function<void(std::int32_t points)> contributeClubPoints;
     std::vector<std::int32_t> recordedClubPoints;
