@@ -6,6 +6,7 @@
 #include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/bonuses/HappyHourPopup.h"
+#include "progression/bonuses/SecretGift.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "store/OutOfCreditsFlow.h"
@@ -46,6 +47,7 @@ void Register() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
     RegisterHappyHourPopup();
+    RegisterSecretGiftWindows();
     engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }

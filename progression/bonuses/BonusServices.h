@@ -28,6 +28,8 @@ struct BonusServices {
     // The credits of the store's five-dollar package (the first credit package of at least 4.50
     // dollars, else the nearest); 0 without a catalogue.
     std::function<std::int64_t()> fiveDollarPackageCredits = [] { return std::int64_t{0}; };
+    // Shows or hides the table's secret-gift indicator.
+    std::function<void(bool shown)> toggleGiftIndicator = [](bool) {};
     // Contributes club points for a collect; empty: the points are recorded instead.
     std::function<void(std::int32_t points)> contributeClubPoints;
     std::vector<std::int32_t> recordedClubPoints;
