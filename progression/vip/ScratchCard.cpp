@@ -144,6 +144,11 @@ void BuildScratchCard(GameObject& root) {
                                          if (self) self->RewarAndNewScratchCard();
                                      }, 4);
     card.newCardButton = again.gameObject().Parent();
+    auto& upsell = windows::AddButton(body, "InstantUpsellButton", {0, -kCardSize.y / 2 + 150, 0}, {360, 70},
+                                      LocalizedText("two_for_one", "2 for 1"), [self] {
+                                          if (self) self->OnClickInstantUpsell();
+                                      }, 4);
+    card.instantUpsellButton = upsell.gameObject().Parent();
 }
 
 }  // namespace
@@ -209,6 +214,7 @@ void ScratchCard::SetUpScratcher(const ScratchCardHandler::Card& card, const eng
         reward = engine::Decimal();
         engine::log::Error("ScratchCard: a card without a prize to show");
     }
+    Show(instantUpsellButton, !ScratchCardHandler::Instance().currentUpsellId.empty());
     SetupFlag() = true;
 }
 

@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::ui::UILabel> rewardLabel;
     engine::Ref<engine::ui::UILabel> amountLabel;
     engine::Ref<engine::ui::UILabel> costLabel;
+    // Shown only while an upsell package is pending.
+    engine::Ref<engine::GameObject> instantUpsellButton;
     engine::Ref<engine::GameObject> scratcherUpsellWindow;
     std::vector<engine::audio::AudioClip> scratchSounds{{"scratch_1"}, {"scratch_2"}};
     bool isDragging = false;

@@ -173,6 +173,7 @@ TEST_F(ScratchFixture, AnUpsellCardPaysNothingWhenCollected) {
     Window().SetUpScratcher({"x", ScratchCardType::INSTANT_BONUS_UPSELL, Decimal(500), 1.99}, MakeSilverLayer(64, 32));
     EXPECT_EQ(Window().amountLabel->text(), "1,000");
     EXPECT_EQ(Window().closeButtonLabel->text(), "Continue");
+    EXPECT_FALSE(Window().instantUpsellButton->ActiveSelf()) << "hidden without an upsell package";
     const Decimal before = player().credits();
     Window().RewardAnimateOut();
     EXPECT_EQ(player().credits(), before);
