@@ -29,11 +29,9 @@ namespace zentorra {
 namespace {
 
 using engine::DateTime;
-using std::chrono::duration_cast;
 using std::chrono::hours;
 
 constexpr double kStartDelaySeconds = 5;
-constexpr auto kDay = hours{24};
 
 engine::Prefs& Store() {
     return engine::Prefs::Current();
