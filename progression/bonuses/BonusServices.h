@@ -46,6 +46,8 @@ struct BonusServices {
         std::function<void()> collect = [] {};
         // Recounts the installed partner apps.
         std::function<void()> recount = [] {};
+        // Opens the partner-app list to earn more install bonus.
+        std::function<void()> goIncreaseBonus = [] {};
     } moreGames;
     // The running engine's set; a fresh one per engine.
     static BonusServices& Current();

@@ -12,8 +12,10 @@
 #include "progression/bonuses/BonusServices.h"
 #include "progression/bonuses/ChooseBonusReward.h"
 #include "progression/bonuses/DynamicCountdownLabel.h"
+#include "progression/bonuses/PostLoadCollectBonus.h"
 #include "progression/bonuses/SpecialsManager.h"
 #include "progression/features/FeatureLocker.h"
+#include "engine/ui/Transform.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra::testing {
@@ -185,6 +187,68 @@ TEST_F(LoginBonusFixture, Screenshot) {
     BonusCollectPopUp& window = Open();
     window.SetTapForCredits(350);
     SaveScreenshot(world, "login-bonus-window.png");
+}
+
+}  // namespace
+}  // namespace zentorra::testing
+
+namespace zentorra::testing {
+namespace {
+
+class PostLoadFixture : public LoginBonusFixture {
+protected:
+    PostLoadFixture() { RegisterPostLoadCollectBonus(); }
+    PostLoadCollectBonus& Show() {
+        PostLoadCollectBonus* window = PostLoadCollectBonus::Instance();
+        EXPECT_NE(window, nullptr);
+        window->gameObject().SetActive(true);
+        return *window;
+    }
+};
+
+TEST_F(PostLoadFixture, TheAmountsCountUpGroupByGroup) {
+    player().VipPonts(750);
+    PostLoadCollectBonus& window = Show();
+    EXPECT_EQ(window.CurrentBonus(), 200);
+    EXPECT_EQ(window.VipBonus(), 20);
+    EXPECT_EQ(window.TotalLabel->text(), "220");
+    EXPECT_EQ(window.PlayerLevelLabel->text(), "Level 2 (+10%)");
+    window.CountUpLoginBonus();
+    world.RunFor(0.4);
+    EXPECT_FALSE(window.VIPBonusGrp->ActiveSelf()) << "still counting";
+    world.RunFor(0.5);
+    EXPECT_EQ(window.LoginBonusLabel->text(), "200");
+    EXPECT_TRUE(window.VIPBonusGrp->ActiveSelf());
+}
+
+TEST_F(PostLoadFixture, ItPaysOnceAfterItsCollectAndStampsWhatItPays) {
+    PostLoadCollectBonus& window = Show();
+    const Decimal before = player().credits();
+    window.gameObject().SetActive(false);
+    EXPECT_EQ(player().credits(), before) << "closed without its collect";
+    Show().CollectBonusAndClose();
+    EXPECT_EQ(player().credits() - before, Decimal(200));
+    EXPECT_EQ(player().last_daily_credits, Now());
+    EXPECT_FALSE(prefs().HasPendingWrites());
+    Show().CollectBonusAndClose();
+    EXPECT_EQ(player().credits() - before, Decimal(200)) << "the stamped bonus is not paid again";
+}
+
+TEST_F(PostLoadFixture, ACreditsIconSitsByItsAmountsDigits) {
+    PostLoadCollectBonus& window = Show();
+    auto& iconObject = engine::GameObject::Create("Icon");
+    iconObject.SetParent(&window.gameObject());
+    auto& icon = iconObject.AddComponent<DynamicCreditsIcon>();
+    const std::pair<std::int32_t, float> cases[] = {{99, 135}, {100, 120}, {9999, 95}, {99999, 80}, {100000, 70}};
+    for (const auto& [amount, x] : cases) {
+        window.tapWinnings = amount;
+        icon.TapBonus = true;
+        icon.SetLabelPos();
+        EXPECT_EQ(icon.xPos, x) << amount;
+    }
+    icon.Total = true;
+    icon.SetLabelPos();
+    EXPECT_FLOAT_EQ(engine::ui::Transform::Of(iconObject).localPosition().x, 70 - 165);
 }
 
 }  // namespace
