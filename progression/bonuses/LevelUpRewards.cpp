@@ -5,10 +5,12 @@
 #include "app/App.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "progression/bonuses/BonusNotifications.h"
 #include "progression/bonuses/SpecialsManager.h"
+#include "ui/AbstractWindowsManager.h"
 
 namespace zentorra {
 namespace {
@@ -81,6 +83,54 @@ void LevelupFrictionless::TurnOn() {
 
 void LevelupFrictionless::SetLabelAmount(const std::string& text) {
     if (amountLabel) amountLabel->SetText(text);
+}
+
+void LevelUpEffect::ShowLevelUp() {
+    if (AbstractWindowsManager* windows = AbstractWindowsManager::Instance()) windows->AddToQueue(gameObject());
+}
+
+void LevelUpEffect::SetInfo(std::int32_t oldLvl, std::int32_t newLvl, const engine::Decimal& /*rewardAmount*/) {
+    if (oldLevel) oldLevel->SetText(std::to_string(oldLvl));
+    if (newLevel) newLevel->SetText(std::to_string(newLvl));
+}
+
+void LevelUpEffect::OnEnable() {
+    StartCoroutine(ShakeAndWait());
+}
+
+engine::Routine LevelUpEffect::ShakeAndWait() {
+    if (shaker) shaker->Shake();
+    if (blackBar) co_await engine::WaitForSeconds{static_cast<double>(blackBar->delay + blackBar->duration)};
+}
+
+void ChestMilestone::SetUp(std::int32_t reward) {
+    rewardAmount = reward;
+    paid_ = false;
+    if (rewardLabel) rewardLabel->SetText(Plus(engine::Decimal(reward)));
+    SetChest(closedSpriteName);
+}
+
+void ChestMilestone::ShowOpen() {
+    SetChest(openSpriteName);
+}
+
+void ChestMilestone::SetChest(const std::string& spriteName) {
+    if (!chestIcon) return;
+    chestIcon->SetSpriteName(atlas.empty() ? spriteName : atlas + "/" + spriteName);
+    chestIcon->MakePixelPerfect();
+}
+
+void ChestMilestone::DestroyPopUp() {
+    if (!paid_) {
+        paid_ = true;
+        if (Player* player = App::Player()) {
+            player->AddCredits(rewardAmount, "");
+            player->SaveState();
+        }
+        PostBonusNotification(notification::UpdatePlayerStats);
+    }
+    gameObject().SetActive(false);
+    engine::Destroy(gameObject());
 }
 
 }  // namespace zentorra

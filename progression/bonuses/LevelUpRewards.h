@@ -1,6 +1,7 @@
 #pragma once
 // The level-up banner: it counts up the level's credits and pays them, once per showing, when
-// it closes.
+// it closes. Beside it: the level-up effect window (old and new level, a shake) and the chest of
+// a level milestone, which pays its reward once as it goes.
 
 #include <cstdint>
 
@@ -9,6 +10,8 @@
 #include "engine/loop/Routine.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/motion/MotionBehaviours.h"
 
 namespace zentorra {
 
@@ -40,6 +43,44 @@ protected:
 
 private:
     engine::Routine CountUp();
+
+    bool paid_ = false;
+};
+
+class LevelUpEffect : public engine::Behaviour {
+public:
+    engine::Ref<engine::ui::UILabel> oldLevel;
+    engine::Ref<engine::ui::UILabel> newLevel;
+    engine::Ref<shake> shaker;
+    engine::Ref<engine::ui::TweenAlpha> blackBar;
+
+    // Adds its own window to the window queue.
+    void ShowLevelUp();
+    void SetInfo(std::int32_t oldLvl, std::int32_t newLvl, const engine::Decimal& rewardAmount);
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Routine ShakeAndWait();
+};
+
+class ChestMilestone : public engine::Behaviour {
+public:
+    engine::Ref<engine::ui::UILabel> rewardLabel;
+    engine::Ref<engine::ui::UISprite> chestIcon;
+    std::string atlas;
+    std::string closedSpriteName = "gift2";
+    std::string openSpriteName = "sprite_store_credits_6";
+    std::int32_t rewardAmount = 0;
+
+    void SetUp(std::int32_t reward);
+    void ShowOpen();
+    // Pays the reward once, saves, and removes the chest.
+    void DestroyPopUp();
+
+private:
+    void SetChest(const std::string& spriteName);
 
     bool paid_ = false;
 };

@@ -138,3 +138,36 @@ TEST_F(LevelUpFixture, BuyingBothGrantsBothAndShowsTheReceipt) {
 
 }  // namespace
 }  // namespace zentorra::testing
+
+namespace zentorra::testing {
+namespace {
+
+TEST_F(LevelUpFixture, AMilestoneChestPaysOnceAsItGoes) {
+    auto& object = engine::GameObject::Create("Chest");
+    auto& chest = object.AddComponent<ChestMilestone>();
+    chest.rewardLabel = object.AddComponent<engine::ui::UILabel>();
+    chest.chestIcon = engine::GameObject::Create("Icon").AddComponent<engine::ui::UISprite>();
+    chest.SetUp(2500);
+    EXPECT_EQ(chest.rewardLabel->text(), "+2,500");
+    EXPECT_EQ(chest.chestIcon->spriteName(), "gift2");
+    chest.ShowOpen();
+    EXPECT_EQ(chest.chestIcon->spriteName(), "sprite_store_credits_6");
+    const Decimal before = player().credits();
+    chest.DestroyPopUp();
+    chest.DestroyPopUp();
+    EXPECT_EQ(player().credits() - before, Decimal(2500));
+    EXPECT_FALSE(prefs().HasPendingWrites());
+}
+
+TEST_F(LevelUpFixture, TheLevelUpEffectShowsBothLevels) {
+    auto& object = engine::GameObject::Create("LevelUpEffect");
+    auto& effect = object.AddComponent<LevelUpEffect>();
+    effect.oldLevel = engine::GameObject::Create("Old").AddComponent<engine::ui::UILabel>();
+    effect.newLevel = engine::GameObject::Create("New").AddComponent<engine::ui::UILabel>();
+    effect.SetInfo(11, 12, Decimal(50));
+    EXPECT_EQ(effect.oldLevel->text(), "11");
+    EXPECT_EQ(effect.newLevel->text(), "12");
+}
+
+}  // namespace
+}  // namespace zentorra::testing
