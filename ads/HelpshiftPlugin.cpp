@@ -13,7 +13,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "platform/SupportSdk.h"
-#include "progression/VipHandler.h"
+#include "progression/vip/VipHandler.h"
 #include "services/DeviceIdPlugin.h"
 
 namespace zentorra {

@@ -9,6 +9,8 @@
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/bonuses/HappyHourPopup.h"
+#include "progression/bonuses/SecretGift.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "store/OutOfCreditsFlow.h"
@@ -53,6 +55,8 @@ void Register() {
     hooks.blackjackHandInProgress = [] { return Blackjack::isPlaying(); };
     RegisterDailyGoalsWindow();
     blackjack::RegisterTournamentWin();
+    RegisterHappyHourPopup();
+    RegisterSecretGiftWindows();
     engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }

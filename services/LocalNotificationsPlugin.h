@@ -19,11 +19,27 @@ enum class NotificationType {
     DAILY_REMINDER = 8,
 };
 
+enum class NotificationInterval { NO_INTERVAL = 0, DAILY = 86400, WEEKLY = 604800, MONTHLY = 2419200 };
+enum class NotificationPriority { DEFAULT = 0, HIGH = 1 };
+
 class LocalNotificationsPlugin {
 public:
+    // Times are UTC. The extra data travels with the notification; the owners of a type that
+    // others share tag theirs with it, so each can cancel only its own.
     static void PostNotification(NotificationType tipo, engine::DateTime when,
                                  const std::string& optMessage = {},
                                  const std::string& extraData = {});
+    static void PostNotification(NotificationType tipo, engine::DateTime when, const std::string& title,
+                                 const std::string& message, const std::string& extraData,
+                                 NotificationInterval interval = NotificationInterval::NO_INTERVAL);
+    // Repeats every interval after the first showing.
+    static void PostNotification(NotificationType tipo, engine::DateTime when, const std::string& message,
+                                 NotificationInterval interval, NotificationPriority priority);
+
+    // Cancels every scheduled notification of the type.
+    static void KillNotification(NotificationType type);
+    // Cancels those of the type posted with that extra data.
+    static void KillNotification(NotificationType type, const std::string& extraData);
 
     // The stored switch of a type: "player_notification_<type>" holds 2 for on (the default)
     // and 1 for off, for the types 1 to 6; ALL, NEW_MACHINE and DAILY_REMINDER are on at every

@@ -14,6 +14,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
+#include "app/tracking/CurrencyTracker.h"
 
 namespace zentorra {
 namespace {
@@ -100,9 +101,7 @@ AdsWrapperHooks& AdsWrapperHooks::Current() {
 }
 
 bool AdsWrapper::IsPurchaser() {
-    const Player* player = App::Player();
-    if (player == nullptr) return true;
-    return player->TotalPurchase() > 0 || player->no_ads > 1;
+    return PlayerIsPurchaser(App::Player());
 }
 
 bool AdsWrapper::Evaluate(Filter filter) {

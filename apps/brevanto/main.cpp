@@ -38,6 +38,8 @@
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
 #include "social/SocialInstall.h"
+#include "social/ClubManager.h"
+#include "store/ProgressionPurchaseSteps.h"
 #include "store/StoreInstall.h"
 
 namespace {
@@ -201,6 +203,7 @@ int main(int argc, char** argv) {
     zentorra::InstallStore();
     zentorra::InstallAds();
     platform::DesktopDeeplinkPlugin::Install().SetAction(options.deeplink);
+    zentorra::InstallProgressionPurchaseSteps();
     zentorra::LevelManager::Install();
     zentorra::RegisterProductScenes(options.product);
     // After the product's scenes, so the first scene of the build stays the product's.

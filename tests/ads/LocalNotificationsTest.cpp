@@ -54,7 +54,7 @@ TEST_F(LocalNotificationsTest, AllOffSurvivesARestartOfTheStoreForTheStoredTypes
         engine::Prefs::Scoped store(engine::Prefs::Open(path));
         engine::HeadlessWorld run;
         platform::LocalNotifications::Schedule(
-            {static_cast<int>(Type::HAPPY_HOUR), Local("2024-03-15T12:00:00Z"), "", ""});
+            {static_cast<int>(Type::HAPPY_HOUR), Local("2024-03-15T12:00:00Z"), "", "", "", 0, 0});
         LocalNotificationsPlugin::DisableNotifications();
         for (int type = 0; type <= 8; ++type) {
             EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(static_cast<Type>(type)))
