@@ -5,8 +5,10 @@
 //
 // A machine is made by CreateMachine, whose class table sits with the machines
 // (slots/machines/SlotMachineFactory.cpp), so the engine names none of them. The subclass's
-// constructor makes its own tables, then Initialize() runs InitMachineData() and derives the
-// working state. (A base constructor cannot reach the subclass's overrides, hence the two steps.)
+// constructor makes its own tables, then Initialize() runs InitMachineData(), checks the tables
+// (TableFault) and derives the working state. (A base constructor cannot reach the subclass's
+// overrides, hence the two steps.) A machine whose tables are broken is refused, so no spin
+// ever reads past a strip or a pay row.
 //
 // Symbol codes are text in the interface ("wi", "04") and small integers inside: every code is
 // interned when the machine is made, pay-table keys are resolved then, and the window, counts
@@ -58,15 +60,16 @@ public:
     SlotMachine(const SlotMachine&) = delete;
     SlotMachine& operator=(const SlotMachine&) = delete;
 
-    // A new machine of the class registered for the type; null, with an error logged, for a
-    // type that has no class.
+    // A new machine of the class registered for the type; null, with one error logged, for a
+    // type that has no class or whose tables are broken.
     static std::unique_ptr<SlotMachine> CreateMachine(MachineType type);
     static bool HasMachineClass(MachineType type);
-    // A new machine of class T, made and initialised (the class table and tests use it).
+    // A new machine of class T, made and initialised (the class table and tests use it); null,
+    // with one error logged, when its tables are broken.
     template <class T, class... Args>
     static std::unique_ptr<T> Make(Args&&... args) {
         auto machine = std::make_unique<T>(std::forward<Args>(args)...);
-        machine->Initialize();
+        if (!machine->Initialize()) return nullptr;
         return machine;
     }
 
@@ -229,11 +232,21 @@ public:
 
     // The sampling report that PrintSampling writes to the log.
     std::string SamplingReport() const;
+    // What is wrong with the tables InitMachineData set, "" when nothing: the window's size,
+    // strips present in whole reel sets, every line one row per reel within the window, a pay
+    // row for every line symbol and wild on a strip that covers every count a run can reach,
+    // then the machine's own tables (CheckOwnTables).
+    std::string TableFault() const;
+    // The first count a pay row pays for: pays[count - PayCountBase()].
+    virtual std::int32_t PayCountBase() const { return 2; }
     // Rolls that the last spin's control loop took.
     int controlRolls() const { return controlRolls_; }
 
 protected:
     SlotMachine() = default;
+
+    // The fault of the machine's own tables (those the base does not know), "" when none.
+    virtual std::string CheckOwnTables() const { return {}; }
 
     // Interned ids of the base's codes (kNoSymbol when the machine does not know the code).
     struct BaseSymbols {
@@ -274,7 +287,8 @@ protected:
     bool plainLineRule = false;
 
 private:
-    void Initialize();
+    // False, with the fault logged, when the tables are broken.
+    bool Initialize();
     // The price of the spin in play (spinBetLevel x betBaseMult) and the least big win (6 x
     // the price), worked out again only when the bet (its scale included) or the lines change.
     struct SpinPrices {

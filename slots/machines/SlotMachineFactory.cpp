@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
+#include "slots/machines/Tessel2SlotMachine.h"
+#include "slots/machines/Tessel4SlotMachine.h"
 
 namespace zentorra {
 namespace {
@@ -20,6 +22,8 @@ Maker MakerOf() {
 const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
+        {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},
+        {MachineType::Tessel4, MakerOf<Tessel4SlotMachine>()},
     };
     return table;
 }

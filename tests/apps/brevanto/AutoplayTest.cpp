@@ -8,28 +8,18 @@
 #include "engine/decimal/Decimal.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageTestSupport.h"
+#include "apps/ProgramRun.h"
 
 namespace {
 
 using engine::Decimal;
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
+using GameRun = zentorra::testing::ProgramRun;
 
-// The built game on its own data folder, its standard error folded into the output.
+// The built game on its own data folder.
 GameRun Play(const std::filesystem::path& data, const std::string& arguments) {
-    const std::string command =
-        "BREVANTO_DATA_DIR='" + data.string() + "' '" BREVANTO_GAME "' " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return zentorra::testing::RunProgram("BREVANTO_DATA_DIR='" + data.string() + "' '" BREVANTO_GAME
+                                         "' " + arguments);
 }
 
 TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {

@@ -48,7 +48,7 @@ TEST(SlotSimulator, AShortRunGivesItsPinnedReport) {
               "RTP 91.6450% (95% CI 78.5035% to 104.7865%)\n"
               "hit rate 43.1000%\n"
               "free-spin trigger rate 1.4500% (1 in 68.97)\n"
-              "base-game return 69.1400%\n"
+              "base-game return 69.1400% (95% CI 60.5470% to 77.7330%)\n"
               "free-spin return 22.5050%\n");
 }
 
@@ -71,6 +71,41 @@ TEST(SlotSimulator, BadOptionsAreRefused) {
     SimulationOptions freeBet = Short(1);
     freeBet.bet = 0;
     EXPECT_FALSE(RunSimulation(freeBet).ok);
+    const SimulationResult tooMany = RunSimulation(Short(SimulationOptions::kMostThreads + 1));
+    EXPECT_FALSE(tooMany.ok);
+    EXPECT_NE(tooMany.error.find("threads from 1 to 256"), std::string::npos) << tooMany.error;
+}
+
+TEST(SlotSimulator, NoSpinsGiveNoRates) {
+    SimulationOptions options = Short(1);
+    options.spins = 0;
+    const SimulationResult result = RunSimulation(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_NE(result.report.find("\nRTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\n"
+                                 "base-game return n/a\nfree-spin return n/a\n"),
+              std::string::npos)
+        << result.report;
+}
+
+TEST(SlotSimulator, AnIntervalNeverReachesBelowNothing) {
+    // Two rounds, one returning 10 prices and one nothing: the mean is 5, the half width 9.8.
+    auto total = SlotMachine::CreateMachine(MachineType::Tessel1);
+    total->sampleSpend = Decimal(100);
+    total->sampleMG_Spins = 2;
+    total->sampleMG_Win = Decimal(500);
+    RoundReturns returns;
+    returns.round.Add(10);
+    returns.round.Add(0);
+    returns.base = returns.round;
+    returns.rounds = 2;
+    const std::string summary = SimulationSummary(Short(1), *total, returns);
+    EXPECT_NE(summary.find("RTP 500.0000% (95% CI 0.0000% to 1480.0000%)"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("base-game return 500.0000% (95% CI 0.0000% to 1480.0000%)"),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("free-spin trigger rate 0.0000% (1 in n/a)"), std::string::npos)
+        << summary;
 }
 
 TEST(SlotSimulator, ANewPlayerWithNothingLeftAlwaysWins) {
@@ -98,7 +133,8 @@ TEST(SlotSimulator, RatesStayRightPastTwoBillionPercentPoints) {
     EXPECT_NE(summary.find("\nhit rate 43.5200%\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\nfree-spin trigger rate 1.0000% (1 in 100.00)\n"), std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("\nbase-game return 70.0000%\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nbase-game return 70.0000% (95% CI n/a)\n"), std::string::npos)
+        << summary;
     const std::string report = total->SamplingReport();
     EXPECT_NE(report.find("Sampled 3060000000 Spins"), std::string::npos) << report;
     EXPECT_NE(report.find("hitrate        :  43.52%, every 2.30\n"), std::string::npos) << report;
