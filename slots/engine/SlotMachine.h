@@ -255,18 +255,29 @@ protected:
     };
     const BaseSymbols& baseSymbols() const { return base_; }
     SymbolId Cell(int reel, int row) const { return cells_(reel, row); }
-    // The strip of reel r in the current reel set, as interned ids. A reel set the machine's
-    // tables do not hold shows empty cells rather than reading past the strips.
+    // The reel set whose strips the window shows: the selected one (currentReelData), unless
+    // the machine's selector picks something else than strips.
+    virtual std::int32_t StripSet() const { return currentReelData; }
+    // The strip of reel r in the reel set shown (StripSet), as interned ids. A reel set the
+    // machine's tables do not hold shows empty cells rather than reading past the strips.
     const std::vector<SymbolId>& Strip(int reel) const {
         const std::int64_t index =
-            reel + static_cast<std::int64_t>(numberOfReels) * currentReelData;
+            reel + static_cast<std::int64_t>(numberOfReels) * StripSet();
         if (index < 0 || index >= static_cast<std::int64_t>(strips_.size())) return noStrip_;
         return strips_[static_cast<std::size_t>(index)];
     }
     // Writes an id into a cell and keeps the five counts right (no availability check).
     void PlaceSymbol(int reel, int row, SymbolId id);
+    // Fills the window from the strips shown (StripSet) at the current stops, counts what it
+    // shows and clears the winning cells: the roll of a machine that draws its stops its own way.
+    void ShowStops();
+    // The window of a bonus spin before its loss or line win is laid: uniform stops on the strips
+    // shown, with "bo", "mg" and "xp" replaced by line symbols.
+    virtual void RollBonusWindow();
     bool IsLineId(SymbolId id) const { return isLine_[id] != 0; }
     bool IsWildId(SymbolId id) const { return isWild_[id] != 0; }
+    // The family code of a symbol (the symbol itself when it has none).
+    SymbolId FamilyOf(SymbolId id) const { return family_[id]; }
     // The pay for `count` of a kind of a pay-table key (0 for a count below 2; the last entry
     // for a count beyond the table); 0 with one error log for a key the table lacks.
     std::int32_t PayOf(SymbolId key, int count) const { return PayOf(key, 0, count); }
@@ -351,6 +362,8 @@ private:
     SymbolId InternNew(const std::string& code);
     void BuildRollStrips();
     void RollWindow(bool bonus);
+    // The five counts from counts by slot (index 0 counts nothing).
+    void SetCounts(const std::int32_t (&counts)[6]);
     bool RollIsWin() const;
     void LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win, Decimal& secWin,
                        std::int64_t& priTrigs, std::int64_t& secTrigs, bool freespinTriggered);
@@ -423,8 +436,9 @@ private:
     // from them: every reel has a strip of at least one stop, a reel's rows fit one store and
     // the window's counts fit their bytes. Null otherwise: the general roll makes it then.
     const RollStrip* PlainRollSet() const {
-        const auto set = static_cast<std::size_t>(currentReelData);
-        if (currentReelData < 0 || set >= plainSets_.size() || plainSets_[set] == 0) return nullptr;
+        const std::int32_t shown = StripSet();
+        const auto set = static_cast<std::size_t>(shown);
+        if (shown < 0 || set >= plainSets_.size() || plainSets_[set] == 0) return nullptr;
         return &rollStrips_[set * static_cast<std::size_t>(numberOfReels)];
     }
     std::vector<std::uint8_t> plainSets_;  // by reel set: 1 when the plain roll makes it

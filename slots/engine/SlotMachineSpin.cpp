@@ -123,6 +123,14 @@ void SlotMachine::RollPlainWindow(const RollStrip* set) {
     numRubySymbols = count(kRubySlot);
 }
 
+void SlotMachine::SetCounts(const std::int32_t (&counts)[6]) {
+    numScatterSymbols = counts[kScatterSlot];
+    numFreespinSymbols = counts[kFreespinSlot];
+    numMinigameSymbols = counts[kMinigameSlot];
+    numWildSymbols = counts[kWildSlot];
+    numRubySymbols = counts[kRubySlot];
+}
+
 void SlotMachine::RollWindow(bool bonus) {
     slotWinningSymbols.Fill(0);
     scatterWinningSymbols.Fill(0);
@@ -153,15 +161,34 @@ void SlotMachine::RollWindow(bool bonus) {
             if (!bonus || slot == kScatterSlot || slot == kWildSlot) ++counts[slot];
         }
     }
-    numScatterSymbols = counts[kScatterSlot];
-    numFreespinSymbols = counts[kFreespinSlot];
-    numMinigameSymbols = counts[kMinigameSlot];
-    numWildSymbols = counts[kWildSlot];
-    numRubySymbols = counts[kRubySlot];
+    SetCounts(counts);
+}
+
+void SlotMachine::ShowStops() {
+    rolledSet_ = nullptr;
+    slotWinningSymbols.Fill(0);
+    scatterWinningSymbols.Fill(0);
+    std::int32_t counts[6] = {};
+    for (int reel = 0; reel < numberOfReels; ++reel) {
+        const std::vector<SymbolId>& strip = Strip(reel);
+        const auto length = static_cast<std::int32_t>(strip.size());
+        for (int row = 0; row < numberOfRows; ++row) {
+            const SymbolId id =
+                length > 0 ? strip[static_cast<std::size_t>((stops[reel] + row) % length)]
+                           : kNoSymbol;
+            cells_(reel, row) = id;
+            ++counts[countSlot_[id]];
+        }
+    }
+    SetCounts(counts);
+}
+
+void SlotMachine::RollBonusWindow() {
+    RollWindow(true);
 }
 
 void SlotMachine::SetBonusSpinResults() {
-    RollWindow(true);
+    RollBonusWindow();
     if (context().BonusSpinWinnings() > context().BonusSpinMaxWinnings()) {
         SetLoss();
         return;

@@ -7,6 +7,7 @@
 #include "slots/engine/SlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel2SlotMachine.h"
+#include "slots/machines/Tessel3SlotMachine.h"
 #include "slots/machines/Tessel4SlotMachine.h"
 
 namespace zentorra {
@@ -23,6 +24,7 @@ const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
         {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},
+        {MachineType::Tessel3, MakerOf<Tessel3SlotMachine>()},
         {MachineType::Tessel4, MakerOf<Tessel4SlotMachine>()},
     };
     return table;
