@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel2SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
@@ -22,6 +23,7 @@ Maker MakerOf() {
 
 const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
+        {MachineType::MysteryStacks, MakerOf<MysteryStacksSlotMachine>()},
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
         {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},
         {MachineType::Tessel3, MakerOf<Tessel3SlotMachine>()},
