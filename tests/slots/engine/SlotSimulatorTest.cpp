@@ -52,6 +52,38 @@ TEST(SlotSimulator, AShortRunGivesItsPinnedReport) {
               "free-spin return 22.5050%\n");
 }
 
+TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
+    const struct {
+        MachineType machine;
+        const char* figures;
+    } cases[] = {
+        {MachineType::Tessel2,
+         "RTP 105.3700% (95% CI 79.3889% to 131.3511%)\nhit rate 33.1500%\n"
+         "free-spin trigger rate 1.2000% (1 in 83.33)\n"
+         "base-game return 72.7100% (95% CI 58.5626% to 86.8574%)\nfree-spin return 32.6600%\n"},
+        {MachineType::Tessel3,
+         "RTP 112.6690% (95% CI 65.1199% to 160.2181%)\nhit rate 14.8500%\n"
+         "free-spin trigger rate 1.6500% (1 in 60.61)\n"
+         "base-game return 65.5490% (95% CI 34.5375% to 96.5605%)\nfree-spin return 47.1200%\n"},
+        {MachineType::Tessel4,
+         "RTP 109.1300% (95% CI 79.4895% to 138.7705%)\nhit rate 39.2000%\n"
+         "free-spin trigger rate 2.0000% (1 in 50.00)\n"
+         "base-game return 51.3900% (95% CI 43.9369% to 58.8431%)\nfree-spin return 57.7400%\n"},
+        {MachineType::MysteryStacks,
+         "RTP 86.5940% (95% CI 69.2315% to 103.9565%)\nhit rate 28.7000%\n"
+         "free-spin trigger rate 1.0000% (1 in 100.00)\n"
+         "base-game return 75.4490% (95% CI 59.1936% to 91.7044%)\nfree-spin return 11.1450%\n"},
+    };
+    for (const auto& c : cases) {
+        SimulationOptions options = Short(1);
+        options.machine = c.machine;
+        const SimulationResult result = RunSimulation(options);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_NE(result.report.find(c.figures), std::string::npos)
+            << MachineTypeName(c.machine) << "\n" << result.report;
+    }
+}
+
 TEST(SlotSimulator, ThreadedRunsAreReproducibleAndCountEverySpin) {
     const SimulationResult first = RunSimulation(Short(4));
     const SimulationResult again = RunSimulation(Short(4));
