@@ -291,6 +291,27 @@ protected:
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
 
+    // The line tally of a machine whose own line rule pays whole line bets: pay(rows, winning)
+    // values one line (its rows, one per reel) in line bets, writes its winning rows into
+    // `winning` (which holds -1 on every reel) and marks its cells; the lines from spinLineLevel
+    // on pay nothing. Only the lines that paid last time are cleared, and only those that pay
+    // take a decimal: most lines of a window pay nothing. Nothing else may write the lines'
+    // credits and rows of a machine that tallies so.
+    template <class Pay>
+    void TallyOwnLines(Pay pay) {
+        const auto reels = static_cast<std::size_t>(numberOfReels);
+        ClearListedLines();
+        const auto played = static_cast<std::size_t>(
+            std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
+        for (std::size_t index = 0; index < played; ++index) {
+            const std::int32_t paid =
+                pay(&lineRows_[index * reels], lineWinningSymbols[index].data());
+            if (paid <= 0) continue;
+            lineCreditValues[index] = Decimal(paid) * spinBetLevel;
+            paidLines_.push_back(static_cast<std::int32_t>(index));
+        }
+    }
+
     // Set by a machine that does not override GetLineValue and writes line wins only through
     // the tally: the line tally then values lines without a virtual call each (the hot path of
     // a spin). A machine with its own line rule leaves it false, and TallyLines calls its
@@ -336,6 +357,9 @@ private:
     // Marks the covered cells of a paying line as winning and lists its rows.
     void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
+    // Clears the credits and rows of the lines the last tally listed, for a tally that lists
+    // the lines it credits.
+    void ClearListedLines();
     // Values line `index` by the base line rule and lists it when it paid.
     void CreditLine(std::size_t index);
     // The lines are valued by TallyPlainLines, which lists the lines it credited.
@@ -448,7 +472,8 @@ private:
     bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }
     std::vector<RollStrip> rollStrips_;
     std::vector<std::int32_t> lineRows_;         // lines x reels, flattened
-    std::vector<std::int32_t> paidLines_;        // the lines the plain line tally left a credit on
+    std::vector<std::int32_t> paidLines_;  // the lines the last tally left a credit on ...
+    bool linesListed_ = false;             // ... when that tally listed them (plain or own lines)
     std::vector<std::uint64_t> candidateLines_;  // lineWords_ words
     std::vector<SymbolId> lineSymbolIds_;
     // The pay table resolved once into one flat array, so that valuing a line is one look-up:

@@ -205,7 +205,7 @@ bool SlotMachine::RollIsWin() const {
         return !value.IsZero() && !value.IsNegative();
     };
     if (positive(scatterCreditValue)) return true;
-    if (PlainLineTally()) {
+    if (linesListed_) {
         for (const std::int32_t index : paidLines_) {
             if (positive(lineCreditValues[index])) return true;
         }

@@ -289,18 +289,65 @@ std::string MysteryStacksSlotMachine::GetSymbol(int reel, int row) const {
 engine::Decimal MysteryStacksSlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
                                                        std::vector<std::int32_t>& winningSymbols) {
     std::fill(winningSymbols.begin(), winningSymbols.end(), -1);
-    SymbolId symbol = Cell(0, line[0]);
-    const bool wildFirst = IsWildId(symbol);
-    if (!IsLineId(symbol) && !wildFirst) return Decimal();
+    return Decimal(LinePay(ReadWindow(), line.data(), winningSymbols.data())) * spinBetLevel;
+}
+
+void MysteryStacksSlotMachine::TallyLines() {
+    const Window window = ReadWindow();
+    // Lines share their first two rows: a pair whose cells end every run at reel 1 rules out
+    // all its lines at once.
+    std::uint32_t pairsThatRun = 0;
+    for (int first = 0; first < kRows; ++first) {
+        for (int second = 0; second < kRows; ++second) {
+            if (RunsPastReel0(window, first, second)) pairsThatRun |= 1u << (first * kRows + second);
+        }
+    }
+    TallyOwnLines([&](const std::int32_t* rows, std::int32_t* winning) {
+        if ((pairsThatRun >> (rows[0] * kRows + rows[1]) & 1) == 0) return 0;
+        return LinePay(window, rows, winning);
+    });
+}
+
+bool MysteryStacksSlotMachine::RunsPastReel0(const Window& window, int firstRow, int secondRow) {
+    const auto first = static_cast<std::size_t>(firstRow);
+    const auto second = static_cast<std::size_t>(kRows + secondRow);
+    if (window.kinds[first] == kOther) return false;
+    return window.kinds[first] == kWild || window.kinds[second] == kWild ||
+           window.ids[second] == window.ids[first];
+}
+
+MysteryStacksSlotMachine::Window MysteryStacksSlotMachine::ReadWindow() const {
+    Window window;
+    for (int reel = 0; reel < kReels; ++reel) {
+        for (int row = 0; row < kRows; ++row) {
+            const SymbolId id = Cell(reel, row);
+            const auto at = static_cast<std::size_t>(reel * kRows + row);
+            window.ids[at] = id;
+            window.kinds[at] = IsWildId(id) ? kWild : IsLineId(id) ? kLine : kOther;
+        }
+    }
+    return window;
+}
+
+std::int32_t MysteryStacksSlotMachine::LinePay(const Window& window, const std::int32_t* rows,
+                                               std::int32_t* winning) {
+    const auto at = [rows](int reel) { return static_cast<std::size_t>(reel * kRows + rows[reel]); };
+    // Most lines end at reel 1, where nothing pays.
+    if (!RunsPastReel0(window, rows[0], rows[1])) return 0;
+    const bool wildFirst = window.kinds[at(0)] == kWild;
+    SymbolId symbol = window.ids[at(0)];
     int wilds = wildFirst ? 1 : 0;
+    bool wildRun = wildFirst;
     if (wildFirst) symbol = baseSymbols().wild;
     int run = 1;
-    for (; run < numberOfReels; ++run) {
-        const SymbolId cell = Cell(run, line[static_cast<std::size_t>(run)]);
-        if (IsWildId(cell)) {
+    for (; run < kReels; ++run) {
+        const std::size_t cell = at(run);
+        const std::uint8_t kind = window.kinds[cell];
+        if (kind == kWild) {
             if (wilds == run) ++wilds;
-        } else if (IsLineId(cell) && (cell == symbol || IsWildId(symbol))) {
-            symbol = cell;
+        } else if (kind == kLine && (window.ids[cell] == symbol || wildRun)) {
+            symbol = window.ids[cell];
+            wildRun = false;
         } else {
             break;
         }
@@ -309,14 +356,13 @@ engine::Decimal MysteryStacksSlotMachine::GetLineValue(const std::vector<std::in
     const std::int32_t linePay = PayOf(symbol, run);
     const bool wildsWin = wildPay > linePay;
     const std::int32_t pay = wildsWin ? wildPay : linePay;
-    if (pay <= 0) return Decimal();
+    if (pay <= 0) return 0;
     const int covered = wildsWin ? wilds : run;
     for (int reel = 0; reel < covered; ++reel) {
-        const std::int32_t row = line[static_cast<std::size_t>(reel)];
-        slotWinningSymbols(reel, row) = 1;
-        winningSymbols[static_cast<std::size_t>(reel)] = row;
+        slotWinningSymbols(reel, rows[reel]) = 1;
+        winning[reel] = rows[reel];
     }
-    return Decimal(pay) * spinBetLevel;
+    return pay;
 }
 
 void MysteryStacksSlotMachine::TallyFreespinFeature() {

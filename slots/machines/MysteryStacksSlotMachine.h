@@ -45,6 +45,7 @@ public:
     void InitMachineData() override;
     void PrepMachine() override;
     void SetSlotResults() override;
+    void TallyLines() override;
     Decimal GetLineValue(const std::vector<std::int32_t>& line,
                          std::vector<std::int32_t>& winningSymbols) override;
     void TallyFreespinFeature() override;
@@ -62,6 +63,21 @@ private:
         std::vector<std::int32_t> sums;
         void Add(RandomSet& roller, std::int32_t key, std::int32_t weight);
     };
+    static constexpr int kReels = 5, kRows = 4;
+    // What the line rule asks of the window's cells, read once for all the lines of a tally:
+    // [reel x rows + row].
+    static constexpr std::uint8_t kOther = 0, kLine = 1, kWild = 2;
+    struct Window {
+        std::array<SymbolId, kReels * kRows> ids{};
+        std::array<std::uint8_t, kReels * kRows> kinds{};
+    };
+    Window ReadWindow() const;
+    // Whether a run from reel 0's row `firstRow` takes reel 1's row `secondRow`.
+    static bool RunsPastReel0(const Window& window, int firstRow, int secondRow);
+    // The line rule in line bets over a line's rows: the better of its leading wilds and its
+    // run. Writes the winning rows into `winning` (which holds -1 on every reel) and marks the
+    // cells.
+    std::int32_t LinePay(const Window& window, const std::int32_t* rows, std::int32_t* winning);
     // Writes each reel's mystery symbol into its mystery cells.
     void TurnMysteryCells();
     void SetMysterySymbols(std::int32_t key);

@@ -24,6 +24,9 @@ constexpr std::array<std::array<std::int32_t, 3>, 27> kLines = {{
     {1, 0, 2}, {0, 0, 1}, {2, 2, 1}, {1, 2, 0}, {0, 0, 2}, {2, 2, 0},
 }};
 
+// The tally keeps a combination's paying lines in one word.
+static_assert(kLines.size() <= 32);
+
 // Strides of a combination's index: 500 = 25 x 20 stops of reels 1 and 2, 20 = reel 2's stops.
 constexpr std::int32_t kReel0Stride = 500;
 constexpr std::int32_t kReel1Stride = 20;
@@ -66,10 +69,17 @@ void Tessel3SlotMachine::InitMachineData() {
     stopWeightsBonus = Tessel3StopWeights::kBonus;
     stopWeights = {stopWeightsLow, stopWeightsMid, stopWeightsHigh, stopWeightsBonus};
     for (std::size_t table = 0; table < stopWeights.size(); ++table) {
-        std::vector<std::int32_t>& sums = runningSums_[table];
-        sums.clear();
+        DrawTable& draws = draws_[table];
+        draws.sums.clear();
+        draws.guide.clear();
         std::int32_t sum = 0;
-        for (const std::int16_t weight : stopWeights[table]) sums.push_back(sum += weight);
+        for (const std::int16_t weight : stopWeights[table]) {
+            // The entries that draws reach first, one every kGuideStep draws.
+            while (static_cast<std::int64_t>(draws.guide.size()) * kGuideStep < sum + weight) {
+                draws.guide.push_back(static_cast<std::int32_t>(draws.sums.size()));
+            }
+            draws.sums.push_back(sum += weight);
+        }
     }
 }
 
@@ -103,9 +113,15 @@ std::string Tessel3SlotMachine::CheckOwnTables() const {
 }
 
 std::int32_t Tessel3SlotMachine::CombinationOf(std::int32_t table, std::int32_t draw) const {
-    const std::vector<std::int32_t>& sums = runningSums_[static_cast<std::size_t>(table)];
-    return static_cast<std::int32_t>(std::lower_bound(sums.begin(), sums.end(), draw) -
-                                     sums.begin());
+    const DrawTable& draws = draws_[static_cast<std::size_t>(table)];
+    if (draws.sums.empty()) return 0;
+    const std::int32_t total = draws.sums.back();
+    const std::int32_t clamped = std::clamp(draw, 1, std::max(total, 1));
+    // The guide gives the entry that holds the first draw of the step; the draw lies a few
+    // entries on at most.
+    auto at = static_cast<std::size_t>(draws.guide[static_cast<std::size_t>((clamped - 1) / kGuideStep)]);
+    while (draws.sums[at] < clamped) ++at;
+    return static_cast<std::int32_t>(at);
 }
 
 void Tessel3SlotMachine::PrepMachine() {
@@ -127,64 +143,139 @@ void Tessel3SlotMachine::SetSlotResults() {
 engine::Decimal Tessel3SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
                                                  std::vector<std::int32_t>& winningSymbols) {
     std::fill(winningSymbols.begin(), winningSymbols.end(), -1);
-    SymbolId symbol = Cell(0, line[0]);
-    if (!IsLineId(symbol) && !IsWildId(symbol)) return Decimal();
-    int wilds = 0;
-    if (IsWildId(symbol)) {
-        symbol = baseSymbols().wild;
-        wilds = 1;
+    const LineWin win = LinePay(ReadWindow(), line.data());
+    Mark(win, line.data(), winningSymbols.data());
+    return Decimal(win.pay) * spinBetLevel;
+}
+
+void Tessel3SlotMachine::TallyLines() {
+    // A rolled window pays on the lines its combination is known to pay on; a window written
+    // otherwise is valued line by line.
+    const std::int32_t combination = RolledCombination();
+    if (combination >= 0) {
+        if (payingLines_.empty()) FindPayingLines();
+        const std::uint32_t paying = payingLines_[static_cast<std::size_t>(combination)];
+        const Window window = ReadWindow();
+        TallyOwnLines([&, line = 0](const std::int32_t* rows, std::int32_t* winning) mutable {
+            if ((paying >> line++ & 1) == 0) return 0;
+            const LineWin win = LinePay(window, rows);
+            Mark(win, rows, winning);
+            return win.pay;
+        });
+        return;
     }
+    const Window window = ReadWindow();
+    TallyOwnLines([&](const std::int32_t* rows, std::int32_t* winning) {
+        const LineWin win = LinePay(window, rows);
+        Mark(win, rows, winning);
+        return win.pay;
+    });
+}
+
+std::int32_t Tessel3SlotMachine::RolledCombination() const {
+    std::int32_t combination = 0;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const std::vector<SymbolId>& strip = Strip(reel);
+        const auto stop = static_cast<std::size_t>(stops[static_cast<std::size_t>(reel)]);
+        if (stop >= strip.size()) return -1;
+        for (int row = 0; row < kRows; ++row) {
+            if (Cell(reel, row) != strip[(stop + static_cast<std::size_t>(row)) % strip.size()]) {
+                return -1;
+            }
+        }
+    }
+    combination = stops[0] * kReel0Stride + stops[1] * kReel1Stride + stops[2];
+    return combination < kCombinations ? combination : -1;
+}
+
+void Tessel3SlotMachine::FindPayingLines() {
+    payingLines_.assign(static_cast<std::size_t>(kCombinations), 0);
+    const auto lines = std::min<std::size_t>(lineStrings.size(), 32);
+    for (std::int32_t combination = 0; combination < kCombinations; ++combination) {
+        const std::int32_t at[kReels] = {combination / kReel0Stride,
+                                         combination % kReel0Stride / kReel1Stride,
+                                         combination % kReel1Stride};
+        Window window;
+        for (int reel = 0; reel < kReels; ++reel) {
+            const std::vector<SymbolId>& strip = Strip(reel);
+            for (int row = 0; row < kRows; ++row) {
+                const SymbolId id =
+                    strip[static_cast<std::size_t>(at[reel] + row) % strip.size()];
+                window[static_cast<std::size_t>(reel * kRows + row)] = CellOf(id);
+            }
+        }
+        std::uint32_t& paying = payingLines_[static_cast<std::size_t>(combination)];
+        for (std::size_t line = 0; line < lines; ++line) {
+            if (LinePay(window, lineStrings[line].data()).pay > 0) paying |= 1u << line;
+        }
+    }
+}
+
+Tessel3SlotMachine::WindowCell Tessel3SlotMachine::CellOf(SymbolId id) {
+    // Interned on first use: the symbols are interned after InitMachineData.
+    if (floating_ == kNoSymbol) floating_ = Intern(floatingSymbol);
+    return {id, FamilyOf(id), IsLineId(id), IsWildId(id), IsWildId(id) || id == floating_};
+}
+
+Tessel3SlotMachine::Window Tessel3SlotMachine::ReadWindow() {
+    Window window;
+    for (int reel = 0; reel < kReels; ++reel) {
+        for (int row = 0; row < kRows; ++row) {
+            window[static_cast<std::size_t>(reel * kRows + row)] = CellOf(Cell(reel, row));
+        }
+    }
+    return window;
+}
+
+Tessel3SlotMachine::LineWin Tessel3SlotMachine::LinePay(const Window& window,
+                                                        const std::int32_t* rows) const {
+    const auto at = [&](int reel) -> const WindowCell& {
+        return window[static_cast<std::size_t>(reel * kRows + rows[reel])];
+    };
+    const WindowCell& first = at(0);
+    if (!first.line && !first.wild) return {};
+    SymbolId symbol = first.wild ? baseSymbols().wild : first.id;
+    SymbolId family = first.wild ? baseSymbols().wild : first.family;
+    bool wildRun = first.wild;
+    int wilds = first.wild ? 1 : 0;
     int run = 1;
-    for (; run < numberOfReels; ++run) {
-        const SymbolId cell = Cell(run, line[static_cast<std::size_t>(run)]);
-        if (IsWildId(cell)) {
+    for (; run < kReels; ++run) {
+        const WindowCell& cell = at(run);
+        if (cell.wild) {
             ++wilds;
-        } else if (!IsLineId(cell)) {
+        } else if (!cell.line) {
             break;
-        } else if (cell == symbol || IsWildId(symbol)) {
-            symbol = cell;
-        } else if (FamilyOf(cell) == FamilyOf(symbol)) {
-            symbol = FamilyOf(symbol);
+        } else if (cell.id == symbol || wildRun) {
+            symbol = cell.id;
+            family = cell.family;
+            wildRun = false;
+        } else if (cell.family == family) {
+            symbol = family;
         } else {
             break;
         }
     }
     // A pay row's entry for a run of n is at n - 1; PayOf counts from 2.
     const std::int32_t pay = run >= 2 ? PayOf(symbol, wilds, run + 1) : 0;
-    if (pay <= 0) return FloatingValue(line, winningSymbols);
-    for (int reel = 0; reel < run; ++reel) {
-        const std::int32_t row = line[static_cast<std::size_t>(reel)];
-        slotWinningSymbols(reel, row) = 1;
-        winningSymbols[static_cast<std::size_t>(reel)] = row;
-    }
-    return Decimal(pay) * spinBetLevel;
+    if (pay > 0) return {pay, (1u << run) - 1};
+    // The floating pay of a line whose run paid nothing: its floating symbols and wilds anywhere.
+    const int floating = at(0).floating + at(1).floating + at(2).floating;
+    if (floating == 0) return {};
+    const int lineWilds = at(0).wild + at(1).wild + at(2).wild;
+    const std::int32_t floatingPay = PayOf(floating_, lineWilds, floating + 1);
+    if (floatingPay <= 0) return {};
+    const std::uint32_t cells = (at(0).floating ? 1u : 0u) | (at(1).floating ? 2u : 0u) |
+                                (at(2).floating ? 4u : 0u);
+    return {floatingPay, cells};
 }
 
-engine::Decimal Tessel3SlotMachine::FloatingValue(const std::vector<std::int32_t>& line,
-                                                  std::vector<std::int32_t>& winningSymbols) {
-    // Interned on first use: the symbols are interned after InitMachineData.
-    if (floating_ == kNoSymbol) floating_ = Intern(floatingSymbol);
-    int floating = 0;
-    int wilds = 0;
-    for (int reel = 0; reel < numberOfReels; ++reel) {
-        const SymbolId cell = Cell(reel, line[static_cast<std::size_t>(reel)]);
-        if (IsWildId(cell)) {
-            ++wilds;
-        } else if (cell != floating_) {
-            continue;
-        }
-        ++floating;
+void Tessel3SlotMachine::Mark(const LineWin& win, const std::int32_t* rows, std::int32_t* winning) {
+    if (win.pay <= 0) return;
+    for (int reel = 0; reel < kReels; ++reel) {
+        if ((win.reels >> reel & 1) == 0) continue;
+        slotWinningSymbols(reel, rows[reel]) = 1;
+        winning[reel] = rows[reel];
     }
-    const std::int32_t pay = floating >= 1 ? PayOf(floating_, wilds, floating + 1) : 0;
-    if (pay <= 0) return Decimal();
-    for (int reel = 0; reel < numberOfReels; ++reel) {
-        const std::int32_t row = line[static_cast<std::size_t>(reel)];
-        const SymbolId cell = Cell(reel, row);
-        if (!IsWildId(cell) && cell != floating_) continue;
-        slotWinningSymbols(reel, row) = 1;
-        winningSymbols[static_cast<std::size_t>(reel)] = row;
-    }
-    return Decimal(pay) * spinBetLevel;
 }
 
 void Tessel3SlotMachine::AddFreespinScatter() {

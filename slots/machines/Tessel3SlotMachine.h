@@ -42,7 +42,7 @@ public:
     std::array<std::span<const std::int16_t>, 4> stopWeights;
 
     // The combination a draw from 1 to the table's total selects: the first entry whose running
-    // sum of weights reaches the draw.
+    // sum of weights reaches the draw (a draw outside that range counts as its nearer end).
     std::int32_t CombinationOf(std::int32_t table, std::int32_t draw) const;
     // The fault of one weight table, "" when every entry is above 0 and they sum to `total`.
     static std::string WeightsFault(std::span<const std::int16_t> weights, std::int32_t total);
@@ -53,6 +53,7 @@ public:
     void InitMachineData() override;
     void PrepMachine() override;
     void SetSlotResults() override;
+    void TallyLines() override;
     Decimal GetLineValue(const std::vector<std::int32_t>& line,
                          std::vector<std::int32_t>& winningSymbols) override;
     void AddMinigameScatter() override {}
@@ -63,12 +64,42 @@ protected:
     std::string CheckOwnTables() const override;
 
 private:
-    // The floating pay of a line whose run paid nothing.
-    Decimal FloatingValue(const std::vector<std::int32_t>& line,
-                          std::vector<std::int32_t>& winningSymbols);
+    static constexpr int kReels = 3, kRows = 3;
+    // What the line rule asks of a window cell, read once for all the lines of a tally.
+    struct WindowCell {
+        SymbolId id = kNoSymbol;
+        SymbolId family = kNoSymbol;
+        bool line = false;
+        bool wild = false;
+        bool floating = false;  // the floating symbol or a wild
+    };
+    using Window = std::array<WindowCell, kReels * kRows>;  // [reel x rows + row]
+    WindowCell CellOf(SymbolId id);
+    Window ReadWindow();
+    // A line's pay in line bets and the reels whose cells on it win (bit r for reel r).
+    struct LineWin {
+        std::int32_t pay = 0;
+        std::uint32_t reels = 0;
+    };
+    // The line rule over a line's rows: its run from reel 0, else its floating pay.
+    LineWin LinePay(const Window& window, const std::int32_t* rows) const;
+    // Marks a paying line's cells as winning and writes its rows into `winning`.
+    void Mark(const LineWin& win, const std::int32_t* rows, std::int32_t* winning);
+    // The combination the window shows as the strips have it at the stops, -1 when a cell was
+    // written since the roll.
+    std::int32_t RolledCombination() const;
+    // The lines each combination pays on, a bit a line, found once from the line rule.
+    void FindPayingLines();
+    std::vector<std::uint32_t> payingLines_;
 
-    // The running sums of each table, for the draw's search.
-    std::array<std::vector<std::int32_t>, 4> runningSums_;
+    // A table made ready for the draw: its running sums, and for every kGuideStep draws the
+    // entry that holds the first of them, so that a draw is a look-up and a step or two.
+    static constexpr std::int32_t kGuideStep = 64;
+    struct DrawTable {
+        std::vector<std::int32_t> sums;
+        std::vector<std::int32_t> guide;
+    };
+    std::array<DrawTable, 4> draws_;
     SymbolId floating_ = kNoSymbol;
 };
 
