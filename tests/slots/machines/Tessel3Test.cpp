@@ -217,6 +217,36 @@ TEST(Tessel3Lines, RunsFamiliesAndTheFloatingSymbol) {
     }
 }
 
+TEST(Tessel3Lines, ARolledWindowPaysAsTheLineRuleDoes) {
+    // A window as its stops show it is tallied from the lines its combination pays on; with the
+    // stops moved away, the same window is valued line by line.
+    auto machine = Ready();
+    const auto credits = [&machine] {
+        std::string out;
+        for (std::size_t line = 0; line < 27; ++line) {
+            out += machine->lineCreditValues[line].ToString() + ":";
+            for (const std::int32_t row : machine->lineWinningSymbols[line]) out += std::to_string(row);
+            out += " ";
+        }
+        return out;
+    };
+    for (std::int32_t i = 0; i < Tessel3SlotMachine::kCombinations; ++i) {
+        const std::int32_t stops[3] = {i / 500, i % 500 / 20, i % 20};
+        for (int reel = 0; reel < 3; ++reel) {
+            machine->stops[static_cast<std::size_t>(reel)] = stops[reel];
+            const auto& strip = machine->reelsData[static_cast<std::size_t>(reel)];
+            for (int row = 0; row < 3; ++row) {
+                machine->SetSymbol(reel, row, strip[static_cast<std::size_t>(stops[reel] + row) % strip.size()]);
+            }
+        }
+        machine->Tally();
+        const std::string rolled = credits();
+        machine->stops[1] = (stops[1] + 1) % 25;
+        machine->Tally();
+        ASSERT_EQ(rolled, credits()) << "combination " << i;
+    }
+}
+
 TEST(Tessel3Lines, TheLinesAreEveryRowOnEveryReel) {
     auto machine = Ready();
     ASSERT_EQ(machine->lineStrings.size(), 27u);
