@@ -22,7 +22,10 @@ GameRun Play(const std::filesystem::path& data, const std::string& arguments) {
                                          "' " + arguments);
 }
 
-TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
+// Plays `spins` automatic spins of a machine from a rich player and checks that every bet and
+// win is in the final balance, in the "autoplay:" line and in the stored record.
+void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked) {
+    SCOPED_TRACE(machine);
     engine::test::TempDir data;
     ASSERT_EQ(Play(data.Path(), "--headless --seconds 0.1").status, 0) << "the player is made";
     const Decimal start = Decimal::Parse("5000000000").value();  // far above the ladder's cap
@@ -33,7 +36,8 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
         ASSERT_TRUE(prefs->Flush());
     }
 
-    const GameRun run = Play(data.Path(), "--machine Tessel1 --autoplay 50 --headless");
+    const GameRun run = Play(data.Path(), "--machine " + machine + " --autoplay " +
+                                              std::to_string(spinsAsked) + " --headless");
     ASSERT_EQ(run.status, 0) << run.output;
 
     const std::regex spinLine(R"(spin (\d+): bet (\S+) win (\S+) balance (\S+))");
@@ -47,7 +51,7 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
                   Decimal::Parse((*it)[3].str()).value();
         EXPECT_EQ(Decimal::Parse((*it)[4].str()).value(), balance) << "after spin " << spins;
     }
-    EXPECT_GE(spins, 50) << "chained spins are logged too";
+    EXPECT_GE(spins, spinsAsked) << "chained spins are logged too";
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(run.output, summary,
                                   std::regex(R"(autoplay: (\d+) spins, balance (\S+) -> (\S+))")));
@@ -58,6 +62,16 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
     auto prefs = engine::Prefs::Open(data / "preferences.db");
     ASSERT_TRUE(prefs);
     EXPECT_EQ(Decimal::Parse(prefs->GetString("player_credits")).value(), balance);
+}
+
+TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
+    ExpectAutoplayAddsUp("Tessel1", 50);
+}
+
+TEST(Autoplay, EveryMachineOfThisSetPlaysAndAddsUp) {
+    for (const char* machine : {"Tessel2", "Tessel3", "Tessel4", "MysteryStacks"}) {
+        ExpectAutoplayAddsUp(machine, machine == std::string("Tessel3") ? 200 : 50);
+    }
 }
 
 TEST(Autoplay, AnUnknownMachineListsTheMachinesAndExitsWith2) {
