@@ -268,6 +268,9 @@ protected:
     }
     // Writes an id into a cell and keeps the five counts right (no availability check).
     void PlaceSymbol(int reel, int row, SymbolId id);
+    // Writes into every cell of reel r that shows `from` the symbol shown[r], keeping the five
+    // counts right: a symbol that stands for another one on this roll.
+    void ReplaceInWindow(SymbolId from, const SymbolId* shown);
     // Fills the window from the strips shown (StripSet) at the current stops, counts what it
     // shows and clears the winning cells: the roll of a machine that draws its stops its own way.
     void ShowStops();
@@ -303,11 +306,18 @@ protected:
         ClearListedLines();
         const auto played = static_cast<std::size_t>(
             std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
+        // Lines through a stack tend to pay alike: the last credit serves the next equal pay.
+        std::int32_t lastPaid = 0;
+        Decimal lastCredit;
         for (std::size_t index = 0; index < played; ++index) {
             const std::int32_t paid =
                 pay(&lineRows_[index * reels], lineWinningSymbols[index].data());
             if (paid <= 0) continue;
-            lineCreditValues[index] = Decimal(paid) * spinBetLevel;
+            if (paid != lastPaid) {
+                lastPaid = paid;
+                lastCredit = Decimal(paid) * spinBetLevel;
+            }
+            lineCreditValues[index] = lastCredit;
             paidLines_.push_back(static_cast<std::int32_t>(index));
         }
     }

@@ -239,6 +239,27 @@ void SlotMachine::TestRNGControl() {
     --rngRetriesLeft;
 }
 
+void SlotMachine::ReplaceInWindow(SymbolId from, const SymbolId* shown) {
+    std::int32_t counts[6] = {};
+    counts[kScatterSlot] = numScatterSymbols;
+    counts[kFreespinSlot] = numFreespinSymbols;
+    counts[kMinigameSlot] = numMinigameSymbols;
+    counts[kWildSlot] = numWildSymbols;
+    counts[kRubySlot] = numRubySymbols;
+    SymbolId* cell = cells_.data();
+    for (int reel = 0; reel < numberOfReels; ++reel) {
+        for (int row = 0; row < numberOfRows; ++row, ++cell) {
+            if (*cell != from) continue;
+            --counts[countSlot_[from]];
+            *cell = shown[reel];
+            ++counts[countSlot_[*cell]];
+            rolledSet_ = nullptr;
+        }
+    }
+    counts[kNoCount] = 0;
+    SetCounts(counts);
+}
+
 void SlotMachine::PlaceSymbol(int reel, int row, SymbolId id) {
     rolledSet_ = nullptr;
     CountSymbol(cells_(reel, row), -1);

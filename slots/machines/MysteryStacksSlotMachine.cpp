@@ -132,8 +132,13 @@ constexpr std::array<std::array<std::array<std::int16_t, 11>, 11>, 5> kException
 void MysteryStacksSlotMachine::KeyTable::Add(RandomSet& roller, std::int32_t key,
                                             std::int32_t weight) {
     roller.add(key, weight);
+    const std::int32_t before = sums.empty() ? 0 : sums.back();
+    // The keys that draws reach first, one every kGuideStep draws.
+    while (static_cast<std::int64_t>(guide.size()) * kGuideStep < before + weight) {
+        guide.push_back(static_cast<std::int32_t>(keys.size()));
+    }
     keys.push_back(key);
-    sums.push_back((sums.empty() ? 0 : sums.back()) + weight);
+    sums.push_back(before + weight);
 }
 
 void MysteryStacksSlotMachine::InitMachineData() {
@@ -225,8 +230,12 @@ std::string MysteryStacksSlotMachine::CheckOwnTables() const {
 
 std::int32_t MysteryStacksSlotMachine::KeyOf(bool freespin, std::int32_t draw) const {
     const KeyTable& table = freespin ? freespinKeys_ : normalKeys_;
-    const auto at = std::upper_bound(table.sums.begin(), table.sums.end(), draw);
-    return at == table.sums.end() ? 0 : table.keys[static_cast<std::size_t>(at - table.sums.begin())];
+    if (draw < 0 || table.sums.empty() || draw >= table.sums.back()) return 0;
+    // The guide gives the key that holds the first draw of the step; the draw lies a few keys
+    // on at most.
+    auto at = static_cast<std::size_t>(table.guide[static_cast<std::size_t>(draw / kGuideStep)]);
+    while (table.sums[at] <= draw) ++at;
+    return table.keys[at];
 }
 
 void MysteryStacksSlotMachine::InternMysteryIds() {
@@ -262,12 +271,7 @@ void MysteryStacksSlotMachine::PrepMachine() {
 
 void MysteryStacksSlotMachine::TurnMysteryCells() {
     InternMysteryIds();
-    for (int reel = 0; reel < numberOfReels; ++reel) {
-        const SymbolId shown = reelMystery_[static_cast<std::size_t>(reel)];
-        for (int row = 0; row < numberOfRows; ++row) {
-            if (Cell(reel, row) == mystery_) PlaceSymbol(reel, row, shown);
-        }
-    }
+    ReplaceInWindow(mystery_, reelMystery_.data());
 }
 
 void MysteryStacksSlotMachine::SetSlotResults() {

@@ -57,10 +57,13 @@ protected:
     std::string CheckOwnTables() const override;
 
 private:
-    // A roller's keys in the order added, and the running sums of their weights.
+    // A roller's keys in the order added, the running sums of their weights, and for every
+    // kGuideStep draws the key that holds the first of them.
+    static constexpr std::int32_t kGuideStep = 16;
     struct KeyTable {
         std::vector<std::int32_t> keys;
         std::vector<std::int32_t> sums;
+        std::vector<std::int32_t> guide;
         void Add(RandomSet& roller, std::int32_t key, std::int32_t weight);
     };
     static constexpr int kReels = 5, kRows = 4;
