@@ -123,6 +123,21 @@ TEST(Tessel3Weights, TotalsRangesAndPinnedEntries) {
     }
 }
 
+TEST(Tessel3Weights, ABrokenTableIsNamed) {
+    std::vector<std::int16_t> weights(10'000, 100);  // a total of 1,000,000
+    EXPECT_EQ(Tessel3SlotMachine::WeightsFault(weights, 1'000'000), "");
+    EXPECT_EQ(Tessel3SlotMachine::WeightsFault(weights, 999'600),
+              "the weights sum to 1000000, not 999600");
+    weights[17] = 0;
+    weights[18] = 200;
+    EXPECT_EQ(Tessel3SlotMachine::WeightsFault(weights, 1'000'000), "weight 17 is 0, not above 0");
+    weights[17] = -3;
+    EXPECT_EQ(Tessel3SlotMachine::WeightsFault(weights, 1'000'000), "weight 17 is -3, not above 0");
+    weights.pop_back();
+    EXPECT_EQ(Tessel3SlotMachine::WeightsFault(weights, 1'000'000),
+              "9999 weights, not one for each of the 10000 stop combinations");
+}
+
 // The walk of the draw as the table reads: subtract each weight until the draw fits one.
 std::int32_t Walk(std::span<const std::int16_t> weights, std::int32_t draw) {
     std::size_t i = 0;
