@@ -1,5 +1,6 @@
 #include "store/StoreView.h"
 
+#include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
 
 namespace zentorra {
@@ -12,6 +13,9 @@ void QueuedStoreView::Record(std::string line) {
 void QueuedStoreView::OpenStore(Consumable tab, const std::string& specialMode) {
     open = true;
     Record(std::string("OpenStore ") + ConsumableName(tab) + " " + specialMode);
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification(nullptr, notification::OnStoreOpened);
+    }
 }
 
 void QueuedStoreView::RefreshTabs() {

@@ -44,6 +44,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--autoplay", options.autoplay, "Press spin this many times on the machine")
         ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins))
         ->needs(machine);
+    cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")->needs(machine);
 }
 
 }  // namespace zentorra

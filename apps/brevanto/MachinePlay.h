@@ -3,6 +3,7 @@
 // "SlotsGame" scene loaded, and an autoplay that presses spin through the reels view and logs
 // every spin's money.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +18,19 @@ namespace zentorra {
 std::vector<std::string> PlayableMachineNames();
 std::optional<MachineType> PlayableMachine(const std::string& name);
 
+// Seeds every draw source of the spins (the machine's rolls and the engine's uniform draws).
+void SeedSpins(std::uint64_t seed);
+
 // Makes the machine current and loads "SlotsGame" in place of the first scene.
 bool EnterMachine(MachineType type);
 
-// Presses spin `spins` times, each when the view and the engine are idle, and logs
-// "spin i: bet B win W balance X" for every spin that ends, chained ones too, then the summary.
+// Taps the screen's spin button `spins` times, each once the button is enabled and nothing is
+// queued, and logs "spin i: bet B win W balance X" for every press, its win including the free
+// spins and respins it won (logged when the last of them ends), then the summary.
 class AutoplayDriver : public engine::Behaviour {
 public:
-    static constexpr double kLongestSpin = 30;
+    // A press with the free spins it won; past it the run fails.
+    static constexpr double kLongestPress = 600;
 
     explicit AutoplayDriver(int spins) : spins_(spins) {}
 
@@ -44,9 +50,10 @@ private:
     int spins_;
     int pressed_ = 0;
     int played_ = 0;
-    bool inSpin_ = false;
-    double spinStart_ = 0;
+    bool inPress_ = false;
+    double pressStart_ = 0;
     engine::Decimal price_;
+    engine::Decimal win_;
     engine::Decimal firstBalance_;
     bool done_ = false;
     bool failed_ = false;

@@ -79,7 +79,7 @@ void RunHeadless(engine::HeadlessWorld& world, double seconds) {
     world.GetEngine().SetRenderHook({});
 }
 
-// Frames as in a headless run, until the autoplay has ended (each spin ends it after 30 s at
+// Frames as in a headless run, until the autoplay has ended (each press ends it after 600 s at
 // most, so the run is bounded).
 void RunAutoplay(engine::HeadlessWorld& world, const zentorra::AutoplayDriver& driver) {
     engine::render::NullRenderer renderer;
@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
     if (machine) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
         world.StepFrames(1);
+        if (options.seed) zentorra::SeedSpins(*options.seed);
         if (!zentorra::EnterMachine(*machine)) {
             engine::log::Error("The machine " + options.machine + " cannot be entered");
             return 1;

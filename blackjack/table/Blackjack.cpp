@@ -850,6 +850,13 @@ void Blackjack::ShowGiftMessage() {
     if (player_ != nullptr && player_->level <= 4) Services().openWindow("SecretGiftTeaser", 128);
 }
 
+void Blackjack::GiveGiftMoney() {
+    if (player_ == nullptr) return;
+    player_->AddCredits(2000, "");
+    const Decimal balance = player_->credits();
+    ShowOnView("GiveGiftMoney", [&balance](blackjack::TableView& shown) { shown.CountUp(balance); });
+}
+
 void Blackjack::updateExpBar() {
     if (player_ == nullptr) return;
     lastExp_ = player_->experience();

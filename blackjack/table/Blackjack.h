@@ -109,6 +109,11 @@ public:
     void CheckTopUpChips();
     // The secret-gift teaser, for young players (reached 1 s after a level-up).
     void ShowGiftMessage();
+    // Moves the experience bar to the player's experience (also asked by the HUD).
+    void updateExpBar();
+    // 2,000 credits to the player, unsaved, and the balance display counts up to them; no step
+    // of the table calls it.
+    void GiveGiftMoney();
     void updateRankDisplay();
     void UpdateRankGoal();
     // When the rank-up effect completes: its experience, saved.
@@ -163,7 +168,6 @@ private:
     void placeChips(int stack, std::int64_t amount);
     // Labels the bet's top chip when the video double is on, once the chips have landed.
     engine::Routine checkVideoMultiplier();
-    void updateExpBar();
     void checkForRankUp(std::int64_t score);
     // Calls the view and logs its failure under the stage's message.
     void ShowOnView(const char* stage, const std::function<void(blackjack::TableView&)>& show);

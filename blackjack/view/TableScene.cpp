@@ -167,7 +167,10 @@ GameObject& MakeFlyout(GameObject& parent, std::string name, Vec3 at,
             [choose, i] { choose(i); }, kOverlayDepth + 1);
         GameObject& holder = ButtonObject(button);
         auto& info = holder.AddComponent<BetInfo>();
-        info.betLabel = holder.FindChild("Caption")->GetComponent<engine::ui::UILabel>();
+        GameObject& caption = *holder.FindChild("Caption");
+        // Left of centre, so the experience bonus on the right never runs over the amount.
+        Transform::Of(caption).SetLocalPosition({-30, 0, 0});
+        info.betLabel = caption.GetComponent<engine::ui::UILabel>();
         info.lockBg =
             &AddSprite(holder, "LockBg", {}, {290, 60}, {0, 0, 0, 0.5F}, kOverlayDepth + 3)
                  .gameObject();
@@ -311,6 +314,10 @@ void SceneTableView::ChipsToPlayer(int stack) {
 
 void SceneTableView::ShowChipScore(std::int64_t amount) {
     if (hud) hud->ShowChipScore(amount);
+}
+
+void SceneTableView::CountUp(const engine::Decimal& amount) {
+    if (hud) hud->CountUp(amount);
 }
 
 void SceneTableView::ShowInsuranceWin(std::int64_t amount) {
@@ -601,7 +608,8 @@ void BuildPanels(GameObject& top, Built& built) {
 
     GameObject& topUp = AddChild(top, "TopUpChipsSlideDown");
     PlaceFor(screen, topUp, {0, 400, 0}, {0, 790, 0});
-    AddSprite(topUp, "Back", {}, {760, 70}, {0.6F, 0.1F, 0.1F, 0.95F}, kOverlayDepth + 40);
+    // Opaque: in landscape the prompt lies over the rules line.
+    AddSprite(topUp, "Back", {}, {760, 70}, {0.6F, 0.1F, 0.1F, 1}, kOverlayDepth + 40);
     auto& topUpText = AddLabel(topUp, "Text", {}, 28, 0, kOverlayDepth + 41);
     topUpText.SetText(TableText("TOP UP"));
     topUpText.SetColor(kWhite);
@@ -692,14 +700,15 @@ void BuildControls(GameObject& top, Built& built) {
     auto& betAllInfo = ButtonObject(betAll).AddComponent<BetAllInfo>();
     betAllInfo.buttonLabel =
         ButtonObject(betAll).FindChild("Caption")->GetComponent<engine::ui::UILabel>();
-    auto& betAllLevel =
-        AddLabel(ButtonObject(betAll), "Level", {120, 0, 0}, 22, 0, kOverlayDepth + 4);
-    betAllLevel.SetColor({0.1F, 0.35F, 0.8F, 1});
-    betAllInfo.levelLabel = &betAllLevel;
     auto& betAllLock =
         AddLabel(ButtonObject(betAll), "Lock", {-110, 0, 0}, 22, 0, kOverlayDepth + 4);
     betAllLock.SetText("LOCK");
     betAllInfo.levelLock = &betAllLock.gameObject();
+    // The unlock level belongs to the lock badge: an unlocked item shows no level.
+    auto& betAllLevel =
+        AddLabel(betAllLock.gameObject(), "Level", {45, 0, 0}, 22, 0, kOverlayDepth + 4);
+    betAllLevel.SetColor({0.1F, 0.35F, 0.8F, 1});
+    betAllInfo.levelLabel = &betAllLevel;
     hud.betAllInfo = &betAllInfo;
 
     GameObject* maxSlot = nullptr;

@@ -40,6 +40,7 @@ public:
     void ChipsToPlayer(int stack) override;
     void ShowChipScore(std::int64_t amount) override;
     void ShowInsuranceWin(std::int64_t amount) override;
+    void CountUp(const engine::Decimal& amount) override;
     void ShowSideBetPanel(bool show) override;
     void ShowDoubleLabel(int stack) override;
 

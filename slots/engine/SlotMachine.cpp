@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/SlotRandom.h"
+#include "slots/engine/MachineScreenHooks.h"
 
 namespace zentorra {
 namespace {
@@ -83,7 +84,7 @@ std::string SlotMachine::TableFault() const {
         }
     }
     // A run of a line symbol or of wilds covers up to every reel.
-    const auto needed = static_cast<std::size_t>(std::max(numberOfReels - PayCountBase() + 1, 0));
+    const auto needed = static_cast<std::size_t>(std::max(numberOfReels - payIndexBase + 1, 0));
     for (const auto& strip : reelsData) {
         for (const std::string& code : strip) {
             if (!ParsesAsWholeNumber(code) && !IsWild(code)) continue;
@@ -401,6 +402,7 @@ void SlotMachine::SetLineLevel(std::int32_t lines) {
     if (context().BetSelectionLocked()) return;
     const std::int32_t modulus = numberOfLines() + 1;
     lineLevelSelection = std::max(((lines % modulus) + modulus) % modulus, 1);
+    UpdateBetInfoLabels();
 }
 
 bool SlotMachine::IsLineSymbol(std::string_view code) const {

@@ -92,6 +92,8 @@ public:
     std::vector<std::vector<std::int32_t>> lineStrings;
     std::vector<std::vector<std::string>> reelsData;
     std::map<std::string, std::vector<std::int32_t>, std::less<>> payoutData;
+    // payoutData[code][i] pays i + payIndexBase matching symbols (the help's paytable reads it).
+    std::int32_t payIndexBase = 2;
     std::map<std::string, std::string, std::less<>> symbolFamilies;
     std::vector<std::vector<std::int32_t>> stairwayData;
     std::vector<std::string> lineSymbols;
@@ -237,8 +239,6 @@ public:
     // row for every line symbol and wild on a strip that covers every count a run can reach,
     // then the machine's own tables (CheckOwnTables).
     std::string TableFault() const;
-    // The first count a pay row pays for: pays[count - PayCountBase()].
-    virtual std::int32_t PayCountBase() const { return 2; }
     // Rolls that the last spin's control loop took.
     int controlRolls() const { return controlRolls_; }
 

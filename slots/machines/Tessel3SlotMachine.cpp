@@ -49,6 +49,7 @@ void Tessel3SlotMachine::InitMachineData() {
     for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
     // Pays for 1, 2 and 3 of a kind; a key with "wi" once or twice pays a run holding as many
     // wilds.
+    payIndexBase = 1;
     payoutData = {
         {"03", {0, 0, 0}},      {"04", {2, 5, 15}},       {"04wi", {0, 10, 30}},
         {"04wiwi", {0, 0, 60}}, {"05", {0, 0, 20}},       {"05wi", {0, 0, 40}},

@@ -49,7 +49,6 @@ public:
 
     Decimal betBaseMult() const override { return Decimal(50); }
     Decimal scatterPayoutMult() const override { return Decimal(1); }
-    std::int32_t PayCountBase() const override { return 1; }
     void InitMachineData() override;
     void PrepMachine() override;
     void SetSlotResults() override;

@@ -22,9 +22,11 @@ GameRun Play(const std::filesystem::path& data, const std::string& arguments) {
                                          "' " + arguments);
 }
 
-// Plays `spins` automatic spins of a machine from a rich player and checks that every bet and
-// win is in the final balance, in the "autoplay:" line and in the stored record.
-void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked) {
+// Plays `spinsAsked` automatic spins of a machine from a rich player (with `options` besides)
+// and checks that every bet and win is in the final balance, in the "autoplay:" line and in the
+// stored record; `output` receives what the game wrote.
+void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked, const std::string& options,
+                          std::string& output) {
     SCOPED_TRACE(machine);
     engine::test::TempDir data;
     ASSERT_EQ(Play(data.Path(), "--headless --seconds 0.1").status, 0) << "the player is made";
@@ -37,7 +39,9 @@ void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked) {
     }
 
     const GameRun run = Play(data.Path(), "--machine " + machine + " --autoplay " +
-                                              std::to_string(spinsAsked) + " --headless");
+                                              std::to_string(spinsAsked) + " " + options +
+                                              " --headless");
+    output = run.output;
     ASSERT_EQ(run.status, 0) << run.output;
 
     const std::regex spinLine(R"(spin (\d+): bet (\S+) win (\S+) balance (\S+))");
@@ -51,7 +55,7 @@ void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked) {
                   Decimal::Parse((*it)[3].str()).value();
         EXPECT_EQ(Decimal::Parse((*it)[4].str()).value(), balance) << "after spin " << spins;
     }
-    EXPECT_GE(spins, spinsAsked) << "chained spins are logged too";
+    EXPECT_EQ(spins, spinsAsked) << "one line a press, its free spins and respins included";
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(run.output, summary,
                                   std::regex(R"(autoplay: (\d+) spins, balance (\S+) -> (\S+))")));
@@ -65,12 +69,23 @@ void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked) {
 }
 
 TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
-    ExpectAutoplayAddsUp("Tessel1", 50);
+    std::string output;
+    ExpectAutoplayAddsUp("Tessel1", 200, "--seed 7", output);
+    // This seed wins free spins: the press that won them is logged after its run.
+    const std::size_t freeSpins = output.find("free spins: ");
+    ASSERT_NE(freeSpins, std::string::npos) << output;
+    std::smatch after;
+    const std::string rest = output.substr(freeSpins);
+    ASSERT_TRUE(std::regex_search(rest, after,
+                                  std::regex(R"(spin (\d+): bet (\S+) win (\S+) balance (\S+))")));
+    EXPECT_GT(Decimal::Parse(after[3].str()).value(), Decimal()) << "its win includes the run";
 }
 
 TEST(Autoplay, EveryMachineOfThisSetPlaysAndAddsUp) {
     for (const char* machine : {"Tessel2", "Tessel3", "Tessel4", "MysteryStacks"}) {
-        ExpectAutoplayAddsUp(machine, machine == std::string("Tessel3") ? 200 : 50);
+        std::string output;
+        ExpectAutoplayAddsUp(machine, machine == std::string("Tessel3") ? 200 : 50, "--seed 1",
+                             output);
     }
 }
 

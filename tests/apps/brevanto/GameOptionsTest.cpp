@@ -60,6 +60,11 @@ TEST(GameOptions, KeepTheirValuesForARun) {
     EXPECT_EQ(autoplay.error, "");
     EXPECT_EQ(autoplay.options.machine, "Tessel1");
     EXPECT_EQ(autoplay.options.autoplay, 50);
+    EXPECT_FALSE(autoplay.options.seed);
+
+    const Parsed seeded = Parse({"--machine", "Tessel1", "--autoplay", "5", "--seed", "7"});
+    EXPECT_EQ(seeded.error, "");
+    EXPECT_EQ(seeded.options.seed, std::optional<std::uint64_t>(7));
 }
 
 TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
@@ -77,6 +82,7 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
         {{"--product", "poker"}, "--product: 'poker' is no product: blackjack or slots"},
         {{"--product", "0"}, "--product: '0' is no product: blackjack or slots"},
         {{"--autoplay", "5"}, "--autoplay requires --machine"},
+        {{"--seed", "5"}, "--seed requires --machine"},
         {{"--machine", "Tessel1", "--autoplay", "0"},
          "--autoplay: '0' is not a number from 1 to 1000000"},
         {{"--machine", ""}, "--machine: needs a machine name, not an empty text"},

@@ -12,6 +12,7 @@
 #include "app/AppTestSupport.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
 #include "blackjack/BlackjackScenes.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/table/TableServices.h"
@@ -19,6 +20,7 @@
 #include "blackjack/view/TableScene.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
@@ -30,6 +32,8 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "platform/Adverts.h"
+#include "progression/features/FeatureCreeper.h"
+#include "ui/WindowBuilder.h"
 
 namespace zentorra::testing {
 namespace {
@@ -290,6 +294,53 @@ TEST_F(TableSceneTest, DataReadyShowsThePlayersLevelAndKeepsIt) {
     hud.OnDataReady();
     EXPECT_EQ(blackjack::ResourceManager::firstLevelOnLoad(), 12);
     EXPECT_EQ(hud.expLevel->text(), "12");
+}
+
+TEST_F(TableSceneTest, AHandHidesWhatGivesWayAndALockedFeatureEndsTheWalk) {
+    auto& hud = *blackjack::ResourceManager::Instance();
+    engine::GameObject& first = windows::AddChild(hud.gameObject(), "First");
+    engine::GameObject& clubs = windows::AddChild(hud.gameObject(), "Clubs");
+    engine::GameObject& last = windows::AddChild(hud.gameObject(), "Last");
+    clubs.AddComponent<FeatureCreeper>().featureName = "CLUBS";  // unlocked at level 8
+    world.StepFrames(2);
+    hud.disableWhilePlaying = {&first, &clubs, &last};
+
+    App::Player()->level = 7;
+    last.SetActive(false);
+    hud.HandleHand(false);
+    EXPECT_TRUE(first.ActiveSelf());
+    EXPECT_FALSE(clubs.ActiveSelf()) << "a locked feature stays hidden after the hand";
+    EXPECT_FALSE(last.ActiveSelf()) << "the walk stopped at the locked feature";
+
+    App::Player()->level = 10;
+    hud.HandleHand(true);
+    for (const engine::GameObject* object : {&first, &clubs, &last}) {
+        EXPECT_FALSE(object->ActiveSelf()) << object->Name();
+    }
+    hud.HandleHand(false);
+    for (const engine::GameObject* object : {&first, &clubs, &last}) {
+        EXPECT_TRUE(object->ActiveSelf()) << object->Name();
+    }
+}
+
+TEST_F(TableSceneTest, AGiftCountsUpInRealTimeAndSettlesOnTheBalanceLessWhatIsHeldBack) {
+    auto& hud = *blackjack::ResourceManager::Instance();
+    hud.progressMaxDelta = 1;
+    hud.previousAmount = engine::Decimal(100000);
+    PlayerStatsUIDeductibles::AddCreditsDeduction(500);
+    engine::Time::SetTimeScale(0.25);
+    table().GiveGiftMoney();
+    EXPECT_EQ(App::Player()->credits(), engine::Decimal(102000));
+    world.RunFor(0.5);
+    table().GiveGiftMoney();  // a second gift restarts the count
+    world.RunFor(0.9);
+    EXPECT_TRUE(hud.IsCountingUp());
+    EXPECT_EQ(hud.previousAmount, engine::Decimal(100000));
+    world.RunFor(0.2);
+    EXPECT_FALSE(hud.IsCountingUp()) << "the count runs on real time, not the table's";
+    EXPECT_EQ(hud.previousAmount, engine::Decimal(103500));
+    engine::Time::SetTimeScale(1);
+    PlayerStatsUIDeductibles::RemoveCreditsDeduction(500);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ namespace {
 
 using State = ReelsManager::SpinState;
 
-class MachineReelsTest : public testing::AppFixture {
+// One machine scene per machine type: a fresh world each.
+class MachineReelsTest : public testing::AppFixture,
+                         public ::testing::WithParamInterface<MachineType> {
 protected:
     void Enter(MachineType type) {
         engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });
@@ -38,8 +40,9 @@ protected:
     }
 };
 
-TEST_F(MachineReelsTest, EachWindowShapeShowsExactlyTheMachinesCellsAfterASpin) {
-    for (const MachineType type : {MachineType::Tessel3, MachineType::Tessel4, MachineType::MysteryStacks}) {
+TEST_P(MachineReelsTest, TheWindowShowsExactlyTheMachinesCellsAfterASpin) {
+    {
+        const MachineType type = GetParam();
         Enter(type);
         ReelsManager& manager = *ReelsManager::Instance();
         const SlotMachine& machine = *SlotsEngine::Instance()->machine();
@@ -85,6 +88,13 @@ TEST_F(MachineReelsTest, EachWindowShapeShowsExactlyTheMachinesCellsAfterASpin) 
         EXPECT_NEAR((first.y + last.y) / 2, origin.y, 1e-3) << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, MachineReelsTest,
+                         ::testing::Values(MachineType::Tessel3, MachineType::Tessel4,
+                                           MachineType::MysteryStacks),
+                         [](const ::testing::TestParamInfo<MachineType>& param) {
+                             return MachineTypeName(param.param);
+                         });
 
 }  // namespace
 }  // namespace zentorra
