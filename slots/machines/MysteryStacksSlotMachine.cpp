@@ -333,7 +333,7 @@ MysteryStacksSlotMachine::Window MysteryStacksSlotMachine::ReadWindow() const {
     return window;
 }
 
-std::int32_t MysteryStacksSlotMachine::LinePay(const Window& window, const std::int32_t* rows,
+inline std::int32_t MysteryStacksSlotMachine::LinePay(const Window& window, const std::int32_t* rows,
                                                std::int32_t* winning) {
     const auto at = [rows](int reel) { return static_cast<std::size_t>(reel * kRows + rows[reel]); };
     // Most lines end at reel 1, where nothing pays.
