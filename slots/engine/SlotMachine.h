@@ -256,7 +256,7 @@ protected:
     const BaseSymbols& baseSymbols() const { return base_; }
     SymbolId Cell(int reel, int row) const { return cells_(reel, row); }
     // The reel set whose strips the window shows: the selected one (currentReelData), unless
-    // the machine's selector picks something else than strips.
+    // the machine's selector picks something other than strips (a table of stop weights).
     virtual std::int32_t StripSet() const { return currentReelData; }
     // The strip of reel r in the reel set shown (StripSet), as interned ids. A reel set the
     // machine's tables do not hold shows empty cells rather than reading past the strips.
