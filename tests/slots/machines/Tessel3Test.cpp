@@ -303,10 +303,22 @@ TEST(Tessel3Features, ABonusSpinRollsThreeReels) {
     testing::FakeSpinContext context;
     auto machine = Ready();
     machine->BindContext(context);
+    // Whether some line shows one line symbol on all three reels.
+    const auto plantedLine = [&machine] {
+        for (const auto& line : machine->lineStrings) {
+            const std::string& first = machine->slotResults(0, line[0]);
+            if (machine->slotResults(1, line[1]) == first && machine->slotResults(2, line[2]) == first)
+                return true;
+        }
+        return false;
+    };
+    int planted = 0;
     for (int spin = 0; spin < 200; ++spin) {
-        context.unitDraws = {spin % 2 == 0 ? 0.9f : 0.1f};
+        const bool win = spin % 2 == 0;
+        const bool capped = spin % 5 == 0;
+        context.unitDraws = {win ? 0.9f : 0.1f};
         context.unitIndex = 0;
-        context.bonusWinnings = spin % 5 == 0 ? Decimal(5000) : Decimal();
+        context.bonusWinnings = capped ? Decimal(5000) : Decimal();
         machine->InsertToken(SpinType::BONUS, 1, 1);
         machine->RunMachineReelsSpinning();
         for (int reel = 0; reel < 3; ++reel) {
@@ -315,7 +327,14 @@ TEST(Tessel3Features, ABonusSpinRollsThreeReels) {
                 EXPECT_TRUE(code != "bo" && code != "xp" && !code.empty()) << spin << ": " << code;
             }
         }
+        // A coin toss won below the cap lays a line of three; past the cap nothing is laid.
+        if (win && !capped) {
+            EXPECT_TRUE(plantedLine()) << spin;
+            ++planted;
+        }
+        EXPECT_EQ(machine->numFreespinSymbols, 0) << spin;
     }
+    EXPECT_GT(planted, 0);
 }
 
 }  // namespace
