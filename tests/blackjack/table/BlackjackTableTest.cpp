@@ -34,7 +34,7 @@ using HR = blackjack::HandResult;
 
 // Codes of the first deck, suit 0.
 constexpr CardCode A = 0, C2 = 1, C3 = 2, C4 = 3, C5 = 4, C6 = 5, C7 = 6, C8 = 7, C9 = 8, C10 = 9,
-                   J = 10, Q = 11, K = 12;
+                   Q = 11, K = 12;
 
 // The flow's own steps; chip moves run beside them.
 bool IsFlowStep(std::string_view name) {
