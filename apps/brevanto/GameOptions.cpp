@@ -25,7 +25,7 @@ CLI::Validator ProductName() {
 }  // namespace
 
 void AddGameOptions(CLI::App& cli, GameOptions& options) {
-    cli.add_option("--product", options.product, "The product to start (default: blackjack)")
+    cli.add_option("--product", options.product, "The product to start (default: slots)")
         ->transform(ProductName());
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--seconds", options.seconds, "How long a headless run lasts, in game seconds")

@@ -7,18 +7,17 @@
 #include "app/player/Player.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
-#include "engine/scene/SceneManager.h"
+#include "lobby/LevelManager.h"
+#include "lobby/LobbyScenes.h"
+#include "lobby/QMRWrapper.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
-#include "slots/screen/SlotsGameScene.h"
 
 namespace zentorra {
 
 namespace {
-
-constexpr int kLastMachineType = 23;
 
 engine::Decimal Balance() {
     const Player* player = App::Player();
@@ -27,28 +26,26 @@ engine::Decimal Balance() {
 
 }  // namespace
 
-std::vector<std::string> PlayableMachineNames() {
+std::vector<std::string> ListedMachineNames() {
     std::vector<std::string> names;
-    for (int value = 1; value <= kLastMachineType; ++value) {
-        const auto type = static_cast<MachineType>(value);
-        if (SlotMachine::HasMachineClass(type)) names.push_back(MachineTypeName(type));
+    if (const LevelManager* manager = LevelManager::Instance()) {
+        for (const auto& level : manager->levels) names.push_back(level->levelName);
     }
     return names;
 }
 
-std::optional<MachineType> PlayableMachine(const std::string& name) {
-    const auto type = ParseMachineType(name);
-    if (!type || !SlotMachine::HasMachineClass(*type)) return std::nullopt;
-    return type;
+bool IsListedMachine(const std::string& name) {
+    const LevelManager* manager = LevelManager::Instance();
+    return manager != nullptr && LevelManager::FindLevelDefInArray(name, manager->levels) != nullptr;
 }
 
-bool EnterMachine(MachineType type) {
-    SlotsEngine* slots = SlotsEngine::Instance();
-    if (slots == nullptr) return false;
-    BrevantoGame::levelName = MachineTypeName(type);
-    if (!slots->SetMachine(type, 1)) return false;
-    engine::SceneManager::RegisterScene(kSlotsGameScene, BuildSlotsGameScene);
-    return engine::SceneManager::LoadScene(kSlotsGameScene);
+bool EnterMachine(const std::string& name) {
+    LevelManager* manager = LevelManager::Instance();
+    if (manager == nullptr || !IsListedMachine(name) || !manager->SetCurrentLevel(name, true)) {
+        return false;
+    }
+    QMRWrapper::LoadLevel(LobbyScenes::kMachineScene);
+    return true;
 }
 
 void AutoplayDriver::Awake() {

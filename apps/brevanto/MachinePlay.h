@@ -13,12 +13,12 @@
 
 namespace zentorra {
 
-// The machines that have a machine class, by their names (as brevanto-sim takes them).
-std::vector<std::string> PlayableMachineNames();
-std::optional<MachineType> PlayableMachine(const std::string& name);
+// The machines of the lobby's catalogue, by their names.
+std::vector<std::string> ListedMachineNames();
+bool IsListedMachine(const std::string& name);
 
-// Makes the machine current and loads "SlotsGame" in place of the first scene.
-bool EnterMachine(MachineType type);
+// Makes the listed machine current through the level manager and switches to "SlotsGame".
+bool EnterMachine(const std::string& name);
 
 // Presses spin `spins` times, each when the view and the engine are idle, and logs
 // "spin i: bet B win W balance X" for every spin that ends, chained ones too, then the summary.

@@ -4,6 +4,7 @@
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
+#include "lobby/LobbyScenes.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "ui/Monolith.h"
@@ -11,16 +12,29 @@
 namespace zentorra {
 namespace {
 
-void BuildSlotsLobby() {
+// What each of the product's scenes holds: the generic application object, the window system
+// and the feature locker.
+void BuildProductObjects() {
     CreateApplicationObject<App>();
     Monolith::Instance();
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
 }
 
+void BuildSlotsLobby() {
+    BuildProductObjects();
+    LobbyScenes::BuildSlotLobby();
+}
+
+void BuildMachine() {
+    BuildProductObjects();
+    LobbyScenes::BuildMachineScene();
+}
+
 void RegisterSlotsScenes() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
-    engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
+    engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, BuildSlotsLobby);
+    engine::SceneManager::RegisterScene(LobbyScenes::kMachineScene, BuildMachine);
 }
 
 }  // namespace

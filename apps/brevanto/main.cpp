@@ -170,18 +170,7 @@ int main(int argc, char** argv) {
     if (options.TakesScreenshot()) {
         UseDummyVideoWithoutDisplay();
     }
-    std::optional<zentorra::MachineType> machine;
-    if (!options.machine.empty()) {
-        machine = zentorra::PlayableMachine(options.machine);
-        if (!machine) {
-            std::string names;
-            for (const std::string& name : zentorra::PlayableMachineNames()) names += " " + name;
-            std::fprintf(stderr, "unknown machine '%s'; the machines:%s\n", options.machine.c_str(),
-                         names.c_str());
-            return 2;
-        }
-        options.product = zentorra::Product::Slots;
-    }
+    if (!options.machine.empty()) options.product = zentorra::Product::Slots;
 
     // Purchases are journaled in the store: a committed flush must survive a power loss.
     auto prefs =
@@ -203,11 +192,20 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(0);
     int status = 0;
     zentorra::AutoplayDriver* autoplay = nullptr;
-    if (machine) {
+    if (!options.machine.empty()) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
         world.StepFrames(1);
-        if (!zentorra::EnterMachine(*machine)) {
+        if (!zentorra::IsListedMachine(options.machine)) {
+            std::string names;
+            for (const std::string& name : zentorra::ListedMachineNames()) names += " " + name;
+            std::fprintf(stderr, "unknown machine '%s'; the machines:%s\n", options.machine.c_str(),
+                         names.c_str());
+            world.Quit();
+            return 2;
+        }
+        if (!zentorra::EnterMachine(options.machine)) {
             engine::log::Error("The machine " + options.machine + " cannot be entered");
+            world.Quit();
             return 1;
         }
         world.StepFrames(1);
