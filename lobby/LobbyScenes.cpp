@@ -4,7 +4,13 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Screen.h"
 #include "lobby/LevelManager.h"
+#include "engine/fx/HingeJoint.h"
+#include "engine/ui/UIEventListener.h"
+#include "lobby/menus/BLLCreator.h"
 #include "lobby/menus/ButtonBackToMenu.h"
+#include "lobby/menus/LobbyTile.h"
+#include "lobby/menus/UnlockLocationDialog.h"
+#include "ui/carousel/UICarousel.h"
 #include "lobby/menus/LobbyWidgets.h"
 #include "slots/screen/SlotsGameScene.h"
 
@@ -31,7 +37,54 @@ void BuildMachineScene() {
 }
 
 void BuildSlotLobby() {
-    LevelManager::Instance();
+    using lobby_widgets::Button;
+    using lobby_widgets::Child;
+    using lobby_widgets::Label;
+    using lobby_widgets::Sprite;
+    RegisterLobbyTileTemplate();
+    engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
+    engine::GameObject& top = root.gameObject();
+    const auto height = static_cast<float>(root.manualHeight());
+    Sprite(top, "Background", {}, {height * 4, height * 2}, {0.12f, 0.06f, 0.2f, 1}, -10);
+    Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5).SetText("BREVANTO");
+
+    LevelManager* manager = LevelManager::Instance();
+    auto& message = Label(top, "LockedMessage", {0, -height / 2 + 40, 0}, 26, 30);
+    message.gameObject().SetActive(false);
+    if (manager != nullptr) manager->lockedMessage = &message;
+
+    engine::GameObject& wheel = Child(top, "Carousel", {0, -10, 0});
+    auto& hinge = wheel.AddComponent<engine::fx::HingeJoint>();
+    auto& carousel = wheel.AddComponent<UICarousel>();
+    carousel.hingeJoint = &hinge;
+
+    // The unlock dialog, shown by the window queue when a locked tile offers it.
+    engine::GameObject& dialogObject = Child(top, "UnlockLocationDialog", {0, 0, 0});
+    Sprite(dialogObject, "Dim", {}, {height * 4, height * 2}, {0, 0, 0, 0.6f}, 40);
+    Sprite(dialogObject, "Window", {}, {520, 320}, {0.2f, 0.12f, 0.3f, 1}, 41);
+    Label(dialogObject, "Caption", {0, 110, 0}, 28, 42).SetText("UNLOCK NOW?");
+    auto& dialog = dialogObject.AddComponent<UnlockLocationDialog>();
+    dialog.gameLogoSprite = &Label(dialogObject, "Machine", {0, 60, 0}, 34, 42);
+    Label(dialogObject, "LevelCaption", {-60, 10, 0}, 22, 42).SetText("LEVEL");
+    dialog.unlockLevelLabel = &Label(dialogObject, "Level", {30, 10, 0}, 26, 42);
+    dialog.priceLabel = &Label(dialogObject, "Price", {0, -35, 0}, 30, 42);
+    engine::GameObject& unlock = Button(dialogObject, "UnlockButton", "UNLOCK", {-110, -110, 0},
+                                        {180, 56}, {0.1f, 0.7f, 0.3f, 1});
+    engine::GameObject& close = Button(dialogObject, "CloseButton", "CLOSE", {110, -110, 0},
+                                       {180, 56}, {0.6f, 0.2f, 0.25f, 1});
+    const engine::Ref<UnlockLocationDialog> dialogRef(&dialog);
+    engine::ui::UIEventListener::Get(unlock).onClick.Add([dialogRef](engine::GameObject&) {
+        if (dialogRef) dialogRef->OnUnlockButtonPress();
+    });
+    engine::ui::UIEventListener::Get(close).onClick.Add([dialogRef](engine::GameObject&) {
+        if (dialogRef) dialogRef->Close();
+    });
+    dialogObject.SetActive(false);
+
+    auto& creator = wheel.AddComponent<BLLCreator>();
+    creator.carousel = &carousel;
+    creator.menuItemPrefab = kLobbyTileTemplate;
+    creator.unlockLocationDialog = &dialog;
 }
 
 }  // namespace zentorra::LobbyScenes

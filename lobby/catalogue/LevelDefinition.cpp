@@ -61,11 +61,15 @@ void LevelDefinition::SetupTimeDate() {
 bool LevelDefinition::IsAvailableRightNow() const {
     if (!enabled) return false;
     const Player* player = App::Player();
-    if (player == nullptr || player->level < unlockLevel) return false;
+    if (player == nullptr || (player->level < unlockLevel && !IsUnlockedByPurchase())) return false;
     const engine::DateTime now = UtcNow();
     if (isTimedRelease && now < releaseDateTime) return false;
     if (isLimitedTime && now > expirationDateTime) return false;
     return isVersionOK() && !isPlaceHolder;
+}
+
+bool LevelDefinition::IsUnlockedByPurchase() const {
+    return engine::Prefs::Current().GetInt(kPurchasedUnlockKey + levelName) == 1;
 }
 
 std::optional<std::int64_t> LevelDefinition::ClientVersionNumber(const std::string& version) {

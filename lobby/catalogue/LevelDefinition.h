@@ -84,6 +84,10 @@ public:
     // Schedules the release notification, once per machine name and installation.
     void SendNotification() const;
 
+    // A machine unlocked for credits before its level: the key + levelName, 1.
+    static constexpr const char* kPurchasedUnlockKey = "machine_unlocked_";
+    bool IsUnlockedByPurchase() const;
+
     // The lobby's rule: shown in the lobby, enabled after the time set-up, and the version
     // listed.
     bool IsListed() const { return showInLobby && enabled && isVersionOK(); }
