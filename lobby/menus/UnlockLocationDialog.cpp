@@ -41,7 +41,7 @@ void UnlockLocationDialog::SetUnlockWindow(const std::string& locationName, std:
 void UnlockLocationDialog::OnUnlockButtonPress() {
     Player* player = App::Player();
     ButtonLevelLoader* tile = nullptr;
-    for (auto* candidate : engine::FindObjectsOfType<ButtonLevelLoader>()) {
+    for (auto* candidate : engine::FindObjectsOfType<ButtonLevelLoader>(true)) {
         if (candidate->GetLevelName() == location) {
             tile = candidate;
             break;
