@@ -57,6 +57,7 @@ void BuildSlotLobby() {
     auto& hinge = wheel.AddComponent<engine::fx::HingeJoint>();
     auto& carousel = wheel.AddComponent<UICarousel>();
     carousel.hingeJoint = &hinge;
+    carousel.widthPadding = 60;
 
     // The unlock dialog, shown by the window queue when a locked tile offers it.
     engine::GameObject& dialogObject = Child(top, "UnlockLocationDialog", {0, 0, 0});

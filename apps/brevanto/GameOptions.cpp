@@ -38,12 +38,13 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--frames", options.frames, "How many frames a screenshot run renders")
         ->check(cli::InRange(1, GameOptions::kMostFrames))
         ->needs(screenshot);
-    auto* machine = cli.add_option("--machine", options.machine,
+    cli.add_option("--machine", options.machine,
                                    "Play this slot machine's screen directly (e.g. Tessel1)")
                         ->check(cli::NotEmpty("a machine name"));
-    cli.add_option("--autoplay", options.autoplay, "Press spin this many times on the machine")
-        ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins))
-        ->needs(machine);
+    cli.add_option("--autoplay", options.autoplay,
+                   "Press spin this many times on the machine; without --machine, enter the "
+                   "lobby's front machine, play and come back")
+        ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins));
 }
 
 }  // namespace zentorra

@@ -10,6 +10,12 @@
 #include "lobby/LevelManager.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/QMRWrapper.h"
+#include "lobby/menus/ButtonBackToMenu.h"
+#include "engine/core/Find.h"
+#include "engine/core/Lifetime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIInput.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
@@ -57,7 +63,7 @@ void AutoplayDriver::Awake() {
 }
 
 void AutoplayDriver::Update() {
-    if (done_) return;
+    if (Done()) return;
     if (inSpin_) {
         if (engine::Time::time() - spinStart_ > kLongestSpin) {
             Finish(true, fmt::format("autoplay: spin {} did not end within {} s", played_ + 1,
@@ -103,13 +109,61 @@ void AutoplayDriver::OutOfCredits() {
            fmt::format("autoplay: no affordable bet at a balance of {}", Balance().ToString()));
 }
 
-void AutoplayDriver::Finish(bool failed, const std::string& line) {
+void ScriptedRun::Finish(bool failed, const std::string& line) {
     done_ = true;
     failed_ = failed;
     if (failed) {
         engine::log::Error(line);
     } else {
         engine::log::Info(line);
+    }
+}
+
+void LobbyRoundTrip::Fail(const std::string& why) { Finish(true, "lobby autoplay: " + why); }
+
+void LobbyRoundTrip::Update() {
+    if (Done()) return;
+    const double now = engine::Time::time();
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    switch (step_) {
+        case Step::TapTile:
+            if (scene != LobbyScenes::kMainMenu) {
+                if (now - stepStart_ > kLongestStep) Fail("no slot lobby to start from");
+                return;
+            }
+            // The wheel's front tile stands in the middle of the screen.
+            engine::ui::UIInput::Tap({static_cast<float>(engine::ui::Screen::width()) / 2,
+                                      static_cast<float>(engine::ui::Screen::height()) / 2});
+            step_ = Step::WaitMachine;
+            stepStart_ = now;
+            return;
+        case Step::WaitMachine:
+            if (scene == LobbyScenes::kMachineScene) {
+                auto& object = engine::GameObject::Create("Autoplay");
+                engine::DontDestroyOnLoad(object);
+                autoplay_ = &object.AddComponent<AutoplayDriver>(spins_);
+                step_ = Step::Play;
+            } else if (now - stepStart_ > kLongestStep) {
+                Fail("the tapped tile opened no machine");
+            }
+            return;
+        case Step::Play:
+            if (!autoplay_ || !autoplay_->Done()) return;
+            if (autoplay_->Failed()) return Fail("the machine's spins failed");
+            if (auto* back = engine::FindObjectOfType<ButtonBackToMenu>()) {
+                back->ReceiveMessage("OnClick", nullptr);
+            }
+            step_ = Step::WaitLobby;
+            stepStart_ = now;
+            return;
+        case Step::WaitLobby:
+            if (scene == LobbyScenes::kMainMenu) {
+                Finish(false, fmt::format("lobby autoplay: entered {}, played {} spins and came back",
+                                          LevelManager::previousLevelPlayed(), spins_));
+            } else if (now - stepStart_ > kLongestStep) {
+                Fail("the back button did not return to the lobby");
+            }
+            return;
     }
 }
 

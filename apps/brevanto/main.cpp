@@ -81,7 +81,7 @@ void RunHeadless(engine::HeadlessWorld& world, double seconds) {
 
 // Frames as in a headless run, until the autoplay has ended (each spin ends it after 30 s at
 // most, so the run is bounded).
-void RunAutoplay(engine::HeadlessWorld& world, const zentorra::AutoplayDriver& driver) {
+void RunAutoplay(engine::HeadlessWorld& world, const zentorra::ScriptedRun& driver) {
     engine::render::NullRenderer renderer;
     engine::render::FramePresenter presenter(renderer, Screens(kScreenWidth, kScreenHeight));
     presenter.SetScreenSize(kScreenWidth, kScreenHeight);
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     zentorra::RegisterProductScenes(options.product);
     engine::SceneManager::LoadScene(0);
     int status = 0;
-    zentorra::AutoplayDriver* autoplay = nullptr;
+    zentorra::ScriptedRun* autoplay = nullptr;
     if (!options.machine.empty()) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
         world.StepFrames(1);
@@ -214,6 +214,11 @@ int main(int argc, char** argv) {
                             .AddComponent<zentorra::AutoplayDriver>(options.autoplay);
             engine::DontDestroyOnLoad(autoplay->gameObject());
         }
+    } else if (options.autoplay > 0) {
+        if (options.headless) zentorra::StartUpSync::Wait(world);
+        autoplay = &engine::GameObject::Create("LobbyRoundTrip")
+                        .AddComponent<zentorra::LobbyRoundTrip>(options.autoplay);
+        engine::DontDestroyOnLoad(autoplay->gameObject());
     }
     if (options.TakesScreenshot()) {
         status = WriteScreenshot(world.GetEngine(), options) ? 0 : 1;

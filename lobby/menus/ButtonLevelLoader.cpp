@@ -128,9 +128,10 @@ void ButtonLevelLoader::Setup(std::shared_ptr<LevelDefinition> definition, std::
     if (reelsBG) reelsBG->SetColor(d.reelsBG);
     if (priceLabel) priceLabel->SetText(PriceText(d.price, hideDecimalsInPriceIfAbove));
     if (priceBG) priceBG->SetColor({d.background.r, d.background.g, d.background.b, priceBG->color().a});
+    // Brighter than the machine's background; it shows only in the burst of a launch.
     if (highlightGlow) {
-        highlightGlow->SetColor({d.background.r * 1.25f, d.background.g * 1.25f,
-                                 d.background.b * 1.25f, d.background.a * 1.25f});
+        highlightGlow->SetColor(
+            {d.background.r * 1.25f, d.background.g * 1.25f, d.background.b * 1.25f, 0});
     }
     Show(jackPot, d.progressiveJackPot);
     InitLock();

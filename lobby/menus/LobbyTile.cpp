@@ -31,7 +31,8 @@ void BuildTile(GameObject& root) {
     auto& collider = root.AddComponent<engine::ui::BoxCollider>();
     collider.SetSize({kWidth, kHeight, 1});
     collider.keepClickAfterDrag = true;
-    auto& glow = Sprite(root, "Glow", {}, {kWidth + 20, kHeight + 20}, {1, 1, 1, 0}, 0);
+    // Behind the card until a launch bursts it.
+    auto& glow = Sprite(root, "Glow", {}, {kWidth, kHeight}, {1, 1, 1, 0}, 0);
     auto& backing = Sprite(root, "ReelsBG", {}, {kWidth, kHeight}, {0.5f, 0.5f, 0.5f, 1}, 1);
     // The art's sheen: darkened with the lock.
     auto& sheen = Sprite(root, "Sheen", {0, 20, 0}, {kWidth - 24, 170}, {1, 1, 1, 0.16f}, 2);
