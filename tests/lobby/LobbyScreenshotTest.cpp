@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
-#include "engine/render/Screenshot.h"
-#include "engine/render/Texture.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UIDraw.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/LobbyTestSupport.h"
+#include "support/UiPictures.h"
 
 namespace zentorra {
 namespace {
@@ -51,23 +47,7 @@ protected:
 
     engine::Texture Shoot(const std::string& name, int width, int height) {
         engine::ui::Screen::SetSize(width, height);
-        const auto file = std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) / name;
-        const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
-            engine::ui::FillDrawList(frame);
-        };
-        EXPECT_TRUE(
-            engine::render::TakeScreenshot(world.GetEngine(), screens, {file, 90, width, height}));
-        engine::Texture picture;
-        const auto bytes = engine::Files::ReadBytes(file);
-        EXPECT_TRUE(bytes && picture.LoadImage(*bytes));
-        return picture;
-    }
-
-    static engine::render::Rgba PixelAt(const engine::Texture& picture, int x, int y) {
-        const auto index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
-                            static_cast<std::size_t>(x)) * 4;
-        const auto pixels = picture.Pixels();
-        return {pixels[index] / 255.0F, pixels[index + 1] / 255.0F, pixels[index + 2] / 255.0F, 1};
+        return testing_support::ShootUi(world.GetEngine(), name, 90, width, height);
     }
 };
 
@@ -80,7 +60,7 @@ TEST_F(LobbyScreenshotTest, TheLobbyInBothOrientations) {
         const engine::Texture picture = Shoot(shot.file, shot.width, shot.height);
         ASSERT_EQ(picture.Width(), shot.width);
         // The front tile is the new machine, in its own colour at the middle of the screen.
-        const auto middle = PixelAt(picture, shot.width / 2 - 100, shot.height / 2 + 50);
+        const auto middle = testing_support::PixelAt(picture, shot.width / 2 - 100, shot.height / 2 + 50);
         EXPECT_LT(middle.r, 0.2f) << shot.file;
         EXPECT_GT(middle.b, 0.6f) << shot.file;
     }
