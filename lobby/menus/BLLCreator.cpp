@@ -7,6 +7,7 @@
 #include "lobby/LevelManager.h"
 #include "lobby/catalogue/LoadRemoteAsset.h"
 #include "lobby/menus/ButtonLevelLoader.h"
+#include "lobby/menus/MachineColors.h"
 #include "ui/carousel/UICarousel.h"
 #include "ui/carousel/UICarouselItems.h"
 
@@ -50,6 +51,9 @@ void BLLCreator::CreateItems() {
         tile->menuCarousel = carousel;
         tile->unlockLocationDialog = unlockLocationDialog;
         tile->Setup(levels[index], static_cast<std::int32_t>(index));
+        for (auto* tint : object->GetComponentsInChildren<SetColorToMachine>(true)) {
+            tint->SetColor(static_cast<std::int32_t>(index));
+        }
         for (auto* fade : object->GetComponents<UICarouselItemAlpha>()) fade->carousel = carousel;
         for (auto* tilt : object->GetComponents<UICarouselItemTiltAngle>()) tilt->carousel = carousel;
         for (auto* drag : object->GetComponents<UICarouselDraggableItem>()) drag->carousel = carousel;
