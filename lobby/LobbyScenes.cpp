@@ -10,6 +10,7 @@
 #include "lobby/menus/ButtonBackToMenu.h"
 #include "lobby/menus/LobbyTile.h"
 #include "lobby/menus/UnlockLocationDialog.h"
+#include "lobby/menus/Welcome.h"
 #include "ui/carousel/UICarousel.h"
 #include "lobby/menus/LobbyWidgets.h"
 #include "slots/screen/SlotsGameScene.h"
@@ -81,6 +82,14 @@ void BuildSlotLobby() {
         if (dialogRef) dialogRef->Close();
     });
     dialogObject.SetActive(false);
+
+    // The greeting, once per run.
+    engine::GameObject& greeting = Child(top, "Welcome", {0, height / 2 - 120, 0});
+    Sprite(greeting, "Banner", {}, {620, 60}, {0.95f, 0.75f, 0.1f, 1}, 50);
+    auto& welcome = top.AddComponent<Welcome>();
+    welcome.welcomeObject = &greeting;
+    welcome.welcomeLabel = &Label(greeting, "Message", {}, 30, 51);
+    greeting.SetActive(false);
 
     auto& creator = wheel.AddComponent<BLLCreator>();
     creator.carousel = &carousel;

@@ -8,15 +8,22 @@
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "ui/Monolith.h"
+#include "ui/text/LanguageChoice.h"
+#include "ui/text/Localization.h"
 
 namespace zentorra {
 namespace {
 
-// What each of the product's scenes holds: the generic application object, the window system
-// and the feature locker.
+// What each of the product's scenes holds: the generic application object, the window system,
+// the texts and the feature locker.
 void BuildProductObjects() {
     CreateApplicationObject<App>();
     Monolith::Instance();
+    auto& texts = engine::GameObject::Create("Localization");
+    texts.SetActive(false);
+    texts.AddComponent<Localization>().languages = Localization::PackedTables({"en"});
+    texts.AddComponent<SetLanguageFromOS>();
+    texts.SetActive(true);
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
 }
 
