@@ -13,10 +13,7 @@
 #include "ui/text/Localization.h"
 
 namespace zentorra::BlackjackScenes {
-namespace {
 
-// What each of the product's first scenes holds: the application object, the window system,
-// the texts, the feature locker and the out-of-credits run.
 void BuildProductObjects() {
     CreateApplicationObject<BlackjackApp>();
     Monolith::Instance();
@@ -29,11 +26,12 @@ void BuildProductObjects() {
     engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
 }
 
+namespace {
+
 void BuildLobby() {
     BuildProductObjects();
 }
 
-// Opened directly until the game lobby leads to it.
 void BuildTable() {
     BuildProductObjects();
     blackjack::BuildTableScene();
@@ -44,8 +42,8 @@ void BuildTable() {
 void Register() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
-    engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
+    engine::SceneManager::RegisterScene(kTable, BuildTable);
 }
 
 }  // namespace zentorra::BlackjackScenes

@@ -7,7 +7,9 @@
 #include "engine/fx/HingeJoint.h"
 #include "engine/ui/UIEventListener.h"
 #include "lobby/menus/BLLCreator.h"
+#include "engine/ui/UISlider.h"
 #include "lobby/menus/ButtonBackToMenu.h"
+#include "lobby/menus/GameLobby.h"
 #include "lobby/menus/LobbyTile.h"
 #include "lobby/menus/UnlockLocationDialog.h"
 #include "lobby/menus/Welcome.h"
@@ -95,6 +97,42 @@ void BuildSlotLobby() {
     creator.carousel = &carousel;
     creator.menuItemPrefab = kLobbyTileTemplate;
     creator.unlockLocationDialog = &dialog;
+}
+
+void BuildGameLobby(const std::vector<std::string>& pictures) {
+    using lobby_widgets::Child;
+    using lobby_widgets::Label;
+    using lobby_widgets::Sprite;
+    RegisterGameLobbyItemTemplate();
+    engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
+    engine::GameObject& top = root.gameObject();
+    const auto height = static_cast<float>(root.manualHeight());
+    Sprite(top, "Background", {}, {height * 4, height * 2}, {0.03f, 0.2f, 0.12f, 1}, -10);
+    Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5).SetText("BLACKJACK");
+
+    // The level bar: the level, the progress and its bar.
+    engine::GameObject& bar = Child(top, "LevelBar", {0, height / 2 - 110, 0});
+    auto& updater = bar.AddComponent<LobbyExpUpdater>();
+    Label(bar, "LevelCaption", {-260, 0, 0}, 24, 6).SetText("LEVEL");
+    updater.PlayerLevel = &Label(bar, "Level", {-190, 0, 0}, 30, 6);
+    Sprite(bar, "Trough", {40, 0, 0}, {300, 24}, {0, 0, 0, 0.6f}, 5);
+    auto& fill = Sprite(bar, "Fill", {40, 0, 0}, {300, 24}, {0.95f, 0.75f, 0.1f, 1}, 6);
+    auto& slider = bar.AddComponent<engine::ui::UISlider>();
+    slider.foreground = &fill.gameObject();
+    updater.ExpBar = &slider;
+    updater.PlayerExperience = &Label(bar, "Percent", {250, 0, 0}, 24, 6);
+
+    engine::GameObject& wheel = Child(top, "Carousel", {0, -40, 0});
+    auto& hinge = wheel.AddComponent<engine::fx::HingeJoint>();
+    auto& carousel = wheel.AddComponent<UICarousel>();
+    carousel.hingeJoint = &hinge;
+    carousel.widthPadding = 60;
+    auto& creator = wheel.AddComponent<LobbyCreator>();
+    creator.carousel = &carousel;
+    creator.itemTemplate = kGameLobbyItemTemplate;
+    creator.include = pictures;
+    // Doubled, so the items beside the front one stand before the wheel's middle.
+    creator.doubleItems = true;
 }
 
 }  // namespace zentorra::LobbyScenes

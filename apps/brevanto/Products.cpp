@@ -44,6 +44,17 @@ void RegisterSlotsScenes() {
     engine::SceneManager::RegisterScene(LobbyScenes::kMachineScene, BuildMachine);
 }
 
+// The blackjack product's game lobby: the table, the table's tournaments, and the store.
+void BuildBlackjackLobby() {
+    BlackjackScenes::BuildProductObjects();
+    LobbyScenes::BuildGameLobby({"BlackjackTable", "BlackjackTable-tournaments", "Credits-buy"});
+}
+
+void RegisterBlackjackScenes() {
+    BlackjackScenes::Register();
+    engine::SceneManager::RegisterScene(BlackjackScenes::kLobby, BuildBlackjackLobby);
+}
+
 }  // namespace
 
 const std::map<std::string, Product>& ProductNames() {
@@ -58,7 +69,7 @@ void RegisterProductScenes(Product product) {
             RegisterSlotsScenes();
             return;
         case Product::Blackjack:
-            BlackjackScenes::Register();
+            RegisterBlackjackScenes();
             return;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "lobby/menus/ButtonLevelLoader.h"
+#include "lobby/menus/GameLobby.h"
 #include "lobby/menus/LobbyWidgets.h"
 #include "ui/carousel/UICarouselItems.h"
 
@@ -82,7 +83,23 @@ void BuildTile(GameObject& root) {
     root.AddComponent<UICarouselItemAlpha>().targets = {&backing, &priceBG};
 }
 
+void BuildGameLobbyItem(GameObject& root) {
+    auto& collider = root.AddComponent<engine::ui::BoxCollider>();
+    collider.SetSize({300, 340, 1});
+    auto& card = Sprite(root, "Card", {}, {300, 340}, {0.1f, 0.35f, 0.55f, 1}, 1);
+    auto& picture = Label(root, "Picture", {0, 40, 0}, 26, 6);
+    GameObject& play = Badge(root, "PlayButton", "PLAY", {0, -120, 0}, {0.1f, 0.7f, 0.3f, 1}, 160);
+    auto& item = root.AddComponent<LobbyItem>();
+    item.sprite = &picture;
+    item.colliderObject = &root;
+    item.playButtonUI = &play;
+    root.AddComponent<UICarouselDraggableItem>();
+    root.AddComponent<UICarouselItemAlpha>().targets = {&card};
+}
+
 }  // namespace
+
+void RegisterGameLobbyItemTemplate() { engine::RegisterTemplate(kGameLobbyItemTemplate, BuildGameLobbyItem); }
 
 void RegisterLobbyTileTemplate() { engine::RegisterTemplate(kLobbyTileTemplate, BuildTile); }
 

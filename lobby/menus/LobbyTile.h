@@ -10,4 +10,8 @@ inline constexpr const char* kLobbyTileTemplate = "Prefabs/LobbyMachineTile";
 // Registers the template (once per engine; a second call replaces it).
 void RegisterLobbyTileTemplate();
 
+// The game lobby's picture item: a card with the picture's name and its play button.
+inline constexpr const char* kGameLobbyItemTemplate = "Prefabs/GameLobbyItem";
+void RegisterGameLobbyItemTemplate();
+
 }  // namespace zentorra

@@ -71,6 +71,7 @@ TEST_F(Visuals, CurrencyIconNames) {
 
 TEST_F(Visuals, MachineOverridesIgnoreCaseAndTheLastMatchWins) {
     CurrentLevelInfo tessel;
+    tessel.name = "Tessel1";
     tessel.levelName = "Tessel1";
     SetCurrentLevelSource({[tessel] { return &tessel; }, [] { return false; }, {}});
     GameObject& object = GameObject::Create("Logo");
