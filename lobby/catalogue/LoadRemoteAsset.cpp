@@ -6,6 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "lobby/catalogue/ContentHost.h"
 
 namespace zentorra {
 namespace {
@@ -23,20 +24,9 @@ void Notify(const std::string& name) {
     if (State().listener) State().listener(name);
 }
 
-class NoContentHost final : public BundleLoader {
-public:
-    class Refused final : public BundleFetch {
-    public:
-        std::optional<Result> Poll() override { return Result(std::string("no content host")); }
-    };
-    std::unique_ptr<BundleFetch> Fetch(const std::string&, std::int32_t) override {
-        return std::make_unique<Refused>();
-    }
-};
-
 }  // namespace
 
-std::unique_ptr<BundleLoader> BundleLoader::MakeDefault() { return std::make_unique<NoContentHost>(); }
+std::unique_ptr<BundleLoader> BundleLoader::MakeDefault() { return ContentHostLoader::FromConfig(); }
 
 LoadRemoteAsset* LoadRemoteAsset::Instance() {
     DownloadState& state = State();
