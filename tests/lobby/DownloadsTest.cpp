@@ -206,5 +206,22 @@ TEST_F(DownloadsTest, ADownloadOnlyMachineIsComingSoonUntilItsBundleArrivesThenC
     testsupport::DrainTransfers(world);
 }
 
+TEST_F(DownloadsTest, AHostWithoutSchemeIsALocalFolder) {
+    engine::test::TempDir host;
+    const auto folder = host.Path() / "blackjack" / "v1";
+    std::filesystem::create_directories(folder);
+    engine::Files::WriteAtomic(folder / "Fresh.zip", Zip({{"Fresh.json", Definition("Fresh")}}));
+    ContentHostLoader loader(host.Path().string() + "/", ".zip");
+    const auto answer = loader.Fetch("Fresh", 2)->Poll();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(std::holds_alternative<std::shared_ptr<const MachineBundle>>(*answer));
+    EXPECT_TRUE(std::filesystem::exists(loader.CachePath("Fresh", 2)));
+    const auto missing = loader.Fetch("Gone", 1)->Poll();
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_NE(std::get<std::string>(*missing).find("no bundle at"), std::string::npos);
+    const auto unsafe = loader.Fetch("../Fresh", 1)->Poll();
+    EXPECT_EQ(std::get<std::string>(*unsafe), "not a plain bundle name");
+}
+
 }  // namespace
 }  // namespace zentorra
