@@ -9,6 +9,7 @@
 #include "app/player/Player.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
+#include "app/tracking/TrackingHandler.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -223,6 +224,13 @@ std::int32_t LevelManager::allLevelsCount() const {
 
 void LevelManager::Awake() {
     State().instance = this;
+    // Purchases are reported at the machine last entered.
+    if (TrackingHandler* tracking = TrackingHandler::Instance()) {
+        tracking->sources.lastLevelName = [] {
+            const LevelDefinition* last = LastLevel();
+            return last != nullptr ? last->levelName : std::string();
+        };
+    }
     builtInLevels = levels;
     for (const Definition& level : levels) {
         if (level) level->SetupTimeDate();

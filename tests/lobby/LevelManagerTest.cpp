@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenes/SceneSwitch.h"
+#include "app/tracking/TrackingHandler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
@@ -69,6 +70,9 @@ TEST_F(LevelManagerTest, EnteringAMachineHandsTheEngineItsTypeAndPrice) {
     EXPECT_EQ(LevelManager::LastLevel()->levelName, "Jackpot");
     ASSERT_NE(CurrentLevel(), nullptr);
     EXPECT_EQ(CurrentLevel()->levelName, "Jackpot");
+
+    EXPECT_EQ(TrackingHandler::Instance()->sources.lastLevelName(), "Jackpot")
+        << "purchases name the machine last entered";
 
     HighRollerManager::SetEnabled(true);
     ASSERT_TRUE(manager.SetCurrentLevel("First", false));
