@@ -8,6 +8,8 @@
 #include "lobby/menus/ButtonLevelLoader.h"
 #include "lobby/menus/MachineColors.h"
 #include "lobby/menus/MachineFeatureInfo.h"
+#include "lobby/menus/NewMachineUnlockedWindow.h"
+#include "ui/text/Localization.h"
 
 namespace zentorra {
 namespace {
@@ -70,6 +72,38 @@ TEST_F(MachineInfoTest, WidgetsTakeTheMachinesColours) {
         world.StepFrames(1);
         EXPECT_TRUE(engine::ui::SameColor(partSprite.color(), c.color));
     }
+}
+
+TEST_F(MachineInfoTest, TheNewMachineWindowShowsTheNameOutsideEnglishAndPlaysAtOnce) {
+    auto& textsObject = engine::GameObject::Create("Localization");
+    textsObject.SetActive(false);
+    auto& texts = textsObject.AddComponent<Localization>();
+    texts.languages = {{"en", "Fresh = Fresh"}, {"de", "Fresh = Frisch"}};
+    textsObject.SetActive(true);
+    auto& windowObject = engine::GameObject::Create("NewMachine");
+    auto& holder = engine::GameObject::Create("Subtitle");
+    holder.SetParent(&windowObject);
+    auto& subtitle = engine::GameObject::Create("Label").AddComponent<engine::ui::UILabel>();
+    subtitle.gameObject().SetParent(&holder);
+    auto& window = windowObject.AddComponent<NewMachineUnlockedWindow>();
+    window.subtitleLabel = &subtitle;
+
+    window.SetGame("Fresh");
+    EXPECT_FALSE(holder.ActiveSelf()) << "no subtitle in English";
+    texts.SetCurrentLanguage("de");
+    window.SetGame("Fresh");
+    EXPECT_TRUE(holder.ActiveSelf());
+    EXPECT_EQ(subtitle.text(), "Frisch");
+
+    engine::log::Capture log;
+    window.PlayNow();
+    EXPECT_TRUE(log.Contains("start from the main menu first"));
+    LevelManager& manager = testing::MakeLevelManager({Machine("Other"), Machine("Fresh")});
+    window.PlayNow();
+    EXPECT_EQ(manager.loadLevelDelay, 0);
+    EXPECT_EQ(LevelManager::LastLevel()->levelName, "Fresh");
+    window.Cancel();
+    EXPECT_FALSE(windowObject.ActiveSelf());
 }
 
 }  // namespace
