@@ -15,6 +15,7 @@
 #include "lobby/menus/ButtonLevelLoader.h"
 #include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/UnlockLocationDialog.h"
+#include "ui/carousel/UICarousel.h"
 
 namespace zentorra {
 namespace {
@@ -174,6 +175,42 @@ TEST_F(LobbyTileTest, ATileTappedThroughTheInputEntersTheMachineAndTheBackButton
     EXPECT_EQ(LevelManager::previousLevelPlayed(), "Tessel1");
     world.StepFrames(2);
     EXPECT_FALSE(ButtonLevelLoader::levelIsLoading()) << "the new lobby's tiles take taps";
+}
+
+TEST_F(LobbyTileTest, ADoubledCarouselMakesEachTileTwiceAndADownloadRefreshesBoth) {
+    engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, [] {
+        testing::BuildScoredApp();
+        auto download = Machine("B");
+        download->downloadOnly = true;
+        testing::MakeLevelManager({Machine("A"), download, Machine("C")});
+        LobbyScenes::BuildSlotLobby();
+        engine::FindObjectOfType<BLLCreator>()->doubleItems = true;
+    });
+    engine::SceneManager::LoadScene(LobbyScenes::kMainMenu);
+    world.StepFrames(2);
+    BLLCreator& creator = *BLLCreator::Instance();
+    ASSERT_EQ(creator.menuItems.size(), 6U);
+    std::vector<std::string> names;
+    std::vector<std::int32_t> indexes;
+    for (const auto& tile : creator.menuItems) {
+        names.push_back(tile->gameObject().Name());
+        indexes.push_back(tile->GetIndex());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"s0", "s1", "s2", "s3", "s4", "s5"}));
+    EXPECT_EQ(indexes, (std::vector<std::int32_t>{0, 1, 2, 0, 1, 2}));
+    creator.CreateItems();
+    EXPECT_EQ(creator.carousel->tileCount(), 6U) << "a second build adds nothing";
+
+    for (int i : {1, 4}) creator.menuItems[static_cast<std::size_t>(i)]->HandleLock();
+    EXPECT_TRUE(creator.menuItems[1]->GetDebugLog().find("Coming Soon") != std::string::npos);
+    creator.NotifyMachineDownloaded("B");
+    for (int i : {1, 4}) {
+        EXPECT_NE(creator.menuItems[static_cast<std::size_t>(i)]->GetDebugLog().find(
+                      "RefreshFromDownload()"),
+                  std::string::npos)
+            << i;
+    }
+    EXPECT_EQ(creator.menuItems[0]->GetDebugLog().find("RefreshFromDownload()"), std::string::npos);
 }
 
 class UnlockTest : public LobbyTileTest {
