@@ -18,6 +18,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/UITweens.h"
 #include "lobby/QMRWrapper.h"
+#include "lobby/catalogue/LevelAtlasLoader.h"
 #include "lobby/menus/HighRollerManager.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/SlotMachine.h"
@@ -204,7 +205,7 @@ void LevelManager::Install() {
                                return BrevantoGame::currentScene() ==
                                       BrevantoGame::GameScenes::game;
                            },
-                           {}});
+                           &LevelAtlasLoader::LoadTextureFromBundle});
     QMRWrapper::Install();
 }
 

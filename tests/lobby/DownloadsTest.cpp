@@ -15,8 +15,10 @@
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/catalogue/BundleArchive.h"
 #include "lobby/catalogue/ContentHost.h"
+#include "lobby/catalogue/LevelAtlasLoader.h"
 #include "lobby/catalogue/LoadRemoteAsset.h"
 #include "lobby/menus/ButtonLevelLoader.h"
+#include "ui/CurrentLevel.h"
 #include "support/NetStepping.h"
 #include "support/TestGameServer.h"
 
@@ -221,6 +223,24 @@ TEST_F(DownloadsTest, AHostWithoutSchemeIsALocalFolder) {
     EXPECT_NE(std::get<std::string>(*missing).find("no bundle at"), std::string::npos);
     const auto unsafe = loader.Fetch("../Fresh", 1)->Poll();
     EXPECT_EQ(std::get<std::string>(*unsafe), "not a plain bundle name");
+}
+
+TEST_F(DownloadsTest, AMachinesTexturesComeFromItsBundleByTheNamesLastPart) {
+    ManualLoader& loader = UseManualLoader();
+    engine::log::Capture log;
+    EXPECT_EQ(LoadTextureFromBundle("Fresh", "Fresh_BG", true), nullptr);
+    EXPECT_TRUE(log.Contains("LoadTextureFromBundle Fresh stopped because asset bundle is null."));
+    LoadRemoteAsset::Instance()->ExecuteRequest("Fresh", 1);
+    auto bundle = std::make_shared<MachineBundle>();
+    bundle->name = "Fresh";
+    bundle->textures["Fresh_BG"] = std::make_shared<engine::Texture>(5, 5);
+    loader.pending["Fresh"]->answer = BundleFetch::Result(std::shared_ptr<const MachineBundle>(bundle));
+    world.StepFrames(1);
+    // A folder in the name is dropped (the UI's seam refuses such names before they get here).
+    ASSERT_NE(LevelAtlasLoader::LoadTextureFromBundle("Fresh", "backgrounds/Fresh_BG", true),
+              nullptr);
+    EXPECT_EQ(LoadTextureFromBundle("Fresh", "Fresh_BG", true)->Width(), 5);
+    EXPECT_EQ(LoadTextureFromBundle("Fresh", "Fresh_BG", false), nullptr) << "built in: packed only";
 }
 
 }  // namespace
