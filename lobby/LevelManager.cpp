@@ -323,6 +323,7 @@ bool LevelManager::MakeCurrent(std::int32_t index, bool setLastLevel) {
     }
     BrevantoGame::levelNo = index;
     BrevantoGame::levelName = level->levelName;
+    LevelAtlasLoader::LoadAtlases(nullptr);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UIAtlas.h"
 #include "lobby/catalogue/LevelCatalogue.h"
 
 namespace zentorra {
@@ -89,7 +90,44 @@ std::variant<std::shared_ptr<const MachineBundle>, std::string> BundleArchive::R
         }
         bundle->textures[Stem(entry)] = std::move(texture);
     }
+    for (const auto& [entry, content] : entries) {
+        if (!EndsWith(entry, ".json") || entry == name + ".json") continue;
+        const std::string atlasName = Stem(entry);
+        const auto sheet = bundle->textures.find(atlasName);
+        auto atlas = ReadAtlas(atlasName, content,
+                               sheet != bundle->textures.end() ? sheet->second : nullptr);
+        if (!atlas) return "a sprite table that does not read \"" + entry + "\"";
+        bundle->atlases[atlasName] = std::move(atlas);
+    }
     return std::shared_ptr<const MachineBundle>(std::move(bundle));
+}
+
+std::shared_ptr<engine::ui::UIAtlas> BundleArchive::ReadAtlas(
+    const std::string& name, std::string_view spriteTable,
+    std::shared_ptr<const engine::Texture> sheet) {
+    const auto table = engine::Json::Parse(spriteTable);
+    const engine::Json* sprites = table ? table->Find("sprites") : nullptr;
+    const engine::JsonArray* list = sprites != nullptr ? sprites->AsArray() : nullptr;
+    if (list == nullptr || !sheet) return nullptr;
+    auto atlas = std::make_shared<engine::ui::UIAtlas>(name);
+    atlas->SetTexture(std::move(sheet));
+    for (const engine::Json& row : *list) {
+        engine::ui::AtlasSprite sprite;
+        const engine::Json* spriteName = row.Find("name");
+        const auto text = spriteName != nullptr ? spriteName->AsString() : std::nullopt;
+        if (!text) return nullptr;
+        sprite.name = std::string(*text);
+        for (auto [key, field] : {std::pair{"x", &sprite.x}, std::pair{"y", &sprite.y},
+                                  std::pair{"width", &sprite.width},
+                                  std::pair{"height", &sprite.height}}) {
+            const engine::Json* value = row.Find(key);
+            const auto number = value != nullptr ? value->AsFloat() : std::nullopt;
+            if (!number) return nullptr;
+            *field = *number;
+        }
+        atlas->AddSprite(std::move(sprite));
+    }
+    return atlas;
 }
 
 }  // namespace zentorra

@@ -17,6 +17,12 @@ namespace zentorra {
 
 class BundleArchive {
 public:
+    // An atlas from its sprite table ({"sprites": [{"name", "x", "y", "width", "height"}]})
+    // over its sheet; nothing for a table that does not read.
+    static std::shared_ptr<engine::ui::UIAtlas> ReadAtlas(
+        const std::string& name, std::string_view spriteTable,
+        std::shared_ptr<const engine::Texture> sheet);
+
     // The most a bundle may hold, unpacked.
     static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
 

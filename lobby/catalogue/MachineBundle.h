@@ -10,6 +10,9 @@
 
 namespace engine {
 class Texture;
+namespace ui {
+class UIAtlas;
+}
 }  // namespace engine
 
 namespace zentorra {
@@ -21,6 +24,8 @@ struct MachineBundle {
     // Pictures by their file name without extension (the logo is the one named after the
     // machine).
     std::map<std::string, std::shared_ptr<const engine::Texture>> textures;
+    // Atlases by name: a sprite table "<atlas>.json" over its sheet "<atlas>.png".
+    std::map<std::string, std::shared_ptr<engine::ui::UIAtlas>> atlases;
 };
 
 }  // namespace zentorra

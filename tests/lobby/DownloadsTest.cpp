@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/UIAtlas.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/catalogue/BundleArchive.h"
@@ -241,6 +242,40 @@ TEST_F(DownloadsTest, AMachinesTexturesComeFromItsBundleByTheNamesLastPart) {
               nullptr);
     EXPECT_EQ(LoadTextureFromBundle("Fresh", "Fresh_BG", true)->Width(), 5);
     EXPECT_EQ(LoadTextureFromBundle("Fresh", "Fresh_BG", false), nullptr) << "built in: packed only";
+}
+
+TEST_F(DownloadsTest, EnteringAMachinePointsTheReferenceAtlasesAtItsOwn) {
+    auto symbols = std::make_shared<engine::ui::UIAtlas>(LevelAtlasLoader::kSymbolsReference);
+    auto background = std::make_shared<engine::ui::UIAtlas>(LevelAtlasLoader::kBackgroundReference);
+    engine::ui::UIAtlas::Register(symbols);
+    engine::ui::UIAtlas::Register(background);
+    const std::string table = "{\"sprites\": [{\"name\": \"seven\", \"x\": 0, \"y\": 0, "
+                              "\"width\": 2, \"height\": 2}]}";
+    const auto read = BundleArchive::Read(
+        Zip({{"Fresh.json", Definition("Fresh")}, {"Fresh_symbols.json", table},
+             {"Fresh_symbols.png", Png(4)}, {"Fresh_BG.json", table}, {"Fresh_BG.png", Png(2)}}),
+        "Fresh", 1);
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<const MachineBundle>>(read));
+    ManualLoader& loader = UseManualLoader();
+    LoadRemoteAsset::Instance()->ExecuteRequest("Fresh", 1);
+    loader.pending["Fresh"]->answer = read;
+    world.StepFrames(1);
+
+    engine::log::Capture log;
+    const auto& definition = *std::get<std::shared_ptr<const MachineBundle>>(read)->definition;
+    LevelAtlasLoader::LoadAtlases(&definition);
+    ASSERT_NE(symbols->replacement(), nullptr);
+    EXPECT_EQ(symbols->replacement()->name(), "Fresh_symbols");
+    EXPECT_TRUE(symbols->HasSprite("seven"));
+    EXPECT_TRUE(log.Contains("atlas (4x2) is not square"));
+    EXPECT_EQ(background->replacement()->name(), "Fresh_BG");
+
+    // As the current machine with no background set: the symbols swap, the background stays.
+    auto plain = testing::Machine("Plain");
+    testing::MakeLevelManager({plain}).SetCurrentLevel("Plain", true);
+    EXPECT_TRUE(log.Contains("Could not load atlas Plain_symbols"));
+    EXPECT_EQ(symbols->replacement()->name(), "Fresh_symbols") << "a missing atlas changes nothing";
+    EXPECT_EQ(background->replacement()->name(), "Fresh_BG");
 }
 
 }  // namespace
