@@ -41,6 +41,11 @@ std::optional<std::string> SceneName(int buildIndex) {
     return scenes != nullptr ? scenes->NameOf(buildIndex) : std::nullopt;
 }
 
+bool HasScene(std::string_view name) {
+    auto* scenes = Scenes();
+    return scenes != nullptr && scenes->BuildIndexOf(name) >= 0;
+}
+
 bool IsSceneLoaded(std::string_view name) {
     auto* scenes = Scenes();
     return scenes != nullptr && scenes->IsLoaded(name);

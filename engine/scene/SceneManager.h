@@ -18,6 +18,8 @@ bool UnloadScene(std::string_view name);
 std::string ActiveSceneName();
 // The name of the scene at that place of the build list; nothing outside it.
 std::optional<std::string> SceneName(int buildIndex);
+// Whether a scene of that name is in the build list.
+bool HasScene(std::string_view name);
 bool IsSceneLoaded(std::string_view name);
 std::vector<std::string> LoadedScenes();
 SceneStore::ListenerId AddSceneLoadedListener(SceneLoadedListener listener, Ref<Object> owner = {});

@@ -85,6 +85,10 @@ void LobbyItem::LaunchScene() {
         return;
     }
     engine::log::Info("[GameLobby] Attempting to load scene " + sceneName);
+    if (!engine::SceneManager::HasScene(sceneName)) {
+        engine::log::Error("[GameLobby] The build has no scene " + sceneName + "; nothing loaded");
+        return;
+    }
     if (launchOption) {
         FeatureLocker::SetFeatureToLaunch(featureName);
         engine::Prefs::Current().SetString(kGameModeKey, featureName);

@@ -86,6 +86,17 @@ TEST_F(GameLobbyTest, AnItemLoadsItsSceneWithItsFeatureOnce) {
     FeatureLocker::SetFeatureToLaunch("");
 }
 
+TEST_F(GameLobbyTest, AnItemOfASceneTheBuildLacksDoesNothing) {
+    engine::log::Capture log;
+    LobbyItem& item = Item("PokerRoom-clubs");
+    world.StepFrames(1);
+    engine::ui::UIEventListener::Get(item.gameObject()).onClick(item.gameObject());
+    EXPECT_TRUE(log.Contains("The build has no scene PokerRoom"));
+    EXPECT_FALSE(prefs().HasKey(LobbyItem::kGameModeKey));
+    EXPECT_EQ(FeatureLocker::featureToLaunch(), "");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Lobby");
+}
+
 TEST_F(GameLobbyTest, AStoreItemOpensTheStoreOnceAndWritesNoMode) {
     auto view = std::make_shared<QueuedStoreView>();
     StoreController* store = StoreController::GetInstance();
