@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ChildGame.h"
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerScore.h"
@@ -45,13 +46,8 @@ int main(int argc, char** argv) {
     if (argc < 4) return 2;
     const std::string mode = argv[2];
     const std::string stage = argv[3];
-    engine::Files::SetDataPath(argv[1]);
-    engine::Prefs::Scoped store(
-        engine::Prefs::Open(engine::Files::DataPath() / "preferences.db", engine::Durability::Full));
-    engine::HeadlessWorld world;
-    auto& object = engine::GameObject::Create("App");
-    auto& player = object.AddComponent<zentorra::Player>();
-    object.AddComponent<zentorra::App>().playerData = &player;
+    testsupport::ChildGame game(argv[1]);
+    zentorra::Player& player = *game.player;
     engine::GameObject::Create("Score").AddComponent<zentorra::PlayerScore>();
     player.Initialize();
 
