@@ -27,7 +27,7 @@ using testing::Machine;
 class LobbyTileTest : public testing::LobbyFixture {
 protected:
     void OpenLobby(std::vector<std::shared_ptr<LevelDefinition>> machines, std::int32_t level) {
-        engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, [machines, level] {
+        engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, [machines] {
             testing::BuildScoredApp();
             testing::MakeLevelManager(machines);
             LobbyScenes::BuildSlotLobby();
