@@ -1,8 +1,12 @@
 #include "blackjack/BlackjackScenes.h"
 
+#include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
+#include "app/player/AdsWrapper.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/tournaments/TournamentWin.h"
+#include "blackjack/table/Blackjack.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/features/FeatureLocker.h"
@@ -16,6 +20,7 @@ namespace zentorra::BlackjackScenes {
 
 void BuildProductObjects() {
     CreateApplicationObject<BlackjackApp>();
+    BuildAdsObjects();
     Monolith::Instance();
     auto& texts = engine::GameObject::Create("Localization");
     texts.SetActive(false);
@@ -41,7 +46,11 @@ void BuildTable() {
 
 void Register() {
     RegisterWindowTemplates();
+    AdsWrapperHooks& hooks = AdsWrapperHooks::Current();
+    hooks.blackjackTableExists = [] { return Blackjack::Instance() != nullptr; };
+    hooks.blackjackHandInProgress = [] { return Blackjack::isPlaying(); };
     RegisterDailyGoalsWindow();
+    blackjack::RegisterTournamentWin();
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
     engine::SceneManager::RegisterScene(kTable, BuildTable);
 }

@@ -10,7 +10,7 @@ inline constexpr const char* kTable = "BlackjackTable";
 // Registers the product's scenes with the current engine, the game lobby first.
 void Register();
 // What each of the product's scenes holds: the application object, the window system, the
-// texts, the feature locker and the out-of-credits run.
+// texts, the feature locker, the out-of-credits run and the advert objects.
 void BuildProductObjects();
 
 }  // namespace zentorra::BlackjackScenes

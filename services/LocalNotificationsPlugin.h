@@ -31,6 +31,24 @@ public:
     static bool IsNotificationEnabled(NotificationType type);
     // Every type's switch on.
     static bool AllOn();
+
+    // The per-type switches. Types 1 to 6 are stored ("player_notification_<type>": 2 on, 1
+    // off) and flushed; ALL, NEW_MACHINE and DAILY_REMINDER live in memory and are on again at
+    // the next launch. Switching a type off cancels its pending notifications.
+    static void ToggleNotification(NotificationType notify, bool on);
+    static void EnableNotification(NotificationType tipo) { ToggleNotification(tipo, true); }
+    static void DisableNotification(NotificationType tipo);
+    // Every type at once, in the order ALL, 1, 4, 5, 2, 6, 3, 7, 8.
+    static void EnableNotifications();
+    static void DisableNotifications();
+
+    // The type's name, as the log lines write it ("HAPPY_HOUR").
+    static const char* TypeName(NotificationType type);
+
+    // The night shift: a local time from 22:00 to 08:00 (both included) moves on by whole
+    // hours until it is day. `when` and the result are UTC; the device's time zone decides.
+    static engine::DateTime OfficeHours(engine::DateTime when);
+    static bool AtNight(engine::DateTime localTime);
 };
 
 }  // namespace zentorra

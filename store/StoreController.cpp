@@ -1,20 +1,24 @@
 #include "store/StoreController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "app/server/ServerHandler.h"
+#include "appui/screens/ScreenRecognizer.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "store/StoreServices.h"
 #include "store/PackagesManager.h"
+#include "store/screen/StoreViewUI.h"
 
 namespace zentorra {
 namespace {
@@ -23,25 +27,51 @@ struct ControllerState {
     engine::Ref<StoreController> instance;
 };
 
+bool InMainScene() {
+    std::string scene = engine::SceneManager::ActiveSceneName();
+    std::transform(scene.begin(), scene.end(), scene.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scene.find("main") != std::string::npos;
+}
+
 }  // namespace
 
 StoreController* StoreController::GetInstance() {
     ControllerState* state = engine::StaticState<ControllerState>();
     if (state == nullptr) return nullptr;
     if (!state->instance) state->instance = engine::FindObjectOfType<StoreController>();
+    if (!state->instance && StoreViewUI::GetInstance() != nullptr) {
+        state->instance = engine::FindObjectOfType<StoreController>();
+    }
     if (!state->instance) {
         state->instance = &engine::GameObject::Create("StoreRoot").AddComponent<StoreController>();
     }
-    if (!state->instance) engine::log::Error("Failed to instantiate Store. :(");
     return state->instance.Get();
 }
 
 void StoreController::Awake() {
+    // On the store template's root the store keeps the whole screen across scenes.
+    if (GetComponent<StoreRoot>() != nullptr) return;
     gameObject().Detach();
     engine::DontDestroyOnLoad(gameObject());
 }
 
+void StoreController::ForceOrientation(engine::ui::ScreenOrientation orientation) {
+    engine::ui::Screen::SetOrientation(orientation);
+    ScreenRecognizer::SetAutoRotation({.autoRotate = false,
+                                       .landscapeLeft = false,
+                                       .landscapeRight = false,
+                                       .portrait = false,
+                                       .portraitUpsideDown = false});
+}
+
+void StoreController::ResetAutorotation() {
+    if (!InMainScene()) return;
+    ScreenRecognizer::SetAutoRotation({});
+}
+
 void StoreController::ShowBuyWindow(Consumable tab, const std::string& specialMode) {
+    if (InMainScene()) ForceOrientation(engine::ui::ScreenOrientation::LandscapeLeft);
     view->OpenStore(tab, specialMode);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/tracking/PurchaseRecords.h"
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Screen.h"
 #include "store/StoreView.h"
 
 namespace zentorra {
@@ -23,8 +24,15 @@ public:
     static constexpr const char* FREE_PACKAGE_ID = "FREE_PACKAGE_1";
     static constexpr const char* kGotFreeItemKey = "player_got_free_item";
 
-    // The controller on the store's root object, made on first use and kept across scenes.
+    // The controller on the store's root object: asking for it builds the store screen. When
+    // the store cannot be built ("Failed to instantiate Store. :(" is logged) the controller
+    // stands on an object of its own, driving the queued stand-in. Kept across scenes.
     static StoreController* GetInstance();
+
+    // The screen takes that orientation and auto-rotation is off in every direction.
+    static void ForceOrientation(engine::ui::ScreenOrientation orientation);
+    // In a scene whose name contains "main" (any case), auto-rotation is allowed again.
+    static void ResetAutorotation();
 
     // The screens the controller drives; a QueuedStoreView until the store screen sets its own.
     StoreView& View() { return *view; }

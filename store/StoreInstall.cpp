@@ -4,6 +4,7 @@
 #include "store/OfferWindowTemplates.h"
 #include "store/StoreConfig.h"
 #include "store/billing/PurchasesComponent.h"
+#include "store/screen/StoreTemplates.h"
 
 namespace zentorra {
 
@@ -11,6 +12,7 @@ void InstallStore() {
     App::InstallComponent(MakeAppComponent<PurchasesComponent>());
     StoreConfig::Install();
     RegisterOfferWindowTemplates();
+    RegisterStoreTemplates();
 }
 
 }  // namespace zentorra

@@ -27,6 +27,15 @@ StoreServices::StoreServices()
       }),
       removeAds([] {
           if (Player* player = App::Player()) player->no_ads = 2;
+      }),
+      vipPurchasePercent([](std::int32_t) {
+          const Player* player = App::Player();
+          return player != nullptr && player->TotalPurchase() <= 0 ? 2.0 : 0.0;
+      }),
+      vipAdditionalAmount([](const engine::Decimal& amount, bool) {
+          const auto fraction =
+              engine::Decimal::FromDouble(StoreServices::Current().vipPurchasePercent(-1));
+          return fraction ? amount * *fraction : engine::Decimal();
       }) {}
 
 StoreServices& StoreServices::Current() {

@@ -35,6 +35,19 @@ struct StoreServices {
     std::function<bool()> canShowMoreGames = [] { return true; };
     std::function<void()> showMoreGames = [] {};
 
+    // The VIP bonus of a level as a fraction (-1: the player's level): 2 for a player who never
+    // bought; without a VIP table nothing more.
+    std::function<double(std::int32_t)> vipPurchasePercent;
+    // The VIP extra on an amount.
+    std::function<engine::Decimal(const engine::Decimal&, bool)> vipAdditionalAmount;
+    // The store's VIP panels and scratch card, filled by their owner; empty until it lands.
+    std::function<void(const PurchaseModel&)> setUpVipStatus = [](const PurchaseModel&) {};
+    std::function<void()> initVipHelp = [] {};
+    std::function<void(const PurchaseModel&, ScratchCardType)> setUpScratcher =
+        [](const PurchaseModel&, ScratchCardType) {};
+    // The package selected on a store tab, for the VIP preview.
+    std::function<void(const PurchaseModel&)> vipPackSelected = [](const PurchaseModel&) {};
+
     StoreServices();
     // The running engine's set; a fresh one per engine.
     static StoreServices& Current();

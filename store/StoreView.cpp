@@ -1,5 +1,6 @@
 #include "store/StoreView.h"
 
+#include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
 
 namespace zentorra {
@@ -12,6 +13,9 @@ void QueuedStoreView::Record(std::string line) {
 void QueuedStoreView::OpenStore(Consumable tab, const std::string& specialMode) {
     open = true;
     Record(std::string("OpenStore ") + ConsumableName(tab) + " " + specialMode);
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification(nullptr, notification::OnStoreOpened);
+    }
 }
 
 void QueuedStoreView::RefreshTabs() {
@@ -32,8 +36,8 @@ void QueuedStoreView::QueueClubReceipt(std::int32_t clubPoints) {
 void QueuedStoreView::QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
                                          bool showStoreAfter, int windowPriority) {
     for (const Award& award : awards) {
-        Record("AwardReceipt " + award.id + " " + award.kind + " " + award.amount.ToString() +
-               " " + std::to_string(receiptPriority) + " " + (showStoreAfter ? "store" : "nostore") +
+        Record("AwardReceipt " + award.id + " " + award.kind + " " + award.amount.ToString() + " " +
+               std::to_string(receiptPriority) + " " + (showStoreAfter ? "store" : "nostore") +
                " " + std::to_string(windowPriority));
     }
 }

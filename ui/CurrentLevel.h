@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Geometry.h"
@@ -28,6 +29,15 @@ struct CurrentLevelInfo {
     engine::ui::Color background;
     engine::ui::Color reelsBG;
     engine::ui::Color machineLevelColor;
+    // The machine screen's part of the level: its spin-button colour, whether power spins are
+    // in play, and its sound set (none for a level without one).
+    struct SoundSet {
+        // The music track of the free-spin runs, by name.
+        std::string freeSpinsMusic;
+    };
+    engine::ui::Color spinButtonColor;
+    bool hasPowerSpins = false;
+    std::optional<SoundSet> soundSet;
 };
 
 struct CurrentLevelSource {

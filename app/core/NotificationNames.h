@@ -36,6 +36,7 @@ inline constexpr NotificationName OnCollectBonus{"OnCollectBonus"};
 inline constexpr NotificationName OnCollectMegaBonus{"OnCollectMegaBonus"};
 inline constexpr NotificationName FirstCoinHasReachedDestination{"FirstCoinHasReachedDestination"};
 inline constexpr NotificationName OnLevelUp{"OnLevelUp"};
+inline constexpr NotificationName UpdateExpBar{"UpdateExpBar"};
 
 // Scenes and screens.
 inline constexpr NotificationName OnLevelLoadingSoon{"OnLevelLoadingSoon"};
@@ -51,11 +52,23 @@ inline constexpr NotificationName OnSlotsEngine_SpinEnded{"OnSlotsEngine_SpinEnd
 inline constexpr NotificationName OnSpinEnded{"OnSpinEnded"};
 inline constexpr NotificationName ShowOutOfCredits{"ShowOutOfCredits"};
 inline constexpr NotificationName OnAutoSpinStart{"OnAutoSpinStart"};
+inline constexpr NotificationName OnAutoSpinEnd{"OnAutoSpinEnd"};
+
+// The machine screen.
+inline constexpr NotificationName OnBetSelectionChange{"OnBetSelectionChange"};
+inline constexpr NotificationName OnMiniGameComplete{"OnMiniGameComplete"};
+inline constexpr NotificationName OnPowerUpCharge{"OnPowerUpCharge"};
+inline constexpr NotificationName OnPowerUpActivated{"OnPowerUpActivated"};
+inline constexpr NotificationName OnPowerUpStopped{"OnPowerUpStopped"};
+inline constexpr NotificationName OnFreeSpinsStart{"OnFreeSpinsStart"};
+inline constexpr NotificationName OnFreeSpinsEnd{"OnFreeSpinsEnd"};
+inline constexpr NotificationName OnFullScreenToggle{"OnFullScreenToggle"};
 
 // The reels view.
 inline constexpr NotificationName OnReelsInitialized{"OnReelsInitialized"};
 inline constexpr NotificationName OnSpinStateChanged{"OnSpinStateChanged"};
 inline constexpr NotificationName OnSpinStarted{"OnSpinStarted"};
+inline constexpr NotificationName OnSpinStart{"OnSpinStart"};
 inline constexpr NotificationName OnPlayerWin{"OnPlayerWin"};
 inline constexpr NotificationName OnWinningLineColorChange{"OnWinningLineColorChange"};
 
@@ -64,9 +77,19 @@ inline constexpr NotificationName OnStartRound{"OnStartRound"};
 inline constexpr NotificationName OnEndRound{"OnEndRound"};
 
 // The store.
+inline constexpr NotificationName OnStoreOpened{"OnStoreOpened"};
 inline constexpr NotificationName OnStoreClose{"OnStoreClose"};
+inline constexpr NotificationName OnLastReceiptClosed{"OnLastReceiptClosed"};
+inline constexpr NotificationName UpdatePlayerVIPBar{"UpdatePlayerVIPBar"};
 inline constexpr NotificationName OnPurchaseCompleted{"OnPurchaseCompleted"};
 inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};
+
+// The simulated leaderboards.
+inline constexpr NotificationName OnLeaderboardLogicUpdate{"OnLeaderboardLogicUpdate"};
+inline constexpr NotificationName OnLeaderboardWin{"OnLeaderboardWin"};
+// Adverts and device services.
+inline constexpr NotificationName VideoAdsResolved{"VideoAdsResolved"};
+inline constexpr NotificationName OnDeeplinkNotification{"OnDeeplinkNotification"};
 
 }  // namespace notification
 }  // namespace zentorra

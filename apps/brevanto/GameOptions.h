@@ -3,6 +3,8 @@
 // while, or off-screen for a screenshot).
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "apps/brevanto/Products.h"
@@ -21,6 +23,9 @@ struct GameOptions {
     int frames = 1;          // rendered for the screenshot
     std::string machine;     // a slot machine by name: its screen is played directly
     int autoplay = 0;        // spins pressed on that machine, 0 for none
+    // Every draw of the spins from this seed, so a run can be played again; none: from the clock.
+    std::optional<std::uint64_t> seed;
+    std::string deeplink;    // a link's action text, handed to the game as the phone would
 
     static constexpr int kMostAutoplaySpins = 1'000'000;
 

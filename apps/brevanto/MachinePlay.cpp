@@ -5,25 +5,39 @@
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/random/Random.h"
+#include "engine/random/SlotRandom.h"
+#include "engine/core/Lifetime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
 #include "lobby/LevelManager.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/QMRWrapper.h"
 #include "lobby/menus/ButtonBackToMenu.h"
-#include "engine/core/Find.h"
-#include "engine/core/Lifetime.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UIInput.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/SpinButton.h"
 
 namespace zentorra {
 
 namespace {
+
+// The window pixel (from the top left) under the centre of an object's widget.
+engine::ui::Vec2 WindowPointOf(const engine::GameObject& object) {
+    const engine::ui::Vec3 world = engine::ui::Transform::PositionOf(object);
+    const engine::ui::UICamera* camera = engine::ui::UICamera::ForObject(object);
+    if (camera == nullptr) return {};
+    const engine::ui::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, static_cast<float>(engine::ui::Screen::height()) - screen.y};
+}
 
 engine::Decimal Balance() {
     const Player* player = App::Player();
@@ -45,6 +59,12 @@ bool IsListedMachine(const std::string& name) {
     return manager != nullptr && LevelManager::FindLevelDefInArray(name, manager->levels) != nullptr;
 }
 
+void SeedSpins(std::uint64_t seed) {
+    SlotRandom::SeedAll(seed);
+    engine::Random::InitState(
+        static_cast<std::uint32_t>(SlotRandom::DeriveSeed(seed, 0, SlotRandom::Source::Unit)));
+}
+
 bool EnterMachine(const std::string& name) {
     LevelManager* manager = LevelManager::Instance();
     if (manager == nullptr || !IsListedMachine(name) || !manager->SetCurrentLevel(name, true)) {
@@ -64,18 +84,20 @@ void AutoplayDriver::Awake() {
 
 void AutoplayDriver::Update() {
     if (Done()) return;
-    if (inSpin_) {
-        if (engine::Time::time() - spinStart_ > kLongestSpin) {
+    if (inPress_) {
+        if (engine::Time::time() - pressStart_ > kLongestPress) {
             Finish(true, fmt::format("autoplay: spin {} did not end within {} s", played_ + 1,
-                                     kLongestSpin));
+                                     kLongestPress));
         }
         return;
     }
     const SlotsEngine* slots = SlotsEngine::Instance();
-    ReelsManager* reels = ReelsManager::Instance();
-    if (slots == nullptr || reels == nullptr || reels->ReelCount() == 0) return;
+    const ReelsManager* reels = ReelsManager::Instance();
+    const SpinButton* spin = engine::FindObjectOfType<SpinButton>();
+    if (slots == nullptr || reels == nullptr || spin == nullptr || !spin->button) return;
     if (slots->state != SlotsEngine::IDLE ||
-        reels->GetSpinState() != ReelsManager::SpinState::Idle) {
+        reels->GetSpinState() != ReelsManager::SpinState::Idle ||
+        slots->machine()->NextToken() != SpinType::NONE || !spin->button->isEnabled()) {
         return;
     }
     if (pressed_ >= spins_) {
@@ -84,24 +106,28 @@ void AutoplayDriver::Update() {
         return;
     }
     ++pressed_;
-    reels->SpinButtonPressed();
+    engine::ui::UIInput::Tap(WindowPointOf(spin->gameObject()));
 }
 
+// A press starts with its paid spin and ends with the last spin it won (free spins, respins).
 void AutoplayDriver::OnSpinStarted() {
     const SlotMachine* machine = SlotsEngine::Instance()->machine();
-    inSpin_ = true;
-    spinStart_ = engine::Time::time();
-    price_ =
-        machine->spinType == SpinType::NORMAL ? machine->currentPlayPrice() : engine::Decimal();
+    if (machine->spinType != SpinType::NORMAL) return;
+    inPress_ = true;
+    pressStart_ = engine::Time::time();
+    price_ = machine->currentPlayPrice();
+    win_ = engine::Decimal();
 }
 
 void AutoplayDriver::OnSpinEnded() {
-    if (!inSpin_) return;
-    inSpin_ = false;
-    ++played_;
+    if (!inPress_) return;
     const SlotMachine* machine = SlotsEngine::Instance()->machine();
+    win_ += machine->finalCreditPayout;
+    if (machine->NextToken() != SpinType::NONE) return;
+    inPress_ = false;
+    ++played_;
     engine::log::Info(fmt::format("spin {}: bet {} win {} balance {}", played_, price_.ToString(),
-                                  machine->finalCreditPayout.ToString(), Balance().ToString()));
+                                  win_.ToString(), Balance().ToString()));
 }
 
 void AutoplayDriver::OutOfCredits() {

@@ -3,6 +3,7 @@
 // "SlotsGame" scene loaded, and an autoplay that presses spin through the reels view and logs
 // every spin's money.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ namespace zentorra {
 // The machines of the lobby's catalogue, by their names.
 std::vector<std::string> ListedMachineNames();
 bool IsListedMachine(const std::string& name);
+
+// Seeds every draw source of the spins (the machine's rolls and the engine's uniform draws).
+void SeedSpins(std::uint64_t seed);
 
 // Makes the listed machine current through the level manager and switches to "SlotsGame".
 bool EnterMachine(const std::string& name);
@@ -35,11 +39,13 @@ private:
     bool failed_ = false;
 };
 
-// Presses spin `spins` times, each when the view and the engine are idle, and logs
-// "spin i: bet B win W balance X" for every spin that ends, chained ones too, then the summary.
+// Taps the screen's spin button `spins` times, each once the button is enabled and nothing is
+// queued, and logs "spin i: bet B win W balance X" for every press, its win including the free
+// spins and respins it won (logged when the last of them ends), then the summary.
 class AutoplayDriver : public ScriptedRun {
 public:
-    static constexpr double kLongestSpin = 30;
+    // A press with the free spins it won; past it the run fails.
+    static constexpr double kLongestPress = 600;
 
     explicit AutoplayDriver(int spins) : spins_(spins) {}
 
@@ -55,9 +61,10 @@ private:
     int spins_;
     int pressed_ = 0;
     int played_ = 0;
-    bool inSpin_ = false;
-    double spinStart_ = 0;
+    bool inPress_ = false;
+    double pressStart_ = 0;
     engine::Decimal price_;
+    engine::Decimal win_;
     engine::Decimal firstBalance_;
 };
 

@@ -1,5 +1,6 @@
 #include "apps/brevanto/Products.h"
 
+#include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
@@ -7,6 +8,7 @@
 #include "lobby/LobbyScenes.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
+#include "slots/screen/StandInFeatures.h"
 #include "ui/Monolith.h"
 #include "ui/text/LanguageChoice.h"
 #include "ui/text/Localization.h"
@@ -14,10 +16,11 @@
 namespace zentorra {
 namespace {
 
-// What each of the product's scenes holds: the generic application object, the window system,
-// the texts and the feature locker.
+// What each of the product's scenes holds: the generic application object, the advert objects,
+// the window system, the texts and the feature locker.
 void BuildProductObjects() {
     CreateApplicationObject<App>();
+    BuildAdsObjects();
     Monolith::Instance();
     auto& texts = engine::GameObject::Create("Localization");
     texts.SetActive(false);
@@ -42,6 +45,7 @@ void RegisterSlotsScenes() {
     RegisterDailyGoalsWindow();
     engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, BuildSlotsLobby);
     engine::SceneManager::RegisterScene(LobbyScenes::kMachineScene, BuildMachine);
+    engine::SceneManager::RegisterScene(kStairwayMiniGameScene, BuildStairwayMiniGameScene);
 }
 
 // The blackjack product's game lobby: the table, the table's tournaments, and the store.

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "ads/AdsInstall.h"
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "apps/brevanto/GameOptions.h"
@@ -33,9 +34,10 @@
 #include "engine/ui/UIInput.h"
 #include "lobby/LevelManager.h"
 #include "platform/DesktopBillingPlugin.h"
+#include "platform/DesktopDeeplinkPlugin.h"
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
-#include "social/ClubManager.h"
+#include "social/SocialInstall.h"
 #include "store/StoreInstall.h"
 
 namespace {
@@ -79,7 +81,7 @@ void RunHeadless(engine::HeadlessWorld& world, double seconds) {
     world.GetEngine().SetRenderHook({});
 }
 
-// Frames as in a headless run, until the autoplay has ended (each spin ends it after 30 s at
+// Frames as in a headless run, until the autoplay has ended (each press ends it after 600 s at
 // most, so the run is bounded).
 void RunAutoplay(engine::HeadlessWorld& world, const zentorra::ScriptedRun& driver) {
     engine::render::NullRenderer renderer;
@@ -186,9 +188,12 @@ int main(int argc, char** argv) {
     zentorra::InstallProgressionHooks();
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
+    zentorra::InstallAds();
+    platform::DesktopDeeplinkPlugin::Install().SetAction(options.deeplink);
     zentorra::LevelManager::Install();
-    zentorra::ClubManager::Install();
     zentorra::RegisterProductScenes(options.product);
+    // After the product's scenes, so the first scene of the build stays the product's.
+    zentorra::InstallSocial();
     engine::SceneManager::LoadScene(0);
     int status = 0;
     zentorra::ScriptedRun* autoplay = nullptr;
@@ -203,6 +208,7 @@ int main(int argc, char** argv) {
             world.Quit();
             return 2;
         }
+        if (options.seed) zentorra::SeedSpins(*options.seed);
         if (!zentorra::EnterMachine(options.machine)) {
             engine::log::Error("The machine " + options.machine + " cannot be entered");
             world.Quit();

@@ -110,6 +110,10 @@ const AutoRotation& ScreenRecognizer::CurrentAutoRotation() {
     return State().rotation;
 }
 
+void ScreenRecognizer::SetAutoRotation(const AutoRotation& rotation) {
+    State().rotation = rotation;
+}
+
 ScreenOrientation ScreenRecognizer::DeviceOrientation() {
     const auto& held = State().held;
     return held ? *held : engine::ui::Screen::orientation();

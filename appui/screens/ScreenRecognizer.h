@@ -40,6 +40,8 @@ public:
     static void ControlAutoRotation(Orientation orientation);
     static void RestorePreferredOrientation();
     static const AutoRotation& CurrentAutoRotation();
+    // For screens that lock the orientation for a while (the store).
+    static void SetAutoRotation(const AutoRotation& rotation);
 
     // How the device is held; on the desktop, the window's orientation unless told otherwise.
     static engine::ui::ScreenOrientation DeviceOrientation();

@@ -7,6 +7,7 @@
 
 #include "blackjack/table/Cards.h"
 #include "blackjack/table/ChipSplit.h"
+#include "engine/decimal/Decimal.h"
 
 namespace zentorra::blackjack {
 
@@ -29,8 +30,15 @@ public:
     virtual void ShowChipScore(std::int64_t /*amount*/) {}
     virtual void ShowInsuranceWin(std::int64_t /*amount*/) {}
     virtual void ShowSideBetPanel(bool /*show*/) {}
+    // The balance display counts up to the amount.
+    virtual void CountUp(const engine::Decimal& /*amount*/) {}
     // The "2x" label on a stack's top chip.
     virtual void ShowDoubleLabel(int /*stack*/) {}
+    // The rank-up popup with its experience reward; hidden when a tournament starts.
+    virtual void ShowRankUp(std::int64_t /*reward*/) {}
+    virtual void HideRankUp() {}
+    // A deal's payout outside tournaments, for the best-score board.
+    virtual void UpdateHighScores(std::int64_t /*score*/) {}
 };
 
 }  // namespace zentorra::blackjack

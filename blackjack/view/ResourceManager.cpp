@@ -9,6 +9,8 @@
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
+#include "blackjack/table/Blackjack.h"
 #include "blackjack/table/TableServices.h"
 #include "blackjack/view/TableTexts.h"
 #include "engine/core/Find.h"
@@ -16,6 +18,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Transform.h"
+#include "progression/features/FeatureCreeper.h"
 
 namespace zentorra::blackjack {
 
@@ -58,6 +61,11 @@ void ResourceManager::Awake() {
     ObserveNotification(*this, notification::OnDataReady, &ResourceManager::OnDataReady);
     ObserveNotification(*this, notification::UpdatePlayerStats,
                         &ResourceManager::UpdatePlayerStats);
+    ObserveNotification(*this, notification::UpdateExpBar, &ResourceManager::UpdateExpBar);
+}
+
+void ResourceManager::UpdateExpBar() {
+    if (Blackjack* table = Blackjack::Instance()) table->updateExpBar();
 }
 
 void ResourceManager::OnDataReady() {
@@ -280,9 +288,58 @@ void ResourceManager::CloseTopUpChipsPrompt() {
     if (topUpChipsSlideDown) topUpChipsSlideDown->SetActive(false);
 }
 
+void ResourceManager::SetRankUpReward(const engine::Decimal& amount) {
+    if (rankUpEffect) rankUpEffect->SetAndUpdateLabel(amount);
+}
+
+void ResourceManager::OpenRankUpPopUp() {
+    const Blackjack* table = Blackjack::Instance();
+    if (table != nullptr && table->IsTournamentMode()) return;
+    if (rankUpEffect) rankUpEffect->OpenPopup();
+}
+
+void ResourceManager::HideRankUpPopUp() {
+    if (rankUpEffect) rankUpEffect->gameObject().SetActive(false);
+}
+
+void ResourceManager::UpdateHighScores(std::int64_t score) {
+    if (personalBestManager) personalBestManager->HandleNewScore(engine::Decimal(score));
+}
+
 void ResourceManager::HandleHand(bool isHandStart) {
     for (const auto& object : disableWhilePlaying) {
-        if (object) object->SetActive(!isHandStart);
+        if (!object) continue;
+        const auto* creeper = object->GetComponent<FeatureCreeper>();
+        if (creeper != nullptr && Services().isFeatureUnlocked &&
+            !Services().isFeatureUnlocked(creeper->featureName, creeper->GetUnlockLevel())) {
+            object->SetActive(false);
+            return;
+        }
+        object->SetActive(!isHandStart);
+    }
+}
+
+void ResourceManager::CountUp(const engine::Decimal& amount) {
+    engine::tween::Kill(countUp_);
+    engine::tween::ValueTween count;
+    count.from = previousAmount.ToFloat();
+    count.to = amount.ToFloat();
+    count.timing.duration = progressMaxDelta;
+    count.timing.ignoreTimeScale = true;
+    count.onComplete = [this] {
+        countUp_ = 0;
+        FixChipAmount();
+    };
+    countUp_ = engine::tween::Value(this, std::move(count));
+}
+
+bool ResourceManager::IsCountingUp() const {
+    return countUp_ != 0 && engine::tween::IsTweening(countUp_);
+}
+
+void ResourceManager::FixChipAmount() {
+    if (const Player* player = App::Player()) {
+        previousAmount = player->credits() - PlayerStatsUIDeductibles::credits();
     }
 }
 

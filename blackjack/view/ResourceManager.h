@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "blackjack/table/ChipSplit.h"
+#include "blackjack/tournaments/PersonalBestManager.h"
+#include "blackjack/tournaments/RankUpEffect.h"
 #include "blackjack/view/BetFlyoutItems.h"
 #include "blackjack/view/ChipLayout.h"
 #include "engine/core/Behaviour.h"
+#include "engine/decimal/Decimal.h"
 #include "engine/loop/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/UITweener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
@@ -61,7 +65,13 @@ public:
     engine::Ref<engine::GameObject> topUpChipsSlideDown;
     engine::Ref<engine::GameObject> levelUpEffect;
     std::vector<ScoreValueChipColorPair> chipColorThreshold;
+    // In order; an object that carries a feature creeper whose feature is still locked is hidden
+    // and ends the walk, the objects after it keep their state.
     std::vector<engine::Ref<engine::GameObject>> disableWhilePlaying;
+    // The balance the last count-up settled on.
+    engine::Decimal previousAmount;
+    engine::Ref<RankUpEffect> rankUpEffect;
+    engine::Ref<PersonalBestManager> personalBestManager;
 
     bool hasLeveled = false;
     bool showLevelUpFrictionless = false;
@@ -95,6 +105,18 @@ public:
     void ShowTopUpChipsPrompt(bool show, float delay);
     void CloseTopUpChipsPrompt();
     void HandleHand(bool isHandStart);
+    // Counts from previousAmount up to the amount over progressMaxDelta seconds of real time; a
+    // new count restarts it. It shows no figure of its own: at its end previousAmount is what
+    // the player holds less what the displays hold back.
+    void CountUp(const engine::Decimal& amount);
+    bool IsCountingUp() const;
+    // Asks the table to move the bar to the player's experience.
+    void UpdateExpBar();
+    void SetRankUpReward(const engine::Decimal& amount);
+    // Outside tournament mode only.
+    void OpenRankUpPopUp();
+    void HideRankUpPopUp();
+    void UpdateHighScores(std::int64_t score);
     // May offer the profile-update prompt to a player who kept the default name.
     void ShowLevelUp(int oldLevel, int newLevel, std::int64_t reward);
     void OnDataReady();
@@ -108,9 +130,11 @@ private:
     engine::Routine ChipScoreRoutine(std::int64_t total);
     engine::Routine ActivateSideBetPanel();
     void ShowProgressLabel(float value);
+    void FixChipAmount();
 
     std::vector<engine::ui::UITweener*> sideBetTweens_;
     bool sideBetTweensGathered_ = false;
+    engine::tween::TweenId countUp_ = 0;
 };
 
 }  // namespace zentorra::blackjack

@@ -5,6 +5,8 @@
 #include "app/App.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
+#include "blackjack/tournaments/TournamentScreens.h"
 #include "blackjack/view/PlayingCard.h"
 #include "blackjack/view/TableTexts.h"
 #include "engine/log/Log.h"
@@ -167,7 +169,10 @@ GameObject& MakeFlyout(GameObject& parent, std::string name, Vec3 at,
             [choose, i] { choose(i); }, kOverlayDepth + 1);
         GameObject& holder = ButtonObject(button);
         auto& info = holder.AddComponent<BetInfo>();
-        info.betLabel = holder.FindChild("Caption")->GetComponent<engine::ui::UILabel>();
+        GameObject& caption = *holder.FindChild("Caption");
+        // Left of centre, so the experience bonus on the right never runs over the amount.
+        Transform::Of(caption).SetLocalPosition({-30, 0, 0});
+        info.betLabel = caption.GetComponent<engine::ui::UILabel>();
         info.lockBg =
             &AddSprite(holder, "LockBg", {}, {290, 60}, {0, 0, 0, 0.5F}, kOverlayDepth + 3)
                  .gameObject();
@@ -309,8 +314,26 @@ void SceneTableView::ChipsToPlayer(int stack) {
     Stack(stack).ReturnToPlayer();
 }
 
+void SceneTableView::ShowRankUp(std::int64_t reward) {
+    if (!hud) return;
+    hud->SetRankUpReward(engine::Decimal(reward));
+    hud->OpenRankUpPopUp();
+}
+
+void SceneTableView::HideRankUp() {
+    if (hud) hud->HideRankUpPopUp();
+}
+
+void SceneTableView::UpdateHighScores(std::int64_t score) {
+    if (hud) hud->UpdateHighScores(score);
+}
+
 void SceneTableView::ShowChipScore(std::int64_t amount) {
     if (hud) hud->ShowChipScore(amount);
+}
+
+void SceneTableView::CountUp(const engine::Decimal& amount) {
+    if (hud) hud->CountUp(amount);
 }
 
 void SceneTableView::ShowInsuranceWin(std::int64_t amount) {
@@ -432,7 +455,9 @@ void TableScreen::ShowBets() {
     }
     if (creditsLabel) {
         if (const Player* player = App::Player()) {
-            creditsLabel->SetText(player->credits().Format("#,##0"));
+            // Credits already granted but still shown by a reward window are held back.
+            const engine::Decimal shown = player->credits() - PlayerStatsUIDeductibles::credits();
+            creditsLabel->SetText(shown.Format("#,##0"));
         }
     }
 }
@@ -601,7 +626,8 @@ void BuildPanels(GameObject& top, Built& built) {
 
     GameObject& topUp = AddChild(top, "TopUpChipsSlideDown");
     PlaceFor(screen, topUp, {0, 400, 0}, {0, 790, 0});
-    AddSprite(topUp, "Back", {}, {760, 70}, {0.6F, 0.1F, 0.1F, 0.95F}, kOverlayDepth + 40);
+    // Opaque: in landscape the prompt lies over the rules line.
+    AddSprite(topUp, "Back", {}, {760, 70}, {0.6F, 0.1F, 0.1F, 1}, kOverlayDepth + 40);
     auto& topUpText = AddLabel(topUp, "Text", {}, 28, 0, kOverlayDepth + 41);
     topUpText.SetText(TableText("TOP UP"));
     topUpText.SetColor(kWhite);
@@ -692,14 +718,15 @@ void BuildControls(GameObject& top, Built& built) {
     auto& betAllInfo = ButtonObject(betAll).AddComponent<BetAllInfo>();
     betAllInfo.buttonLabel =
         ButtonObject(betAll).FindChild("Caption")->GetComponent<engine::ui::UILabel>();
-    auto& betAllLevel =
-        AddLabel(ButtonObject(betAll), "Level", {120, 0, 0}, 22, 0, kOverlayDepth + 4);
-    betAllLevel.SetColor({0.1F, 0.35F, 0.8F, 1});
-    betAllInfo.levelLabel = &betAllLevel;
     auto& betAllLock =
         AddLabel(ButtonObject(betAll), "Lock", {-110, 0, 0}, 22, 0, kOverlayDepth + 4);
     betAllLock.SetText("LOCK");
     betAllInfo.levelLock = &betAllLock.gameObject();
+    // The unlock level belongs to the lock badge: an unlocked item shows no level.
+    auto& betAllLevel =
+        AddLabel(betAllLock.gameObject(), "Level", {45, 0, 0}, 22, 0, kOverlayDepth + 4);
+    betAllLevel.SetColor({0.1F, 0.35F, 0.8F, 1});
+    betAllInfo.levelLabel = &betAllLevel;
     hud.betAllInfo = &betAllInfo;
 
     GameObject* maxSlot = nullptr;
@@ -757,6 +784,11 @@ void BuildTableScene() {
     BuildPanels(top, built);
     BuildControls(top, built);
     table.view = built.view;
+    const TournamentScreens tournaments = BuildTournamentScreens(top, table, {});
+    PlaceFor(*built.screen, *tournaments.button, {-800, -470, 0}, {-380, -740, 0});
+    PlaceFor(*built.screen, tournaments.bests->gameObject(), {790, 250, 0}, {380, 300, 0});
+    built.hud->rankUpEffect = tournaments.rankUp;
+    built.hud->personalBestManager = tournaments.bests;
 }
 
 }  // namespace zentorra::blackjack

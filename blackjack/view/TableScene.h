@@ -40,8 +40,12 @@ public:
     void ChipsToPlayer(int stack) override;
     void ShowChipScore(std::int64_t amount) override;
     void ShowInsuranceWin(std::int64_t amount) override;
+    void CountUp(const engine::Decimal& amount) override;
     void ShowSideBetPanel(bool show) override;
     void ShowDoubleLabel(int stack) override;
+    void ShowRankUp(std::int64_t reward) override;
+    void HideRankUp() override;
+    void UpdateHighScores(std::int64_t score) override;
 
 private:
     HandLayout& Hand(int hand) const;

@@ -73,6 +73,11 @@ void BrevantoConstants::recalcPercentageBets(const Decimal& balance, const Decim
     ladder() = BuildLadder(balance, betBaseMult, currentBet, betPercentages());
 }
 
+void BrevantoConstants::UseLadder(std::vector<Decimal> rungs) {
+    std::sort(rungs.begin(), rungs.end());
+    ladder() = std::move(rungs);
+}
+
 int BrevantoConstants::getBetCount() {
     return static_cast<int>(ladder().size());
 }

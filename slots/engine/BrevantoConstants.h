@@ -46,6 +46,8 @@ public:
     static Decimal getBet(int index, const Decimal& fallback = Decimal());
     // The ladder, ascending.
     static const std::vector<Decimal>& percentageBets();
+    // Puts a fixed ladder in place until the next recalculation (sorted ascending).
+    static void UseLadder(std::vector<Decimal> rungs);
 
 private:
     static std::vector<Decimal>& ladder();

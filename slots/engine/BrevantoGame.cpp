@@ -56,8 +56,12 @@ void BrevantoGame::StartAutoSpin() {
     }
 }
 
+// The end is posted too, so that what auto-spin held (buttons disabled during it) comes back.
 void BrevantoGame::StopAutoSpin() {
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->state &= ~SlotsEngine::AUTOSPIN;
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification(nullptr, notification::OnAutoSpinEnd);
+    }
 }
 
 void BrevantoGame::DubZilch::draw(std::int32_t choice) {

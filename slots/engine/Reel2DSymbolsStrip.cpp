@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
+#include "slots/engine/SymbolEffects.h"
 
 namespace zentorra {
 
@@ -25,6 +26,7 @@ void Reel2DSymbolsStrip::Init(int rows, const ReelDisplayConfig& config) {
         auto& sprite = cell.AddComponent<engine::ui::UISprite>();
         sprite.SetDimensions(size, size * config.symbolAspectRatio);
         sprite.SetDepth(5 + i);
+        cell.AddComponent<AnimatedSwapReelSymbol>().symbolSprite = &sprite;
         cells_.emplace_back(&sprite);
     }
 }
@@ -49,6 +51,17 @@ void Reel2DSymbolsStrip::SetSymbol(int row, const std::string& code) {
         sprite->SetSpriteName(code);
         sprite->gameObject().SetName(fmt::format("s{}_{}", index, code));
     }
+}
+
+void Reel2DSymbolsStrip::SwapSymbol(int row, const std::string& code, bool animated) {
+    if (!ValidRow(row)) return;
+    engine::ui::UISprite* sprite = cells_[CellIndex(row)].Get();
+    if (sprite == nullptr) return;
+    if (!animated) {
+        SetSymbol(row, code);
+        return;
+    }
+    if (auto* flip = sprite->gameObject().GetComponent<AnimatedSwapReelSymbol>()) flip->Play(code);
 }
 
 const std::string& Reel2DSymbolsStrip::GetSymbol(int row) const {

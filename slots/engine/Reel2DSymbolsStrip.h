@@ -21,6 +21,8 @@ public:
     int Rows() const { return rows_; }
     // Row -1 .. rows; any other row is refused with a log line.
     void SetSymbol(int row, const std::string& code);
+    // Not animated: the cell shows the code at once. Animated: the cell's flip plays to it.
+    void SwapSymbol(int row, const std::string& code, bool animated);
     const std::string& GetSymbol(int row) const;
     engine::Ref<engine::ui::UISprite> GetSymbolObject(int row) const;
     // Local y of a row's cell: (rows + 1) / 2 spacings above the centre for row -1, downwards.

@@ -11,7 +11,10 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LinesManager.h"
+#include "slots/engine/MachineScreenHooks.h"
+#include "ui/text/Localization.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
 
@@ -194,6 +197,7 @@ void ReelsManager::OnSlotsEngine_SpinStarted() {
     spinCancelled_ = false;
     handedBack_ = false;
     if (LinesManager* lines = LinesManager::Instance()) lines->HideWinningLines();
+    ResetWinBoxes(*machine);
     SetSpinDirections(machine->spinType == SpinType::FREESPIN);
     reelsSpinning_ = 0;
     reelsWindingUp_ = 0;
@@ -248,6 +252,19 @@ void ReelsManager::AllReelsStopped() {
 }
 
 void ReelsManager::OnSlotsEngine_Postspin() {
+    const SlotMachine* machine = Machine();
+    if (machine != nullptr && machine->minigameFeatureTriggered && PlayMiniGame()) {
+        StartCoroutine(WaitForMiniGame());
+        return;
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+// The spin is paid once the mini-game has ended, which the screen reports by clearing the flag.
+engine::Routine ReelsManager::WaitForMiniGame() {
+    co_await engine::WaitForFrames{1};
+    while (BrevantoGame::playing_miniGame) co_await engine::WaitForFrames{1};
+    co_await engine::WaitForSeconds{kMiniGameReturnDelay};
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
 }
 
@@ -260,6 +277,7 @@ engine::Routine ReelsManager::SpinEnded() {
     const bool won = machine != nullptr && machine->finalCreditPayout > engine::Decimal();
     if (won) Post(notification::OnPlayerWin);
     if (LinesManager* lines = LinesManager::Instance()) lines->ShowWinningLines();
+    if (machine != nullptr) HighlightWinningLines(*machine);
     if (won) PlayWinEffects(*machine);
     if (machine != nullptr) ShowWinMessages(*machine);
     co_await engine::WaitForSeconds{kSpinEndedDelay};
@@ -267,11 +285,59 @@ engine::Routine ReelsManager::SpinEnded() {
     Post(notification::OnSpinEnded);
 }
 
+void ReelsManager::ResetWinBoxes(const SlotMachine& machine) {
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    if (screen == nullptr) return;
+    const FlagGrid& held = machine.symbolsLocked;
+    const auto each = [&held](const std::function<void(int, int, bool)>& lock, bool heldCells) {
+        for (int reel = 0; reel < held.reels(); ++reel) {
+            for (int row = 0; row < held.rows(); ++row) {
+                if ((held(reel, row) != 0) == heldCells) lock(reel, row, heldCells);
+            }
+        }
+    };
+    if (screen->lockSymbol) each(screen->lockSymbol, false);
+    if (screen->hideWinBoxes) screen->hideWinBoxes();
+    if (screen->lockSymbol) each(screen->lockSymbol, true);
+}
+
+void ReelsManager::HighlightWinningLines(const SlotMachine& machine) {
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    // Ways machines blink their winning symbols instead of boxing them.
+    if (screen == nullptr || !screen->addWinBox || machine.waysPay) return;
+    const std::size_t lines =
+        std::min(machine.lineCreditValues.size(), machine.lineWinningSymbols.size());
+    for (std::size_t line = 0; line < lines; ++line) {
+        if (machine.lineCreditValues[line] <= engine::Decimal()) continue;
+        const auto& rows = machine.lineWinningSymbols[line];
+        for (std::size_t reel = 0; reel < rows.size(); ++reel) {
+            if (rows[reel] >= 0) {
+                screen->addWinBox(static_cast<int>(reel), rows[reel], static_cast<int>(line) + 1,
+                                  true);
+            }
+        }
+    }
+    const FlagGrid& scatters = machine.scatterWinningSymbols;
+    for (int reel = 0; reel < scatters.reels(); ++reel) {
+        for (int row = 0; row < scatters.rows(); ++row) {
+            if (scatters(reel, row) != 0) screen->addWinBox(reel, row, 0, true);
+        }
+    }
+}
+
 // The price of the spin that won, not the bet selected since.
 void ReelsManager::PlayWinEffects(const SlotMachine& machine) {
     const engine::Decimal price = machine.PlayPriceForBetLevel(machine.spinBetLevel);
     PlaySound(WinPresentation::WinSoundSet(machine.finalCreditPayout, price, machine.bigWin));
-    coinStackAmounts.push_back(WinPresentation::CoinStackAmount(machine.finalCreditPayout, price));
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    if (screen == nullptr) return;
+    // A big win without its window shows no coins.
+    bool coins = true;
+    if (machine.bigWin) coins = screen->openBigWin && screen->openBigWin();
+    if (coins && screen->playCoinStacks) {
+        screen->playCoinStacks(WinPresentation::CoinStackAmount(machine.finalCreditPayout, price),
+                               machine.bigWin);
+    }
 }
 
 void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
@@ -280,9 +346,12 @@ void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
     const int winning = static_cast<int>(
         std::count_if(machine.lineCreditValues.begin(), machine.lineCreditValues.begin() + count,
                       [](const engine::Decimal& value) { return value > engine::Decimal(); }));
-    for (std::string& message : WinPresentation::WinMessages(winning, machine.creditWinningsMult,
-                                                             machine.finalCreditPayout, "")) {
-        winMessages.push_back(std::move(message));
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    if (screen == nullptr || !screen->addWinMessage) return;
+    for (const std::string& message : WinPresentation::WinMessages(
+             winning, machine.creditWinningsMult, machine.finalCreditPayout,
+             Localization::Localize("lines"))) {
+        screen->addWinMessage(message);
     }
 }
 
@@ -307,6 +376,14 @@ std::optional<engine::ui::Vec3> ReelsManager::GetSymbolPosition(int reel, int ro
     const engine::ui::Affine2 toWorld = engine::ui::Transform::LocalToWorldOf(shown.gameObject());
     const engine::ui::Vec2 world = toWorld.Apply(engine::ui::Vec2{local.x, local.y});
     return engine::ui::Vec3{world.x + shift, world.y, 0};
+}
+
+void ReelsManager::SwapSymbol(int reel, int row, const std::string& code, bool animated) {
+    if (reel < 0 || static_cast<std::size_t>(reel) >= reels_.size() ||
+        !reels_[static_cast<std::size_t>(reel)]) {
+        return;
+    }
+    reels_[static_cast<std::size_t>(reel)]->GetSymbolStrip(true).SwapSymbol(row, code, animated);
 }
 
 engine::Ref<engine::ui::UISprite> ReelsManager::GetSymbolObject(int reel, int row) const {

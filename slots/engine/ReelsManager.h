@@ -38,6 +38,8 @@ public:
     static constexpr float kUnitsPerCell = 360;
     static constexpr double kSpinEndedDelay = 0.2;
     static constexpr double kResumeDelay = 0.8;
+    // After a mini-game has ended, before its spin is paid.
+    static constexpr double kMiniGameReturnDelay = 0.5;
 
     bool debugLog = false;
     SpinStyle spinStyle = SpinStyle::Staggered;
@@ -47,10 +49,6 @@ public:
     std::vector<SpinDirectionPattern> spinDirectionsFreespin{4};
     // The sounds asked for, by name, in order (the sound manager plays them once there is one).
     std::vector<std::string> soundsPlayed;
-    // The coin stacks' amounts and the win messages asked for, in order (the machine screen's
-    // coin stacks and message stack show them once they exist).
-    std::vector<engine::Decimal> coinStackAmounts;
-    std::vector<std::string> winMessages;
 
     // Reseeds the view's own draws (speed offsets), so a seed's run never depends on frames.
     void SeedView(std::int32_t seed) { viewRandom_ = SubtractiveRandom(seed); }
@@ -74,6 +72,8 @@ public:
     std::optional<engine::ui::Vec3> GetSymbolPosition(int reel, int row,
                                                       float extendLineDistance = 0) const;
     engine::Ref<engine::ui::UISprite> GetSymbolObject(int reel, int row) const;
+    // The shown strip's cell changes code, with the flip when animated; the result is unchanged.
+    void SwapSymbol(int reel, int row, const std::string& code, bool animated);
     std::size_t ReelCount() const { return reels_.size(); }
     Reel& GetReel(std::size_t index) const { return *reels_[index].Get(); }
     SlotMachine* Machine() const;
@@ -92,10 +92,15 @@ private:
     void AllReelsStopped();
     void OnSlotsEngine_SpinStarted();
     void OnSlotsEngine_Postspin();
+    engine::Routine WaitForMiniGame();
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
+    // The paying lines' cells and the scatter cells get their win boxes (payline machines).
+    void HighlightWinningLines(const SlotMachine& machine);
     void PlayWinEffects(const SlotMachine& machine);
     void ShowWinMessages(const SlotMachine& machine);
+    // At a spin's start: the win boxes hidden, the held cells keeping their top symbols.
+    void ResetWinBoxes(const SlotMachine& machine);
     void Post(NotificationName name);
 
     SpinState spinState_ = SpinState::Idle;

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/SlotRandom.h"
+#include "slots/engine/MachineScreenHooks.h"
 
 namespace zentorra {
 namespace {
@@ -367,6 +368,7 @@ void SlotMachine::SetLineLevel(std::int32_t lines) {
     if (context().BetSelectionLocked()) return;
     const std::int32_t modulus = numberOfLines() + 1;
     lineLevelSelection = std::max(((lines % modulus) + modulus) % modulus, 1);
+    UpdateBetInfoLabels();
 }
 
 bool SlotMachine::IsLineSymbol(std::string_view code) const {

@@ -89,6 +89,8 @@ public:
     std::vector<std::vector<std::int32_t>> lineStrings;
     std::vector<std::vector<std::string>> reelsData;
     std::map<std::string, std::vector<std::int32_t>, std::less<>> payoutData;
+    // payoutData[code][i] pays i + payIndexBase matching symbols (the help's paytable reads it).
+    std::int32_t payIndexBase = 2;
     std::map<std::string, std::string, std::less<>> symbolFamilies;
     std::vector<std::vector<std::int32_t>> stairwayData;
     std::vector<std::string> lineSymbols;

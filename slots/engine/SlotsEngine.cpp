@@ -18,6 +18,7 @@
 #include "engine/storage/Prefs.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/BrevantoGame.h"
+#include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/SlotsRNGGod.h"
 #include "ui/BackKeyHooks.h"
 #include "ui/SpinOverlay.h"
@@ -85,6 +86,12 @@ bool SlotsEngine::SetMachine(MachineType type, const Decimal& price) {
                            "; the machine in play stays");
         return false;
     }
+    SetMachine(std::move(made), price);
+    return true;
+}
+
+void SlotsEngine::SetMachine(std::unique_ptr<SlotMachine> made, const Decimal& price) {
+    const MachineType type = made->type;
     CancelInvoke();
     betSelectionLocked_ = false;
     machine_ = std::move(made);
@@ -103,7 +110,6 @@ bool SlotsEngine::SetMachine(MachineType type, const Decimal& price) {
     overlayCount = 0;
     state &= ~OVERLAY;
     engine::log::Info("SlotsEngine - Set Machine to " + MachineTypeName(type));
-    return true;
 }
 
 // --- the stored paid spin ---
@@ -336,7 +342,10 @@ void SlotsEngine::PayCredits(Player& player, const Decimal& win) {
     // The record has the win at once (only its display waits), so the save that ends the spin
     // keeps it whatever happens during the display delay.
     player.AddCredits(win, "game_win");
-    if (PlayerScore* score = PlayerScore::Instance()) score->ShowCreditsAdded(win, 0.5, true);
+    if (PlayerScore* score = PlayerScore::Instance()) {
+        // With coins to land, the first coin's arrival moves the displays.
+        score->ShowCreditsAdded(win, 0.5, !WaitForCoinsToUpdateStats());
+    }
 }
 
 void SlotsEngine::RunOnSpinMiscellany() {
@@ -504,7 +513,9 @@ void SlotsEngine::RemoveOverlay() {
 // --- the bet ---
 
 void SlotsEngine::SetBetLevel(const Decimal& bet) {
-    if (!betSelectionLocked_) betLevelSelection = bet;
+    if (betSelectionLocked_) return;
+    betLevelSelection = bet;
+    UpdateBetInfoLabels();
 }
 
 void SlotsEngine::SetDefaultBet() {

@@ -84,6 +84,8 @@ public:
     // Makes `type` the machine in play; a type with no machine class is logged and refused
     // (false), and the machine in play stays.
     bool SetMachine(MachineType type, const Decimal& price);
+    // Makes a machine that is already made the one in play.
+    void SetMachine(std::unique_ptr<SlotMachine> machine, const Decimal& price);
     void PlayerPressSpinButton();
     void Spin();
     void PlayerToggleAutospinButton(bool on);

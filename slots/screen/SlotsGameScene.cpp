@@ -1,27 +1,379 @@
 #include "slots/screen/SlotsGameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UICheckbox.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISlider.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
+#include "slots/screen/BetPopupList.h"
+#include "slots/screen/ButtonAutoSpin.h"
+#include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/FullScreenView.h"
+#include "slots/screen/GameControlUI.h"
+#include "slots/screen/WinPresentationParts.h"
+#include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/MachineBoundWidgets.h"
+#include "slots/screen/MiniGameHolds.h"
+#include "slots/screen/SpinButton.h"
+#include "slots/screen/SpinStateBehaviours.h"
+#include "slots/screen/StandInFeatures.h"
+#include "ui/ConnectionlessPopupManager.h"
+#include "ui/WindowBuilder.h"
+#include "ui/layout/UISavedLayouts.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 
 namespace zentorra {
 
-void BuildSlotsGameScene() {
-    engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
-    engine::GameObject& reels = engine::GameObject::Create("Reels");
-    reels.SetParent(&root.gameObject());
-    reels.AddComponent<engine::ui::UIPanel>();
+namespace {
+
+using engine::GameObject;
+using engine::ui::Color;
+using engine::ui::Vec2;
+using engine::ui::Vec3;
+using windows::AddButton;
+using windows::AddChild;
+using windows::AddLabel;
+using windows::AddSprite;
+
+constexpr Color kBar{0.05f, 0.04f, 0.12f, 0.92f};
+constexpr Color kCaption{0.75f, 0.75f, 0.9f, 1};
+constexpr Color kSpinColour{0.2f, 0.8f, 0.35f, 1};
+constexpr int kHudDepth = 20;
+constexpr int kPromptDepth = 60;
+
+// Where a control group stands in each orientation: shown at `shown`, hidden at `shown` +
+// `hiddenOffset`, scaled by `scale`.
+struct GroupPlace {
+    Vec3 shown;
+    float scale = 1;
+};
+
+void PlaceByLayout(GameObject& group, GroupPlace landscape, GroupPlace portrait,
+                   Vec3 hiddenOffset) {
+    auto& place = group.AddComponent<UISavedLayoutTransform>();
+    place.landscapeLayout = {landscape.shown, {}, {landscape.scale, landscape.scale, 1}};
+    place.portraitLayout = {portrait.shown, {}, {portrait.scale, portrait.scale, 1}};
+    auto& motion = group.AddComponent<UISavedLayoutTweenPosition>();
+    motion.landscapeLayout = {landscape.shown + hiddenOffset, landscape.shown};
+    motion.portraitLayout = {portrait.shown + hiddenOffset, portrait.shown};
+}
+
+// The group's hide and show motion; it rests at the shown end.
+HideSpinControlsTween& AddControlsMotion(GameObject& group,
+                                         HideSpinControlsTween::ControlsType type,
+                                         GroupPlace landscape, Vec3 hiddenOffset) {
+    auto& tween = group.AddComponent<engine::ui::TweenPosition>();
+    tween.from = landscape.shown + hiddenOffset;
+    tween.to = landscape.shown;
+    tween.duration = 0.35f;
+    tween.method = engine::ui::UITweener::Method::EaseInOut;
+    tween.SetTweenFactor(1);
+    tween.SetEnabled(false);
+    auto& motion = group.AddComponent<HideSpinControlsTween>();
+    motion.controlsType = type;
+    motion.tween = engine::Ref<engine::ui::UITweener>(&tween);
+    return motion;
+}
+
+engine::ui::UILabel& Caption(GameObject& parent, std::string name, Vec3 at, const char* text) {
+    auto& caption = AddLabel(parent, std::move(name), at, 18, 0, kHudDepth + 1);
+    caption.SetText(text);
+    caption.SetColor(kCaption);
+    return caption;
+}
+
+engine::ui::UILabel& Amount(GameObject& parent, std::string name, Vec3 at, float size) {
+    auto& amount = AddLabel(parent, std::move(name), at, size, 0, kHudDepth + 1);
+    amount.SetColor({1, 1, 1, 1});
+    return amount;
+}
+
+// An object placed per orientation: at `landscape` or `portrait`, with those scales.
+GameObject& LaidOut(GameObject& parent, std::string name, UISavedLayoutData landscape,
+                    UISavedLayoutData portrait) {
+    GameObject& object = AddChild(parent, std::move(name), landscape.position);
+    auto& place = object.AddComponent<UISavedLayoutTransform>();
+    place.landscapeLayout = landscape;
+    place.portraitLayout = portrait;
+    return object;
+}
+
+void BuildReelArea(GameObject& root, FullScreenManager& view) {
+    GameObject& area = AddChild(root, "ReelArea");
+    area.AddComponent<engine::ui::UIPanel>();
+    auto& place = area.AddComponent<UISavedLayoutTransform>();
+    place.landscapeLayout = {{0, 0, 0}, {}, {1, 1, 1}};
+    place.portraitLayout = {{0, 130, 0}, {}, {0.78f, 0.78f, 1}};
+    auto& border = AddSprite(area, "ReelsBorder", {}, {900, 506}, {0.55f, 0.42f, 0.15f, 1}, 0);
+    auto& background =
+        AddSprite(area, "ReelsBackground", {}, {884, 490}, {0.02f, 0.02f, 0.06f, 1}, 1);
+    GameObject& reels = AddChild(area, "Reels");
+    // Above the win boxes, which frame the cells from behind.
+    reels.AddComponent<engine::ui::UIPanel>().SetDepth(2);
     engine::ui::Transform::Of(reels).SetLocalScale(
         {ReelsManager::kUnitsPerCell, ReelsManager::kUnitsPerCell, 1});
     reels.AddComponent<ReelsManager>();
     // The paylines over the reels, in the root's pixels.
-    engine::GameObject& lines = engine::GameObject::Create("Lines");
-    lines.SetParent(&root.gameObject());
+    GameObject& lines = AddChild(area, "Lines");
     lines.AddComponent<engine::ui::UIPanel>().SetDepth(10);
     lines.AddComponent<LinesManager>();
+    view.panelFG_ReelsBorder = &border.gameObject();
+    view.panelBG_ReelsBackground = &background.gameObject();
+    view.reelScale = &area;
+}
+
+// Each button calls the HUD of the scene by name when clicked.
+engine::ui::UIButton& HudButton(GameObject& parent, std::string name, Vec3 at, Vec2 size,
+                                const char* caption, void (GameControlUI::*press)()) {
+    return AddButton(
+        parent, std::move(name), at, size, caption,
+        [press] {
+            if (GameControlUI* screen = GameControlUI::Instance()) (screen->*press)();
+        },
+        kHudDepth + 1);
+}
+
+// The power-up meter, in place of which the power-spin button shows while the power-up runs;
+// both only on machines with power spins.
+void BuildPowerUpMeter(GameObject& parent, GameControlUI& hud) {
+    GameObject& meter = AddChild(parent, "PowerUpMeter", {-120, 0, 0});
+    meter.AddComponent<HideIfPowerSpinsDisabled>();
+    AddSprite(meter, "Trough", {}, {164, 20}, {0.02f, 0.02f, 0.05f, 1}, kHudDepth + 1);
+    auto& fill = AddSprite(meter, "Fill", {}, {160, 16}, {0.4f, 1, 0.7f, 1}, kHudDepth + 2);
+    fill.SetType(engine::ui::UISprite::Type::Filled);
+    auto& slider = meter.AddComponent<engine::ui::UISlider>();
+    slider.foreground = &fill.gameObject();
+    slider.SetValue(0);
+    auto& charging = AddLabel(meter, "Charging", {0, -20, 0}, 14, 0, kHudDepth + 3);
+    charging.SetColor(kCaption);
+    hud.powerUpSlider = &slider;
+    hud.powerUpSliderSprite = &fill;
+    hud.powerUpChargingLabel = &charging;
+    auto& power = HudButton(parent, "PowerSpin", {-120, 0, 0}, {160, 44}, "POWER",
+                            &GameControlUI::OnButtonGetMorePressed);
+    GameObject& powerButton = *power.gameObject().Parent();
+    powerButton.AddComponent<HideIfPowerSpinsDisabled>();
+    powerButton.SetActive(false);
+    hud.powerSpinButton = &powerButton;
+}
+
+// Shown when the meter is full; its close button only closes it.
+void BuildPowerSpinChoice(GameObject& root, GameControlUI& hud) {
+    GameObject& panel = AddChild(root, "PowerSpinChoice");
+    AddSprite(panel, "Back", {}, {560, 220}, {0.35f, 0.15f, 0.05f, 0.97f}, kPromptDepth);
+    AddLabel(panel, "Title", {0, 50, 0}, 34, 0, kPromptDepth + 1).SetText("POWER SPINS READY!");
+    const engine::Ref<GameObject> self(&panel);
+    AddButton(
+        panel, "Close", {0, -50, 0}, {160, 56}, "CLOSE",
+        [self] {
+            if (self) self->SetActive(false);
+        },
+        kPromptDepth + 2);
+    panel.SetActive(false);
+    hud.powerUpActivate = &panel;
+}
+
+// The bonus spins left, above the reels while they run.
+void BuildBonusSpinCount(GameObject& root, GameControlUI& hud) {
+    GameObject& counter = AddChild(root, "BonusSpinCount", {0, 277, 0});
+    Caption(counter, "Caption", {-60, 0, 0}, "BONUS SPINS");
+    hud.bonusSpinsRemainingLabel = &Amount(counter, "Remaining", {50, 0, 0}, 24);
+    counter.SetActive(false);
+    hud.bonusSpinCount = &counter;
+}
+
+// One row in landscape; in portrait the amounts above the help and quit buttons.
+void BuildTopBar(GameObject& root, GameControlUI& hud) {
+    GameObject& bar = AddChild(root, "TopBar");
+    const GroupPlace landscape{{0, 330, 0}};
+    PlaceByLayout(bar, landscape, {{0, 585, 0}}, {0, 160, 0});
+    hud.hideSpinControlsTweens.emplace_back(&AddControlsMotion(
+        bar, HideSpinControlsTween::ControlsType::TopStatusBar, landscape, {0, 160, 0}));
+    GameObject& back =
+        LaidOut(bar, "Bar", {{}, {}, {1280, 60, 1}}, {{0, -25, 0}, {}, {720, 110, 1}});
+    auto& backSprite = back.AddComponent<engine::ui::UISprite>();
+    backSprite.SetColor(kBar);
+    backSprite.SetDepth(kHudDepth);
+
+    GameObject& amounts =
+        LaidOut(bar, "Amounts", {{}, {}, {1, 1, 1}}, {{55, 0, 0}, {}, {0.85f, 0.85f, 1}});
+    Caption(amounts, "WinCaption", {-420, 0, 0}, "WIN");
+    hud.lastWinLabel = &Amount(amounts, "LastWin", {-300, 0, 0}, 30);
+    Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
+    auto& credits = Amount(amounts, "Credits", {200, 0, 0}, 30);
+    credits.gameObject().AddComponent<CurrencyStatView>().label = &credits;
+    credits.gameObject().SetTag(GameControlUI::kCreditsViewTag);
+
+    BuildPowerUpMeter(amounts, hud);
+
+    GameObject& buttons =
+        LaidOut(bar, "Buttons", {{}, {}, {1, 1, 1}}, {{-250, -52, 0}, {}, {1, 1, 1}});
+    auto& help = AddButton(
+        buttons, "Help", {470, 0, 0}, {60, 44}, "?", [] {}, kHudDepth + 1);
+    help.gameObject().AddComponent<ButtonFullScreenHelpToggle>();
+    AddButton(
+        buttons, "Quit", {570, 0, 0}, {60, 44}, "X",
+        [] {
+            if (GameControlUI* screen = GameControlUI::Instance()) screen->OnQuitGamePressed();
+        },
+        kHudDepth + 1);
+}
+
+void BuildBetList(GameObject& bar, GameControlUI& hud) {
+    GameObject& holder = AddChild(bar, "BetList", {-440, -8, 0});
+    auto& face = AddSprite(holder, "Face", {}, {150, 56}, {0.15f, 0.12f, 0.3f, 1}, kHudDepth + 1);
+    engine::ui::AddWidgetCollider(face.gameObject());
+    // The bet list comes before the toolkit's list on the object: its items are rebuilt first.
+    auto& list = face.gameObject().AddComponent<BetPopupList>();
+    auto& popup = face.gameObject().AddComponent<engine::ui::UIPopupList>();
+    auto& caption = Amount(holder, "Bet", {}, 28);
+    popup.textLabel = &caption;
+    popup.fontSize = 26;
+    list.betPopupLabel = &caption;
+    Caption(bar, "BetCaption", {-440, 34, 0}, "BET");
+    hud.betPopupList = &list;
+}
+
+// One row in landscape; in portrait the bet controls above the auto-spin and spin buttons.
+void BuildSpinControls(GameObject& root, GameControlUI& hud) {
+    GameObject& bar = AddChild(root, "SpinControls");
+    const GroupPlace landscape{{0, -305, 0}};
+    PlaceByLayout(bar, landscape, {{0, -520, 0}}, {0, -300, 0});
+    hud.hideSpinControlsTweens.emplace_back(&AddControlsMotion(
+        bar, HideSpinControlsTween::ControlsType::SpinControls, landscape, {0, -300, 0}));
+    GameObject& back =
+        LaidOut(bar, "Bar", {{0, -5, 0}, {}, {1280, 110, 1}}, {{0, -5, 0}, {}, {720, 250, 1}});
+    auto& backSprite = back.AddComponent<engine::ui::UISprite>();
+    backSprite.SetColor(kBar);
+    backSprite.SetDepth(kHudDepth);
+
+    GameObject& bets =
+        LaidOut(bar, "BetControls", {{}, {}, {1, 1, 1}}, {{180, 55, 0}, {}, {0.85f, 0.85f, 1}});
+    // The bet buttons rest while the reels turn.
+    for (engine::ui::UIButton* button :
+         {&HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-",
+                     &GameControlUI::BetMinusButton),
+          &HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton),
+          &HudButton(bets, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET",
+                     &GameControlUI::OnMaxBetPress)}) {
+        button->gameObject().AddComponent<DisableButtonDuringSpins>();
+    }
+    BuildBetList(bets, hud);
+    Caption(bets, "LinesCaption", {-10, 26, 0}, "LINES");
+    hud.linesLabel = &Amount(bets, "Lines", {-10, -14, 0}, 30);
+    Caption(bets, "TotalBetCaption", {120, 26, 0}, "TOTAL BET");
+    hud.betTotal = &Amount(bets, "TotalBet", {120, -14, 0}, 30);
+
+    GameObject& spins =
+        LaidOut(bar, "SpinButtons", {{}, {}, {1, 1, 1}}, {{-400, -60, 0}, {}, {1, 1, 1}});
+    GameObject& autoSpin = AddChild(spins, "AutoSpin", {300, -8, 0});
+    auto& autoFace =
+        AddSprite(autoSpin, "Face", {}, {120, 56}, {0.3f, 0.3f, 0.45f, 1}, kHudDepth + 1);
+    engine::ui::AddWidgetCollider(autoFace.gameObject());
+    autoFace.gameObject().AddComponent<engine::ui::UICheckbox>();
+    auto& autoButton = autoFace.gameObject().AddComponent<ButtonAutoSpin>();
+    auto& off = AddLabel(autoSpin, "Off", {}, 24, 0, kHudDepth + 2);
+    off.SetText("AUTO");
+    auto& on = AddLabel(autoSpin, "On", {}, 24, 0, kHudDepth + 2);
+    on.SetText("[ffd040]AUTO ON[-]");
+    autoButton.showWhenOff = &off.gameObject();
+    autoButton.showWhenOn = &on.gameObject();
+
+    GameObject& spin = AddChild(spins, "Spin", {500, 0, 0});
+    auto& face = AddSprite(spin, "Face", {}, {220, 90}, kSpinColour, kHudDepth + 1);
+    engine::ui::AddWidgetCollider(face.gameObject());
+    auto& button = face.gameObject().AddComponent<engine::ui::UIButton>();
+    auto& spinButton = face.gameObject().AddComponent<SpinButton>();
+    face.gameObject().AddComponent<HoldForAutoButton>();
+    auto& caption = AddLabel(spin, "Caption", {}, 44, 0, kHudDepth + 2);
+    caption.SetText(SpinButton::kSpinCaption);
+    caption.SetColor({0.05f, 0.1f, 0.05f, 1});
+    spinButton.spinLabel = &caption;
+    spinButton.button = &button;
+}
+
+// Slides down under the top bar when the credits run low.
+void BuildPrompts(GameObject& root, GameControlUI& hud) {
+    GameObject& low = AddChild(root, "LowCreditsPrompt", {0, 250, 0});
+    AddSprite(low, "Back", {}, {560, 60}, {0.55f, 0.1f, 0.1f, 0.95f}, kPromptDepth);
+    AddLabel(low, "Text", {}, 26, 0, kPromptDepth + 1).SetText("Running low on credits!");
+    low.SetActive(false);
+    hud.lowCreditsSlideDownPrompt = &low;
+    GameObject& maxBet = AddChild(root, "MaxBetPrompt", {0, -200, 0});
+    AddSprite(maxBet, "Back", {}, {620, 60}, {0.2f, 0.15f, 0.45f, 0.95f}, kPromptDepth);
+    AddLabel(maxBet, "Text", {}, 24, 0, kPromptDepth + 1)
+        .SetText("Not enough credits for the max bet");
+    maxBet.SetActive(false);
+    hud.notCreditsMaxBetPrompt = &maxBet;
+}
+
+void BuildHelp(GameObject& root, FullScreenManager& view) {
+    GameObject& area = LaidOut(root, "FullScreenHelpArea", {{}, {}, {1, 1, 1}},
+                               {{0, 130, 0}, {}, {0.78f, 0.78f, 1}});
+    GameObject& help = AddChild(area, "FullScreenHelp");
+    AddSprite(help, "Back", {}, {900, 460}, {0.08f, 0.06f, 0.2f, 0.96f}, kHudDepth + 5);
+    AddLabel(help, "Title", {0, 180, 0}, 40, 0, kHudDepth + 6).SetText("HOW TO PLAY");
+    AddLabel(help, "Body", {0, 40, 0}, 26, 760, kHudDepth + 6)
+        .SetText(
+            "Pick a bet and press SPIN!. Lines pay from the left reel. Hold SPIN! for two "
+            "seconds, or tick AUTO, to spin by itself until you stop it.");
+    GameObject& controls = AddChild(area, "HelpControls");
+    AddButton(
+        controls, "Back", {0, -160, 0}, {200, 60}, "BACK",
+        [] {
+            if (FullScreenManager* manager = FullScreenManager::Instance()) {
+                manager->ToggleFullScreen(false);
+            }
+        },
+        kHudDepth + 7);
+    help.AddComponent<FullScreenHelpUIRoot>().manager = &view;
+    help.SetActive(false);
+    controls.SetActive(false);
+    view.fullScreenHelpRoot = &help;
+    view.fullScreenHelpControls = &controls;
+}
+
+void BuildMiniGameWaitWindow(GameObject& root) {
+    windows::MakeWindowRoot(root, WindowDarkenType::Full);
+    root.AddComponent<WaitForMiniGameComplete>();
+    AddSprite(root, "Back", {}, {700, 240}, {0.15f, 0.1f, 0.35f, 1}, windows::kWindowPanelDepth);
+    AddLabel(root, "Text", {}, 44, 0, windows::kWindowPanelDepth + 1).SetText("BONUS GAME!");
+}
+
+}  // namespace
+
+void RegisterMachineScreenTemplates() {
+    RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
+    RegisterWinPresentationTemplates();
+}
+
+void BuildSlotsGameScene() {
+    RegisterMachineScreenTemplates();
+    engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
+    root.gameObject().AddComponent<UISavedLayoutsManager>();
+    // Built inactive, so that every behaviour wakes with its references set.
+    GameObject& screen = AddChild(root.gameObject(), "MachineScreen");
+    screen.SetActive(false);
+    GameObject& hudObject = AddChild(screen, "GameControlUI");
+    auto& hud = hudObject.AddComponent<GameControlUI>();
+    auto& view = hudObject.AddComponent<FullScreenManager>();
+    hudObject.AddComponent<StandInFreeSpins>();
+    BuildReelArea(screen, view);
+    BuildTopBar(screen, hud);
+    BuildSpinControls(screen, hud);
+    BuildPrompts(screen, hud);
+    BuildPowerSpinChoice(screen, hud);
+    BuildBonusSpinCount(screen, hud);
+    BuildHelp(screen, view);
+    BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
+                         *screen.FindChild("TopBar/Amounts/Credits"), hud);
+    screen.SetActive(true);
 }
 
 }  // namespace zentorra

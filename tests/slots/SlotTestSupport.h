@@ -4,9 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
+#include "app/AppTestSupport.h"
+#include "app/player/Player.h"
+#include "engine/loop/HeadlessWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "slots/engine/BrevantoGame.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotsEngine.h"
 #include "slots/engine/SpinContext.h"
 #include "slots/machines/Paylines.h"
+#include "slots/screen/SlotsGameScene.h"
 
 namespace zentorra::testing {
 
@@ -89,6 +97,18 @@ inline std::vector<std::vector<std::string>> LosingWindow() {
             {"03", "02", "05"},
             {"06", "04", "02"},
             {"03", "05", "06"}};
+}
+
+// A machine scene playing Tessel1 with its reels view, the player rich enough to spin.
+inline void BuildTessel1Scene(engine::HeadlessWorld& world) {
+    engine::SceneManager::RegisterScene("Machine", [] { BuildScoredApp(); });
+    engine::SceneManager::LoadScene("Machine");
+    BrevantoGame::levelName = "Tessel1";
+    world.StepFrames(1);
+    App::Player()->SetCredits(1000000);
+    SlotsEngine::Instance()->SetMachine(MachineType::Tessel1, 1);
+    BuildSlotsGameScene();
+    world.StepFrames(1);
 }
 
 }  // namespace zentorra::testing

@@ -33,12 +33,13 @@ public:
 class StoreFixture : public TrackingFixture {
 protected:
     void StartStore(std::string serverUrl = "http://127.0.0.1:" +
-                                            std::to_string(testsupport::ClosedPort())) {
+                                            std::to_string(testsupport::ClosedPort()),
+                    const std::string& sceneName = "Machine") {
         RegisterWindowTemplates();
         RegisterOfferWindowTemplates();
         platform::DesktopBillingPlugin::Install();
         InstallStore();
-        engine::SceneManager::RegisterScene("Machine", [serverUrl] {
+        engine::SceneManager::RegisterScene(sceneName, [serverUrl] {
             auto& app = BuildScoredApp<BlackjackApp>();
             auto config = TrackedConfig(serverUrl);
             config->Free_Android->googlePlayKey = kBillingKey;
@@ -48,9 +49,15 @@ protected:
         });
         listener_ = &world.Spawn<PurchaseListener>("Purchase listener");
         engine::DontDestroyOnLoad(listener_->gameObject());
-        engine::SceneManager::LoadScene("Machine");
+        // These tests read what the store was asked to show rather than the screen.
+        if (keepStandInView) {
+            StoreController::GetInstance()->SetView(std::make_shared<QueuedStoreView>());
+        }
+        engine::SceneManager::LoadScene(sceneName);
         world.StepFrames(30);
     }
+
+    bool keepStandInView = true;
 
     static platform::DesktopBillingPlugin& billing() {
         return *platform::DesktopBillingPlugin::Installed();

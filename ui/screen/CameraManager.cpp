@@ -54,7 +54,16 @@ bool CameraManager::EnableCamerasExcept(engine::Ref<UICamera> cam, float delay,
         engine::log::Warning("CameraManager: the close operation is already running");
         return false;
     }
-    StartCoroutine(Close(std::move(cam), delay, &root));
+    closing_ = StartCoroutine(Close(std::move(cam), delay, &root));
+    closingRoot_ = &root;
+    return true;
+}
+
+bool CameraManager::CancelClose(const engine::GameObject& root) {
+    if (closingRoot_ != &root || !IsRunning(closing_)) return false;
+    StopCoroutine(closing_);
+    closingRoot_.Reset();
+    isRunning = false;
     return true;
 }
 

@@ -30,6 +30,9 @@ public:
     // False, with a warning, while an operation runs.
     bool EnableCamerasExcept(engine::Ref<engine::ui::UICamera> cam, float delay,
                              engine::GameObject& root);
+    // Calls off a close of that root that is still waiting to switch the root off (the root is
+    // opened again); false when none is.
+    bool CancelClose(const engine::GameObject& root);
     static engine::ui::UICamera* GetCameraInTransform(engine::GameObject& t);
     engine::ui::UICamera* CurrentlyActiveCamera() const { return currentActiveCamera.Get(); }
     engine::GameObject* CurrentlyActiveGameObject() const { return currentActiveGameobject.Get(); }
@@ -47,6 +50,8 @@ private:
     std::vector<engine::Ref<engine::ui::UICamera>> TakeSnapshot(const engine::Ref<engine::GameObject>& root);
 
     std::vector<Snapshot> snapshots_;
+    engine::RoutineHandle closing_{};
+    engine::Ref<engine::GameObject> closingRoot_;
 };
 
 // A full-screen root: turning it on leaves only its camera drawing.

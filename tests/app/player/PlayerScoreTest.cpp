@@ -13,6 +13,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/GameControlUI.h"
 
 namespace zentorra {
@@ -101,8 +102,12 @@ TEST_F(PlayerScoreTest, RemovingCredits) {
 TEST_F(PlayerScoreTest, TheLowCreditsPromptClosesOnlyAboveTheThreshold) {
     auto& screen = world.Spawn<GameControlUI>("GameControlUI");
     auto& prompt = engine::GameObject::Create("LowCredits");
-    screen.lowCreditsPrompt = &prompt;
-    screen.lowCreditsThreshold = 1000;
+    screen.lowCreditsSlideDownPrompt = &prompt;
+    screen.lowCreditsNormalThreshold = 1000;
+    player().level = 8;  // the prompt is for players above level 7
+    // The threshold needs a bet ladder, which the machine in play sets.
+    ASSERT_TRUE(SlotsEngine::Instance()->SetMachine(MachineType::Tessel1, 1));
+    world.RunFor(2.1);  // the close asked for by the display's own start has run
     struct Case {
         int balance;
         bool closes;

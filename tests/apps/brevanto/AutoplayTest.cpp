@@ -43,7 +43,7 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
         ASSERT_TRUE(prefs->Flush());
     }
 
-    const GameRun run = Play(data.Path(), "--machine Tessel1 --autoplay 50 --headless");
+    const GameRun run = Play(data.Path(), "--machine Tessel1 --autoplay 200 --seed 7 --headless");
     ASSERT_EQ(run.status, 0) << run.output;
 
     const std::regex spinLine(R"(spin (\d+): bet (\S+) win (\S+) balance (\S+))");
@@ -57,7 +57,14 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
                   Decimal::Parse((*it)[3].str()).value();
         EXPECT_EQ(Decimal::Parse((*it)[4].str()).value(), balance) << "after spin " << spins;
     }
-    EXPECT_GE(spins, 50) << "chained spins are logged too";
+    EXPECT_EQ(spins, 200) << "one line a press, its free spins and respins included";
+    // This seed wins free spins: the press that won them is logged after its run.
+    const std::size_t freeSpins = run.output.find("free spins: ");
+    ASSERT_NE(freeSpins, std::string::npos) << run.output;
+    std::smatch after;
+    const std::string rest = run.output.substr(freeSpins);
+    ASSERT_TRUE(std::regex_search(rest, after, spinLine));
+    EXPECT_GT(Decimal::Parse(after[3].str()).value(), Decimal()) << "its win includes the run";
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(run.output, summary,
                                   std::regex(R"(autoplay: (\d+) spins, balance (\S+) -> (\S+))")));

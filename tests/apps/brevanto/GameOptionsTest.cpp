@@ -60,6 +60,15 @@ TEST(GameOptions, KeepTheirValuesForARun) {
     EXPECT_EQ(autoplay.error, "");
     EXPECT_EQ(autoplay.options.machine, "Tessel1");
     EXPECT_EQ(autoplay.options.autoplay, 50);
+    EXPECT_FALSE(autoplay.options.seed);
+
+    const Parsed seeded = Parse({"--machine", "Tessel1", "--autoplay", "5", "--seed", "7"});
+    EXPECT_EQ(seeded.error, "");
+    EXPECT_EQ(seeded.options.seed, std::optional<std::uint64_t>(7));
+
+    const Parsed link = Parse({"--deeplink", "eyJrZXlzIjoyfQ=="});
+    EXPECT_EQ(link.error, "");
+    EXPECT_EQ(link.options.deeplink, "eyJrZXlzIjoyfQ==");
 }
 
 TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
@@ -77,9 +86,11 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
         {{"--product", "poker"}, "--product: 'poker' is no product: blackjack or slots"},
         {{"--product", "0"}, "--product: '0' is no product: blackjack or slots"},
         {{"--autoplay", "-2"}, "--autoplay: '-2' is not a number from 1 to 1000000"},
+        {{"--seed", "5"}, "--seed requires --machine"},
         {{"--machine", "Tessel1", "--autoplay", "0"},
          "--autoplay: '0' is not a number from 1 to 1000000"},
         {{"--machine", ""}, "--machine: needs a machine name, not an empty text"},
+        {{"--deeplink", std::string(5000, 'A')}, "--deeplink: the link is too long"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Parse(c.arguments).error, c.error) << c.error;

@@ -12,13 +12,16 @@
 #include "app/AppTestSupport.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
 #include "blackjack/BlackjackScenes.h"
+#include "blackjack/PointerTap.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/table/TableServices.h"
 #include "blackjack/view/ResourceManager.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
@@ -29,7 +32,9 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
-#include "platform/Adverts.h"
+#include "platform/MediationSdk.h"
+#include "progression/features/FeatureCreeper.h"
+#include "ui/WindowBuilder.h"
 
 namespace zentorra::testing {
 namespace {
@@ -44,7 +49,6 @@ protected:
     TableSceneTest() {
         engine::log::SetEcho(false);
         blackjack::ResetServices();
-        adverts_ = platform::Adverts::Install(std::make_unique<platform::DesktopAdverts>());
         BlackjackScenes::Register();
         engine::SceneManager::LoadScene(BlackjackScenes::kTable);
         world.StepFrames(3);
@@ -55,10 +59,7 @@ protected:
         table().OnDataReady();
         world.StepFrames(2);
     }
-    ~TableSceneTest() override {
-        platform::Adverts::Install(std::move(adverts_));
-        engine::log::SetEcho(true);
-    }
+    ~TableSceneTest() override { engine::log::SetEcho(true); }
 
     static Blackjack& table() { return *Blackjack::Instance(); }
     static blackjack::TableScreen& screen() {
@@ -69,22 +70,7 @@ protected:
     }
 
     // A tap at the control's place on screen, as a player's pointer would make it.
-    void Tap(const std::string& path) {
-        world.StepFrames(1);
-        engine::GameObject* holder = Find(path);
-        ASSERT_NE(holder, nullptr) << path;
-        ASSERT_TRUE(holder->ActiveInHierarchy()) << path << " is hidden";
-        engine::GameObject* button = holder->FindChild("Background");
-        ASSERT_NE(button, nullptr) << path;
-        const auto* camera = engine::ui::UICamera::ForObject(*button);
-        ASSERT_NE(camera, nullptr);
-        const auto at = camera->WorldToScreenPoint(engine::ui::Transform::PositionOf(*button));
-        const engine::ui::Vec2 window{at.x,
-                                      static_cast<float>(engine::ui::Screen::height()) - at.y};
-        ASSERT_EQ(engine::ui::UIInput::Raycast(window), button) << path << " is covered";
-        engine::ui::UIInput::Tap(window);
-        world.StepFrames(1);
-    }
+    void Tap(const std::string& path) { TapButton(world, Find(path), path); }
     // Steps until the table waits for the player or has settled the deal.
     void RunUntilDecision() {
         world.RunUntil(
@@ -141,7 +127,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<platform::Adverts> adverts_;
+    platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
 };
 
 TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {
@@ -290,6 +276,53 @@ TEST_F(TableSceneTest, DataReadyShowsThePlayersLevelAndKeepsIt) {
     hud.OnDataReady();
     EXPECT_EQ(blackjack::ResourceManager::firstLevelOnLoad(), 12);
     EXPECT_EQ(hud.expLevel->text(), "12");
+}
+
+TEST_F(TableSceneTest, AHandHidesWhatGivesWayAndALockedFeatureEndsTheWalk) {
+    auto& hud = *blackjack::ResourceManager::Instance();
+    engine::GameObject& first = windows::AddChild(hud.gameObject(), "First");
+    engine::GameObject& clubs = windows::AddChild(hud.gameObject(), "Clubs");
+    engine::GameObject& last = windows::AddChild(hud.gameObject(), "Last");
+    clubs.AddComponent<FeatureCreeper>().featureName = "CLUBS";  // unlocked at level 8
+    world.StepFrames(2);
+    hud.disableWhilePlaying = {&first, &clubs, &last};
+
+    App::Player()->level = 7;
+    last.SetActive(false);
+    hud.HandleHand(false);
+    EXPECT_TRUE(first.ActiveSelf());
+    EXPECT_FALSE(clubs.ActiveSelf()) << "a locked feature stays hidden after the hand";
+    EXPECT_FALSE(last.ActiveSelf()) << "the walk stopped at the locked feature";
+
+    App::Player()->level = 10;
+    hud.HandleHand(true);
+    for (const engine::GameObject* object : {&first, &clubs, &last}) {
+        EXPECT_FALSE(object->ActiveSelf()) << object->Name();
+    }
+    hud.HandleHand(false);
+    for (const engine::GameObject* object : {&first, &clubs, &last}) {
+        EXPECT_TRUE(object->ActiveSelf()) << object->Name();
+    }
+}
+
+TEST_F(TableSceneTest, AGiftCountsUpInRealTimeAndSettlesOnTheBalanceLessWhatIsHeldBack) {
+    auto& hud = *blackjack::ResourceManager::Instance();
+    hud.progressMaxDelta = 1;
+    hud.previousAmount = engine::Decimal(100000);
+    PlayerStatsUIDeductibles::AddCreditsDeduction(500);
+    engine::Time::SetTimeScale(0.25);
+    table().GiveGiftMoney();
+    EXPECT_EQ(App::Player()->credits(), engine::Decimal(102000));
+    world.RunFor(0.5);
+    table().GiveGiftMoney();  // a second gift restarts the count
+    world.RunFor(0.9);
+    EXPECT_TRUE(hud.IsCountingUp());
+    EXPECT_EQ(hud.previousAmount, engine::Decimal(100000));
+    world.RunFor(0.2);
+    EXPECT_FALSE(hud.IsCountingUp()) << "the count runs on real time, not the table's";
+    EXPECT_EQ(hud.previousAmount, engine::Decimal(103500));
+    engine::Time::SetTimeScale(1);
+    PlayerStatsUIDeductibles::RemoveCreditsDeduction(500);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/ui/UIDraw.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LinesManager.h"
+#include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
@@ -92,7 +94,20 @@ protected:
         BuildSlotsGameScene();
         world.StepFrames(1);
         manager().SeedView(7);
+        // The screen's side of a win, as the reels view hands it over.
+        MachineScreenHooks hooks;
+        hooks.openBigWin = [] { return true; };  // a big-win window with coin stacks
+        hooks.playCoinStacks = [this](const Decimal& amount, bool) {
+            coinStackAmounts.push_back(amount);
+        };
+        hooks.addWinBox = [this](int reel, int row, int line, bool) {
+            winBoxes.push_back({reel, row, line});
+        };
+        SetMachineScreenHooks(std::move(hooks));
     }
+
+    std::vector<Decimal> coinStackAmounts;
+    std::vector<std::array<int, 3>> winBoxes;
 
     SlotsEngine& slots() { return *SlotsEngine::Instance(); }
     SlotMachine& machine() { return *slots().machine(); }
@@ -171,9 +186,19 @@ TEST_F(ReelsManagerTest, ReelsStopInOrderSettleAndEndTheSpinAfterThePayout) {
     const Decimal price = machine().PlayPriceForBetLevel(machine().spinBetLevel);
     EXPECT_EQ(manager().soundsPlayed.back(), machine().bigWin ? "bigWinSound" : "midWinSound")
         << "five 10s pay well over twice";
-    ASSERT_EQ(manager().coinStackAmounts.size(), 1u);
-    EXPECT_EQ(manager().coinStackAmounts[0],
+    ASSERT_EQ(coinStackAmounts.size(), 1u);
+    EXPECT_EQ(coinStackAmounts[0],
               WinPresentation::CoinStackAmount(machine().finalCreditPayout, price));
+    // Every cell of every paying line gets its box, with the line's 1-based number.
+    std::size_t expected = 0;
+    for (std::size_t line = 0; line < machine().lineCreditValues.size(); ++line) {
+        if (machine().lineCreditValues[line] <= Decimal()) continue;
+        for (const int row : machine().lineWinningSymbols[line]) expected += row >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(expected, 0u);
+    EXPECT_EQ(winBoxes.size(), expected);
+    EXPECT_TRUE(std::all_of(winBoxes.begin(), winBoxes.end(),
+                            [](const std::array<int, 3>& box) { return box[2] >= 1; }));
 }
 
 TEST_F(ReelsManagerTest, ASpinInTheFirstFrameShowsEveryRingUntilItsReelStops) {
@@ -263,7 +288,7 @@ TEST_F(ReelsManagerTest, ASpinWithEveryReelLockedIsHandedBackAtOnce) {
 }
 
 TEST_F(ReelsManagerTest, AStoredPaidSpinStartsByItself0Point8SecondsAfterSetUp) {
-    engine::Destroy(manager().gameObject());
+    engine::Destroy(manager().gameObject().Root());  // the whole machine screen goes
     world.StepFrames(1);
     prefs().SetString("Tessel1_betLevel", "200");
     prefs().SetString("Tessel1_lineLevel", "30");
@@ -287,12 +312,11 @@ TEST_F(ReelsManagerTest, TheWinIsPresentedAtThePriceOfTheSpinThatWon) {
     RunSpin();
     const Decimal paid = machine().PlayPriceForBetLevel(machine().spinBetLevel);
     ASSERT_NE(paid, machine().currentPlayPrice());
-    ASSERT_EQ(manager().coinStackAmounts.size(), 1u);
-    EXPECT_EQ(manager().coinStackAmounts[0],
+    ASSERT_EQ(coinStackAmounts.size(), 1u);
+    EXPECT_EQ(coinStackAmounts[0],
               WinPresentation::CoinStackAmount(machine().finalCreditPayout, paid));
-    EXPECT_NE(
-        manager().coinStackAmounts[0],
-        WinPresentation::CoinStackAmount(machine().finalCreditPayout, machine().currentPlayPrice()))
+    EXPECT_NE(coinStackAmounts[0], WinPresentation::CoinStackAmount(machine().finalCreditPayout,
+                                                                    machine().currentPlayPrice()))
         << "the case tells the two prices apart";
 }
 

@@ -5,6 +5,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerScore.h"
 #include "engine/scene/SceneManager.h"
+#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/GameControlUI.h"
 
 namespace zentorra {
@@ -20,9 +21,13 @@ protected:
         engine::SceneManager::LoadScene("Machine");
         screen = &world.Spawn<GameControlUI>("GameControlUI");
         prompt = &engine::GameObject::Create("LowCredits");
-        screen->lowCreditsPrompt = prompt;
-        screen->lowCreditsThreshold = 1000;
-        world.StepFrames(1);
+        screen->lowCreditsSlideDownPrompt = prompt;
+        screen->lowCreditsNormalThreshold = 1000;
+        App::Player()->level = 8;  // the prompt is for players above level 7
+        // The threshold needs a bet ladder, which the machine in play sets.
+        SlotsEngine::Instance()->SetMachine(MachineType::Tessel1, 1);
+        world.RunFor(2.1);  // the close asked for by the display's own start has run
+        prompt->SetActive(true);
     }
 
     bool PromptOpenAfter(double seconds) {

@@ -1,0 +1,43 @@
+#pragma once
+// What the slot engine asks of the machine screen without naming it: the refresh of the bet
+// labels after every applied bet or line change, the hand-off of a spin that triggered the
+// mini-game, and what shows a win: the win boxes, the coin stacks, the big-win window and the
+// win messages. The screen's heads-up display installs them while it lives; without it a change
+// refreshes nothing and a mini-game is not played. Installed per engine, so every test world
+// starts without them.
+
+#include <functional>
+#include <string>
+
+#include "engine/decimal/Decimal.h"
+
+namespace zentorra {
+
+struct MachineScreenHooks {
+    std::function<void()> updateBetInfoLabels;
+    // Starts the mini-game of the spin that has just stopped; the spin's payout waits while
+    // BrevantoGame::playing_miniGame is set.
+    std::function<void()> playMiniGame;
+    // A cell's win box for a paying line (1-based; 0 for scatters and features).
+    std::function<void(int reel, int row, int line, bool fullEffect)> addWinBox;
+    std::function<void()> hideWinBoxes;
+    // Holds or frees a cell's top symbol while the machine keeps the cell.
+    std::function<void(int reel, int row, bool held)> lockSymbol;
+    // Opens the big-win window; whether it presents the win with coin stacks.
+    std::function<bool()> openBigWin;
+    std::function<void(const engine::Decimal& amount, bool bigWin)> playCoinStacks;
+    std::function<void(const std::string& text)> addWinMessage;
+    // Whether a win's credits wait for the coins to land before the displays move.
+    std::function<bool()> waitForCoins;
+};
+
+void SetMachineScreenHooks(MachineScreenHooks hooks);
+void UpdateBetInfoLabels();
+// False, with nothing started, when no screen takes the mini-game.
+bool PlayMiniGame();
+// The hooks installed now; none outside an engine.
+const MachineScreenHooks* CurrentMachineScreenHooks();
+// False without a screen: the payout refreshes the displays itself.
+bool WaitForCoinsToUpdateStats();
+
+}  // namespace zentorra

@@ -1,0 +1,52 @@
+// The heads-up display's side of a win's presentation: what the reels view asks of the win boxes,
+// the coin stacks, the big-win window and the message stack.
+
+#include "engine/log/Log.h"
+#include "slots/engine/MachineScreenHooks.h"
+#include "slots/screen/BigWinEffect.h"
+#include "slots/screen/GameControlUI.h"
+#include "slots/screen/WinBoxes.h"
+#include "slots/screen/WinMessages.h"
+#include "ui/ConnectionlessPopupManager.h"
+#include "ui/coins/CoinStacks.h"
+
+namespace zentorra {
+
+bool GameControlUI::WaitForCoinsToUpdateStats() const {
+    return coinStacks && showCoinStacks == InGameCoinStacksOption::AllWins;
+}
+
+void GameControlUI::AddWinHooks(MachineScreenHooks& hooks) {
+    const engine::Ref<GameControlUI> self(this);
+    hooks.addWinBox = [](int reel, int row, int line, bool fullEffect) {
+        if (WinBoxes* boxes = WinBoxes::Instance()) boxes->AddWinBox(reel, row, line, fullEffect);
+    };
+    hooks.hideWinBoxes = [] {
+        WinBoxes* boxes = WinBoxes::Instance();
+        if (boxes != nullptr && !boxes->reelWinBoxes.empty()) boxes->HideAll();
+    };
+    hooks.lockSymbol = [](int reel, int row, bool held) {
+        if (WinBoxes* boxes = WinBoxes::Instance()) boxes->LockSymbol(reel, row, held);
+    };
+    hooks.openBigWin = [] {
+        BigWinEffect* window =
+            ConnectionlessPopupManager::EnableWindow<BigWinEffect>(BigWinEffect::kPriority);
+        if (window == nullptr) {
+            engine::log::Error("Did not find Big Win Effect under connectionless popup maanager");
+            return false;
+        }
+        return window->showCoinStack;
+    };
+    hooks.playCoinStacks = [self](const Decimal& amount, bool bigWin) {
+        if (!self || !self->coinStacks) return;
+        if (bigWin || self->showCoinStacks == InGameCoinStacksOption::AllWins) {
+            self->coinStacks->PlayStackAnimation(amount);
+        }
+    };
+    hooks.addWinMessage = [self](const std::string& text) {
+        if (self && self->winMessageStack) self->winMessageStack->AddWinMessage(text);
+    };
+    hooks.waitForCoins = [self] { return self && self->WaitForCoinsToUpdateStats(); };
+}
+
+}  // namespace zentorra

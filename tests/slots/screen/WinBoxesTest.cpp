@@ -1,0 +1,163 @@
+// The win boxes over a machine's reels: their reel-by-reel entry in the line colours, the lines
+// they record, the line cycle lighting and dimming them, holds, hides and lightning paths.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppTestSupport.h"
+#include "app/player/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/UISprite.h"
+#include "slots/SlotTestSupport.h"
+#include "slots/engine/BrevantoGame.h"
+#include "slots/engine/LinesManager.h"
+#include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/SlotsGameScene.h"
+#include "slots/screen/WinBoxes.h"
+
+namespace zentorra {
+namespace {
+
+using engine::GameObject;
+using engine::ui::Vec3;
+
+class WinBoxesTest : public testing::AppFixture {
+protected:
+    WinBoxesTest() {
+        engine::log::SetEcho(false);
+        testing::BuildTessel1Scene(world);
+        // The machine screen's own boxes, made once its reels exist.
+        boxes_ = WinBoxes::Instance();
+    }
+    ~WinBoxesTest() override { engine::log::SetEcho(true); }
+
+    WinBoxHighlighter& Box(int reel, int row) { return *boxes_->GetWinBoxHighlighter(reel, row); }
+    static float Alpha(const WinBoxHighlighter& box) {
+        return box.gameObject().GetComponent<engine::ui::UISprite>()->alpha();
+    }
+    static LinesManager& Lines() { return *LinesManager::Instance(); }
+    void Run(double seconds) { world.RunFor(seconds, 0.01); }
+
+    WinBoxes* boxes_ = nullptr;
+};
+
+TEST_F(WinBoxesTest, TheGridHasABoxPerCellScaledForTheRowsAndStartsHidden) {
+    ASSERT_EQ(boxes_->reelWinBoxes.size(), 5U);
+    ASSERT_EQ(boxes_->reelWinBoxes[0].size(), 3U);
+    EXPECT_FLOAT_EQ(boxes_->winBoxScale.y, 190);
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_FALSE(Box(reel, row).showing);
+            EXPECT_FALSE(Box(reel, row).topSymbol->ActiveSelf());
+        }
+    }
+    EXPECT_EQ(boxes_->GetWinBoxHighlighter(5, 0), nullptr);
+}
+
+TEST_F(WinBoxesTest, LineBoxesEnterReelByReelInTheirLinesColourAndScattersAtOnce) {
+    for (int reel = 0; reel < 5; ++reel) boxes_->AddWinBox(reel, 1, 1, true);
+    boxes_->AddWinBox(4, 2, 0, true);
+    world.StepFrames(1);
+    EXPECT_TRUE(Box(4, 2).showing) << "a scatter box does not wait";
+    EXPECT_TRUE(Box(0, 1).showing);
+    EXPECT_FALSE(Box(1, 1).showing);
+    Run(0.11);
+    EXPECT_TRUE(Box(2, 1).showing);
+    EXPECT_FALSE(Box(3, 1).showing);
+    Run(0.1);
+    EXPECT_TRUE(Box(4, 1).showing) << "reel 4 at 0.2 s";
+    Run(0.1);
+    const auto colour = Lines().GetLineColor(1);
+    const auto sprite = Box(2, 1).gameObject().GetComponent<engine::ui::UISprite>()->color();
+    EXPECT_FLOAT_EQ(sprite.r, colour.r);
+    EXPECT_FLOAT_EQ(sprite.g, colour.g);
+    EXPECT_FLOAT_EQ(sprite.a, colour.a);
+    EXPECT_TRUE(boxes_->darkened);
+}
+
+TEST_F(WinBoxesTest, ACellOnThreeLinesRecordsThreeAndTheCycleLightsAndDimsIt) {
+    for (int line : {2, 5, 9}) boxes_->AddWinBox(0, 0, line, true);
+    boxes_->AddWinBox(1, 1, 7, true);
+    Run(0.1);
+    EXPECT_EQ(Box(0, 0).lineConnections, (std::vector<int>{2, 5, 9}));
+    // One line on screen at a time, each long enough for the 0.25 s tint.
+    for (const auto& [line, alpha] :
+         {std::pair{2, 1.0F}, std::pair{5, 1.0F}, std::pair{7, 0.5F}, std::pair{2, 1.0F}}) {
+        Lines().HideWinningLines();
+        Lines().AddFlashingLine(line);
+        Run(0.6);
+        ASSERT_EQ(Lines().GetCurrentFlashingLine(), line);
+        EXPECT_FLOAT_EQ(Alpha(Box(0, 0)), alpha) << "line " << line;
+        EXPECT_EQ(Box(0, 0).topSymbol->ActiveSelf(), alpha == 1.0F) << "line " << line;
+        EXPECT_FLOAT_EQ(Alpha(Box(1, 1)), line == 7 ? 1.0F : 0.5F) << "line " << line;
+    }
+    EXPECT_TRUE(Box(0, 0).showing);
+}
+
+TEST_F(WinBoxesTest, AHideDropsBoxesStillWaitingAndForgetsTheColour) {
+    boxes_->AddWinBox(4, 0, 1, true);
+    Run(0.05);
+    boxes_->HideAll();
+    Run(0.3);
+    EXPECT_FALSE(Box(4, 0).showing) << "the last spin's box never shows on the next";
+    EXPECT_FALSE(boxes_->darkened);
+
+    boxes_->AddWinBox(0, 0, 1, true);
+    Run(0.1);
+    Lines().AddFlashingLine(1);
+    Run(0.5);
+    boxes_->HideAll();
+    EXPECT_FLOAT_EQ(Alpha(Box(0, 0)), 0);
+    EXPECT_FLOAT_EQ(Box(0, 0).color.a, 0) << "a box lit again by line 1 lights in full";
+}
+
+TEST_F(WinBoxesTest, AHeldCellKeepsItsTopSymbolThroughAHideAndStartsItsEffectOnce) {
+    boxes_->LockSymbol(2, 2, true);
+    WinBoxHighlighter& held = Box(2, 2);
+    EXPECT_TRUE(held.topSymbol->ActiveSelf());
+    const std::string shown = held.lastItem;
+    held.lastItem = "marker";
+    boxes_->LockSymbol(2, 2, true);
+    EXPECT_EQ(held.lastItem, "marker") << "a second hold plays no start effect";
+    boxes_->HideAll();
+    EXPECT_TRUE(held.topSymbol->ActiveSelf());
+    EXPECT_FALSE(held.showing);
+    boxes_->LockSymbol(2, 2, false);
+    boxes_->HideAll();
+    EXPECT_FALSE(held.topSymbol->ActiveSelf());
+    EXPECT_EQ(shown, SlotsEngine::Instance()->machine()->GetSymbol(2, 2));
+}
+
+TEST_F(WinBoxesTest, ALightningPathEndsOnBothEndsAndJittersWithinATenthAtTheMiddle) {
+    const Vec3 a{0, 0, 0};
+    const Vec3 b{500, 200, 0};
+    const float distance = std::sqrt(500.0F * 500 + 200 * 200);
+    for (int draw = 0; draw < 20; ++draw) {
+        const auto path = WinBoxes::CreateLightningPath(a, b, 4, 9);
+        ASSERT_GE(path.size(), 8U);
+        ASSERT_LE(path.size(), 13U);
+        EXPECT_EQ(path[0].x, a.x);
+        EXPECT_EQ(path[1].x, a.x) << "doubled, so the spline meets the cell";
+        EXPECT_EQ(path[path.size() - 2].x, b.x) << "doubled, so the spline meets the target";
+        EXPECT_EQ(path.back().y, b.y);
+        const int k = static_cast<int>(path.size()) - 4;
+        for (int i = 1; i <= k; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(k + 1);
+            const float limit = (1 - std::abs(2 * t - 1)) * distance * 0.1F + 1e-3F;
+            EXPECT_LE(std::abs(path[static_cast<std::size_t>(i + 1)].x - 500 * t), limit);
+        }
+    }
+    EXPECT_EQ(WinBoxes::CreateLightningPath(a, b, 0, 0).size(), 2U);
+    EXPECT_EQ(WinBoxes::StartAndEndPath(a, b, {{1, 1, 0}, {2, 2, 0}}).size(), 4U);
+    EXPECT_EQ(WinBoxes::StartAndEndPath(a, b, {}).size(), 2U);
+}
+
+}  // namespace
+}  // namespace zentorra
