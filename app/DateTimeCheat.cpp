@@ -8,8 +8,8 @@
 
 #include "app/CompanyDevices.h"
 #include "app/core/NotificationCenter.h"
+#include "app/scenes/SceneSwitch.h"
 #include "engine/loop/Engine.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/BoxCollider.h"
@@ -144,7 +144,7 @@ void DateTimeCheat::ResetDays(engine::GameObject& /*sender*/) {
 }
 
 void DateTimeCheat::RestartGame(engine::GameObject& /*sender*/) {
-    engine::SceneManager::LoadScene(0);
+    SwitchScene(0);
 }
 
 void DateTimeCheat::RefreshLabels() {

@@ -19,10 +19,7 @@
 #include "ui/text/Localization.h"
 
 namespace zentorra::BlackjackScenes {
-namespace {
 
-// What each of the product's first scenes holds: the application object, the window system,
-// the texts, the feature locker, the out-of-credits run and the advert objects.
 void BuildProductObjects() {
     CreateApplicationObject<BlackjackApp>();
     BuildAdsObjects();
@@ -36,11 +33,12 @@ void BuildProductObjects() {
     engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
 }
 
+namespace {
+
 void BuildLobby() {
     BuildProductObjects();
 }
 
-// Opened directly until the game lobby leads to it.
 void BuildTable() {
     BuildProductObjects();
     blackjack::BuildTableScene();
@@ -57,8 +55,8 @@ void Register() {
     blackjack::RegisterTournamentWin();
     RegisterHappyHourPopup();
     RegisterSecretGiftWindows();
-    engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
+    engine::SceneManager::RegisterScene(kTable, BuildTable);
 }
 
 }  // namespace zentorra::BlackjackScenes

@@ -5,10 +5,12 @@
 namespace zentorra::BlackjackScenes {
 
 inline constexpr const char* kLobby = "GameLobby";
-// Opened first until the game lobby lands.
 inline constexpr const char* kTable = "BlackjackTable";
 
-// Registers the product's scenes with the current engine.
+// Registers the product's scenes with the current engine, the game lobby first.
 void Register();
+// What each of the product's scenes holds: the application object, the window system, the
+// texts, the feature locker, the out-of-credits run and the advert objects.
+void BuildProductObjects();
 
 }  // namespace zentorra::BlackjackScenes

@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-tidy
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libsqlite3-dev libfmt-dev libcli11-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libzip-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core libimgui-dev
 )
 

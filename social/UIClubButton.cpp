@@ -4,10 +4,10 @@
 
 #include "app/core/NotificationCenter.h"
 #include "app/core/NotificationNames.h"
+#include "app/scenes/SceneSwitch.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UILabel.h"
 #include "social/ClubManager.h"
-#include "ui/SceneSwitch.h"
 
 namespace zentorra {
 namespace {

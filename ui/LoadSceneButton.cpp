@@ -3,7 +3,7 @@
 #include "app/scenes/Game.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/SceneSwitch.h"
+#include "app/scenes/SceneSwitch.h"
 
 namespace zentorra {
 

@@ -121,6 +121,8 @@ const Fields<ApplicationConfig>& ApplicationFields() {
         {"EnabledScenes", &ApplicationConfig::EnabledScenes},
         {"ResourcesToDisable", &ApplicationConfig::ResourcesToDisable},
         {"CurrencyName", &ApplicationConfig::CurrencyName},
+        {"contentHostUrl", &ApplicationConfig::contentHostUrl},
+        {"bundleFileExtension", &ApplicationConfig::bundleFileExtension},
     };
     return fields;
 }

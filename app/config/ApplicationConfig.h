@@ -98,6 +98,10 @@ public:
     std::vector<std::string> EnabledScenes = {"override_me"};
     std::vector<std::string> ResourcesToDisable = {"override_me"};
     std::string CurrencyName = "gold";
+    // Where the downloadable machines' bundles come from: an https (or http) address, or a
+    // local folder (relative to the packed data); and the bundle files' extension.
+    std::string contentHostUrl = "bundles/";
+    std::string bundleFileExtension = ".zip";
 
     // The value of the Android record's field of that name as text ("applovinSdkKey" reads the
     // main configuration's key); nothing for a name no text or number field carries.

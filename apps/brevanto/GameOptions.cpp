@@ -26,7 +26,7 @@ CLI::Validator ProductName() {
 }  // namespace
 
 void AddGameOptions(CLI::App& cli, GameOptions& options) {
-    cli.add_option("--product", options.product, "The product to start (default: blackjack)")
+    cli.add_option("--product", options.product, "The product to start (default: slots)")
         ->transform(ProductName());
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--seconds", options.seconds, "How long a headless run lasts, in game seconds")
@@ -51,9 +51,10 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
                            : std::string("the link is too long");
             },
             "TEXT"));
-    cli.add_option("--autoplay", options.autoplay, "Press spin this many times on the machine")
-        ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins))
-        ->needs(machine);
+    cli.add_option("--autoplay", options.autoplay,
+                   "Press spin this many times on the machine; without --machine, enter the "
+                   "lobby's front machine, play and come back")
+        ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins));
     cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")
         ->needs(machine);
 }

@@ -16,7 +16,7 @@ struct GameOptions {
     static constexpr double kLongestSeconds = 1'000'000;
     static constexpr int kMostFrames = 1'000'000;
 
-    Product product = Product::Blackjack;
+    Product product = Product::Slots;
     bool headless = false;
     double seconds = 2.0;    // of game time, for a headless run
     std::string screenshot;  // a file: render off-screen, write this PNG of the last frame

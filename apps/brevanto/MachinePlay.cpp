@@ -10,24 +10,25 @@
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
 #include "engine/random/SlotRandom.h"
+#include "engine/core/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
+#include "lobby/LevelManager.h"
+#include "lobby/LobbyScenes.h"
+#include "lobby/QMRWrapper.h"
+#include "lobby/menus/ButtonBackToMenu.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
-#include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/SpinButton.h"
-#include "slots/screen/StandInFeatures.h"
 
 namespace zentorra {
 
 namespace {
-
-constexpr int kLastMachineType = 23;
 
 // The window pixel (from the top left) under the centre of an object's widget.
 engine::ui::Vec2 WindowPointOf(const engine::GameObject& object) {
@@ -45,19 +46,17 @@ engine::Decimal Balance() {
 
 }  // namespace
 
-std::vector<std::string> PlayableMachineNames() {
+std::vector<std::string> ListedMachineNames() {
     std::vector<std::string> names;
-    for (int value = 1; value <= kLastMachineType; ++value) {
-        const auto type = static_cast<MachineType>(value);
-        if (SlotMachine::HasMachineClass(type)) names.push_back(MachineTypeName(type));
+    if (const LevelManager* manager = LevelManager::Instance()) {
+        for (const auto& level : manager->levels) names.push_back(level->levelName);
     }
     return names;
 }
 
-std::optional<MachineType> PlayableMachine(const std::string& name) {
-    const auto type = ParseMachineType(name);
-    if (!type || !SlotMachine::HasMachineClass(*type)) return std::nullopt;
-    return type;
+bool IsListedMachine(const std::string& name) {
+    const LevelManager* manager = LevelManager::Instance();
+    return manager != nullptr && LevelManager::FindLevelDefInArray(name, manager->levels) != nullptr;
 }
 
 void SeedSpins(std::uint64_t seed) {
@@ -66,14 +65,13 @@ void SeedSpins(std::uint64_t seed) {
         static_cast<std::uint32_t>(SlotRandom::DeriveSeed(seed, 0, SlotRandom::Source::Unit)));
 }
 
-bool EnterMachine(MachineType type) {
-    SlotsEngine* slots = SlotsEngine::Instance();
-    if (slots == nullptr) return false;
-    BrevantoGame::levelName = MachineTypeName(type);
-    if (!slots->SetMachine(type, 1)) return false;
-    engine::SceneManager::RegisterScene(kSlotsGameScene, BuildSlotsGameScene);
-    engine::SceneManager::RegisterScene(kStairwayMiniGameScene, BuildStairwayMiniGameScene);
-    return engine::SceneManager::LoadScene(kSlotsGameScene);
+bool EnterMachine(const std::string& name) {
+    LevelManager* manager = LevelManager::Instance();
+    if (manager == nullptr || !IsListedMachine(name) || !manager->SetCurrentLevel(name, true)) {
+        return false;
+    }
+    QMRWrapper::LoadLevel(LobbyScenes::kMachineScene);
+    return true;
 }
 
 void AutoplayDriver::Awake() {
@@ -85,7 +83,7 @@ void AutoplayDriver::Awake() {
 }
 
 void AutoplayDriver::Update() {
-    if (done_) return;
+    if (Done()) return;
     if (inPress_) {
         if (engine::Time::time() - pressStart_ > kLongestPress) {
             Finish(true, fmt::format("autoplay: spin {} did not end within {} s", played_ + 1,
@@ -137,13 +135,61 @@ void AutoplayDriver::OutOfCredits() {
            fmt::format("autoplay: no affordable bet at a balance of {}", Balance().ToString()));
 }
 
-void AutoplayDriver::Finish(bool failed, const std::string& line) {
+void ScriptedRun::Finish(bool failed, const std::string& line) {
     done_ = true;
     failed_ = failed;
     if (failed) {
         engine::log::Error(line);
     } else {
         engine::log::Info(line);
+    }
+}
+
+void LobbyRoundTrip::Fail(const std::string& why) { Finish(true, "lobby autoplay: " + why); }
+
+void LobbyRoundTrip::Update() {
+    if (Done()) return;
+    const double now = engine::Time::time();
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    switch (step_) {
+        case Step::TapTile:
+            if (scene != LobbyScenes::kMainMenu) {
+                if (now - stepStart_ > kLongestStep) Fail("no slot lobby to start from");
+                return;
+            }
+            // The wheel's front tile stands in the middle of the screen.
+            engine::ui::UIInput::Tap({static_cast<float>(engine::ui::Screen::width()) / 2,
+                                      static_cast<float>(engine::ui::Screen::height()) / 2});
+            step_ = Step::WaitMachine;
+            stepStart_ = now;
+            return;
+        case Step::WaitMachine:
+            if (scene == LobbyScenes::kMachineScene) {
+                auto& object = engine::GameObject::Create("Autoplay");
+                engine::DontDestroyOnLoad(object);
+                autoplay_ = &object.AddComponent<AutoplayDriver>(spins_);
+                step_ = Step::Play;
+            } else if (now - stepStart_ > kLongestStep) {
+                Fail("the tapped tile opened no machine");
+            }
+            return;
+        case Step::Play:
+            if (!autoplay_ || !autoplay_->Done()) return;
+            if (autoplay_->Failed()) return Fail("the machine's spins failed");
+            if (auto* back = engine::FindObjectOfType<ButtonBackToMenu>()) {
+                back->ReceiveMessage("OnClick", nullptr);
+            }
+            step_ = Step::WaitLobby;
+            stepStart_ = now;
+            return;
+        case Step::WaitLobby:
+            if (scene == LobbyScenes::kMainMenu) {
+                Finish(false, fmt::format("lobby autoplay: entered {}, played {} spins and came back",
+                                          LevelManager::previousLevelPlayed(), spins_));
+            } else if (now - stepStart_ > kLongestStep) {
+                Fail("the back button did not return to the lobby");
+            }
+            return;
     }
 }
 

@@ -14,28 +14,40 @@
 
 namespace zentorra {
 
-// The machines that have a machine class, by their names (as brevanto-sim takes them).
-std::vector<std::string> PlayableMachineNames();
-std::optional<MachineType> PlayableMachine(const std::string& name);
+// The machines of the lobby's catalogue, by their names.
+std::vector<std::string> ListedMachineNames();
+bool IsListedMachine(const std::string& name);
 
 // Seeds every draw source of the spins (the machine's rolls and the engine's uniform draws).
 void SeedSpins(std::uint64_t seed);
 
-// Makes the machine current and loads "SlotsGame" in place of the first scene.
-bool EnterMachine(MachineType type);
+// Makes the listed machine current through the level manager and switches to "SlotsGame".
+bool EnterMachine(const std::string& name);
+
+// A run the command line starts that plays by itself until it is done.
+class ScriptedRun : public engine::Behaviour {
+public:
+    bool Done() const { return done_; }
+    bool Failed() const { return failed_; }
+
+protected:
+    // Ends the run with its summary line, logged as an error when it failed.
+    void Finish(bool failed, const std::string& line);
+
+private:
+    bool done_ = false;
+    bool failed_ = false;
+};
 
 // Taps the screen's spin button `spins` times, each once the button is enabled and nothing is
 // queued, and logs "spin i: bet B win W balance X" for every press, its win including the free
 // spins and respins it won (logged when the last of them ends), then the summary.
-class AutoplayDriver : public engine::Behaviour {
+class AutoplayDriver : public ScriptedRun {
 public:
     // A press with the free spins it won; past it the run fails.
     static constexpr double kLongestPress = 600;
 
     explicit AutoplayDriver(int spins) : spins_(spins) {}
-
-    bool Done() const { return done_; }
-    bool Failed() const { return failed_; }
 
 protected:
     void Awake() override;
@@ -45,7 +57,6 @@ private:
     void OnSpinStarted();
     void OnSpinEnded();
     void OutOfCredits();
-    void Finish(bool failed, const std::string& line);
 
     int spins_;
     int pressed_ = 0;
@@ -55,8 +66,28 @@ private:
     engine::Decimal price_;
     engine::Decimal win_;
     engine::Decimal firstBalance_;
-    bool done_ = false;
-    bool failed_ = false;
+};
+
+// From the slot lobby: taps the front tile through the input, plays `spins` spins on the
+// machine it opens, presses the machine screen's back button and waits for the lobby again.
+class LobbyRoundTrip : public ScriptedRun {
+public:
+    // Each step (the machine opening, the lobby coming back) must happen within this time.
+    static constexpr double kLongestStep = 10;
+
+    explicit LobbyRoundTrip(int spins) : spins_(spins) {}
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step { TapTile, WaitMachine, Play, WaitLobby };
+    void Fail(const std::string& why);
+
+    int spins_;
+    Step step_ = Step::TapTile;
+    double stepStart_ = 0;
+    engine::Ref<AutoplayDriver> autoplay_;
 };
 
 }  // namespace zentorra

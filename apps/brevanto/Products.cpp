@@ -5,6 +5,7 @@
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
+#include "lobby/LobbyScenes.h"
 #include "progression/bonuses/BonusCollectPopUp.h"
 #include "progression/bonuses/HappyHourPopup.h"
 #include "progression/features/FeatureLocker.h"
@@ -12,20 +13,40 @@
 #include "progression/vip/ScratchCard.h"
 #include "progression/vip/VipBars.h"
 #include "progression/vip/VipRecognition.h"
+#include "slots/screen/StandInFeatures.h"
 #include "ui/Monolith.h"
+#include "ui/text/LanguageChoice.h"
+#include "ui/text/Localization.h"
 
 namespace zentorra {
 namespace {
 
-void BuildSlotsLobby() {
+// What each of the product's scenes holds: the generic application object, the advert objects,
+// the window system, the texts and the feature locker.
+void BuildProductObjects() {
     CreateApplicationObject<App>();
     BuildAdsObjects();
     Monolith::Instance();
+    auto& texts = engine::GameObject::Create("Localization");
+    texts.SetActive(false);
+    texts.AddComponent<Localization>().languages = Localization::PackedTables({"en"});
+    texts.AddComponent<SetLanguageFromOS>();
+    texts.SetActive(true);
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
     engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
     engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
     engine::GameObject::Create("VipRecognitionFriday").AddComponent<VipRecognitionFriday>();
     engine::GameObject::Create("VipRecognitionFeedback").AddComponent<VipRecognitionFeedback>();
+}
+
+void BuildSlotsLobby() {
+    BuildProductObjects();
+    LobbyScenes::BuildSlotLobby();
+}
+
+void BuildMachine() {
+    BuildProductObjects();
+    LobbyScenes::BuildMachineScene();
 }
 
 void RegisterSlotsScenes() {
@@ -36,7 +57,20 @@ void RegisterSlotsScenes() {
     RegisterScratchCard();
     RegisterVipStatusWindow();
     RegisterVipRecognitionWindows();
-    engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
+    engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, BuildSlotsLobby);
+    engine::SceneManager::RegisterScene(LobbyScenes::kMachineScene, BuildMachine);
+    engine::SceneManager::RegisterScene(kStairwayMiniGameScene, BuildStairwayMiniGameScene);
+}
+
+// The blackjack product's game lobby: the table, the table's tournaments, and the store.
+void BuildBlackjackLobby() {
+    BlackjackScenes::BuildProductObjects();
+    LobbyScenes::BuildGameLobby({"BlackjackTable", "BlackjackTable-tournaments", "Credits-buy"});
+}
+
+void RegisterBlackjackScenes() {
+    BlackjackScenes::Register();
+    engine::SceneManager::RegisterScene(BlackjackScenes::kLobby, BuildBlackjackLobby);
 }
 
 }  // namespace
@@ -53,7 +87,7 @@ void RegisterProductScenes(Product product) {
             RegisterSlotsScenes();
             return;
         case Product::Blackjack:
-            BlackjackScenes::Register();
+            RegisterBlackjackScenes();
             return;
     }
 }

@@ -16,11 +16,4 @@ const std::map<std::string, Product>& ProductNames();
 // object.
 void RegisterProductScenes(Product product);
 
-namespace SlotsScenes {
-// Until the lobby is built, the slot product's first scene holds only what every product starts
-// with: the error reporter, the generic application object and the UI root, with no screen
-// drawn on it.
-inline constexpr const char* kLobby = "GameLobby";
-}  // namespace SlotsScenes
-
 }  // namespace zentorra

@@ -85,7 +85,7 @@ void RunHeadless(engine::HeadlessWorld& world, double seconds) {
 
 // Frames as in a headless run, until the autoplay has ended (each press ends it after 600 s at
 // most, so the run is bounded).
-void RunAutoplay(engine::HeadlessWorld& world, const zentorra::AutoplayDriver& driver) {
+void RunAutoplay(engine::HeadlessWorld& world, const zentorra::ScriptedRun& driver) {
     engine::render::NullRenderer renderer;
     engine::render::FramePresenter presenter(renderer, Screens(kScreenWidth, kScreenHeight));
     presenter.SetScreenSize(kScreenWidth, kScreenHeight);
@@ -174,18 +174,7 @@ int main(int argc, char** argv) {
     if (options.TakesScreenshot()) {
         UseDummyVideoWithoutDisplay();
     }
-    std::optional<zentorra::MachineType> machine;
-    if (!options.machine.empty()) {
-        machine = zentorra::PlayableMachine(options.machine);
-        if (!machine) {
-            std::string names;
-            for (const std::string& name : zentorra::PlayableMachineNames()) names += " " + name;
-            std::fprintf(stderr, "unknown machine '%s'; the machines:%s\n", options.machine.c_str(),
-                         names.c_str());
-            return 2;
-        }
-        options.product = zentorra::Product::Slots;
-    }
+    if (!options.machine.empty()) options.product = zentorra::Product::Slots;
 
     // Purchases are journaled in the store: a committed flush must survive a power loss.
     auto prefs =
@@ -210,13 +199,22 @@ int main(int argc, char** argv) {
     zentorra::InstallSocial();
     engine::SceneManager::LoadScene(0);
     int status = 0;
-    zentorra::AutoplayDriver* autoplay = nullptr;
-    if (machine) {
+    zentorra::ScriptedRun* autoplay = nullptr;
+    if (!options.machine.empty()) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
         world.StepFrames(1);
+        if (!zentorra::IsListedMachine(options.machine)) {
+            std::string names;
+            for (const std::string& name : zentorra::ListedMachineNames()) names += " " + name;
+            std::fprintf(stderr, "unknown machine '%s'; the machines:%s\n", options.machine.c_str(),
+                         names.c_str());
+            world.Quit();
+            return 2;
+        }
         if (options.seed) zentorra::SeedSpins(*options.seed);
-        if (!zentorra::EnterMachine(*machine)) {
+        if (!zentorra::EnterMachine(options.machine)) {
             engine::log::Error("The machine " + options.machine + " cannot be entered");
+            world.Quit();
             return 1;
         }
         world.StepFrames(1);
@@ -225,6 +223,11 @@ int main(int argc, char** argv) {
                             .AddComponent<zentorra::AutoplayDriver>(options.autoplay);
             engine::DontDestroyOnLoad(autoplay->gameObject());
         }
+    } else if (options.autoplay > 0) {
+        if (options.headless) zentorra::StartUpSync::Wait(world);
+        autoplay = &engine::GameObject::Create("LobbyRoundTrip")
+                        .AddComponent<zentorra::LobbyRoundTrip>(options.autoplay);
+        engine::DontDestroyOnLoad(autoplay->gameObject());
     }
     if (options.TakesScreenshot()) {
         status = WriteScreenshot(world.GetEngine(), options) ? 0 : 1;

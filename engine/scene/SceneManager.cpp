@@ -36,6 +36,16 @@ std::string ActiveSceneName() {
     return scenes != nullptr ? scenes->ActiveScene() : std::string();
 }
 
+std::optional<std::string> SceneName(int buildIndex) {
+    auto* scenes = Scenes();
+    return scenes != nullptr ? scenes->NameOf(buildIndex) : std::nullopt;
+}
+
+bool HasScene(std::string_view name) {
+    auto* scenes = Scenes();
+    return scenes != nullptr && scenes->BuildIndexOf(name) >= 0;
+}
+
 bool IsSceneLoaded(std::string_view name) {
     auto* scenes = Scenes();
     return scenes != nullptr && scenes->IsLoaded(name);

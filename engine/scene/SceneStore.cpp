@@ -33,6 +33,13 @@ int SceneStore::BuildIndexOf(std::string_view name) const {
     return -1;
 }
 
+std::optional<std::string> SceneStore::NameOf(int buildIndex) const {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
+        return std::nullopt;
+    }
+    return buildList_[static_cast<std::size_t>(buildIndex)].first;
+}
+
 bool SceneStore::Load(std::string_view name, LoadSceneMode mode) {
     if (BuildIndexOf(name) < 0) {
         log::Error("Scene '" + std::string(name) + "' is not in the build list");

@@ -56,6 +56,8 @@ public:
     bool IsLoaded(std::string_view name) const;
     const std::vector<std::string>& LoadedScenes() const { return loaded_; }
     int BuildIndexOf(std::string_view name) const;
+    // The name at that place of the build list; nothing outside it.
+    std::optional<std::string> NameOf(int buildIndex) const;
 
     // With an owner, the listener is dropped once the owner is destroyed.
     ListenerId AddLoadedListener(SceneLoadedListener listener, Ref<Object> owner = {});

@@ -18,6 +18,10 @@ public:
     // Whether a world point falls inside the box (in x and y).
     bool Contains(Vec3 world) const;
 
+    // A press that turned into a drag still clicks on its release over the object: for objects
+    // that tell a tap from a drag by their own measure.
+    bool keepClickAfterDrag = false;
+
 private:
     Vec3 center_;
     Vec3 size_{1, 1, 0};

@@ -157,7 +157,9 @@ void UIInput::PointerUp(Vec2 window, int pointer) {
     const Touch touch = found->second;
     state.touches.erase(found);
     Notify(touch.pressed, "OnPress", false);
-    if (touch.pressed && !touch.dragging && Raycast(window) == touch.pressed.Get()) {
+    const auto* collider = touch.pressed ? touch.pressed->GetComponent<BoxCollider>() : nullptr;
+    const bool clicks = !touch.dragging || (collider != nullptr && collider->keepClickAfterDrag);
+    if (touch.pressed && clicks && Raycast(window) == touch.pressed.Get()) {
         Notify(touch.pressed, "OnClick");
     }
 }

@@ -1,5 +1,7 @@
 #include "progression/vip/ScratchCard.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -201,12 +203,14 @@ void ScratchCard::SetUpScratcher(const ScratchCardHandler::Card& card, const eng
         if (card.type == ScratchCardType::INSTANT_BONUS_UPSELL) {
             SetText(rewardLabel, LocalizedText("two_for_one", "2 for 1"));
             SetText(amountLabel, (reward * engine::Decimal(2)).Format("#,##0"));
-            SetText(costLabel, LocalizedText("for_lower", "for") + " $" + engine::Decimal::FromDouble(card.salePrice)
-                                                                             .value_or(engine::Decimal())
-                                                                             .ToString());
+            SetText(costLabel,
+                    fmt::format("{} ${}", LocalizedText("for_lower", "for"),
+                                engine::Decimal::FromDouble(card.salePrice)
+                                    .value_or(engine::Decimal())
+                                    .ToString()));
             SetText(closeButtonLabel, LocalizedText("continue", "Continue"));
         } else {
-            SetText(rewardLabel, "+" + reward.Format("#,##0"));
+            SetText(rewardLabel, fmt::format("+{}", reward.Format("#,##0")));
             SetText(amountLabel, "");
             SetText(costLabel, "");
         }

@@ -14,6 +14,11 @@ namespace zentorra {
 std::string BrevantoGame::lastSceneLoaded;
 bool BrevantoGame::playing_miniGame = false;
 std::string BrevantoGame::levelName;
+std::int32_t BrevantoGame::levelNo = 0;
+bool BrevantoGame::progressiveJackPot = false;
+std::int32_t BrevantoGame::jackpotSeed = 1234567;
+bool BrevantoGame::tournamentMode = false;
+bool BrevantoGame::wasPlayingTournamentMode = false;
 
 engine::Decimal BrevantoGame::DubZilch::last_awarded_amount;
 engine::Decimal BrevantoGame::DubZilch::winLoss;

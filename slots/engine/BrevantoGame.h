@@ -26,6 +26,13 @@ public:
     static bool playing_miniGame;
     // The current machine's name, set by the lobby's level loader.
     static std::string levelName;
+    // The current machine's place in the lobby's list and its jackpot, set by the lobby.
+    static std::int32_t levelNo;
+    static bool progressiveJackPot;
+    static std::int32_t jackpotSeed;
+    // A tournament machine is being played (set by the lobby's tournament launch).
+    static bool tournamentMode;
+    static bool wasPlayingTournamentMode;
 
     // The kind of the loaded scene by its lower-cased name: "_mainmenu"; "_game" or the machine
     // scene "slotsgame"; else other.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ChildGame.h"
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "engine/loop/HeadlessWorld.h"
@@ -55,13 +56,8 @@ private:
 int main(int argc, char** argv) {
     if (argc < 4) return 2;
     const std::string mode = argv[2];
-    engine::Files::SetDataPath(argv[1]);
-    engine::Prefs::Scoped store(
-        engine::Prefs::Open(engine::Files::DataPath() / "preferences.db", engine::Durability::Full));
-    engine::HeadlessWorld world;
-    auto& object = engine::GameObject::Create("App");
-    auto& player = object.AddComponent<zentorra::Player>();
-    object.AddComponent<zentorra::App>().playerData = &player;
+    testsupport::ChildGame game(argv[1]);
+    zentorra::Player& player = *game.player;
     player.Initialize();
 
     zentorra::DailyGoalsManager& goals = *zentorra::DailyGoalsManager::Instance();

@@ -20,6 +20,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "support/UiPictures.h"
 #include "ui/anchor/UIAnchor.h"
 #include "ui/layout/UISavedLayoutUIRoot.h"
 #include "ui/layout/UISavedLayouts.h"
@@ -143,22 +144,10 @@ protected:
     }
 
     engine::Texture Shoot(const std::string& name, int width, int height) {
-        const auto file = std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) / name;
-        const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
-            engine::ui::FillDrawList(frame);
-        };
-        EXPECT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
-                                                   {file, 150, width, height}));
-        engine::Texture picture;
-        const auto bytes = engine::Files::ReadBytes(file);
-        EXPECT_TRUE(bytes && picture.LoadImage(*bytes));
-        return picture;
+        return testing_support::ShootUi(world.GetEngine(), name, 150, width, height);
     }
     static engine::render::Rgba PixelAt(const engine::Texture& picture, int x, int y) {
-        const auto index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
-                            static_cast<std::size_t>(x)) * 4;
-        const auto pixels = picture.Pixels();
-        return {pixels[index] / 255.0F, pixels[index + 1] / 255.0F, pixels[index + 2] / 255.0F, 1};
+        return testing_support::PixelAt(picture, x, y);
     }
     static void ExpectCorners(const engine::Texture& picture) {
         const int w = picture.Width();

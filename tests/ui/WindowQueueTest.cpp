@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "WindowTestSupport.h"
+#include "app/scenes/SceneSwitch.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
-#include "ui/SceneSwitch.h"
+#include "lobby/QMRWrapper.h"
 
 namespace zentorra {
 namespace {
@@ -340,6 +341,8 @@ TEST_F(WindowQueueTest, ClearingClosesEveryOpenWindowAndNamesWhatWasQueued) {
 }
 
 TEST_F(WindowQueueTest, ASceneSwitchLeavesNoWindowOpenOrQueued) {
+    // The app's switches go through the lobby's wrapper, which clears the queue first.
+    QMRWrapper::Install();
     engine::SceneManager::RegisterScene("Lobby", [] {});
     GameObject& open = Window("Open");
     GameObject& waiting = Window("Waiting");

@@ -26,19 +26,6 @@ constexpr std::array<std::string_view, 21> kSettingNames = {
     "SpecialOverlay", "PlayerExprienceBar", "SpinButton", "ButtonSecondary", "TitleText",
     "DescriptionText", "Subtext", "WindowGradientTop", "WindowGradientBottom"};
 
-void ReadColor(const engine::Json& asset, std::string_view key, Color& color) {
-    const engine::Json* value = asset.Find(key);
-    const engine::JsonArray* channels = value != nullptr ? value->AsArray() : nullptr;
-    if (channels == nullptr || channels->size() != 4) return;
-    std::array<float, 4> read{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto channel = (*channels)[i].AsFloat();
-        if (!channel) return;
-        read[i] = *channel;
-    }
-    color = {read[0], read[1], read[2], read[3]};
-}
-
 void ReadText(const engine::Json& asset, std::string_view key, std::string& text) {
     const engine::Json* value = asset.Find(key);
     if (value == nullptr) return;
@@ -77,7 +64,7 @@ GameColorTheme GameColorTheme::FromJson(const engine::Json& asset, std::string t
         {"VIPWindow", &GameColorTheme::VIPWindow},
         {"VIPLight", &GameColorTheme::VIPLight},
         {"playerXPFill", &GameColorTheme::playerXPFill}};
-    for (const auto& [key, field] : colors) ReadColor(asset, key, theme.*field);
+    for (const auto& [key, field] : colors) ReadJsonColor(asset, key, theme.*field);
     const std::pair<std::string_view, std::string GameColorTheme::*> texts[] = {
         {"buttonSpriteName", &GameColorTheme::buttonSpriteName},
         {"buttonBevelOverlaySprite", &GameColorTheme::buttonBevelOverlaySprite},
@@ -97,8 +84,8 @@ GameColorTheme GameColorTheme::FromJson(const engine::Json& asset, std::string t
         {"subtext", &GameColorTheme::subtext}};
     for (const auto& [key, field] : settings) {
         if (const engine::Json* setting = asset.Find(key)) {
-            ReadColor(*setting, "color", (theme.*field).color);
-            ReadColor(*setting, "effectColor", (theme.*field).effectColor);
+            ReadJsonColor(*setting, "color", (theme.*field).color);
+            ReadJsonColor(*setting, "effectColor", (theme.*field).effectColor);
         }
     }
     return theme;
@@ -203,6 +190,19 @@ Color GameColorTheme::GetTextEffectColor(GameColorThemeSettings setting, bool ge
         return {1, 1, 1, 1};
     }
     return getEffectColor ? text->effectColor : text->color;
+}
+
+void ReadJsonColor(const engine::Json& asset, std::string_view key, Color& color) {
+    const engine::Json* value = asset.Find(key);
+    const engine::JsonArray* channels = value != nullptr ? value->AsArray() : nullptr;
+    if (channels == nullptr || channels->size() != 4) return;
+    std::array<float, 4> read{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto channel = (*channels)[i].AsFloat();
+        if (!channel) return;
+        read[i] = *channel;
+    }
+    color = {read[0], read[1], read[2], read[3]};
 }
 
 }  // namespace zentorra

@@ -100,4 +100,8 @@ public:
     std::string GetSpriteSuffix() const { return spriteSuffix == "Default" ? "" : spriteSuffix; }
 };
 
+// An asset's colour under `key`: four numbers, red, green, blue and alpha; anything else leaves
+// `color` as it was.
+void ReadJsonColor(const engine::Json& asset, std::string_view key, engine::ui::Color& color);
+
 }  // namespace zentorra

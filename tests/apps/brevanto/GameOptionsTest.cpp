@@ -27,12 +27,12 @@ Parsed Parse(std::vector<std::string> arguments) {
     return parsed;
 }
 
-TEST(GameOptions, StartTheBlackjackProductUnlessTheSlotsAreAskedFor) {
+TEST(GameOptions, StartTheSlotsProductUnlessBlackjackIsAskedFor) {
     const struct {
         std::vector<std::string> arguments;
         Product product;
     } cases[] = {
-        {{}, Product::Blackjack},
+        {{}, Product::Slots},
         {{"--product", "blackjack"}, Product::Blackjack},
         {{"--product", "slots"}, Product::Slots},
         {{"--product=slots", "--headless"}, Product::Slots},
@@ -85,7 +85,7 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
          "--frames: '0' is not a number from 1 to 1000000"},
         {{"--product", "poker"}, "--product: 'poker' is no product: blackjack or slots"},
         {{"--product", "0"}, "--product: '0' is no product: blackjack or slots"},
-        {{"--autoplay", "5"}, "--autoplay requires --machine"},
+        {{"--autoplay", "-2"}, "--autoplay: '-2' is not a number from 1 to 1000000"},
         {{"--seed", "5"}, "--seed requires --machine"},
         {{"--machine", "Tessel1", "--autoplay", "0"},
          "--autoplay: '0' is not a number from 1 to 1000000"},

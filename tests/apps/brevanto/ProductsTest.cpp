@@ -50,8 +50,9 @@ TEST_P(ProductStart, StartsWithThePlayerTheConfigurationTheErrorReporterAndTheUi
     EXPECT_EQ(App::Config()->gameName, "Blackjack") << "the packed configuration";
     EXPECT_NE(engine::FindObjectOfType<ErrorReporter>(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<Monolith>(), nullptr);
-    // The blackjack product opens its table until its game lobby lands.
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), IsBlackjack() ? "BlackjackTable" : "GameLobby");
+    // Each product opens its lobby: the game lobby, or the slot machines' lobby.
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(),
+              IsBlackjack() ? "GameLobby" : "Brevanto_MainMenu");
 }
 
 std::string ProductName(const ::testing::TestParamInfo<Product>& product) {

@@ -15,7 +15,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "ui/LoadSceneButton.h"
-#include "ui/SceneSwitch.h"
+#include "app/scenes/SceneSwitch.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {

@@ -9,7 +9,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIRoot.h"
-#include "lobby/LevelManager.h"
+#include "ui/CurrentLevel.h"
 #include "ui/layout/UISavedLayoutTransformBasedOnReelSet.h"
 #include "ui/layout/UISavedLayoutUIRoot.h"
 #include "ui/layout/UISavedLayouts.h"
@@ -181,9 +181,12 @@ TEST_F(UIRootLayout, AnEmptyScreenKeepsTheLastHeight) {
 }
 
 TEST_F(SavedLayouts, PerMachineLayoutsApplyOnlyInTheMachineScene) {
-    LevelManager::Install();
+    CurrentLevelInfo level;
+    level.machineType = 18;
+    const auto current = [level] { return &level; };
+    SetCurrentLevelSource({current, [] { return false; }, {}});
     auto& layout = world.Spawn<UISavedLayoutTransformBasedOnReelSet>("Reels");
-    const std::int32_t tessel = LevelManager::DefaultLevel().machineType;
+    const std::int32_t tessel = level.machineType;
     layout.applyIfReelSet = tessel;
     layout.landscapeLayout.position = {5, 0, 0};
     layout.additionalLayouts.push_back({tessel + 1, {}, {}});
@@ -191,7 +194,7 @@ TEST_F(SavedLayouts, PerMachineLayoutsApplyOnlyInTheMachineScene) {
     layout.Reposition(UISavedLayoutType::Landscape);  // not the machine scene
     EXPECT_EQ(Transform::Of(layout.gameObject()).localPosition().x, 0);
 
-    SetCurrentLevelSource({&LevelManager::CurrentLevel, [] { return true; }, {}});
+    SetCurrentLevelSource({current, [] { return true; }, {}});
     layout.Reposition(UISavedLayoutType::Landscape);
     EXPECT_EQ(Transform::Of(layout.gameObject()).localPosition().x, 5);
     layout.applyIfReelSet = tessel + 2;

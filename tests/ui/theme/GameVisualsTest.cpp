@@ -10,7 +10,7 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "lobby/LevelManager.h"
+#include "ui/CurrentLevel.h"
 #include "ui/theme/GameCurrencyTheme.h"
 #include "ui/theme/GameVisuals.h"
 
@@ -70,7 +70,10 @@ TEST_F(Visuals, CurrencyIconNames) {
 }
 
 TEST_F(Visuals, MachineOverridesIgnoreCaseAndTheLastMatchWins) {
-    LevelManager::Install();
+    CurrentLevelInfo tessel;
+    tessel.name = "Tessel1";
+    tessel.levelName = "Tessel1";
+    SetCurrentLevelSource({[tessel] { return &tessel; }, [] { return false; }, {}});
     GameObject& object = GameObject::Create("Logo");
     object.SetActive(false);
     auto& sprite = object.AddComponent<engine::ui::UISprite>();

@@ -14,8 +14,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStretch.h"
-#include "lobby/LevelManager.h"
 #include "store/StoreConfig.h"
+#include "ui/CurrentLevel.h"
 #include "ui/theme/ApplyGameColorTheme.h"
 #include "ui/theme/GameColorTheme.h"
 #include "ui/theme/GameCurrencyTheme.h"
@@ -162,10 +162,10 @@ TEST_F(Themed, ApplyingTheTheme) {
 }
 
 TEST_F(Themed, LabelColoursFromTheMachine) {
-    LevelManager::Install();
-    CurrentLevelInfo level = LevelManager::DefaultLevel();
+    CurrentLevelInfo level;
+    level.levelName = "Tessel1";
     level.buttons = {0.2F, 0.4F, 0.6F, 0.5F};
-    LevelManager::SetCurrentLevel(level);
+    SetCurrentLevelSource({[level] { return &level; }, [] { return false; }, {}});
     GameObject& object = GameObject::Create("Label");
     object.SetActive(false);
     auto& label = object.AddComponent<engine::ui::UILabel>();

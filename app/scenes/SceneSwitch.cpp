@@ -1,10 +1,10 @@
-#include "ui/SceneSwitch.h"
+#include "app/scenes/SceneSwitch.h"
 
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/AbstractWindowsManager.h"
 
 namespace zentorra {
 
@@ -24,11 +24,16 @@ void SwitchScene(const std::string& sceneName) {
         state->hook(sceneName);
         return;
     }
-    // Nothing of this scene's windows may stay on screen over the next one.
-    if (AbstractWindowsManager* queue = AbstractWindowsManager::Instance()) {
-        queue->ClearQueueAndDisableCurrentWindow();
-    }
     engine::SceneManager::LoadScene(sceneName);
+}
+
+void SwitchScene(int buildIndex) {
+    const auto name = engine::SceneManager::SceneName(buildIndex);
+    if (!name) {
+        engine::log::Error("No scene of build index " + std::to_string(buildIndex));
+        return;
+    }
+    SwitchScene(*name);
 }
 
 }  // namespace zentorra

@@ -1,0 +1,24 @@
+#pragma once
+// Small builders for the lobby's code-made screens: child objects, labels, sprites and buttons.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+namespace zentorra::lobby_widgets {
+
+engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::ui::Vec3 position);
+engine::ui::UILabel& Label(engine::GameObject& parent, std::string name, engine::ui::Vec3 position,
+                           float fontSize, int depth);
+engine::ui::UISprite& Sprite(engine::GameObject& parent, std::string name,
+                             engine::ui::Vec3 position, engine::ui::Vec2 size,
+                             engine::ui::Color color, int depth);
+// A button object: a background sprite, a caption and a collider fitted to them.
+engine::GameObject& Button(engine::GameObject& parent, std::string name, std::string caption,
+                           engine::ui::Vec3 position, engine::ui::Vec2 size,
+                           engine::ui::Color color);
+
+}  // namespace zentorra::lobby_widgets

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/player/Economy.h"
+#include "engine/core/Find.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISlider.h"
+#include "lobby/LobbyScenes.h"
+#include "lobby/LobbyTestSupport.h"
+#include "lobby/menus/GameLobby.h"
+#include "progression/features/FeatureLocker.h"
+#include "store/StoreController.h"
+#include "store/StoreView.h"
+
+namespace zentorra {
+namespace {
+
+using engine::GameObject;
+
+class GameLobbyTest : public testing::LobbyFixture {
+protected:
+    GameLobbyTest() {
+        auto& lockerObject = GameObject::Create("FeatureLocker");
+        lockerObject.SetActive(false);
+        auto& locker = lockerObject.AddComponent<FeatureLocker>();
+        for (const char* name : {"DAILY_GOALS", "CLUBS", "Club Events", "TOURNAMENTS"}) {
+            LockedFeature feature;
+            feature.featureName = name;
+            locker.featureList.push_back(feature);
+        }
+        lockerObject.SetActive(true);
+        engine::SceneManager::RegisterScene("BlackjackTable", [this] { ++tableLoads; });
+    }
+
+    LobbyItem& Item(const std::string& picture) {
+        auto& object = GameObject::Create(picture);
+        auto& label = GameObject::Create("Picture").AddComponent<engine::ui::UILabel>();
+        label.gameObject().SetParent(&object);
+        auto& play = GameObject::Create("Play");
+        play.SetParent(&object);
+        auto& item = object.AddComponent<LobbyItem>();
+        item.sprite = &label;
+        item.colliderObject = &object;
+        item.playButtonUI = &play;
+        item.SetSprite(picture);
+        item.Parse();
+        return item;
+    }
+
+    int tableLoads = 0;
+};
+
+TEST_F(GameLobbyTest, PictureNamesGiveTheSceneTheFeatureAndTheStoreFlag) {
+    struct Case {
+        const char* picture;
+        const char* scene;
+        const char* feature;
+        bool launch;
+        bool store;
+    };
+    const Case cases[] = {
+        {"BlackjackTable-tournaments", "BlackjackTable", "TOURNAMENTS", true, false},
+        {"ClubsScene-club", "ClubsScene", "CLUBS", true, false},  // the first match in list order
+        {"BlackjackTable", "BlackjackTable", "", false, false},
+        {"BlackjackTable-poker", "BlackjackTable", "", false, false},
+        {"Credits-buy", "Credits", "", false, true},
+    };
+    for (const Case& c : cases) {
+        LobbyItem& item = Item(c.picture);
+        EXPECT_EQ(item.sceneName, c.scene) << c.picture;
+        EXPECT_EQ(item.featureName, c.feature) << c.picture;
+        EXPECT_EQ(item.launchOption, c.launch) << c.picture;
+        EXPECT_EQ(!item.playButtonUI->ActiveSelf(), c.store) << c.picture;
+    }
+}
+
+TEST_F(GameLobbyTest, AnItemLoadsItsSceneWithItsFeatureOnce) {
+    LobbyItem& item = Item("BlackjackTable-tournaments");
+    world.StepFrames(1);
+    engine::ui::UIEventListener::Get(item.gameObject()).onClick(item.gameObject());
+    EXPECT_EQ(prefs().GetString(LobbyItem::kGameModeKey), "TOURNAMENTS");
+    EXPECT_EQ(FeatureLocker::featureToLaunch(), "TOURNAMENTS");
+    EXPECT_EQ(tableLoads, 1);
+    FeatureLocker::SetFeatureToLaunch("");
+}
+
+TEST_F(GameLobbyTest, AnItemOfASceneTheBuildLacksDoesNothing) {
+    engine::log::Capture log;
+    LobbyItem& item = Item("PokerRoom-clubs");
+    world.StepFrames(1);
+    engine::ui::UIEventListener::Get(item.gameObject()).onClick(item.gameObject());
+    EXPECT_TRUE(log.Contains("The build has no scene PokerRoom"));
+    EXPECT_FALSE(prefs().HasKey(LobbyItem::kGameModeKey));
+    EXPECT_EQ(FeatureLocker::featureToLaunch(), "");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Lobby");
+}
+
+TEST_F(GameLobbyTest, AStoreItemOpensTheStoreOnceAndWritesNoMode) {
+    auto view = std::make_shared<QueuedStoreView>();
+    StoreController* store = StoreController::GetInstance();
+    ASSERT_NE(store, nullptr);
+    store->SetView(view);
+    LobbyItem& item = Item("Credits-buy");
+    world.StepFrames(1);
+    for (int click = 0; click < 2; ++click) {
+        engine::ui::UIEventListener::Get(item.gameObject()).onClick(item.gameObject());
+    }
+    EXPECT_TRUE(view->IsStoreOpen());
+    EXPECT_FALSE(prefs().HasKey(LobbyItem::kGameModeKey));
+    EXPECT_EQ(tableLoads, 0);
+}
+
+TEST_F(GameLobbyTest, TheLevelBarTruncatesItsPercentAndNeverEmpties) {
+    struct Case {
+        float fraction;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0.00%"}, Case{0.5f, "50.00%"}, Case{0.12349f, "12.34%"},
+                          Case{1.7f, "100.00%"}}) {
+        EXPECT_EQ(LobbyExpUpdater::PercentText(c.fraction), c.text) << c.fraction;
+    }
+    auto& updater = world.Spawn<LobbyExpUpdater>("Bar");
+    auto& slider = GameObject::Create("Slider").AddComponent<engine::ui::UISlider>();
+    updater.ExpBar = &slider;
+    updater.Refresh();
+    EXPECT_FLOAT_EQ(slider.value(), 0.01f) << "no experience still shows a sliver";
+    EXPECT_GT(Economy::xpNeeded(), 0);
+}
+
+}  // namespace
+}  // namespace zentorra
