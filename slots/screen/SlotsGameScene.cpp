@@ -13,15 +13,18 @@
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/FreeSpinTemplates.h"
+#include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/WinPresentationParts.h"
 #include "slots/screen/HoldForAutoButton.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
-#include "slots/screen/StandInFeatures.h"
 #include "ui/ConnectionlessPopupManager.h"
+#include "ui/PrefabsFromFolder.h"
 #include "ui/WindowBuilder.h"
+#include "ui/numbers/TickUpLabel.h"
 #include "ui/layout/UISavedLayouts.h"
 #include "ui/layout/UISavedLayoutsManager.h"
 
@@ -143,7 +146,12 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
     hud.lastWinLabel = &Amount(amounts, "LastWin", {-300, 0, 0}, 30);
     Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
     auto& credits = Amount(amounts, "Credits", {200, 0, 0}, 30);
-    credits.gameObject().AddComponent<CurrencyStatView>().label = &credits;
+    credits.gameObject().SetTag(CurrencyStatView::kPlayerCreditsTag);
+    auto& counter = credits.gameObject().AddComponent<CurrencyStatView>();
+    counter.label = &credits;
+    counter.tickLabel = &credits.gameObject().AddComponent<TickUpLabel>();
+    // The coins land on the counter; the tag of their landing point is its own.
+    AddChild(credits.gameObject(), "CoinDestination");
 
     GameObject& buttons =
         LaidOut(bar, "Buttons", {{}, {}, {1, 1, 1}}, {{-250, -52, 0}, {}, {1, 1, 1}});
@@ -280,11 +288,19 @@ void BuildMiniGameWaitWindow(GameObject& root) {
     AddLabel(root, "Text", {}, 44, 0, windows::kWindowPanelDepth + 1).SetText("BONUS GAME!");
 }
 
+// Over the reels and the controls; its windows come from its template folder.
+void BuildFreeSpins(GameObject& screen) {
+    GameObject& object = AddChild(screen, "FreeSpinUI");
+    object.AddComponent<PrefabsFromFolder>().folder = FreeSpinUI::kFolder;
+    object.AddComponent<FreeSpinUI>();
+}
+
 }  // namespace
 
 void RegisterMachineScreenTemplates() {
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
+    RegisterFreeSpinTemplates();
 }
 
 void BuildSlotsGameScene() {
@@ -297,14 +313,14 @@ void BuildSlotsGameScene() {
     GameObject& hudObject = AddChild(screen, "GameControlUI");
     auto& hud = hudObject.AddComponent<GameControlUI>();
     auto& view = hudObject.AddComponent<FullScreenManager>();
-    hudObject.AddComponent<StandInFreeSpins>();
     BuildReelArea(screen, view);
     BuildTopBar(screen, hud);
     BuildSpinControls(screen, hud);
     BuildPrompts(screen, hud);
     BuildHelp(screen, view);
     BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
-                         *screen.FindChild("TopBar/Amounts/Credits"), hud);
+                         *screen.FindChild("TopBar/Amounts/Credits/CoinDestination"), hud);
+    BuildFreeSpins(screen);
     screen.SetActive(true);
 }
 
