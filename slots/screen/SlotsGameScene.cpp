@@ -13,6 +13,7 @@
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/DoubleUp.h"
 #include "slots/screen/FreeSpinTemplates.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FullScreenView.h"
@@ -301,6 +302,7 @@ void RegisterMachineScreenTemplates() {
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
     RegisterFreeSpinTemplates();
+    RegisterDoubleUpTemplates();
 }
 
 void BuildSlotsGameScene() {
@@ -313,6 +315,7 @@ void BuildSlotsGameScene() {
     GameObject& hudObject = AddChild(screen, "GameControlUI");
     auto& hud = hudObject.AddComponent<GameControlUI>();
     auto& view = hudObject.AddComponent<FullScreenManager>();
+    hudObject.AddComponent<DoubleUpRecovery>();
     BuildReelArea(screen, view);
     BuildTopBar(screen, hud);
     BuildSpinControls(screen, hud);
