@@ -346,7 +346,7 @@ constexpr engine::ui::Color kGold{1, 0.85F, 0.25F, 1};
 void BuildCard(engine::GameObject& root) {
     auto& card = root.AddComponent<DoubleUpCard>();
     engine::GameObject& perspective = windows::AddChild(root, "Perspective");
-    card.cardFront = &windows::AddSprite(perspective, "Front", {}, {150, 210}, {1, 1, 1, 1}, 12);
+    card.cardFront = &windows::AddSprite(perspective, "Front", {}, {48, 68}, {1, 1, 1, 1}, 12);
     auto& flip = perspective.AddComponent<engine::ui::TweenScale>();
     flip.from = {0.05F, 1, 1};
     flip.to = {1, 1, 1};
@@ -355,9 +355,10 @@ void BuildCard(engine::GameObject& root) {
     card.anim = &flip;
     card.perspectiveCard = &perspective;
     engine::GameObject& tilted = windows::AddChild(root, "Tilted");
-    card.cardBG = &windows::AddSprite(tilted, "Background", {}, {130, 182}, {0.96F, 0.95F, 0.9F, 1},
+    card.tiltedCard = &tilted;
+    card.cardBG = &windows::AddSprite(tilted, "Background", {}, {44, 64}, {0.96F, 0.95F, 0.9F, 1},
                                       DoubleUpManager::MIN_DEPTH_BG);
-    card.suits.emplace_back(&windows::AddSprite(tilted, "Suit", {0, 20, 0}, {70, 70},
+    card.suits.emplace_back(&windows::AddSprite(tilted, "Suit", {0, 6, 0}, {30, 30},
                                                 {0.8F, 0.1F, 0.1F, 1},
                                                 DoubleUpManager::MIN_DEPTH_SUIT));
     tilted.SetActive(false);
@@ -388,8 +389,8 @@ void BuildDoubleUpWindow(engine::GameObject& root) {
     count.countUpOnEnable = false;
     count.countDuration = 0.5F;
     window.winningLabel = &amount;
-    window.twoTimesWinningLabel = &windows::AddLabel(root, "TwoTimes", {-420, -200, 0}, 36, 0, 2);
-    window.fourTimesWinningLabel = &windows::AddLabel(root, "FourTimes", {300, -200, 0}, 36, 0, 2);
+    window.twoTimesWinningLabel = &windows::AddLabel(root, "TwoTimes", {-440, -200, 0}, 36, 0, 2);
+    window.fourTimesWinningLabel = &windows::AddLabel(root, "FourTimes", {330, -200, 0}, 36, 0, 2);
     // The spawn point beside the row, in the row's units: the row's children are its cards.
     engine::GameObject& holder = windows::AddChild(root, "Cards", {0, 40, 0});
     engine::ui::Transform::Of(holder).SetLocalScale({2.2F, 2.2F, 1});
@@ -412,12 +413,12 @@ void BuildDoubleUpWindow(engine::GameObject& root) {
         banner.gameObject().SetActive(false);
         (name[0] == 'L' ? window.showLost : window.showWin) = &banner.gameObject();
     }
-    GuessButton(root, "Red", {-520, -300, 0}, "RED", &DoubleUpManager::chooseRed, window);
-    GuessButton(root, "Black", {-300, -300, 0}, "BLACK", &DoubleUpManager::chooseBlack, window);
-    GuessButton(root, "Spade", {-40, -300, 0}, "SPADE", &DoubleUpManager::chooseSpade, window);
-    GuessButton(root, "Heart", {180, -300, 0}, "HEART", &DoubleUpManager::chooseHeart, window);
-    GuessButton(root, "Club", {400, -300, 0}, "CLUB", &DoubleUpManager::chooseClub, window);
-    GuessButton(root, "Diamond", {620, -300, 0}, "DIAMOND", &DoubleUpManager::chooseDiamond,
+    GuessButton(root, "Red", {-550, -300, 0}, "RED", &DoubleUpManager::chooseRed, window);
+    GuessButton(root, "Black", {-330, -300, 0}, "BLACK", &DoubleUpManager::chooseBlack, window);
+    GuessButton(root, "Spade", {-110, -300, 0}, "SPADE", &DoubleUpManager::chooseSpade, window);
+    GuessButton(root, "Heart", {110, -300, 0}, "HEART", &DoubleUpManager::chooseHeart, window);
+    GuessButton(root, "Club", {330, -300, 0}, "CLUB", &DoubleUpManager::chooseClub, window);
+    GuessButton(root, "Diamond", {550, -300, 0}, "DIAMOND", &DoubleUpManager::chooseDiamond,
                 window);
     GuessButton(root, "Take", {0, -400, 0}, "TAKE", &DoubleUpManager::takeWinnings, window);
 }
