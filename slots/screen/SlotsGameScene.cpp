@@ -22,6 +22,7 @@
 #include "slots/screen/HoldForAutoButton.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
+#include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/PrefabsFromFolder.h"
 #include "ui/WindowBuilder.h"
@@ -289,6 +290,16 @@ void BuildMiniGameWaitWindow(GameObject& root) {
     AddLabel(root, "Text", {}, 44, 0, windows::kWindowPanelDepth + 1).SetText("BONUS GAME!");
 }
 
+// Above the spin button; the HUD shows it after a win that can be gambled.
+void BuildDoubleUpButton(GameObject& root, GameControlUI& hud) {
+    GameObject& holder = AddChild(root, "DoubleUp", {500, -215, 0});
+    auto& button = AddButton(holder, "Button", {}, {220, 60}, "DOUBLE UP", [] {}, kHudDepth + 1);
+    button.gameObject().AddComponent<ConnectionlessPopupButton>().windowType =
+        ConnectionlessWindowType::DoubleUp;
+    holder.SetActive(false);
+    hud.doubleUpButton = &holder;
+}
+
 // Over the reels and the controls; its windows come from its template folder.
 void BuildFreeSpins(GameObject& screen) {
     GameObject& object = AddChild(screen, "FreeSpinUI");
@@ -320,6 +331,7 @@ void BuildSlotsGameScene() {
     BuildTopBar(screen, hud);
     BuildSpinControls(screen, hud);
     BuildPrompts(screen, hud);
+    BuildDoubleUpButton(screen, hud);
     BuildHelp(screen, view);
     BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
                          *screen.FindChild("TopBar/Amounts/Credits/CoinDestination"), hud);

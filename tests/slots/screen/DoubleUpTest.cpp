@@ -165,6 +165,20 @@ TEST_F(DoubleUpWindow, ItDoesNotOpenOnAStakeAboveTheCredits) {
     EXPECT_FALSE(Journal());
 }
 
+TEST_F(DoubleUpWindow, TheHudsButtonOpensTheGameAfterAWin) {
+    App::Player()->SetCredits(1000000);
+    hud().ToggleDoubleUpButton(true);
+    Dub::last_awarded_amount = 300;
+    engine::GameObject& button = *hud().doubleUpButton->FindChild("Button/Background");
+    button.SendMessage("OnClick");
+    auto* window = ConnectionlessPopupManager::GetWindow<DoubleUpManager>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(world.RunUntil([window] { return window->gameObject().ActiveSelf(); }, 60));
+    EXPECT_FALSE(hud().doubleUpButton->ActiveSelf()) << "hidden while the game is up";
+    EXPECT_EQ(Credits(), Decimal(1000000 - 300));
+    window->takeWinnings();
+}
+
 TEST_F(DoubleUpWindow, APictureOfTheWindow) {
     DoubleUpManager& window = Open(250);
     Guess(window, Call::RightColour);
