@@ -17,6 +17,16 @@ protected:
     ~WinningStreakMachine() = default;
 };
 
+// A machine whose free-spin run pays its total times a multiplier drawn at the trigger
+// (FiveStar): 1 to 5.
+class RunMultiplierMachine {
+public:
+    virtual int freespinTotalMult() const = 0;
+
+protected:
+    ~RunMultiplierMachine() = default;
+};
+
 // The running machine as one of these interfaces; none when it is not.
 template <class Values>
 const Values* MachineValues(const SlotMachine* machine) {

@@ -6,6 +6,7 @@
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FreeSpinWindows.h"
@@ -53,6 +54,30 @@ void BuildStartWindow(GameObject& root) {
     window.spinsStartLabel = &AddLabel(root, "Spins", {0, 20, 0}, 54, 880, 2);
     auto& button = AddButton(root, "SpinEm", {0, -150, 0}, {420, 110}, "SPIN 'EM!", [] {}, 3);
     button.gameObject().AddComponent<FreeSpinSpinEmButton>();
+}
+
+void BuildChooseABonus(GameObject& root) {
+    windows::MakeWindowRoot(root);
+    auto& screen = root.AddComponent<ChooseABonus>();
+    FramedPanel(root, {1200, 620}, "PICK YOUR MULTIPLIER", 64);
+    screen.winAmount = &AddLabel(root, "Total", {0, 110, 0}, 56, 0, 2);
+    auto& total = AddLabel(root, "MultipliedTotal", {0, -230, 0}, 56, 0, 2);
+    total.SetColor(kGold);
+    auto& count = total.gameObject().AddComponent<CountUpLabel>();
+    count.uiLabel = &total;
+    count.countUpOnEnable = false;
+    count.countDuration = 1.5F;
+    screen.resultCountUpTotal = &count;
+    for (int i = 0; i < 5; ++i) {
+        const float x = static_cast<float>(i - 2) * 210;
+        GameObject& holder = AddChild(root, "Choice" + std::to_string(i), {x, -40, 0});
+        auto& choice = holder.AddComponent<ChooseBonusButton>();
+        choice.button = &AddButton(holder, "Face", {}, {170, 170}, "?", [] {}, 3);
+        auto& result = AddLabel(holder, "Result", {}, 90, 0, 5);
+        result.SetColor(kGold);
+        choice.resultLabel = &result;
+        screen.chooseButtons.emplace_back(&choice);
+    }
 }
 
 void BuildStatusBar(GameObject& root) {
@@ -164,6 +189,7 @@ void RegisterFreeSpinTemplates() {
     RegisterFolderTemplate(Path("FreeSpinStartBar"), BuildStartWindow);
     RegisterFolderTemplate(Path("FreeSpinStatusBar"), BuildStatusBar);
     RegisterFolderTemplate(Path("FreeSpinResults"), BuildResults);
+    RegisterFolderTemplate(Path("ChooseABonus"), BuildChooseABonus);
     RegisterFolderTemplate(Path("FreeSpinFlyingStarsPanel"), BuildFlyingStarsPanel);
     RegisterFolderTemplate(Path("AdditionalSpinsMessage"), BuildAdditionalSpinsMessage);
     RegisterFolderTemplate(Path("RespinStreakMessage"), BuildStreakMessage);

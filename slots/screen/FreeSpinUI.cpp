@@ -11,6 +11,7 @@
 #include "slots/engine/FreeSpinHooks.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FreeSpinMachineValues.h"
@@ -77,6 +78,7 @@ void FreeSpinUI::SetupFreeSpinWindows() {
     if (!freeSpinStartBar) freeSpinStartBar = GetFreeSpinWindow<FreeSpinStartBar>();
     if (!freeSpinStatusBar) freeSpinStatusBar = GetFreeSpinWindow<FreeSpinStatusBar>();
     if (!freeSpinResults) freeSpinResults = GetFreeSpinWindow<FreeSpinResults>();
+    if (!chooseABonus) chooseABonus = GetFreeSpinWindow<ChooseABonus>();
     if (!additionalSpinsMessage) additionalSpinsMessage = GetFreeSpinWindow<WinMessage>();
     if (!bonusStarsBar) bonusStarsBar = GetFreeSpinWindow<BonusStarsBar>();
     if (!flyingStarParent) flyingStarParent = GetFreeSpinWindow<FreeSpinFlyingStarsPanel>();
@@ -313,7 +315,18 @@ engine::Routine FreeSpinUI::EndFreeSpinDelayed() {
         if (const SlotsSounds* sounds = SlotsSounds::Instance()) sounds->music.Stop();
     }
     PostFreeSpins(notification::OnFreeSpinsEnd);
+    if (CurrentType() == MachineType::FiveStar && chooseABonus) {
+        // The run's multiplier is revealed first; that screen hands on to the results.
+        Invoke("StartChooseABonus", &FreeSpinUI::StartChooseABonus, kChooseABonusDelay);
+        UpdateFreeSpinsPayout();
+        if (GameControlUI* hud = GameControlUI::Instance()) hud->HideTopBar();
+        co_return;
+    }
     SpinResults();
+}
+
+void FreeSpinUI::StartChooseABonus() {
+    if (chooseABonus) QueueWindow(chooseABonus->gameObject(), kChooseABonusPriority);
 }
 
 void FreeSpinUI::SpinResults(const Decimal& winnings) {

@@ -25,6 +25,7 @@
 
 namespace zentorra {
 
+class ChooseABonus;
 class CurrencyStatView;
 class RespinStreakMessage;
 class SlotMachine;
@@ -42,11 +43,14 @@ public:
     static constexpr double kPayoutDelay = 1.75;
     static constexpr double kEndDelayPaid = 3.2;
     static constexpr double kEndDelay = 0.2;
+    static constexpr double kChooseABonusDelay = 0.1;
+    static constexpr int kChooseABonusPriority = 63;
 
     engine::Ref<FreeSpinStartBar> freeSpinStartBar;
     engine::Ref<FreeSpinStatusBar> freeSpinStatusBar;
     engine::Ref<FreeSpinResults> freeSpinResults;
     engine::Ref<FreeSpinFlyingStarsPanel> flyingStarParent;
+    engine::Ref<ChooseABonus> chooseABonus;
     engine::Ref<WinMessage> additionalSpinsMessage;
     engine::Ref<BonusStarsBar> bonusStarsBar;
     engine::Ref<RespinStreakMessage> respinStreakMessage;
@@ -98,6 +102,7 @@ private:
     void OnSpinStarted();
     void OnSpinEnded();
     void PlayFreeSpinSoundDelayed();
+    void StartChooseABonus();
     void RefreshStarsInBar(const SlotMachine& machine);
     void QueueWindow(engine::GameObject& window, int priority);
     void AnnounceSpins();

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/loop/Time.h"
 #include "slots/SlotTestSupport.h"
+#include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
@@ -20,6 +24,16 @@ namespace zentorra {
 namespace {
 
 using engine::Decimal;
+
+// A FiveStar machine whose run pays three times its total.
+class TripleRunMachine : public testing::FixtureMachine, public RunMultiplierMachine {
+public:
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        type = MachineType::FiveStar;
+    }
+    int freespinTotalMult() const override { return 3; }
+};
 
 class FreeSpinStartCounter : public engine::Behaviour {
 public:
@@ -274,6 +288,49 @@ TEST_F(FreeSpinWindows, AMachineBoundElementShowsOnItsMachineTypesOnly) {
         EXPECT_EQ(object.ActiveSelf(), type == MachineType::ReelsOne) << MachineTypeName(type);
         engine::DestroyImmediate(object);
     }
+}
+
+TEST_F(FreeSpinWindows, AFiveStarRunRevealsItsMultiplierAndHandsOnTheMultipliedTotal) {
+    slots().SetMachine(SlotMachine::Make<TripleRunMachine>(), 1);
+    machine().totalFreespinPayout = 1250;
+    engine::GameObject& blocking = BlockingWindow();
+    ui().EndFreeSpin();
+    world.RunFor(FreeSpinUI::kEndDelay + FreeSpinUI::kChooseABonusDelay + 2 * kFrame);
+    ASSERT_EQ(queue->DebugGetQueuedWindowsCount(), 1);
+    EXPECT_EQ(queue->QueuedWindows().front().priorityIndex, FreeSpinUI::kChooseABonusPriority);
+    blocking.SetActive(false);
+    ChooseABonus& screen = *ui().chooseABonus;
+    ASSERT_TRUE(world.RunUntil([&screen] { return screen.gameObject().ActiveSelf(); }, 60));
+    EXPECT_EQ(screen.winAmount->text(), "1,250.00 x");
+    EXPECT_FALSE(ui().freeSpinResults->gameObject().ActiveSelf()) << "the results wait";
+
+    ChooseBonusButton& picked = *screen.chooseButtons[1];
+    picked.button->gameObject().SendMessage("OnClick");
+    EXPECT_EQ(picked.resultLabel->text(), "3");
+    std::vector<std::string> others;
+    for (const auto& choice : screen.chooseButtons) {
+        if (choice.Get() == &picked) continue;
+        others.push_back(choice->resultLabel->text());
+        EXPECT_FALSE(choice->button->isEnabled());
+    }
+    std::sort(others.begin(), others.end());
+    EXPECT_EQ(others, (std::vector<std::string>{"1", "2", "4", "5"}));
+    EXPECT_FALSE(picked.button->isEnabled()) << "a second touch does nothing";
+
+    ASSERT_TRUE(world.RunUntil(
+        [this] { return ui().freeSpinResults->gameObject().ActiveSelf(); }, 60 * 5));
+    EXPECT_FALSE(screen.gameObject().ActiveSelf());
+    EXPECT_EQ(ui().freeSpinResults->spinsResultsLabel->text(), "You won 3,750 credits!");
+}
+
+TEST_F(FreeSpinWindows, APickOnAMachineWithoutAMultiplierShowsTheRunsOwnTotal) {
+    machine().totalFreespinPayout = 800;
+    ChooseABonus& screen = *ui().chooseABonus;
+    screen.gameObject().SetActive(true);
+    world.StepFrames(1);
+    screen.onButtonClicked(*screen.chooseButtons[0]);
+    EXPECT_FALSE(screen.gameObject().ActiveSelf());
+    EXPECT_EQ(ui().freeSpinResults->spinsResultsLabel->text(), "You won 800 credits!");
 }
 
 }  // namespace
