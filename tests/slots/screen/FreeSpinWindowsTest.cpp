@@ -134,6 +134,23 @@ TEST_F(FreeSpinWindows, TheStartWindowWaitsByMachineAndForAnEmptyQueueAndIsAnnou
     EXPECT_EQ(counter->starts, 1);
 }
 
+TEST_F(FreeSpinWindows, TheTriggersMultiplierSwitchesTheTwoAndThreeTimesMarks) {
+    struct Case {
+        int multiplier;
+        bool twice;
+        bool thrice;
+    };
+    for (const Case& c : {Case{3, true, true}, Case{2, true, false}, Case{1, false, false}}) {
+        Won(MachineType::ReelsOne, 0);
+        machine().creditWinningsMult = c.multiplier;
+        ui().ShowFreeSpinWindow();
+        EXPECT_EQ(ui().freeSpinStatusBar->freeSpin2XLabel->ActiveSelf(), c.twice) << c.multiplier;
+        EXPECT_EQ(ui().freeSpinStatusBar->freeSpin3XLabel->ActiveSelf(), c.thrice) << c.multiplier;
+        ASSERT_TRUE(SecondsUntilStartShows());
+        StartRunWithoutSpinning();
+    }
+}
+
 TEST_F(FreeSpinWindows, WithoutAStartWindowTheRunStartsAtOnce) {
     Won(MachineType::ReelsOne, 0);
     ui().freeSpinStartBar = {};
