@@ -1,9 +1,12 @@
 // One blackjack hand over the table's rule classes: deal, basic-strategy decisions, dealer,
-// settlement.
+// settlement; the 99 simulated players' hands after a tournament deal; a whole simulated
+// tournament.
 
 #include <benchmark/benchmark.h>
 
 #include "blackjack/table/HandSimulator.h"
+#include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/tournaments/TournamentSimulator.h"
 
 namespace {
 
@@ -16,5 +19,30 @@ void BM_BlackjackHand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BlackjackHand);
+
+void BM_TournamentOpponents(benchmark::State& state) {
+    zentorra::SubtractiveRandom random(1);
+    zentorra::blackjack::Opponents opponents(random);
+    zentorra::blackjack::TournamentField field;
+    int hands = 0;
+    for (auto _ : state) {
+        // A fresh field every ten hands, as a tournament has.
+        if (hands++ % 10 == 0) field.Reset(1000);
+        field.Sort();
+        field.PlayOpponents(opponents, 50);
+        benchmark::DoNotOptimize(field.BoardRows());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TournamentOpponents);
+
+void BM_SimulatedTournament(benchmark::State& state) {
+    zentorra::blackjack::TournamentSimOptions options;
+    options.rung = 4;
+    zentorra::blackjack::TournamentSimulator simulator(options);
+    for (auto _ : state) benchmark::DoNotOptimize(simulator.PlayTournament());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SimulatedTournament);
 
 }  // namespace

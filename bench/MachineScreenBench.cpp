@@ -53,7 +53,9 @@ void AddEveryBehaviour(GameObject& screen) {
     badge.AddComponent<z::ShowBasedOnCreditsMult>().root = &w::AddChild(badge, "Root");
     w::AddChild(screen, "Backgrounds").AddComponent<z::EnableBasedOnLevel>();
     w::AddChild(screen, "Feature").AddComponent<z::ShowBasedOnSymbolAvailable>();
-    w::AddChild(screen, "PowerSpins").AddComponent<z::HideIfPowerSpinsDisabled>().invertNormalLogic = true;
+    w::AddChild(screen, "PowerSpins")
+        .AddComponent<z::HideIfPowerSpinsDisabled>()
+        .invertNormalLogic = true;
     w::AddChild(screen, "ByMode").AddComponent<z::HideBasedOnGameMode>();
     w::AddChild(screen, "BySets").AddComponent<z::HideBasedOnReelSets>();
     w::AddChild(screen, "BySet").AddComponent<z::HideBasedOnReelSet>();

@@ -1,10 +1,11 @@
-// One natural Tessel1 spin: roll, tally, payout.
+// One natural spin of each machine (roll, tally, payout), and the Tessel3 stop draw alone.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/random/SlotRandom.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SpinContext.h"
+#include "slots/machines/Tessel3SlotMachine.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ public:
     float UnitValue() override { return 0.5f; }
 };
 
-void BM_Tessel1NaturalSpin(benchmark::State& state) {
+void NaturalSpins(benchmark::State& state, zentorra::MachineType type) {
     zentorra::SlotRandom::SeedAll(1);
     NaturalContext context;
-    auto machine = SlotMachine::CreateMachine(zentorra::MachineType::Tessel1);
+    auto machine = SlotMachine::CreateMachine(type);
     machine->BindContext(context);
     for (auto _ : state) {
         machine->InsertToken(SpinType::NORMAL, 1, 1);
@@ -42,6 +43,23 @@ void BM_Tessel1NaturalSpin(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Tessel1NaturalSpin);
+BENCHMARK_CAPTURE(NaturalSpins, Tessel1, zentorra::MachineType::Tessel1);
+BENCHMARK_CAPTURE(NaturalSpins, Tessel2, zentorra::MachineType::Tessel2);
+BENCHMARK_CAPTURE(NaturalSpins, Tessel3, zentorra::MachineType::Tessel3);
+BENCHMARK_CAPTURE(NaturalSpins, Tessel4, zentorra::MachineType::Tessel4);
+BENCHMARK_CAPTURE(NaturalSpins, MysteryStacks, zentorra::MachineType::MysteryStacks);
+
+// The draw of one stop combination from the low table.
+void BM_Tessel3Draw(benchmark::State& state) {
+    zentorra::SlotRandom::SeedAll(1);
+    auto machine = SlotMachine::Make<zentorra::Tessel3SlotMachine>();
+    const std::int32_t total = zentorra::Tessel3SlotMachine::kTableTotals[0];
+    for (auto _ : state) {
+        const std::int32_t draw = zentorra::RandomSet::singleInRange(1, total);
+        benchmark::DoNotOptimize(machine->CombinationOf(0, draw));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Tessel3Draw);
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -16,44 +18,6 @@
 #include "store/screen/StoreReceipts.h"
 #include "store/screen/StoreTemplates.h"
 #include "store/screen/StoreViewUI.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The counting operator new hands out malloc's memory, so its delete frees it; GCC cannot see
-// that pairing where the benchmark library's registration inlines both.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -80,14 +44,14 @@ void BM_OpenStoreFrameWithAReceipt(benchmark::State& state) {
         state.SkipWithError("the receipt is not on show");
         return;
     }
-    const long before = allocations.load();
+    const long before = zentorra::bench::AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         world.StepFrames(1);
         ++frames;
     }
     state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before));
+        benchmark::Counter(static_cast<double>(zentorra::bench::AllocationCount() - before));
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
     if (!view->storeReceiptQueue->gameObject().ActiveInHierarchy()) {
         state.SkipWithError("the receipt closed while the frames ran");

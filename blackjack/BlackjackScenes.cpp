@@ -1,10 +1,16 @@
 #include "blackjack/BlackjackScenes.h"
 
+#include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
+#include "app/player/AdsWrapper.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/tournaments/TournamentWin.h"
+#include "blackjack/table/Blackjack.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/bonuses/HappyHourPopup.h"
+#include "progression/bonuses/SecretGift.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "store/OutOfCreditsFlow.h"
@@ -16,9 +22,10 @@ namespace zentorra::BlackjackScenes {
 namespace {
 
 // What each of the product's first scenes holds: the application object, the window system,
-// the texts, the feature locker and the out-of-credits run.
+// the texts, the feature locker, the out-of-credits run and the advert objects.
 void BuildProductObjects() {
     CreateApplicationObject<BlackjackApp>();
+    BuildAdsObjects();
     Monolith::Instance();
     auto& texts = engine::GameObject::Create("Localization");
     texts.SetActive(false);
@@ -43,7 +50,13 @@ void BuildTable() {
 
 void Register() {
     RegisterWindowTemplates();
+    AdsWrapperHooks& hooks = AdsWrapperHooks::Current();
+    hooks.blackjackTableExists = [] { return Blackjack::Instance() != nullptr; };
+    hooks.blackjackHandInProgress = [] { return Blackjack::isPlaying(); };
     RegisterDailyGoalsWindow();
+    blackjack::RegisterTournamentWin();
+    RegisterHappyHourPopup();
+    RegisterSecretGiftWindows();
     engine::SceneManager::RegisterScene(kTable, BuildTable);
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
 }

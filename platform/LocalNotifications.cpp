@@ -18,6 +18,10 @@ void LocalNotifications::Cancel(int type) {
     std::erase_if(pending(), [type](const Scheduled& n) { return n.type == type; });
 }
 
+void LocalNotifications::Cancel(int type, const std::string& extraData) {
+    std::erase_if(pending(), [&](const Scheduled& n) { return n.type == type && n.extraData == extraData; });
+}
+
 const std::vector<LocalNotifications::Scheduled>& LocalNotifications::Pending() {
     return pending();
 }

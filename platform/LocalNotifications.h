@@ -16,10 +16,15 @@ public:
         engine::DateTime when;
         std::string message;
         std::string extraData;
+        std::string title;
+        int repeatSeconds = 0;  // 0: once
+        int priority = 0;
     };
 
     static void Schedule(Scheduled notification);
     static void Cancel(int type);
+    // Only those of the type that carry that extra data.
+    static void Cancel(int type, const std::string& extraData);
     static const std::vector<Scheduled>& Pending();
     static void Clear();
 

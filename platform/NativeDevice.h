@@ -19,6 +19,7 @@ struct DeviceAnswers {
     std::optional<std::string> macAddress;
     std::optional<std::string> googleAdId;
     std::optional<std::string> registrationToken;
+    std::optional<std::string> locale;
     std::string model;
     std::string os;
 };

@@ -1,8 +1,8 @@
 #include "progression/ProgressionInstall.h"
 
 #include "app/core/ProgressionHooks.h"
-#include "progression/SpecialsManager.h"
-#include "progression/VipHandler.h"
+#include "progression/bonuses/SpecialsManager.h"
+#include "progression/vip/VipHandler.h"
 
 namespace zentorra {
 

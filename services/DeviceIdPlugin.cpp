@@ -41,6 +41,15 @@ std::string DeviceIdPlugin::GetMacAddress() {
     return platform::NativeDevice::Answers().macAddress.value_or("");
 }
 
+bool DeviceIdPlugin::identifiableDevice() {
+    const auto& id = platform::NativeDevice::Answers().deviceId;
+    return !id || *id != kBlankAndroidId;
+}
+
+std::string DeviceProperties::LocaleFromDevice() {
+    return platform::NativeDevice::Answers().locale.value_or("en-US");
+}
+
 std::string DeviceProperties::MacAddress() {
     return DeviceIdPlugin::GetMacAddress();
 }

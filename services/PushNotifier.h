@@ -9,6 +9,10 @@ namespace zentorra {
 class PushNotifier : public engine::Behaviour {
 public:
     NotificationType PushType = NotificationType::ALL;
+
+    // Switches its type on or off; ALL switches every type.
+    void NotifyOn();
+    void NotifyOff();
 };
 
 }  // namespace zentorra

@@ -60,9 +60,12 @@ void AwardController::DoAwake() {
 void AwardController::AddAward(const std::vector<ConsumableAmountPair>& someAwards) {
     ServerHandler* server = ServerHandler::Instance();
     if (server == nullptr) return;
+    std::vector<Award> awards;
+    awards.reserve(someAwards.size());
     for (const ConsumableAmountPair& pair : someAwards) {
-        server->AddAward(GenerateAwardFromPair(pair));
+        awards.push_back(GenerateAwardFromPair(pair));
     }
+    server->AddAwards(std::move(awards));
     TryRetrieveAwards();
 }
 

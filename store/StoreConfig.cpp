@@ -1,5 +1,7 @@
 #include "store/StoreConfig.h"
 
+#include "ui/coins/CoinStacks.h"
+
 #include "engine/loop/Engine.h"
 #include "store/PackagesManager.h"
 
@@ -36,7 +38,9 @@ const std::vector<std::string>& StoreConfig::PurchasePackages() const {
 }
 
 std::shared_ptr<const GameCurrencyTheme> StoreConfig::CurrencyTheme() const {
-    return std::make_shared<const GameCurrencyTheme>();
+    auto theme = std::make_shared<GameCurrencyTheme>();
+    theme->currencyFlatPrefab = GeneralCoinStack::kStackCoinTemplate;
+    return theme;
 }
 
 StoreConfig& StoreConfig::Current() {

@@ -36,8 +36,8 @@ void QueuedStoreView::QueueClubReceipt(std::int32_t clubPoints) {
 void QueuedStoreView::QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
                                          bool showStoreAfter, int windowPriority) {
     for (const Award& award : awards) {
-        Record("AwardReceipt " + award.id + " " + award.kind + " " + award.amount.ToString() +
-               " " + std::to_string(receiptPriority) + " " + (showStoreAfter ? "store" : "nostore") +
+        Record("AwardReceipt " + award.id + " " + award.kind + " " + award.amount.ToString() + " " +
+               std::to_string(receiptPriority) + " " + (showStoreAfter ? "store" : "nostore") +
                " " + std::to_string(windowPriority));
     }
 }

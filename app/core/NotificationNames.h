@@ -38,6 +38,14 @@ inline constexpr NotificationName FirstCoinHasReachedDestination{"FirstCoinHasRe
 inline constexpr NotificationName OnLevelUp{"OnLevelUp"};
 inline constexpr NotificationName UpdateExpBar{"UpdateExpBar"};
 
+// Bonuses and VIP.
+inline constexpr NotificationName BonusCollected{"BonusCollected"};
+inline constexpr NotificationName OnBonusCollected{"OnBonusCollected"};
+inline constexpr NotificationName BonusCollectShownPreviously{"BonusCollectShownPreviously"};
+inline constexpr NotificationName UpdatePlayerVIPBar{"UpdatePlayerVIPBar"};
+inline constexpr NotificationName UpdateVIPStats{"UpdateVIPStats"};
+inline constexpr NotificationName UpdateVipPreview{"UpdateVipPreview"};
+
 // Scenes and screens.
 inline constexpr NotificationName OnLevelLoadingSoon{"OnLevelLoadingSoon"};
 inline constexpr NotificationName OnMenuLoadingSoon{"OnMenuLoadingSoon"};
@@ -80,9 +88,15 @@ inline constexpr NotificationName OnEndRound{"OnEndRound"};
 inline constexpr NotificationName OnStoreOpened{"OnStoreOpened"};
 inline constexpr NotificationName OnStoreClose{"OnStoreClose"};
 inline constexpr NotificationName OnLastReceiptClosed{"OnLastReceiptClosed"};
-inline constexpr NotificationName UpdatePlayerVIPBar{"UpdatePlayerVIPBar"};
 inline constexpr NotificationName OnPurchaseCompleted{"OnPurchaseCompleted"};
 inline constexpr NotificationName OnSalesClosed{"OnSalesClosed"};
+
+// The simulated leaderboards.
+inline constexpr NotificationName OnLeaderboardLogicUpdate{"OnLeaderboardLogicUpdate"};
+inline constexpr NotificationName OnLeaderboardWin{"OnLeaderboardWin"};
+// Adverts and device services.
+inline constexpr NotificationName VideoAdsResolved{"VideoAdsResolved"};
+inline constexpr NotificationName OnDeeplinkNotification{"OnDeeplinkNotification"};
 
 }  // namespace notification
 }  // namespace zentorra

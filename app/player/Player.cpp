@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kVipConverted = "p_cvipl";
 constexpr const char* kGotFreeItem = "player_got_free_item";
-constexpr const char* kBlankAndroidId = "9774d56d682e549c";
 
 std::string FloatText(float value) {
     return engine::Decimal::FromFloat(value).value_or(engine::Decimal()).ToString();
@@ -105,7 +104,7 @@ std::string Player::RandomBucket() {
 
 std::string Player::NewUserIdentifier() {
     const std::string deviceId = DeviceIdPlugin::GetDeviceId();
-    if (!deviceId.empty() && deviceId != kBlankAndroidId) return "an-" + deviceId;
+    if (!deviceId.empty() && deviceId != DeviceIdPlugin::kBlankAndroidId) return "an-" + deviceId;
     return "uia-" + DeviceIdPlugin::GenerateIDForUnidentifiableAndroid(12);
 }
 

@@ -88,6 +88,11 @@ void AwardList::Add(Award award) {
     Save();
 }
 
+void AwardList::Add(std::vector<Award> awards) {
+    for (Award& award : awards) awards_.push_back(std::move(award));
+    Save();
+}
+
 bool AwardList::Known(const std::string& serverId) const {
     if (serverId.empty()) return false;
     const bool held = std::any_of(awards_.begin(), awards_.end(),

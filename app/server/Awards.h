@@ -43,6 +43,8 @@ public:
 
     const std::vector<Award>& Awards() const { return awards_; }
     void Add(Award award);
+    // Adds them all and saves once, so that they reach the store together.
+    void Add(std::vector<Award> awards);
     // Reloads the list, then adds each award of the server's "awards" list that is new, with a
     // local id, and saves. "chances" awards, entries that are not objects, and amounts that
     // are not numbers or are below zero are skipped (the last ones with a warning).

@@ -30,27 +30,6 @@ Statics* State() {
     return current != nullptr ? &current->Statics().Get<Statics>() : nullptr;
 }
 
-// One path segment with every byte but letters, digits, '-' and '_' percent-encoded (dots too),
-// so whatever a stored id holds it stays one segment and never changes the resource a request
-// reaches.
-std::string EscapePathSegment(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                           (byte >= '0' && byte <= '9') || c == '-' || c == '_';
-        if (plain) {
-            escaped += c;
-        } else {
-            escaped += '%';
-            escaped += kHex[byte >> 4];
-            escaped += kHex[byte & 0x0F];
-        }
-    }
-    return escaped;
-}
-
 // The fifth "/"-separated element of the URL (counting from one), or empty.
 std::string_view FifthElement(std::string_view url) {
     for (int element = 1; element < 5; ++element) {
@@ -72,6 +51,24 @@ void Step(const char* what, const std::function<void()>& step) {
 }
 
 }  // namespace
+
+std::string EscapePathSegment(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                           (byte >= '0' && byte <= '9') || c == '-' || c == '_';
+        if (plain) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0x0F];
+        }
+    }
+    return escaped;
+}
 
 ServerHandler* ServerHandler::Instance() {
     Statics* state = State();
@@ -253,6 +250,10 @@ void ServerHandler::OnImportProgressResponse(const std::optional<engine::JsonObj
 
 void ServerHandler::AddAward(Award award) {
     currentAwards.Add(std::move(award));
+}
+
+void ServerHandler::AddAwards(std::vector<Award> awards) {
+    currentAwards.Add(std::move(awards));
 }
 
 void ServerHandler::CashOutAward(const std::string& id) {

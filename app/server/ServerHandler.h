@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/NotificationNames.h"
@@ -28,6 +29,11 @@ class Player;
 namespace net {
 class JsonApiRequester;
 }
+
+// One path segment with every byte but letters, digits, '-' and '_' percent-encoded (dots too),
+// so whatever a stored id holds it stays one segment and never changes the resource a request
+// reaches.
+std::string EscapePathSegment(std::string_view text);
 
 class ServerHandler : public engine::Behaviour {
 public:
@@ -51,6 +57,8 @@ public:
 
     const std::vector<Award>& Awards() const { return currentAwards.Awards(); }
     void AddAward(Award award);
+    // Saved together, with whatever the caller wrote to the store before.
+    void AddAwards(std::vector<Award> awards);
     // Grants the award of that id and removes it, both committed in one flush of the store, then
     // posts the player blob. Nothing for an id that is not in the list.
     void CashOutAward(const std::string& id);

@@ -1,11 +1,14 @@
 #include "app/storage/DataStoring.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <system_error>
 
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
+#include "engine/time/Clock.h"
 
 namespace zentorra::storage {
 namespace {
@@ -100,6 +103,25 @@ bool DataStoring::SaveData(const std::optional<engine::Json>& data, const std::s
         engine::log::Warning("Data Storing.writeDataToFile(). Error: " + KindOf(error));
         return false;
     }
+    return true;
+}
+
+bool DataStoring::KeepAside(const std::string& file) {
+    const auto path = LocalFile(file);
+    if (!path || !engine::Files::Exists(*path)) return false;
+    const std::string stamp = engine::Clock::Current().UtcNow().Format("yyyyMMdd-HHmmss");
+    std::filesystem::path kept = path->string() + ".corrupt-" + stamp;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(kept, error); ++n) {
+        kept = fmt::format("{}.corrupt-{}-{}", path->string(), stamp, n);
+    }
+    std::filesystem::rename(*path, kept, error);
+    if (error) {
+        engine::log::Warning("Data Storing.KeepAside(). Error: " + KindOf(error));
+        return false;
+    }
+    engine::log::Warning("Data Storing: the unreadable " + path->filename().string() +
+                         " was kept as " + kept.filename().string());
     return true;
 }
 

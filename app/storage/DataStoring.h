@@ -23,6 +23,9 @@ public:
     // Replaces the local file with the object's text, atomically: a failed write leaves the old
     // file as it was. False for nothing and on any failure.
     static bool SaveData(const std::optional<engine::Json>& data, const std::string& file);
+    // Moves an unreadable local file to "<name>.txt.corrupt-<timestamp>" so that a fresh one can
+    // be written without losing it; false when there is no such file or it could not be moved.
+    static bool KeepAside(const std::string& file);
 };
 
 }  // namespace zentorra::storage

@@ -57,12 +57,11 @@ std::map<std::string, engine::Decimal> LoadTally() {
     return tally;
 }
 
-// Whether the player counts as a purchaser for the advert rules.
+}  // namespace
+
 bool PlayerIsPurchaser(const Player* player) {
     return player == nullptr || player->TotalPurchase() > 0 || player->no_ads > 1;
 }
-
-}  // namespace
 
 CurrencyTracker::CurrencyTracker(net::JsonApiRequester* requester)
     : requester_(requester), tracking_(LoadTally()) {

@@ -25,6 +25,12 @@ class JsonApiRequester;
 
 namespace zentorra {
 
+class Player;
+
+// Whether the player counts as a purchaser for the advert rules: no record yet, any purchase,
+// or the advert removal bought.
+bool PlayerIsPurchaser(const Player* player);
+
 class CurrencyTracker : public Tracker {
 public:
     using Decimal = engine::Decimal;

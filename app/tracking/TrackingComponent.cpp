@@ -7,6 +7,7 @@
 #include "app/tracking/CurrencyTracker.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
+#include "engine/loop/Engine.h"
 #include "platform/SystemInfo.h"
 #include "services/DeviceIdPlugin.h"
 
@@ -54,6 +55,17 @@ void TrackingComponent::initializeOnMainThread() {
     SetUserProperty(Events::GRAPHICS_MEMORY_SIZE, std::to_string(system.graphicsMemorySize));
     SetUserProperty(Events::GRAPHICS_DEVICE_NAME, system.graphicsDeviceName);
     SetUserProperty(Events::GRAPHICS_DEVICE_VENDOR, system.graphicsDeviceVendor);
+    if (const SupportStarter& startSupport = engine::EngineState<SupportStarter>()) {
+        const auto key = [config](const char* name) {
+            return config != nullptr ? config->Key(name).value_or("") : std::string();
+        };
+        startSupport(GAME_OBJECT_NAME(), key("helpshiftApiKey"), key("helpshiftDomainName"),
+                     key("helpshiftAppId"), [this] { return getPlayerVirtualCurrencies(); });
+    }
+}
+
+void TrackingComponent::SetSupportStarter(SupportStarter starter) {
+    engine::EngineState<SupportStarter>() = std::move(starter);
 }
 
 void TrackingComponent::ListenForAttribution() {

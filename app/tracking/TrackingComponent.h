@@ -4,6 +4,7 @@
 // registers them, identifies the device and sends the start-up event and the device's user
 // properties. At the first server reply it settles the events held until then.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,14 @@ public:
     virtual std::string EconomyVersion() const;
     // The player's currencies as text for the customer-support service.
     virtual std::string getPlayerVirtualCurrencies() const { return ""; }
+
+    // Starts the customer-support service with the callback object's name, the configuration's
+    // "helpshiftApiKey", "helpshiftDomainName" and "helpshiftAppId" and the currency text, at
+    // the end of the set-up; the adverts and device services set it.
+    using SupportStarter = std::function<void(
+        const std::string& gameObject, const std::string& apiKey, const std::string& domain,
+        const std::string& appId, std::function<std::string()> currencies)>;
+    static void SetSupportStarter(SupportStarter starter);
 
     AmplitudePlugin* Amplitude() const { return amplitude.get(); }
     CurrencyTracker* Currency() const { return currencyTracker.get(); }

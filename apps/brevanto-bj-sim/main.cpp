@@ -1,6 +1,8 @@
 // brevanto-bj-sim: plays blackjack hands from a seed over the table's rule classes with a fixed
 // basic strategy and prints the natural and dealer-bust rates, the player's return per hand with
-// its 95% interval, the side bet's and the insurance's return and the speed.
+// its 95% interval, the side bet's and the insurance's return and the speed; with --tournaments,
+// plays whole tournaments at one bet rung and prints the spread of final places and the return
+// per buy-in with its 95% interval.
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -10,7 +12,9 @@
 #include <string>
 
 #include "apps/common/CommandLineChecks.h"
+#include "blackjack/table/BetLadder.h"
 #include "blackjack/table/HandSimulator.h"
+#include "blackjack/tournaments/TournamentSimulator.h"
 
 int main(int argc, char** argv) {
     using zentorra::blackjack::Shaping;
@@ -31,7 +35,23 @@ int main(int argc, char** argv) {
     app.add_option("--shaping", shaping,
                    "off, new (a new player's first deals) or past100 (past the first 100 deals)")
         ->check(CLI::IsMember({"off", "new", "past100"}));
+    std::int64_t tournaments = 0;
+    int rung = 0;
+    app.add_option("--tournaments", tournaments, "tournaments to play instead of single hands")
+        ->check(zentorra::cli::InRange<std::int64_t>(1, std::numeric_limits<std::int64_t>::max()));
+    app.add_option("--rung", rung, "the tournament ladder rung the user bets (0 to 6)")
+        ->check(zentorra::cli::InRange(0, zentorra::blackjack::BetLadder::kRungs - 1));
     CLI11_PARSE(app, argc, argv);
+
+    if (tournaments > 0) {
+        zentorra::blackjack::TournamentSimOptions tourney;
+        tourney.tournaments = tournaments;
+        tourney.seed = options.seed;
+        tourney.rung = rung;
+        zentorra::blackjack::TournamentSimulator simulator(tourney);
+        std::fputs(simulator.Run().Format().c_str(), stdout);
+        return 0;
+    }
 
     static const std::map<std::string, Shaping> shapings = {
         {"off", Shaping::Off}, {"new", Shaping::NewPlayer}, {"past100", Shaping::Past100}};

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     app.add_option("--machine", machine, "machine type, for example Tessel1");
     app.add_option("--spins", options.spins, "paid spins to play (the free spins they win follow)")
         ->check(zentorra::cli::InRange<std::int64_t>(0, std::numeric_limits<std::int64_t>::max()));
-    app.add_option("--seed", options.seed, "seed of every draw source");
+    app.add_option("--seed", options.seed, "seed of every draw source")
+        ->check(zentorra::cli::InRange<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     app.add_option("--level", options.level,
                    "the player's level (4 or below gets new-player help)");
     app.add_option("--balance", balance, "the player's credits, as the outcome control sees them");
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     app.add_option("--lines", options.lines, "lines played (default: all)");
     app.add_flag("--power-spins", options.powerSpins, "the machine has power spins");
     app.add_option("--threads", options.threads, "threads to split the spins over")
-        ->check(zentorra::cli::InRange(1, std::numeric_limits<int>::max()));
+        ->check(zentorra::cli::InRange(1, zentorra::SimulationOptions::kMostThreads));
     CLI11_PARSE(app, argc, argv);
 
     const auto type = zentorra::ParseMachineType(machine);

@@ -1,5 +1,6 @@
 #include "apps/brevanto/GameOptions.h"
 
+#include "ads/DeeplinkPayload.h"
 #include "apps/common/CommandLineChecks.h"
 
 namespace zentorra {
@@ -41,10 +42,20 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     auto* machine = cli.add_option("--machine", options.machine,
                                    "Play this slot machine's screen directly (e.g. Tessel1)")
                         ->check(cli::NotEmpty("a machine name"));
+    cli.add_option("--deeplink", options.deeplink,
+                   "A deep link's action text (base64 of its JSON), read at start-up")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text.size() <= zentorra::DeeplinkLimits().maxTextBytes
+                           ? std::string()
+                           : std::string("the link is too long");
+            },
+            "TEXT"));
     cli.add_option("--autoplay", options.autoplay, "Press spin this many times on the machine")
         ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins))
         ->needs(machine);
-    cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")->needs(machine);
+    cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")
+        ->needs(machine);
 }
 
 }  // namespace zentorra

@@ -25,6 +25,7 @@ struct GameOptions {
     int autoplay = 0;        // spins pressed on that machine, 0 for none
     // Every draw of the spins from this seed, so a run can be played again; none: from the clock.
     std::optional<std::uint64_t> seed;
+    std::string deeplink;    // a link's action text, handed to the game as the phone would
 
     static constexpr int kMostAutoplaySpins = 1'000'000;
 

@@ -7,9 +7,9 @@
 #include "app/player/Player.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/random/Random.h"
 #include "engine/random/SlotRandom.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
@@ -63,8 +63,8 @@ std::optional<MachineType> PlayableMachine(const std::string& name) {
 
 void SeedSpins(std::uint64_t seed) {
     SlotRandom::SeedAll(seed);
-    engine::Random::InitState(static_cast<std::uint32_t>(
-        SlotRandom::DeriveSeed(seed, 0, SlotRandom::Source::Unit)));
+    engine::Random::InitState(
+        static_cast<std::uint32_t>(SlotRandom::DeriveSeed(seed, 0, SlotRandom::Source::Unit)));
 }
 
 bool EnterMachine(MachineType type) {

@@ -1,11 +1,17 @@
 #include "apps/brevanto/Products.h"
 
+#include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/bonuses/BonusCollectPopUp.h"
+#include "progression/bonuses/HappyHourPopup.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
+#include "progression/vip/ScratchCard.h"
+#include "progression/vip/VipBars.h"
+#include "progression/vip/VipRecognition.h"
 #include "ui/Monolith.h"
 
 namespace zentorra {
@@ -13,13 +19,23 @@ namespace {
 
 void BuildSlotsLobby() {
     CreateApplicationObject<App>();
+    BuildAdsObjects();
     Monolith::Instance();
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
+    engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
+    engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
+    engine::GameObject::Create("VipRecognitionFriday").AddComponent<VipRecognitionFriday>();
+    engine::GameObject::Create("VipRecognitionFeedback").AddComponent<VipRecognitionFeedback>();
 }
 
 void RegisterSlotsScenes() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
+    RegisterHappyHourPopup();
+    RegisterBonusCollectPopUp();
+    RegisterScratchCard();
+    RegisterVipStatusWindow();
+    RegisterVipRecognitionWindows();
     engine::SceneManager::RegisterScene(SlotsScenes::kLobby, BuildSlotsLobby);
 }
 

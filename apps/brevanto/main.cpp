@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "ads/AdsInstall.h"
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "apps/brevanto/GameOptions.h"
@@ -33,9 +34,12 @@
 #include "engine/ui/UIInput.h"
 #include "lobby/LevelManager.h"
 #include "platform/DesktopBillingPlugin.h"
+#include "platform/DesktopDeeplinkPlugin.h"
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
+#include "social/SocialInstall.h"
 #include "social/ClubManager.h"
+#include "store/ProgressionPurchaseSteps.h"
 #include "store/StoreInstall.h"
 
 namespace {
@@ -197,9 +201,13 @@ int main(int argc, char** argv) {
     zentorra::InstallProgressionHooks();
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();
+    zentorra::InstallAds();
+    platform::DesktopDeeplinkPlugin::Install().SetAction(options.deeplink);
+    zentorra::InstallProgressionPurchaseSteps();
     zentorra::LevelManager::Install();
-    zentorra::ClubManager::Install();
     zentorra::RegisterProductScenes(options.product);
+    // After the product's scenes, so the first scene of the build stays the product's.
+    zentorra::InstallSocial();
     engine::SceneManager::LoadScene(0);
     int status = 0;
     zentorra::AutoplayDriver* autoplay = nullptr;

@@ -88,6 +88,7 @@ std::int32_t ItemNamed(const std::string& item) {
     if (item == "Blackjack") return GoalItem::Blackjack;
     if (item == "Hand") return GoalItem::Hand;
     if (item == "Score") return GoalItem::Score;
+    if (item == "Tournament") return GoalItem::Tournament;
     return GoalItem::None;
 }
 
@@ -288,7 +289,9 @@ void ConnectBlackjackGoalEvents() {
         Post(std::string(action).c_str());
     };
     blackjack::Services().sendGoalEvent = [](const blackjack::GoalEvent& event) {
-        const GoalType type = event.type == "Use" ? GoalType::Use : GoalType::Collect;
+        const GoalType type = event.type == "Use"    ? GoalType::Use
+                              : event.type == "Play" ? GoalType::Play
+                                                     : GoalType::Collect;
         engine::JsonObject parameters;
         if (!event.parameter.empty()) parameters.Set(event.parameter, event.value);
         DailyGoalsManager::sendEvent(type, ItemNamed(event.item), Decimal(1), {}, true,

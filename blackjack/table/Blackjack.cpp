@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "ads/InterstitialAdsManager.h"
 #include "app/App.h"
 #include "app/D.h"
+#include "app/DateTimeCheat.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/CurrencyMode.h"
 #include "app/player/Economy.h"
@@ -14,17 +16,23 @@
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "appui/progress/SaveGameManager.h"
+#include "blackjack/BlackjackApp.h"
 #include "blackjack/BlackjackDataHandler.h"
 #include "blackjack/table/ChipSplit.h"
 #include "blackjack/table/Experience.h"
 #include "blackjack/table/TableServices.h"
+#include "blackjack/tournaments/RankUpEffect.h"
+#include "blackjack/tournaments/TournamentHUD.h"
+#include "blackjack/tournaments/TournamentManager.h"
+#include "blackjack/tournaments/TournamentPanel.h"
+#include "blackjack/tournaments/TournamentWin.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Screen.h"
 #include "services/AchievementsManager.h"
-#include "services/InterstitialAdsManager.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
@@ -43,6 +51,8 @@ struct TableStatics {
     engine::Ref<Blackjack> instance;
     bool isPlaying = false;
     std::int32_t savedBet = 20;
+    std::int32_t tournamentBuyin = 0;
+    int tournamentMinPlace = blackjack::tournamentTotalPlayers;
 };
 
 TableStatics& Statics() {
@@ -96,6 +106,19 @@ std::int32_t Blackjack::savedBet() {
     return Statics().savedBet;
 }
 
+std::int32_t Blackjack::tournamentBuyin() {
+    return Statics().tournamentBuyin;
+}
+
+int Blackjack::tournamentMinPlace() {
+    return Statics().tournamentMinPlace;
+}
+
+std::int32_t Blackjack::OpponentSeed() {
+    const std::int64_t seconds = engine::Clock::Current().UtcNow().ToUnixSeconds();
+    return static_cast<std::int32_t>((seconds ^ 0x5bd1e995) & 0x7fffffff);
+}
+
 void Blackjack::Awake() {
     ObserveNotification(*this, notification::OnDataReady, &Blackjack::OnDataReady);
     ObserveNotification(*this, notification::UpdatedFromServer, &Blackjack::UpdatedFromServer);
@@ -122,12 +145,17 @@ void Blackjack::Start() {
     player_ = App::Player();
     Statics().instance = this;
     ladder_.BetCheck(Table(), Statics().savedBet);
+    engine::Ref<Blackjack> self(this);
+    rankUpSubscription_ = blackjack::RankUpEffect::rankUpEffectComplete().Add([self] {
+        if (Blackjack* table = self.Get()) table->rankUpCollected();
+    });
     Post(notification::UpdatePlayerStats);
     Statics().isPlaying = false;
 }
 
 void Blackjack::OnDestroy() {
     if (Statics().instance.Get() == this) Statics().isPlaying = false;
+    blackjack::RankUpEffect::rankUpEffectComplete().Remove(rankUpSubscription_);
 }
 
 void Blackjack::OnDataReady() {
@@ -155,6 +183,7 @@ void Blackjack::UpdatedFromServer() {
 // --- the balance ---
 
 engine::Decimal Blackjack::getPlayerCredits() {
+    if (tournamentMode) return tournamentPlayers_.User().creds;
     if (player_ == nullptr) player_ = App::Player();
     if (player_ == nullptr) {
         D::LogClientError(
@@ -175,7 +204,11 @@ blackjack::BetLadder::Context Blackjack::Table() {
 }
 
 void Blackjack::modifyPlayerCredits(std::int64_t delta, bool persist, bool isTourney) {
-    if (isTourney) return;  // tournament chips belong to the tournament board
+    if (isTourney) {
+        tournamentPlayers_.User().creds += Decimal(delta);
+        updateTourneyTable();
+        return;
+    }
     if (player_ == nullptr) player_ = App::Player();
     if (player_ == nullptr) return;
     player_->AddCredits(Decimal(delta), "");
@@ -568,8 +601,11 @@ void Blackjack::dealerPlay() {
 
 void Blackjack::computeHands() {
     if (player_ == nullptr) return;
+    // Read once: the last deal of a tournament ends it below, and the rest of this deal's
+    // bookkeeping still belongs to the tournament.
+    const bool tourney = tournamentMode;
     if (ladder_.sideBet > 0) Services().sendGoalEvent({"Use", "SideBet", "", 1});
-    const Round::Settlement settled = round_.ComputeHands(ladder_.bet, tournamentMode);
+    const Round::Settlement settled = round_.ComputeHands(ladder_.bet, tourney);
     for (int h = 0; h < settled.handsPaid; ++h) {
         const Round::HandPay& pay = settled.hands[static_cast<std::size_t>(h)];
         if (pay.result == HandResult::WON || pay.result == HandResult::BJ) {
@@ -602,27 +638,28 @@ void Blackjack::computeHands() {
         Services().requestDataFlush();
         handsPlayedSinceSync_ = 0;
     }
-    if (!tournamentMode) {
+    if (!tourney) {
         const std::int64_t exp = blackjack::Experience::DealExperience(
             totalSpent_, Services().isSpecialActive("3x_xp"), Services().isSpecialActive("2x_xp"),
             ladder_.betBonusMulti);
         expGainLevelUpStuff(Decimal(exp));
     }
-    modifyPlayerCredits(r, true, tournamentMode);
+    modifyPlayerCredits(r, true, tourney);
+    if (tourney) playedTournamentHand();
     lastReturn_ = r;
     handInProgress_ = false;
     round_.SetPhase(Round::Phase::Settled);
     Analytics().track(Events::HAND_WIN, engine::JsonObject{{"Amount", std::to_string(r)}});
     calcBetAmounts();
-    if (!tournamentMode) checkForRankUp(r);
+    if (!tourney) checkForRankUp(r);
     Analytics().track(Events::GAME_SESSION_COMPLETE,
-                      engine::JsonObject{{"GameType", tournamentMode ? "Tournament" : "BlackJack"},
+                      engine::JsonObject{{"GameType", tourney ? "Tournament" : "BlackJack"},
                                          {"CreditsSpent", ladder_.bet},
                                          {"CreditsEarned", r},
                                          {"RoundSuccessfullyCompleted", r > 0}});
     Statics().isPlaying = false;
     double wait = settled.wait;
-    if (!tournamentMode) {
+    if (!tourney) {
         engine::Ref<Blackjack> self(this);
         const bool shown = InterstitialAdsManager::ShowOnRoundFinished([self] {
             if (Blackjack* table = self.Get()) table->OnInterstitialDismissed();
@@ -885,12 +922,15 @@ void Blackjack::UpdateRankGoal() {
 
 void Blackjack::checkForRankUp(std::int64_t score) {
     if (player_ == nullptr) return;
-    // The rank-up popup and the best-score board come with the tournaments; until then a rank
-    // reached keeps its reward for rankUpCollected.
     if (Decimal(score) >= rankGoalThreshold_) {
         rankUpReward_ =
             blackjack::Experience::GetExpFromRecommendedBet(player_->Properties().rank_goal);
+        const std::int64_t reward = rankUpReward_.Truncate().ToInt64().value_or(0);
+        ShowOnView("Rank up", [reward](blackjack::TableView& v) { v.ShowRankUp(reward); });
+        ShowOnView("Rank up", [score](blackjack::TableView& v) { v.UpdateHighScores(score); });
         UpdateRankGoal();
+    } else {
+        ShowOnView("Best scores", [score](blackjack::TableView& v) { v.UpdateHighScores(score); });
     }
     updateRankDisplay();
 }
@@ -899,6 +939,140 @@ void Blackjack::rankUpCollected() {
     if (player_ == nullptr) return;
     expGainLevelUpStuff(rankUpReward_);
     player_->SaveState();
+}
+
+// --- tournaments and duels ---
+
+blackjack::ExpSpecials Blackjack::TournamentSpecials() const {
+    return {Services().isSpecialActive("10x_xp_tournament_top5"),
+            Services().isSpecialActive("2x_xp_tournament")};
+}
+
+std::int64_t Blackjack::getTournamentPayout(int index) const {
+    return blackjack::getTournamentPayout(index, Statics().tournamentBuyin);
+}
+
+std::int64_t Blackjack::getTournamentExp(int index) const {
+    return blackjack::getTournamentExp(index, Statics().tournamentBuyin, TournamentSpecials());
+}
+
+void Blackjack::activateTourneyWithCurrentBet() {
+    const std::int32_t bet = ladder_.bet;
+    blackjack::BlackjackDataHandler* data = BlackjackApp::Data();
+    activateTournamentMode({fmt::format("{}Bet", bet), bet, bet,
+                            data != nullptr && data->IsTournamentFree(Decimal(bet))});
+}
+
+void Blackjack::activateTournamentMode(const blackjack::TournamentEntry& entry) {
+    if (tournamentMode) return;
+    if (handInProgress_) {
+        engine::log::Warning("No tournament starts while a hand is on the cloth");
+        return;
+    }
+    if (player_ == nullptr) player_ = App::Player();
+    if (player_ == nullptr) return;
+    if (!entry.free && Balance() < entry.charge) return;
+    Statics().tournamentBuyin = entry.fee;
+    if (!entry.free) {
+        modifyPlayerCredits(-entry.charge, true, false);
+        Analytics().track(
+            fmt::format("{} {}",
+                        blackjack::TournamentPanel::duelMode() ? "Duel Spend" : "Tournament Spend",
+                        entry.charge),
+            engine::JsonObject{{"Amount", entry.charge}});
+    }
+    PlayerProperties& properties = player_->Properties();
+    properties.LifetimeTournaments(properties.LifetimeTournaments() + 1);
+    tournamentMode = true;
+    if (blackjack::TournamentManager* manager = blackjack::TournamentManager::Instance()) {
+        manager->ShowTournamentMode(true);
+    }
+    ShowOnView("Tournament", [](blackjack::TableView& v) { v.ClearHands(); });
+    tournamentHands = blackjack::kTournamentHands;
+    tournamentName = entry.name.empty() ? std::string("Tournament") : entry.name;
+    tournamentPlayers_.Reset(entry.fee);
+    updateTourneyTable();
+    const blackjack::BlackjackDataHandler* data = BlackjackApp::Data();
+    const bool firstEver = data == nullptr || data->tournamentHistory.empty();
+    Statics().tournamentMinPlace = firstEver ? 10 : RandomSet::singleInRange(1, 10) > 6 ? 50 : 100;
+    engine::log::Info(
+        fmt::format(">-- tournament minimum place is {} --<", Statics().tournamentMinPlace));
+    calcBetAmounts();
+    ladder_.betFlyoutSelected(0, Table());
+    ladder_.sideBetFlyoutSelected(0, Table());
+    ShowOnView("Tournament", [](blackjack::TableView& v) { v.HideRankUp(); });
+    player_->SaveState();
+}
+
+void Blackjack::playedTournamentHand() {
+    --tournamentHands;
+    tournamentPlayers_.Sort();
+    blackjack::Opponents opponents(rand_);
+    tournamentPlayers_.PlayOpponents(opponents, Statics().tournamentMinPlace);
+    updateTourneyTable();
+    if (tournamentHands > 0 &&
+        tournamentPlayers_.User().creds >= Decimal(blackjack::kTournamentMinChips)) {
+        return;
+    }
+    EndTournament();
+}
+
+void Blackjack::EndTournament() {
+    const int index = tournamentPlayers_.UserIndex();
+    const Decimal chips = tournamentPlayers_.User().creds;
+    tournamentMode = false;
+    const std::int32_t buyin = Statics().tournamentBuyin;
+    if (blackjack::TournamentPanel::duelMode()) {
+        blackjack::TournamentManager* manager = blackjack::TournamentManager::Instance();
+        if (manager == nullptr) {
+            engine::log::Error("A duel ended with no tournament manager to settle it");
+            return;
+        }
+        manager->lastDuelName = tournamentName;
+        manager->DuelEnd(buyin, chips);
+        return;
+    }
+    const std::int64_t prize = getTournamentPayout(index);
+    const std::int64_t exp = getTournamentExp(index);
+    // Paid and saved now: the window only holds the amount back from the displays until exit.
+    if (prize > 0) player_->AddCredits(Decimal(prize), "");
+    if (auto* window = ConnectionlessPopupManager::GetWindow<blackjack::TournamentWin>()) {
+        window->SetInfo(prize, index + 1, exp);
+        window->SetPrizeAmount(prize);
+        ConnectionlessPopupManager::EnableWindow<blackjack::TournamentWin>(
+            blackjack::TournamentWin::kPriority);
+    }
+    Analytics().track(fmt::format("Tournament Win {}", buyin),
+                      engine::JsonObject{{"Amount", prize}});
+    expGainLevelUpStuff(Decimal(exp));
+    player_->SaveState();
+    AddTournamentHistory(tournamentName, DateTimeCheat::UtcNow(), index + 1,
+                         static_cast<std::int32_t>(exp), static_cast<std::int32_t>(prize));
+    Post(notification::UpdatePlayerStats);
+}
+
+void Blackjack::updateTourneyTable() {
+    blackjack::TournamentHUD* board = tournamentBoard.Get();
+    if (board == nullptr) return;
+    const blackjack::TournamentField::Board rows = tournamentPlayers_.BoardRows();
+    board->SetEveryPositionAndChips({rows.positions.begin(), rows.positions.end()},
+                                    {rows.chips.begin(), rows.chips.end()}, rows.place,
+                                    rows.userChips);
+    board->SetHands(std::min(11 - tournamentHands, blackjack::kTournamentHands));
+}
+
+void Blackjack::AddTournamentHistory(const std::string& name, const engine::DateTime& time,
+                                     std::int32_t rank, std::int32_t xp, std::int32_t payout) {
+    blackjack::BlackjackDataHandler* data = BlackjackApp::Data();
+    if (data == nullptr) {
+        engine::log::Error("No data handler to keep the tournament result in");
+        return;
+    }
+    data->tournamentHistory.push_back({name, time, rank, payout, xp});
+    if (data->tournamentHistory.size() > 6) {
+        AchievementsManager::UnlockAchievement(AchievementsManager::BLACKJACK_PLAY_7_TOURNAMENTS);
+    }
+    data->SaveTournaments();
 }
 
 }  // namespace zentorra

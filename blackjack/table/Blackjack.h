@@ -18,13 +18,18 @@
 #include "blackjack/table/Round.h"
 #include "blackjack/table/Shoe.h"
 #include "blackjack/table/TableView.h"
+#include "blackjack/tournaments/TournamentRules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/random/RandomSet.h"
+#include "engine/time/DateTime.h"
 
 namespace zentorra {
 
 class Player;
+namespace blackjack {
+class TournamentHUD;
+}
 
 class Blackjack : public engine::Behaviour, private blackjack::ResultListener {
 public:
@@ -53,6 +58,10 @@ public:
     // True from the deal until the settlement ends; the back key and the purchase tracking ask.
     static bool isPlaying();
     static std::int32_t savedBet();
+    // The fee of the tournament or duel last started; chips and prizes are based on it.
+    static std::int32_t tournamentBuyin();
+    // From this place on, simulated players may not jump past the user (10, 50 or 100).
+    static int tournamentMinPlace();
 
     // --- controls ---
     void dealButtonPressed();
@@ -123,6 +132,29 @@ public:
     void OnDataReady();
     void UpdatedFromServer();
 
+    // --- tournaments and duels ---
+    // Charges the entry and starts ten hands with the fee in chips for every participant.
+    // Nothing starts in tournament mode, while a hand is on the cloth (logged), or when the
+    // balance does not cover the charge.
+    void activateTournamentMode(const blackjack::TournamentEntry& entry);
+    // The current bet as fee and charge, named "<bet>Bet".
+    void activateTourneyWithCurrentBet();
+    // After each settled deal in tournament mode: the simulated players' hands, the board and,
+    // after the tenth hand or below 10 chips, the end.
+    void playedTournamentHand();
+    void updateTourneyTable();
+    std::int64_t getTournamentPayout(int index) const;
+    std::int64_t getTournamentExp(int index) const;
+    // Appends a result to the history and saves it.
+    void AddTournamentHistory(const std::string& name, const engine::DateTime& time,
+                              std::int32_t rank, std::int32_t xp, std::int32_t payout);
+    // The simulated players' own generator (the place rules draw from the shared one).
+    void SeedTournamentPlayers(std::int32_t seed) { rand_ = SubtractiveRandom(seed); }
+    blackjack::TournamentField& tournamentPlayers() { return tournamentPlayers_; }
+    engine::Ref<blackjack::TournamentHUD> tournamentBoard;
+    int tournamentHands = 0;
+    std::string tournamentName;
+
     // The views; none is needed to play.
     std::shared_ptr<blackjack::TableView> view;
     // Told of each named step the table schedules, with its wait.
@@ -171,6 +203,8 @@ private:
     void checkForRankUp(std::int64_t score);
     // Calls the view and logs its failure under the stage's message.
     void ShowOnView(const char* stage, const std::function<void(blackjack::TableView&)>& show);
+    void EndTournament();
+    blackjack::ExpSpecials TournamentSpecials() const;
 
     Player* player_ = nullptr;
     blackjack::Shoe shoe_;
@@ -196,6 +230,11 @@ private:
     std::array<std::deque<std::uint8_t>, 4> chipsToPlace_;
     std::array<int, 4> chipsShown_{};
     int chipFrameTimer_ = 0;
+    blackjack::TournamentField tournamentPlayers_;
+    // Seeded from the clock, apart from the shared generator's seed.
+    static std::int32_t OpponentSeed();
+    SubtractiveRandom rand_{OpponentSeed()};
+    std::uint64_t rankUpSubscription_ = 0;
 };
 
 }  // namespace zentorra

@@ -19,7 +19,7 @@ constexpr std::int32_t kLevel = 10;
 }  // namespace
 
 HandSimulator::HandSimulator(const SimOptions& options, SubtractiveRandom& random)
-    : options_(options), random_(random), round_(shoe_, shaping_, random) {
+    : options_(options), random_(random), round_(shoe_, shaping_, random), balance_(kBalance) {
     if (options_.shaping == Shaping::Past100) {
         stats_[OutcomeShaping::kDealerAutoBust] = OutcomeShaping::kEarlyBustDeals;
     }
@@ -32,7 +32,7 @@ void HandSimulator::Stake(std::int64_t amount, HandOutcome& outcome, bool main) 
 
 Step HandSimulator::Decide(HandOutcome& outcome) {
     const Hand& cards = round_.hand(round_.currentHand);
-    const Round::Decisions offer = round_.Offer(kBalance, options_.bet);
+    const Round::Decisions offer = round_.Offer(balance_, options_.bet);
     switch (BasicStrategy(cards, round_.hand(DEALER_HAND).Card(0), offer)) {
         case Action::Hit:
             return round_.Hit();
@@ -52,6 +52,11 @@ Step HandSimulator::Decide(HandOutcome& outcome) {
     return round_.Stand();
 }
 
+void HandSimulator::SetStake(std::int32_t bet, std::int64_t balance) {
+    options_.bet = bet;
+    balance_ = balance;
+}
+
 HandOutcome HandSimulator::PlayHand() {
     HandOutcome outcome;
     Stake(options_.bet, outcome, true);
@@ -64,7 +69,7 @@ HandOutcome HandSimulator::PlayHand() {
     int dealtTo = -1;
     Step step{Step::Name::DealInitial, 0};
     while (step.name == Step::Name::DealInitial) step = round_.DealInitial(kind, dealtTo);
-    step = round_.CheckInsurance(kBalance, options_.bet);
+    step = round_.CheckInsurance(balance_, options_.bet);
     if (step.name == Step::Name::OfferInsurance && options_.insurance) {
         round_.boughtInsurance = true;
         outcome.insuranceStake = options_.bet / 2;

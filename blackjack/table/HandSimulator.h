@@ -61,6 +61,8 @@ public:
 
     HandOutcome PlayHand();
     SimReport Run();
+    // The bet of the hands to come and the balance their decisions see (a tournament's chips).
+    void SetStake(std::int32_t bet, std::int64_t balance);
 
     const Round& round() const { return round_; }
     OutcomeShaping& shaping() { return shaping_; }
@@ -75,6 +77,7 @@ private:
     OutcomeShaping shaping_;
     Round round_;
     OutcomeShaping::Stats stats_;
+    std::int64_t balance_;
 };
 
 }  // namespace zentorra::blackjack

@@ -34,6 +34,11 @@ public:
     virtual void CountUp(const engine::Decimal& /*amount*/) {}
     // The "2x" label on a stack's top chip.
     virtual void ShowDoubleLabel(int /*stack*/) {}
+    // The rank-up popup with its experience reward; hidden when a tournament starts.
+    virtual void ShowRankUp(std::int64_t /*reward*/) {}
+    virtual void HideRankUp() {}
+    // A deal's payout outside tournaments, for the best-score board.
+    virtual void UpdateHighScores(std::int64_t /*score*/) {}
 };
 
 }  // namespace zentorra::blackjack

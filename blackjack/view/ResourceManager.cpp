@@ -288,6 +288,24 @@ void ResourceManager::CloseTopUpChipsPrompt() {
     if (topUpChipsSlideDown) topUpChipsSlideDown->SetActive(false);
 }
 
+void ResourceManager::SetRankUpReward(const engine::Decimal& amount) {
+    if (rankUpEffect) rankUpEffect->SetAndUpdateLabel(amount);
+}
+
+void ResourceManager::OpenRankUpPopUp() {
+    const Blackjack* table = Blackjack::Instance();
+    if (table != nullptr && table->IsTournamentMode()) return;
+    if (rankUpEffect) rankUpEffect->OpenPopup();
+}
+
+void ResourceManager::HideRankUpPopUp() {
+    if (rankUpEffect) rankUpEffect->gameObject().SetActive(false);
+}
+
+void ResourceManager::UpdateHighScores(std::int64_t score) {
+    if (personalBestManager) personalBestManager->HandleNewScore(engine::Decimal(score));
+}
+
 void ResourceManager::HandleHand(bool isHandStart) {
     for (const auto& object : disableWhilePlaying) {
         if (!object) continue;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "blackjack/table/ChipSplit.h"
+#include "blackjack/tournaments/PersonalBestManager.h"
+#include "blackjack/tournaments/RankUpEffect.h"
 #include "blackjack/view/BetFlyoutItems.h"
 #include "blackjack/view/ChipLayout.h"
 #include "engine/core/Behaviour.h"
@@ -68,6 +70,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> disableWhilePlaying;
     // The balance the last count-up settled on.
     engine::Decimal previousAmount;
+    engine::Ref<RankUpEffect> rankUpEffect;
+    engine::Ref<PersonalBestManager> personalBestManager;
 
     bool hasLeveled = false;
     bool showLevelUpFrictionless = false;
@@ -108,6 +112,11 @@ public:
     bool IsCountingUp() const;
     // Asks the table to move the bar to the player's experience.
     void UpdateExpBar();
+    void SetRankUpReward(const engine::Decimal& amount);
+    // Outside tournament mode only.
+    void OpenRankUpPopUp();
+    void HideRankUpPopUp();
+    void UpdateHighScores(std::int64_t score);
     // May offer the profile-update prompt to a player who kept the default name.
     void ShowLevelUp(int oldLevel, int newLevel, std::int64_t reward);
     void OnDataReady();

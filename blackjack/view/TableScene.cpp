@@ -5,6 +5,8 @@
 #include "app/App.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
+#include "blackjack/tournaments/TournamentScreens.h"
 #include "blackjack/view/PlayingCard.h"
 #include "blackjack/view/TableTexts.h"
 #include "engine/log/Log.h"
@@ -312,6 +314,20 @@ void SceneTableView::ChipsToPlayer(int stack) {
     Stack(stack).ReturnToPlayer();
 }
 
+void SceneTableView::ShowRankUp(std::int64_t reward) {
+    if (!hud) return;
+    hud->SetRankUpReward(engine::Decimal(reward));
+    hud->OpenRankUpPopUp();
+}
+
+void SceneTableView::HideRankUp() {
+    if (hud) hud->HideRankUpPopUp();
+}
+
+void SceneTableView::UpdateHighScores(std::int64_t score) {
+    if (hud) hud->UpdateHighScores(score);
+}
+
 void SceneTableView::ShowChipScore(std::int64_t amount) {
     if (hud) hud->ShowChipScore(amount);
 }
@@ -439,7 +455,9 @@ void TableScreen::ShowBets() {
     }
     if (creditsLabel) {
         if (const Player* player = App::Player()) {
-            creditsLabel->SetText(player->credits().Format("#,##0"));
+            // Credits already granted but still shown by a reward window are held back.
+            const engine::Decimal shown = player->credits() - PlayerStatsUIDeductibles::credits();
+            creditsLabel->SetText(shown.Format("#,##0"));
         }
     }
 }
@@ -766,6 +784,11 @@ void BuildTableScene() {
     BuildPanels(top, built);
     BuildControls(top, built);
     table.view = built.view;
+    const TournamentScreens tournaments = BuildTournamentScreens(top, table, {});
+    PlaceFor(*built.screen, *tournaments.button, {-800, -470, 0}, {-380, -740, 0});
+    PlaceFor(*built.screen, tournaments.bests->gameObject(), {790, 250, 0}, {380, 300, 0});
+    built.hud->rankUpEffect = tournaments.rankUp;
+    built.hud->personalBestManager = tournaments.bests;
 }
 
 }  // namespace zentorra::blackjack

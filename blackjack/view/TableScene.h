@@ -43,6 +43,9 @@ public:
     void CountUp(const engine::Decimal& amount) override;
     void ShowSideBetPanel(bool show) override;
     void ShowDoubleLabel(int stack) override;
+    void ShowRankUp(std::int64_t reward) override;
+    void HideRankUp() override;
+    void UpdateHighScores(std::int64_t score) override;
 
 private:
     HandLayout& Hand(int hand) const;

@@ -24,6 +24,11 @@ public:
     std::span<const std::uint8_t> Pixels() const { return pixels_; }
     std::span<std::uint8_t> Pixels() { return pixels_; }
 
+    // Pixels written in place reach the screen after MarkChanged: each call is one upload at
+    // the next draw, however many pixels changed.
+    void MarkChanged() { ++revision_; }
+    std::uint64_t Revision() const { return revision_; }
+
     // Decodes PNG or JPEG bytes into this texture, which takes the picture's own size. Bytes that
     // do not decode leave the texture as it was and give false.
     bool LoadImage(std::span<const std::uint8_t> bytes);
@@ -37,6 +42,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

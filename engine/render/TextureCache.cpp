@@ -13,8 +13,11 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     auto found = entries_.find(texture.get());
     // A dead entry at this address belonged to an earlier Texture that lived there.
     if (found == entries_.end() || found->second.source.expired()) {
-        Entry entry{texture, Upload(*texture)};
+        Entry entry{texture, Upload(*texture), texture->Revision()};
         found = entries_.insert_or_assign(texture.get(), std::move(entry)).first;
+    } else if (Entry& entry = found->second; entry.texture && entry.revision != texture->Revision()) {
+        entry.revision = texture->Revision();
+        SDL_UpdateTexture(entry.texture.get(), nullptr, texture->Pixels().data(), texture->Width() * 4);
     }
     return found->second.texture.get();
 }

@@ -2,9 +2,10 @@
 // The SDL textures made from engine textures for one SDL renderer: one per live Texture, made on
 // first use and released after the frame in which its Texture is gone. Internal to the renderer.
 //
-// A Texture's pixels are uploaded once: a changed picture is a new Texture.
+// A Texture's pixels are uploaded once, and again after each MarkChanged of it.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -27,6 +28,7 @@ private:
     struct Entry {
         std::weak_ptr<const Texture> source;
         sdl::TexturePtr texture;  // null when the upload failed: not retried
+        std::uint64_t revision = 0;
     };
 
     sdl::TexturePtr Upload(const Texture& texture) const;

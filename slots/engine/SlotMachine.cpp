@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "engine/log/Log.h"
 #include "engine/random/SlotRandom.h"
 #include "slots/engine/MachineScreenHooks.h"
@@ -24,9 +26,14 @@ SubtractiveRandom& SlotMachine::rand() {
     return SlotRandom::Machine();
 }
 
-void SlotMachine::Initialize() {
+bool SlotMachine::Initialize() {
     if (context_ == nullptr) context_ = &DetachedSpinContext::Instance();
     InitMachineData();
+    if (const std::string fault = TableFault(); !fault.empty()) {
+        engine::log::Error(fmt::format("SlotMachine {}: {}; the machine is refused",
+                                       MachineTypeName(type), fault));
+        return false;
+    }
     spinType = SpinType::NONE;
     lineLevelSelection = numberOfLines();
 
@@ -51,6 +58,45 @@ void SlotMachine::Initialize() {
     historyLimits_ = {historyLimit(freespinHitrate), historyLimit(minigameHitrate)};
     SetSlotResults();
     ResetSampling();
+    return true;
+}
+
+std::string SlotMachine::TableFault() const {
+    if (numberOfReels < 1 || numberOfRows < 1) {
+        return fmt::format("a window of {} reels and {} rows", numberOfReels, numberOfRows);
+    }
+    const auto reels = static_cast<std::size_t>(numberOfReels);
+    if (reelsData.empty() || reelsData.size() % reels != 0) {
+        return fmt::format("{} strips do not make whole sets of {} reels", reelsData.size(),
+                           reels);
+    }
+    for (std::size_t strip = 0; strip < reelsData.size(); ++strip) {
+        if (reelsData[strip].empty()) return fmt::format("strip {} is empty", strip);
+    }
+    for (std::size_t line = 0; line < lineStrings.size(); ++line) {
+        const auto& rows = lineStrings[line];
+        const bool fits = rows.size() == reels && std::all_of(rows.begin(), rows.end(), [&](int row) {
+                              return row >= 0 && row < numberOfRows;
+                          });
+        if (!fits) {
+            return fmt::format("line {} does not cross one of the {} rows on each of the {} reels",
+                               line, numberOfRows, reels);
+        }
+    }
+    // A run of a line symbol or of wilds covers up to every reel.
+    const auto needed = static_cast<std::size_t>(std::max(numberOfReels - payIndexBase + 1, 0));
+    for (const auto& strip : reelsData) {
+        for (const std::string& code : strip) {
+            if (!ParsesAsWholeNumber(code) && !IsWild(code)) continue;
+            const auto row = payoutData.find(code);
+            if (row == payoutData.end()) return fmt::format("\"{}\" has no pay row", code);
+            if (row->second.size() < needed) {
+                return fmt::format("the pay row of \"{}\" holds {} pays, not the {} of runs up to {} reels",
+                                   code, row->second.size(), needed, reels);
+            }
+        }
+    }
+    return CheckOwnTables();
 }
 
 void SlotMachine::DeriveSymbols() {
@@ -115,21 +161,9 @@ void SlotMachine::DeriveSymbols() {
         std::vector<SymbolId>& ids = strips_.emplace_back();
         for (const std::string& code : strip) ids.push_back(Intern(code));
     }
-    if (numberOfReels > 0 && (reelsData.empty() || reelsData.size() % numberOfReels != 0)) {
-        engine::log::Error("SlotMachine " + MachineTypeName(type) + ": " +
-                           std::to_string(reelsData.size()) +
-                           " strips do not make whole reel sets");
-    }
     BuildRollStrips();
     lineRows_.clear();
-    for (const auto& line : lineStrings) {
-        for (int reel = 0; reel < numberOfReels; ++reel) {
-            const bool inRange = reel < static_cast<int>(line.size()) && line[reel] >= 0 &&
-                                 line[reel] < numberOfRows;
-            if (!inRange) engine::log::Error("SlotMachine: a payline leaves the window");
-            lineRows_.push_back(inRange ? line[reel] : 0);
-        }
-    }
+    for (const auto& line : lineStrings) lineRows_.insert(lineRows_.end(), line.begin(), line.end());
     BuildLinesThrough();
     paidLines_.clear();
     paidLines_.reserve(lineStrings.size());

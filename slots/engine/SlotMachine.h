@@ -5,8 +5,10 @@
 //
 // A machine is made by CreateMachine, whose class table sits with the machines
 // (slots/machines/SlotMachineFactory.cpp), so the engine names none of them. The subclass's
-// constructor makes its own tables, then Initialize() runs InitMachineData() and derives the
-// working state. (A base constructor cannot reach the subclass's overrides, hence the two steps.)
+// constructor makes its own tables, then Initialize() runs InitMachineData(), checks the tables
+// (TableFault) and derives the working state. (A base constructor cannot reach the subclass's
+// overrides, hence the two steps.) A machine whose tables are broken is refused, so no spin
+// ever reads past a strip or a pay row.
 //
 // Symbol codes are text in the interface ("wi", "04") and small integers inside: every code is
 // interned when the machine is made, pay-table keys are resolved then, and the window, counts
@@ -58,15 +60,16 @@ public:
     SlotMachine(const SlotMachine&) = delete;
     SlotMachine& operator=(const SlotMachine&) = delete;
 
-    // A new machine of the class registered for the type; null, with an error logged, for a
-    // type that has no class.
+    // A new machine of the class registered for the type; null, with one error logged, for a
+    // type that has no class or whose tables are broken.
     static std::unique_ptr<SlotMachine> CreateMachine(MachineType type);
     static bool HasMachineClass(MachineType type);
-    // A new machine of class T, made and initialised (the class table and tests use it).
+    // A new machine of class T, made and initialised (the class table and tests use it); null,
+    // with one error logged, when its tables are broken.
     template <class T, class... Args>
     static std::unique_ptr<T> Make(Args&&... args) {
         auto machine = std::make_unique<T>(std::forward<Args>(args)...);
-        machine->Initialize();
+        if (!machine->Initialize()) return nullptr;
         return machine;
     }
 
@@ -231,11 +234,19 @@ public:
 
     // The sampling report that PrintSampling writes to the log.
     std::string SamplingReport() const;
+    // What is wrong with the tables InitMachineData set, "" when nothing: the window's size,
+    // strips present in whole reel sets, every line one row per reel within the window, a pay
+    // row for every line symbol and wild on a strip that covers every count a run can reach,
+    // then the machine's own tables (CheckOwnTables).
+    std::string TableFault() const;
     // Rolls that the last spin's control loop took.
     int controlRolls() const { return controlRolls_; }
 
 protected:
     SlotMachine() = default;
+
+    // The fault of the machine's own tables (those the base does not know), "" when none.
+    virtual std::string CheckOwnTables() const { return {}; }
 
     // Interned ids of the base's codes (kNoSymbol when the machine does not know the code).
     struct BaseSymbols {
@@ -244,18 +255,32 @@ protected:
     };
     const BaseSymbols& baseSymbols() const { return base_; }
     SymbolId Cell(int reel, int row) const { return cells_(reel, row); }
-    // The strip of reel r in the current reel set, as interned ids. A reel set the machine's
-    // tables do not hold shows empty cells rather than reading past the strips.
+    // The reel set whose strips the window shows: the selected one (currentReelData), unless
+    // the machine's selector picks something other than strips (a table of stop weights).
+    virtual std::int32_t StripSet() const { return currentReelData; }
+    // The strip of reel r in the reel set shown (StripSet), as interned ids. A reel set the
+    // machine's tables do not hold shows empty cells rather than reading past the strips.
     const std::vector<SymbolId>& Strip(int reel) const {
         const std::int64_t index =
-            reel + static_cast<std::int64_t>(numberOfReels) * currentReelData;
+            reel + static_cast<std::int64_t>(numberOfReels) * StripSet();
         if (index < 0 || index >= static_cast<std::int64_t>(strips_.size())) return noStrip_;
         return strips_[static_cast<std::size_t>(index)];
     }
     // Writes an id into a cell and keeps the five counts right (no availability check).
     void PlaceSymbol(int reel, int row, SymbolId id);
+    // Writes into every cell of reel r that shows `from` the symbol shown[r], keeping the five
+    // counts right: a symbol that stands for another one on this roll.
+    void ReplaceInWindow(SymbolId from, const SymbolId* shown);
+    // Fills the window from the strips shown (StripSet) at the current stops, counts what it
+    // shows and clears the winning cells: the roll of a machine that draws its stops its own way.
+    void ShowStops();
+    // The window of a bonus spin before its loss or line win is laid: uniform stops on the strips
+    // shown, with "bo", "mg" and "xp" replaced by line symbols.
+    virtual void RollBonusWindow();
     bool IsLineId(SymbolId id) const { return isLine_[id] != 0; }
     bool IsWildId(SymbolId id) const { return isWild_[id] != 0; }
+    // The family code of a symbol (the symbol itself when it has none).
+    SymbolId FamilyOf(SymbolId id) const { return family_[id]; }
     // The pay for `count` of a kind of a pay-table key (0 for a count below 2; the last entry
     // for a count beyond the table); 0 with one error log for a key the table lacks.
     std::int32_t PayOf(SymbolId key, int count) const { return PayOf(key, 0, count); }
@@ -269,6 +294,34 @@ protected:
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
 
+    // The line tally of a machine whose own line rule pays whole line bets: pay(rows, winning)
+    // values one line (its rows, one per reel) in line bets, writes its winning rows into
+    // `winning` (which holds -1 on every reel) and marks its cells; the lines from spinLineLevel
+    // on pay nothing. Only the lines that paid last time are cleared, and only those that pay
+    // take a decimal: most lines of a window pay nothing. Nothing else may write the lines'
+    // credits and rows of a machine that tallies so.
+    template <class Pay>
+    void TallyOwnLines(Pay pay) {
+        const auto reels = static_cast<std::size_t>(numberOfReels);
+        ClearListedLines();
+        const auto played = static_cast<std::size_t>(
+            std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
+        // Lines through a stack tend to pay alike: the last credit serves the next equal pay.
+        std::int32_t lastPaid = 0;
+        Decimal lastCredit;
+        for (std::size_t index = 0; index < played; ++index) {
+            const std::int32_t paid =
+                pay(&lineRows_[index * reels], lineWinningSymbols[index].data());
+            if (paid <= 0) continue;
+            if (paid != lastPaid) {
+                lastPaid = paid;
+                lastCredit = Decimal(paid) * spinBetLevel;
+            }
+            lineCreditValues[index] = lastCredit;
+            paidLines_.push_back(static_cast<std::int32_t>(index));
+        }
+    }
+
     // Set by a machine that does not override GetLineValue and writes line wins only through
     // the tally: the line tally then values lines without a virtual call each (the hot path of
     // a spin). A machine with its own line rule leaves it false, and TallyLines calls its
@@ -276,7 +329,8 @@ protected:
     bool plainLineRule = false;
 
 private:
-    void Initialize();
+    // False, with the fault logged, when the tables are broken.
+    bool Initialize();
     // The price of the spin in play (spinBetLevel x betBaseMult) and the least big win (6 x
     // the price), worked out again only when the bet (its scale included) or the lines change.
     struct SpinPrices {
@@ -313,6 +367,9 @@ private:
     // Marks the covered cells of a paying line as winning and lists its rows.
     void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
+    // Clears the credits and rows of the lines the last tally listed, for a tally that lists
+    // the lines it credits.
+    void ClearListedLines();
     // Values line `index` by the base line rule and lists it when it paid.
     void CreditLine(std::size_t index);
     // The lines are valued by TallyPlainLines, which lists the lines it credited.
@@ -339,6 +396,8 @@ private:
     SymbolId InternNew(const std::string& code);
     void BuildRollStrips();
     void RollWindow(bool bonus);
+    // The five counts from counts by slot (index 0 counts nothing).
+    void SetCounts(const std::int32_t (&counts)[6]);
     bool RollIsWin() const;
     void LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win, Decimal& secWin,
                        std::int64_t& priTrigs, std::int64_t& secTrigs, bool freespinTriggered);
@@ -411,8 +470,9 @@ private:
     // from them: every reel has a strip of at least one stop, a reel's rows fit one store and
     // the window's counts fit their bytes. Null otherwise: the general roll makes it then.
     const RollStrip* PlainRollSet() const {
-        const auto set = static_cast<std::size_t>(currentReelData);
-        if (currentReelData < 0 || set >= plainSets_.size() || plainSets_[set] == 0) return nullptr;
+        const std::int32_t shown = StripSet();
+        const auto set = static_cast<std::size_t>(shown);
+        if (shown < 0 || set >= plainSets_.size() || plainSets_[set] == 0) return nullptr;
         return &rollStrips_[set * static_cast<std::size_t>(numberOfReels)];
     }
     std::vector<std::uint8_t> plainSets_;  // by reel set: 1 when the plain roll makes it
@@ -422,7 +482,8 @@ private:
     bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }
     std::vector<RollStrip> rollStrips_;
     std::vector<std::int32_t> lineRows_;         // lines x reels, flattened
-    std::vector<std::int32_t> paidLines_;        // the lines the plain line tally left a credit on
+    std::vector<std::int32_t> paidLines_;  // the lines the last tally left a credit on ...
+    bool linesListed_ = false;             // ... when that tally listed them (plain or own lines)
     std::vector<std::uint64_t> candidateLines_;  // lineWords_ words
     std::vector<SymbolId> lineSymbolIds_;
     // The pay table resolved once into one flat array, so that valuing a line is one look-up:

@@ -36,8 +36,8 @@ void SlotMachine::SetFinalPayout() {
     if (!freespinHitCreditValue.IsZero()) total += freespinHitCreditValue;
     if (!minigameHitCreditValue.IsZero()) total += minigameHitCreditValue;
     if (!minigameCreditValue.IsZero()) total += minigameCreditValue;
-    if (PlainLineTally()) {
-        // The plain line tally knows which lines it credited.
+    if (linesListed_) {
+        // The line tally listed the lines it credited.
         for (const std::int32_t index : paidLines_) total += lineCreditValues[index];
     } else {
         for (const Decimal& credit : lineCreditValues) {

@@ -123,6 +123,14 @@ void SlotMachine::RollPlainWindow(const RollStrip* set) {
     numRubySymbols = count(kRubySlot);
 }
 
+void SlotMachine::SetCounts(const std::int32_t (&counts)[6]) {
+    numScatterSymbols = counts[kScatterSlot];
+    numFreespinSymbols = counts[kFreespinSlot];
+    numMinigameSymbols = counts[kMinigameSlot];
+    numWildSymbols = counts[kWildSlot];
+    numRubySymbols = counts[kRubySlot];
+}
+
 void SlotMachine::RollWindow(bool bonus) {
     slotWinningSymbols.Fill(0);
     scatterWinningSymbols.Fill(0);
@@ -153,15 +161,34 @@ void SlotMachine::RollWindow(bool bonus) {
             if (!bonus || slot == kScatterSlot || slot == kWildSlot) ++counts[slot];
         }
     }
-    numScatterSymbols = counts[kScatterSlot];
-    numFreespinSymbols = counts[kFreespinSlot];
-    numMinigameSymbols = counts[kMinigameSlot];
-    numWildSymbols = counts[kWildSlot];
-    numRubySymbols = counts[kRubySlot];
+    SetCounts(counts);
+}
+
+void SlotMachine::ShowStops() {
+    rolledSet_ = nullptr;
+    slotWinningSymbols.Fill(0);
+    scatterWinningSymbols.Fill(0);
+    std::int32_t counts[6] = {};
+    for (int reel = 0; reel < numberOfReels; ++reel) {
+        const std::vector<SymbolId>& strip = Strip(reel);
+        const auto length = static_cast<std::int32_t>(strip.size());
+        for (int row = 0; row < numberOfRows; ++row) {
+            const SymbolId id =
+                length > 0 ? strip[static_cast<std::size_t>((stops[reel] + row) % length)]
+                           : kNoSymbol;
+            cells_(reel, row) = id;
+            ++counts[countSlot_[id]];
+        }
+    }
+    SetCounts(counts);
+}
+
+void SlotMachine::RollBonusWindow() {
+    RollWindow(true);
 }
 
 void SlotMachine::SetBonusSpinResults() {
-    RollWindow(true);
+    RollBonusWindow();
     if (context().BonusSpinWinnings() > context().BonusSpinMaxWinnings()) {
         SetLoss();
         return;
@@ -178,7 +205,7 @@ bool SlotMachine::RollIsWin() const {
         return !value.IsZero() && !value.IsNegative();
     };
     if (positive(scatterCreditValue)) return true;
-    if (PlainLineTally()) {
+    if (linesListed_) {
         for (const std::int32_t index : paidLines_) {
             if (positive(lineCreditValues[index])) return true;
         }
@@ -210,6 +237,27 @@ void SlotMachine::TestRNGControl() {
     // A guaranteed hit outranks a forced loss: no roll could satisfy both.
     if (!guarantee && (control & SpinControl::FORCE_LOSS) != 0 && win) ++rngRetriesLeft;
     --rngRetriesLeft;
+}
+
+void SlotMachine::ReplaceInWindow(SymbolId from, const SymbolId* shown) {
+    std::int32_t counts[6] = {};
+    counts[kScatterSlot] = numScatterSymbols;
+    counts[kFreespinSlot] = numFreespinSymbols;
+    counts[kMinigameSlot] = numMinigameSymbols;
+    counts[kWildSlot] = numWildSymbols;
+    counts[kRubySlot] = numRubySymbols;
+    SymbolId* cell = cells_.data();
+    for (int reel = 0; reel < numberOfReels; ++reel) {
+        for (int row = 0; row < numberOfRows; ++row, ++cell) {
+            if (*cell != from) continue;
+            --counts[countSlot_[from]];
+            *cell = shown[reel];
+            ++counts[countSlot_[*cell]];
+            rolledSet_ = nullptr;
+        }
+    }
+    counts[kNoCount] = 0;
+    SetCounts(counts);
 }
 
 void SlotMachine::PlaceSymbol(int reel, int row, SymbolId id) {

@@ -21,6 +21,7 @@ void SlotMachine::Tally() {
 }
 
 void SlotMachine::TallyLines() {
+    linesListed_ = false;
     if (waysPay) {
         TallyWays();
         return;
@@ -42,15 +43,20 @@ void SlotMachine::TallyLines() {
     }
 }
 
-void SlotMachine::TallyPlainLines() {
-    // The base line rule without a virtual call a line. Only this tally writes the lines'
-    // credits and winning rows here, so clearing the lines that paid last time clears all.
+void SlotMachine::ClearListedLines() {
     for (const std::int32_t index : paidLines_) {
         lineCreditValues[static_cast<std::size_t>(index)] = Decimal();
         auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
         std::fill(winning.begin(), winning.end(), -1);
     }
     paidLines_.clear();
+    linesListed_ = true;
+}
+
+void SlotMachine::TallyPlainLines() {
+    // The base line rule without a virtual call a line. Only this tally writes the lines'
+    // credits and winning rows here, so clearing the lines that paid last time clears all.
+    ClearListedLines();
     const auto played =
         static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
     std::uint64_t* candidates = candidateLines_.data();

@@ -44,16 +44,6 @@ private:
     Decimal bonusWinnings_;
 };
 
-namespace {
-
-void Count(RoundReturns& returns, double x) {
-    returns.sum += x;
-    returns.sumSquared += x * x;
-    ++returns.rounds;
-}
-
-}  // namespace
-
 SimulatedPlay::SimulatedPlay(const SimulationOptions& options, std::uint64_t stream,
                              SlotMachine& machine)
     : options_(options), machine_(machine) {
@@ -73,9 +63,10 @@ bool SimulatedPlay::SpinsWaiting() const {
 }
 
 void SimulatedPlay::PlaySpin() {
-    if (!SpinsWaiting()) {
+    const bool paid = !SpinsWaiting();
+    if (paid) {
         if (paidSpins_ > 0) {
-            Count(closed_, RoundReturn());
+            CloseRound(closed_);
             roundWin_ = Decimal();
         }
         machine_.InsertToken(SpinType::NORMAL, options_.bet, 1);
@@ -84,17 +75,24 @@ void SimulatedPlay::PlaySpin() {
     machine_.RunMachineReelsSpinning();
     machine_.RunMachineReelsStopped();
     machine_.RunMachinePayout();
+    if (paid) baseWin_ = machine_.finalCreditPayout;
     if (!machine_.finalCreditPayout.IsZero()) roundWin_ += machine_.finalCreditPayout;
 }
 
 RoundReturns SimulatedPlay::Returns() const {
     RoundReturns returns = closed_;
-    if (paidSpins_ > 0) Count(returns, RoundReturn());
+    if (paidSpins_ > 0) CloseRound(returns);
     return returns;
 }
 
-double SimulatedPlay::RoundReturn() const {
-    return roundWin_.IsZero() ? 0.0 : roundWin_.ToDouble() / price_;
+double SimulatedPlay::InPrices(const Decimal& win) const {
+    return win.IsZero() ? 0.0 : win.ToDouble() / price_;
+}
+
+void SimulatedPlay::CloseRound(RoundReturns& returns) const {
+    returns.round.Add(InPrices(roundWin_));
+    returns.base.Add(InPrices(baseWin_));
+    ++returns.rounds;
 }
 
 namespace {
@@ -152,18 +150,26 @@ double Ratio(const Decimal& top, const Decimal& bottom) {
     return ratio ? ratio->ToDouble() : 0.0;
 }
 
+// " (95% CI a% to b%)" of a return's mean over the rounds; a return is never negative, so
+// neither is the interval's lower end.
+std::string Interval(const ReturnSums& sums, std::int64_t rounds) {
+    if (rounds == 0) return " (95% CI n/a)";
+    const double n = static_cast<double>(rounds);
+    const double mean = sums.sum / n;
+    const double variance = rounds > 1 ? (sums.sumSquared - n * mean * mean) / (n - 1) : 0;
+    const double halfWidth = 1.96 * std::sqrt(std::max(variance, 0.0) / n);
+    return fmt::format(" (95% CI {:.4f}% to {:.4f}%)", 100 * std::max(mean - halfWidth, 0.0),
+                       100 * (mean + halfWidth));
+}
+
 }  // namespace
 
 std::string SimulationSummary(const SimulationOptions& options, const SlotMachine& total,
                               const RoundReturns& returns) {
-    const double n = static_cast<double>(returns.rounds);
-    const double mean = returns.rounds > 0 ? returns.sum / n : 0;
-    const double variance =
-        returns.rounds > 1 ? (returns.sumSquared - n * mean * mean) / (n - 1) : 0;
-    const double halfWidth = returns.rounds > 0 ? 1.96 * std::sqrt(std::max(variance, 0.0) / n) : 0;
-    const Decimal win = total.sampleMG_Win + total.sampleMG_SecWin + total.sampleMG_RespinWin +
-                        total.sampleMG_RespinSecWin + total.sampleFG_Win + total.sampleFG_SecWin +
-                        total.sampleFG_RespinWin + total.sampleFG_RespinSecWin;
+    const Decimal baseWin = total.sampleMG_Win + total.sampleMG_SecWin;
+    const Decimal freeWin = total.sampleMG_RespinWin + total.sampleMG_RespinSecWin +
+                            total.sampleFG_Win + total.sampleFG_SecWin + total.sampleFG_RespinWin +
+                            total.sampleFG_RespinSecWin;
     const double spins = static_cast<double>(total.sampleMG_Spins);
     const double hits = static_cast<double>(total.sampleMG_Hits);
     const double triggers = static_cast<double>(total.sampleMG_PriTrigs);
@@ -174,15 +180,18 @@ std::string SimulationSummary(const SimulationOptions& options, const SlotMachin
     out += fmt::format("player level {} | balance {} | bet {} | lines {} | power spins {}\n",
                        options.level, options.balance.ToString(), options.bet.ToString(),
                        total.lineLevelSelection, options.powerSpins ? "on" : "off");
-    out += fmt::format("RTP {:.4f}% (95% CI {:.4f}% to {:.4f}%)\n",
-                       100 * Ratio(win, total.sampleSpend), 100 * (mean - halfWidth),
-                       100 * (mean + halfWidth));
-    out += fmt::format("hit rate {:.4f}%\n", spins > 0 ? 100 * hits / spins : 0.0);
-    out += fmt::format("free-spin trigger rate {:.4f}% (1 in {:.2f})\n",
-                       spins > 0 ? 100 * triggers / spins : 0.0,
-                       triggers > 0 ? spins / triggers : 0.0);
-    out += fmt::format("base-game return {:.4f}%\n",
-                       100 * Ratio(total.sampleMG_Win + total.sampleMG_SecWin, total.sampleSpend));
+    if (total.sampleMG_Spins == 0) {
+        out += "RTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\nbase-game return n/a\n"
+               "free-spin return n/a\n";
+        return out;
+    }
+    out += fmt::format("RTP {:.4f}%{}\n", 100 * Ratio(baseWin + freeWin, total.sampleSpend),
+                       Interval(returns.round, returns.rounds));
+    out += fmt::format("hit rate {:.4f}%\n", 100 * hits / spins);
+    out += fmt::format("free-spin trigger rate {:.4f}% (1 in {})\n", 100 * triggers / spins,
+                       triggers > 0 ? fmt::format("{:.2f}", spins / triggers) : "n/a");
+    out += fmt::format("base-game return {:.4f}%{}\n", 100 * Ratio(baseWin, total.sampleSpend),
+                       Interval(returns.base, returns.rounds));
     out += fmt::format("free-spin return {:.4f}%\n",
                        100 * Ratio(total.sampleFG_Win + total.sampleFG_SecWin, total.sampleSpend));
     return out;
@@ -190,8 +199,11 @@ std::string SimulationSummary(const SimulationOptions& options, const SlotMachin
 
 SimulationResult RunSimulation(const SimulationOptions& options) {
     SimulationResult result;
-    if (options.spins < 0 || options.threads < 1 || options.bet <= Decimal()) {
-        result.error = "spins must be 0 or more, threads 1 or more and the bet above 0";
+    if (options.spins < 0 || options.threads < 1 ||
+        options.threads > SimulationOptions::kMostThreads || options.bet <= Decimal()) {
+        result.error = fmt::format(
+            "spins must be 0 or more, threads from 1 to {} and the bet above 0",
+            SimulationOptions::kMostThreads);
         return result;
     }
     std::vector<Share> shares(static_cast<std::size_t>(options.threads));
@@ -219,8 +231,8 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     for (std::size_t i = 1; i < shares.size(); ++i) Merge(total, *shares[i].machine);
     RoundReturns returns;
     for (const Share& share : shares) {
-        returns.sum += share.returns.sum;
-        returns.sumSquared += share.returns.sumSquared;
+        returns.round.Add(share.returns.round);
+        returns.base.Add(share.returns.base);
         returns.rounds += share.returns.rounds;
     }
     result.report = total.SamplingReport() + "\n" + SimulationSummary(options, total, returns);

@@ -14,6 +14,8 @@
 namespace zentorra {
 
 struct SimulationOptions {
+    // More threads than this is a mistake rather than a machine's cores.
+    static constexpr int kMostThreads = 256;
     MachineType machine = MachineType::Tessel1;
     std::int64_t spins = 1'000'000;
     std::uint64_t seed = 1;
@@ -39,10 +41,25 @@ SimulationResult RunSimulation(const SimulationOptions& options);
 class SlotMachine;
 class SimulationContext;
 
-// The return of paid rounds (a paid spin with the free spins it won), in prices of a spin.
-struct RoundReturns {
+// The sum and the sum of squares of one return over the rounds, in prices of a spin.
+struct ReturnSums {
     double sum = 0;
     double sumSquared = 0;
+    void Add(double x) {
+        sum += x;
+        sumSquared += x * x;
+    }
+    void Add(const ReturnSums& other) {
+        sum += other.sum;
+        sumSquared += other.sumSquared;
+    }
+};
+
+// The returns of paid rounds (a paid spin with the free spins it won): the whole round's and
+// the paid spin's own (the base game).
+struct RoundReturns {
+    ReturnSums round;
+    ReturnSums base;
     std::int64_t rounds = 0;
 };
 
@@ -63,8 +80,10 @@ public:
     RoundReturns Returns() const;
 
 private:
-    // The win of the round in play, in prices of a spin.
-    double RoundReturn() const;
+    // A win in prices of a spin.
+    double InPrices(const engine::Decimal& win) const;
+    // Counts the round in play into `returns`.
+    void CloseRound(RoundReturns& returns) const;
 
     const SimulationOptions& options_;
     SlotMachine& machine_;
@@ -72,11 +91,13 @@ private:
     double price_ = 0;
     RoundReturns closed_;
     engine::Decimal roundWin_;
+    engine::Decimal baseWin_;
     std::int64_t paidSpins_ = 0;
 };
 
-// The summary under the sampling report: the options, the return with its 95% confidence
-// interval from the rounds, the hit and trigger rates of `total`'s statistics.
+// The summary under the sampling report: the options, the return and the base-game return with
+// their 95% confidence intervals from the rounds, the hit and trigger rates of `total`'s
+// statistics; "n/a" for a figure that no spin was played for.
 std::string SimulationSummary(const SimulationOptions& options, const SlotMachine& total,
                               const RoundReturns& returns);
 

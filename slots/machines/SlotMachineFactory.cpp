@@ -5,7 +5,11 @@
 
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
+#include "slots/machines/Tessel2SlotMachine.h"
+#include "slots/machines/Tessel3SlotMachine.h"
+#include "slots/machines/Tessel4SlotMachine.h"
 
 namespace zentorra {
 namespace {
@@ -19,7 +23,11 @@ Maker MakerOf() {
 
 const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
+        {MachineType::MysteryStacks, MakerOf<MysteryStacksSlotMachine>()},
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
+        {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},
+        {MachineType::Tessel3, MakerOf<Tessel3SlotMachine>()},
+        {MachineType::Tessel4, MakerOf<Tessel4SlotMachine>()},
     };
     return table;
 }

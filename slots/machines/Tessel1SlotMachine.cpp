@@ -75,25 +75,40 @@ constexpr std::array<const char*, 20> kStrips = {
 }  // namespace
 
 void Tessel1SlotMachine::InitMachineData() {
-    type = MachineType::Tessel1;
+    InitTesselData({
+        .type = MachineType::Tessel1,
+        .rows = 3,
+        .ways = false,
+        .minigameSymbolsToTrigger = 3,
+        .lines = Paylines::FiveByThree(30),
+        .strips = kStrips,
+        .pays =
+            {
+                {"02", {0, 10, 40, 200}},   {"03", {0, 10, 40, 200}},
+                {"04", {0, 20, 80, 400}},   {"05", {0, 20, 80, 400}},
+                {"06", {0, 30, 120, 600}},  {"07", {0, 30, 120, 600}},
+                {"08", {0, 50, 200, 1000}}, {"09", {0, 60, 240, 1200}},
+                {"10", {0, 75, 300, 1500}}, {"wi", {0, 0, 0, 0}},
+                {"bo", {0, 0, 0, 0}},
+            },
+    });
+}
+
+void Tessel1SlotMachine::InitTesselData(TesselTables tables) {
+    type = tables.type;
     numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
+    numberOfRows = tables.rows;
+    waysPay = tables.ways;
     hitrateAvg = Decimal::Parse("0.3754").value();
     freespinSymbolsToTrigger = 3;
     freespinHitrate = Decimal::Parse("90.43").value();
     freespinRTP = Decimal::Parse("0.1042").value();
-    minigameSymbolsToTrigger = 3;
+    minigameSymbolsToTrigger = tables.minigameSymbolsToTrigger;
     minigameHitrate = Decimal::Parse("85.33").value();
     minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByThree(30);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
-    payoutData = {
-        {"02", {0, 10, 40, 200}},   {"03", {0, 10, 40, 200}},   {"04", {0, 20, 80, 400}},
-        {"05", {0, 20, 80, 400}},   {"06", {0, 30, 120, 600}},  {"07", {0, 30, 120, 600}},
-        {"08", {0, 50, 200, 1000}}, {"09", {0, 60, 240, 1200}}, {"10", {0, 75, 300, 1500}},
-        {"wi", {0, 0, 0, 0}},       {"bo", {0, 0, 0, 0}},
-    };
+    lineStrings = std::move(tables.lines);
+    for (const char* strip : tables.strips) reelsData.push_back(SplitCodes(strip));
+    payoutData = std::move(tables.pays);
     stairwayData = {{1, 2, 3, 5}, {0, 2, 4, 5},  {0, 3, 5, 7},
                     {0, 0, 4, 5}, {0, 0, 0, 12}, {0, 0, 0, 25}};
 }

@@ -84,7 +84,8 @@ std::string BetPopupList::CurrentText() const {
 
 void BetPopupList::CheckLabelDigits() {
     if (!betPopupLabel) return;
-    if (auto* limit = betPopupLabel->GetComponent<LimitIntLabelTextSize>()) limit->checkLabelDigits();
+    if (auto* limit = betPopupLabel->GetComponent<LimitIntLabelTextSize>())
+        limit->checkLabelDigits();
 }
 
 void BetPopupList::SetText() {
@@ -131,7 +132,8 @@ void BetPopupList::UpdateBetSelection(bool softChange) {
     engine::ui::UIPopupList* list = betPopupList();
     if (list == nullptr || list->items.empty()) return;
     const std::string text = CurrentText();
-    const bool listed = std::find(list->items.begin(), list->items.end(), text) != list->items.end();
+    const bool listed =
+        std::find(list->items.begin(), list->items.end(), text) != list->items.end();
     const std::string& pick = listed ? text : list->items.back();
     if (softChange) {
         list->SelectWithoutNotifying(pick);
@@ -162,12 +164,14 @@ void BetPopupList::TrackBetChange() {
     if (player == nullptr || !player->isNew) firstBetChangeEver = false;
     const engine::Decimal bet = CurrentBet();
     if (firstBetChangeEver) {
-        TrackerManager::Instance().track(fmt::format("{} {}", Events::CHANGE_BET_FTUX, bet.ToString()),
-                                         engine::JsonObject{{"Count", engine::Json("1")}});
+        TrackerManager::Instance().track(
+            fmt::format("{} {}", Events::CHANGE_BET_FTUX, bet.ToString()),
+            engine::JsonObject{{"Count", engine::Json("1")}});
         firstBetChangeEver = false;
     } else {
-        TrackerManager::Instance().track(Events::GAMEPLAY_CHANGE_BET,
-                                         engine::JsonObject{{"Bet Selected", engine::Json(bet.ToString())}});
+        TrackerManager::Instance().track(
+            Events::GAMEPLAY_CHANGE_BET,
+            engine::JsonObject{{"Bet Selected", engine::Json(bet.ToString())}});
     }
 }
 
@@ -197,7 +201,8 @@ void GamePriceLabel::OnEnable() {
 void MachineLinesLabel::Start() {
     const SlotMachine* machine = Machine();
     auto* label = GetComponent<engine::ui::UILabel>();
-    if (machine != nullptr && label != nullptr) label->SetText(std::to_string(machine->numberOfLines()));
+    if (machine != nullptr && label != nullptr)
+        label->SetText(std::to_string(machine->numberOfLines()));
 }
 
 }  // namespace zentorra

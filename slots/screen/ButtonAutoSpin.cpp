@@ -17,8 +17,8 @@ namespace {
 
 void PlayControlSound(bool start) {
     if (const SlotsSounds* sounds = SlotsSounds::Instance()) {
-        SlotsSounds::PlaySound(start ? sounds->controls.autoSpinStart : sounds->controls.autoSpinStop,
-                               "UI");
+        SlotsSounds::PlaySound(
+            start ? sounds->controls.autoSpinStart : sounds->controls.autoSpinStop, "UI");
     }
 }
 
@@ -88,8 +88,9 @@ void ButtonAutoSpin::ShowAutoIsActive() {
     shake.magnitude = {0.25f, 1, 0};
     shake.iterations = 2;
     shake.iterationTime = 0.1;
-    engine::tween::Shake(engine::Ref<engine::ui::Transform>(&engine::ui::Transform::Of(gameObject())),
-                         std::move(shake));
+    engine::tween::Shake(
+        engine::Ref<engine::ui::Transform>(&engine::ui::Transform::Of(gameObject())),
+        std::move(shake));
 }
 
 void ButtonAutoSpin::OnStoreOpened() {

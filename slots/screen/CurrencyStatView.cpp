@@ -8,7 +8,8 @@
 namespace zentorra {
 
 void CurrencyStatView::Awake() {
-    ObserveNotification(*this, notification::UpdatePlayerStats, &CurrencyStatView::UpdatePlayerStats);
+    ObserveNotification(*this, notification::UpdatePlayerStats,
+                        &CurrencyStatView::UpdatePlayerStats);
 }
 
 void CurrencyStatView::OnEnable() {

@@ -11,8 +11,6 @@ namespace zentorra {
 
 class CurrencyStatView : public engine::Cloneable<CurrencyStatView, HoldableStatView> {
 public:
-    static constexpr const char* kPlayerCreditsTag = "PlayerCreditsStatView";
-
     bool holdDisplayValue = false;
     engine::Ref<engine::ui::UILabel> label;
     // Counts the number up when set; without it the label jumps.

@@ -119,7 +119,7 @@ void FreeSpinUI::Start() {
             center->AddObserver(*respinLockedSymbolsIndicator, notification::OnSpinStarted);
         }
     }
-    if (engine::GameObject* counter = engine::FindWithTag("PlayerCreditsStatView")) {
+    if (engine::GameObject* counter = engine::FindWithTag(GameControlUI::kCreditsViewTag)) {
         playerCurrencyStatView = counter->GetComponent<CurrencyStatView>();
     }
     if (!playerCurrencyStatView) {

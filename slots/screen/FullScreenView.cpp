@@ -23,8 +23,9 @@ namespace {
 
 void PostToggle(engine::Behaviour* sender) {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(sender != nullptr ? sender->Self() : engine::Ref<engine::Behaviour>(),
-                                 notification::OnFullScreenToggle);
+        center->PostNotification(
+            sender != nullptr ? sender->Self() : engine::Ref<engine::Behaviour>(),
+            notification::OnFullScreenToggle);
     }
 }
 
@@ -92,14 +93,15 @@ void FullScreenManager::ScaleTo(const engine::Ref<engine::GameObject>& target, V
 void FullScreenManager::GoFullScreen(bool state, bool showHelp) {
     isFullScreenView = state;
     if (fullScreenHelpRoot) fullScreenHelpRoot->SetActive(showHelp);
-    ScaleTo(panelFG_ReelsBorder, state ? panelFG_ReelsBorder_scaleUp : panelFG_ReelsBorder_originalScale);
+    ScaleTo(panelFG_ReelsBorder,
+            state ? panelFG_ReelsBorder_scaleUp : panelFG_ReelsBorder_originalScale);
     ScaleTo(reelScale, state ? reelScaleDown : reelScale_originalScale);
     ScaleTo(panelBG_ReelsBackground,
             state ? panelBG_ReelsBackground_scaleUp : panelBG_ReelsBackground_originalScale);
     if (panelFiveStar) {
-        engine::ui::TweenPosition::Begin(*panelFiveStar, transitionDuration,
-                                         state ? panelFiveStar_positionOut
-                                               : panelFiveStar_originalPosition)
+        engine::ui::TweenPosition::Begin(
+            *panelFiveStar, transitionDuration,
+            state ? panelFiveStar_positionOut : panelFiveStar_originalPosition)
             .method = transitionEaseType;
     }
     if (GameControlUI* hud = GameControlUI::Instance()) {
@@ -124,16 +126,19 @@ void FullScreenManager::GoFullScreen(bool state, bool showHelp) {
 // --- the help ---
 
 void FullScreenHelpUIRoot::ShowControls(bool show) {
-    if (manager && manager->fullScreenHelpControls) manager->fullScreenHelpControls->SetActive(show);
+    if (manager && manager->fullScreenHelpControls)
+        manager->fullScreenHelpControls->SetActive(show);
 }
 
 // --- the help button ---
 
 void ButtonFullScreenHelpToggle::Awake() {
     Answers("OnClick", &ButtonFullScreenHelpToggle::OnClick);
-    fullScreenManager = engine::Ref<FullScreenManager>(engine::FindObjectOfType<FullScreenManager>());
+    fullScreenManager =
+        engine::Ref<FullScreenManager>(engine::FindObjectOfType<FullScreenManager>());
     if (!fullScreenManager) {
-        engine::log::Warning("ButtonFullScreenHelp: Did not find FullScreenManager, disabling myself");
+        engine::log::Warning(
+            "ButtonFullScreenHelp: Did not find FullScreenManager, disabling myself");
         if (auto* button = GetComponent<engine::ui::UIButton>()) button->SetIsEnabled(false);
     }
 }
@@ -150,18 +155,21 @@ void ButtonFullScreenHelpToggle::OnClick() {
 // --- holding the view ---
 
 void FullScreenWhileEnabled::OnEnable() {
-    if (FullScreenManager* manager = FullScreenManager::Instance()) manager->GoFullScreen(true, false);
+    if (FullScreenManager* manager = FullScreenManager::Instance())
+        manager->GoFullScreen(true, false);
 }
 
 void FullScreenWhileEnabled::OnDisable() {
     if (isQuitting) return;
-    if (FullScreenManager* manager = FullScreenManager::Instance()) manager->GoFullScreen(false, false);
+    if (FullScreenManager* manager = FullScreenManager::Instance())
+        manager->GoFullScreen(false, false);
 }
 
 // --- fading with the view ---
 
 void SetAlphaOnFullScreen::Awake() {
-    ObserveNotification(*this, notification::OnFullScreenToggle, &SetAlphaOnFullScreen::OnFullScreenToggle);
+    ObserveNotification(*this, notification::OnFullScreenToggle,
+                        &SetAlphaOnFullScreen::OnFullScreenToggle);
 }
 
 void SetAlphaOnFullScreen::OnFullScreenToggle() {

@@ -1,14 +1,19 @@
 #include "slots/screen/GameControlUI.h"
 
+#include <fmt/format.h>
+
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerScore.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
+#include "engine/storage/Prefs.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LinesManager.h"
@@ -56,6 +61,14 @@ void GameControlUI::InitMonoSingleton() {
                         &GameControlUI::OnReelsInitialized);
     ObserveNotification(*this, notification::OnPowerUpCharge, &GameControlUI::OnPowerUpCharge);
     ObserveNotification(*this, notification::ShowOutOfCredits, &GameControlUI::ShowOutOfCredits);
+#if defined(BREVANTO_DEBUG_TOOLS)
+    CheckGameUISetup();
+#endif
+    // A player who switched the sound off hears nothing on the machine either.
+    const engine::Prefs& prefs = engine::Prefs::Current();
+    if (prefs.HasKey(kAudioPlaybackKey) && prefs.GetInt(kAudioPlaybackKey) == 0) {
+        engine::audio::SoundManager::Instance().SetListenerVolume(0);
+    }
     // The hooks hold a Ref, so a destroyed HUD is never reached.
     const engine::Ref<GameControlUI> self(this);
     MachineScreenHooks hooks;
@@ -68,6 +81,22 @@ void GameControlUI::InitMonoSingleton() {
     AddWinHooks(hooks);
     SetMachineScreenHooks(std::move(hooks));
 }
+
+#if defined(BREVANTO_DEBUG_TOOLS)
+void GameControlUI::CheckGameUISetup() {
+    const std::size_t count = engine::FindGameObjectsWithTag(kCreditsViewTag).size();
+    if (count == 0) {
+        engine::log::Warning(
+            "Warning - Did not find player's CurrencyStatView, please tag it with "
+            "'PlayerCreditsStatView'");
+    } else if (count > 1) {
+        engine::log::Warning(fmt::format(
+            "Warning - Found {} objects tagged with 'PlayerCreditsStatView' - there should only "
+            "be one.",
+            count));
+    }
+}
+#endif
 
 void GameControlUI::Start() {
     if (lastWinLabel) {

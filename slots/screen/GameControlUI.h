@@ -45,6 +45,9 @@ public:
     static constexpr double kMiniGameCreditDelay = 1.3;
     static constexpr double kEntryToGameTime = 0.6;
     static constexpr int kMiniGamePriority = 128;
+    // The tag of the machine screen's one credits display.
+    static constexpr const char* kCreditsViewTag = "PlayerCreditsStatView";
+    static constexpr const char* kAudioPlaybackKey = "AudioPlaybackEnabled";
 
     std::vector<engine::Ref<HideSpinControlsTween>> hideSpinControlsTweens;
     engine::Ref<engine::GameObject> powerSpinButton;
@@ -55,7 +58,6 @@ public:
     engine::Ref<engine::ui::UILabel> lastWinLabel;
     Color winFontHighlightColor{1, 0.8f, 0.3f, 1};
     Color winFontNormalColor{0.5f, 0.6f, 1, 1};
-    engine::Ref<engine::GameObject> maxBetButton;
     bool playingMinigameOutsideSpin = false;
     Decimal lowCreditsNormalThreshold;
     engine::Ref<engine::GameObject> lowCreditsSlideDownPrompt;
@@ -187,6 +189,10 @@ protected:
     void OnEnable() override;
 
 private:
+#if defined(BREVANTO_DEBUG_TOOLS)
+    // The scene has exactly one credits display.
+    void CheckGameUISetup();
+#endif
     void UpdatePlayerStats(const Notification& notification);
     void OnDataReady();
     void OnSpinStarted();

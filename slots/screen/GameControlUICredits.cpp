@@ -68,7 +68,8 @@ void GameControlUI::CheckLowCredits() {
 
 void GameControlUI::ShowLowCreditsPrompt(bool show) {
     const Player* player = App::Player();
-    if (!lowCreditsSlideDownPrompt || player == nullptr || player->level <= kLowCreditsPromptLevel) {
+    if (!lowCreditsSlideDownPrompt || player == nullptr ||
+        player->level <= kLowCreditsPromptLevel) {
         return;
     }
     lowCreditsSlideDownPrompt->SetActive(show);
@@ -145,8 +146,8 @@ void GameControlUI::OnMiniGameWasTriggered() {
     miniGameRunning_ = true;
     BrevantoGame::playing_miniGame = true;
     HideSpinControls();
-    for (const char* step : {"PlayMiniGameDelayed", "PlayMiniGameSound", "PlayMiniGameMusic",
-                             "MiniGameTimedOut"}) {
+    for (const char* step :
+         {"PlayMiniGameDelayed", "PlayMiniGameSound", "PlayMiniGameMusic", "MiniGameTimedOut"}) {
         CancelInvoke(step);
     }
     Invoke("PlayMiniGameDelayed", kMiniGameLoadDelay);
@@ -179,8 +180,9 @@ void GameControlUI::PlayMiniGameDelayed() {
 }
 
 void GameControlUI::MiniGameTimedOut() {
-    engine::log::Warning(fmt::format("The mini-game {} did not end within {} s; it is taken as ended",
-                                     miniGameLevelName, kMiniGameLongest));
+    engine::log::Warning(
+        fmt::format("The mini-game {} did not end within {} s; it is taken as ended",
+                    miniGameLevelName, kMiniGameLongest));
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->PostNotification(Self(), notification::OnMiniGameComplete);
     }
@@ -190,8 +192,8 @@ void GameControlUI::MiniGameTimedOut() {
 void GameControlUI::OnMiniGameComplete() {
     if (!miniGameRunning_) return;
     miniGameRunning_ = false;
-    for (const char* step : {"PlayMiniGameDelayed", "PlayMiniGameSound", "PlayMiniGameMusic",
-                             "MiniGameTimedOut"}) {
+    for (const char* step :
+         {"PlayMiniGameDelayed", "PlayMiniGameSound", "PlayMiniGameMusic", "MiniGameTimedOut"}) {
         CancelInvoke(step);
     }
     const SlotMachine* machine = Machine();

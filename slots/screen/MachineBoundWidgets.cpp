@@ -76,7 +76,8 @@ void SetColorFromMachineTheme::SetColor() {
 
 void SetLabelToMachineVariable::Awake() {
     if (!label) label = engine::Ref<engine::ui::UILabel>(GetComponent<engine::ui::UILabel>());
-    ObserveNotification(*this, notification::OnSpinStarted, &SetLabelToMachineVariable::OnSpinStarted);
+    ObserveNotification(*this, notification::OnSpinStarted,
+                        &SetLabelToMachineVariable::OnSpinStarted);
     ObserveNotification(*this, notification::OnSpinEnded, &SetLabelToMachineVariable::OnSpinEnded);
 }
 
@@ -128,7 +129,9 @@ void ShowBasedOnCreditsMult::Awake() {
     ObserveNotification(*this, notification::OnSpinEnded, &ShowBasedOnCreditsMult::OnSpinEnded);
     if (root) {
         root->SetActive(false);
-        if (!tweens) tweens = engine::Ref<OnDisableResetTween>(&root->GetOrAddComponent<OnDisableResetTween>());
+        if (!tweens)
+            tweens =
+                engine::Ref<OnDisableResetTween>(&root->GetOrAddComponent<OnDisableResetTween>());
     }
     CancelInvoke();
 }
@@ -193,8 +196,8 @@ void EnableBasedOnLevel::Start() {
     bool matched = false;
     for (engine::GameObject* child : gameObject().Children()) {
         const std::string name = Lower(child->Name());
-        const bool on =
-            name == wanted || (specialCreation && backgroundElement && name == kSpecialCreationBackground);
+        const bool on = name == wanted || (specialCreation && backgroundElement &&
+                                           name == kSpecialCreationBackground);
         child->SetActive(on);
         matched = matched || on;
     }
@@ -210,7 +213,8 @@ void ShowBasedOnSymbolAvailable::Start() {
     bool available = true;
     switch (checkAvailabilityOf) {
         case AvailablityOptions::CustomSymbolName:
-            available = slots->machine() != nullptr && slots->machine()->IsSymbolAvailable(symbolName);
+            available =
+                slots->machine() != nullptr && slots->machine()->IsSymbolAvailable(symbolName);
             break;
         case AvailablityOptions::Powerups:
             available = slots->hasPowerSpins;
@@ -255,9 +259,10 @@ void HideDuringBetLock::Refresh() {
 }
 
 std::string ChangeFlatChipColor::GetColor(int colorIndex) {
-    constexpr const char* kNames[] = {"Sprite_CoinLayingFlat",        "Sprite_CoinLayingFlat_blue",
-                                      "Sprite_CoinLayingFlat_red",    "Sprite_CoinLayingFlat_purple",
-                                      "Sprite_CoinLayingFlat_black",  "Sprite_CoinLayingFlat_yellow"};
+    constexpr const char* kNames[] = {
+        "Sprite_CoinLayingFlat",       "Sprite_CoinLayingFlat_blue",
+        "Sprite_CoinLayingFlat_red",   "Sprite_CoinLayingFlat_purple",
+        "Sprite_CoinLayingFlat_black", "Sprite_CoinLayingFlat_yellow"};
     if (colorIndex < 0 || colorIndex >= static_cast<int>(std::size(kNames))) return "";
     return kNames[colorIndex];
 }

@@ -13,7 +13,6 @@
 
 namespace zentorra {
 
-
 // Colours its widget (and the parent's button states) with one of the machine's colours.
 class SetColorFromMachineTheme : public engine::Behaviour {
 public:
@@ -117,7 +116,12 @@ protected:
 // Hides its object unless the machine has the feature.
 class ShowBasedOnSymbolAvailable : public engine::Behaviour {
 public:
-    enum class AvailablityOptions { CustomSymbolName = 0, Powerups = 1, Keys = 2, VerdaneJackpot = 3 };
+    enum class AvailablityOptions {
+        CustomSymbolName = 0,
+        Powerups = 1,
+        Keys = 2,
+        VerdaneJackpot = 3
+    };
 
     AvailablityOptions checkAvailabilityOf = AvailablityOptions::CustomSymbolName;
     std::string symbolName = "wi";

@@ -48,8 +48,8 @@ void WaitForSpinComplete::OnSpinEnded() {
 const MinigameHolder::MinigameAttributes* MinigameHolder::GetAttributeFromName(
     std::string_view minigameName) const {
     const std::pair<std::string_view, const MinigameAttributes*> records[] = {
-        {"Tap", &Tap},   {"Match", &Match},     {"Luck", &Luck},         {"Wheel", &Wheel},
-        {"Hunt", &Hunt}, {"Catch", &Catch},     {"Scratch", &Scratch}, {"Stairway", &Stairway},
+        {"Tap", &Tap},   {"Match", &Match}, {"Luck", &Luck},       {"Wheel", &Wheel},
+        {"Hunt", &Hunt}, {"Catch", &Catch}, {"Scratch", &Scratch}, {"Stairway", &Stairway},
     };
     for (const auto& [name, record] : records) {
         if (name == minigameName) return record;

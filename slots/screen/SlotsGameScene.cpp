@@ -8,6 +8,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISlider.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/screen/BetPopupList.h"
@@ -20,8 +21,10 @@
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/WinPresentationParts.h"
 #include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
+#include "slots/screen/SpinStateBehaviours.h"
 #include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/PrefabsFromFolder.h"
@@ -67,7 +70,8 @@ void PlaceByLayout(GameObject& group, GroupPlace landscape, GroupPlace portrait,
 }
 
 // The group's hide and show motion; it rests at the shown end.
-HideSpinControlsTween& AddControlsMotion(GameObject& group, HideSpinControlsTween::ControlsType type,
+HideSpinControlsTween& AddControlsMotion(GameObject& group,
+                                         HideSpinControlsTween::ControlsType type,
                                          GroupPlace landscape, Vec3 hiddenOffset) {
     auto& tween = group.AddComponent<engine::ui::TweenPosition>();
     tween.from = landscape.shown + hiddenOffset;
@@ -129,6 +133,66 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     view.reelScale = &area;
 }
 
+// Each button calls the HUD of the scene by name when clicked.
+engine::ui::UIButton& HudButton(GameObject& parent, std::string name, Vec3 at, Vec2 size,
+                                const char* caption, void (GameControlUI::*press)()) {
+    return AddButton(
+        parent, std::move(name), at, size, caption,
+        [press] {
+            if (GameControlUI* screen = GameControlUI::Instance()) (screen->*press)();
+        },
+        kHudDepth + 1);
+}
+
+// The power-up meter, in place of which the power-spin button shows while the power-up runs;
+// both only on machines with power spins.
+void BuildPowerUpMeter(GameObject& parent, GameControlUI& hud) {
+    GameObject& meter = AddChild(parent, "PowerUpMeter", {-120, 0, 0});
+    meter.AddComponent<HideIfPowerSpinsDisabled>();
+    AddSprite(meter, "Trough", {}, {164, 20}, {0.02f, 0.02f, 0.05f, 1}, kHudDepth + 1);
+    auto& fill = AddSprite(meter, "Fill", {}, {160, 16}, {0.4f, 1, 0.7f, 1}, kHudDepth + 2);
+    fill.SetType(engine::ui::UISprite::Type::Filled);
+    auto& slider = meter.AddComponent<engine::ui::UISlider>();
+    slider.foreground = &fill.gameObject();
+    slider.SetValue(0);
+    auto& charging = AddLabel(meter, "Charging", {0, -20, 0}, 14, 0, kHudDepth + 3);
+    charging.SetColor(kCaption);
+    hud.powerUpSlider = &slider;
+    hud.powerUpSliderSprite = &fill;
+    hud.powerUpChargingLabel = &charging;
+    auto& power = HudButton(parent, "PowerSpin", {-120, 0, 0}, {160, 44}, "POWER",
+                            &GameControlUI::OnButtonGetMorePressed);
+    GameObject& powerButton = *power.gameObject().Parent();
+    powerButton.AddComponent<HideIfPowerSpinsDisabled>();
+    powerButton.SetActive(false);
+    hud.powerSpinButton = &powerButton;
+}
+
+// Shown when the meter is full; its close button only closes it.
+void BuildPowerSpinChoice(GameObject& root, GameControlUI& hud) {
+    GameObject& panel = AddChild(root, "PowerSpinChoice");
+    AddSprite(panel, "Back", {}, {560, 220}, {0.35f, 0.15f, 0.05f, 0.97f}, kPromptDepth);
+    AddLabel(panel, "Title", {0, 50, 0}, 34, 0, kPromptDepth + 1).SetText("POWER SPINS READY!");
+    const engine::Ref<GameObject> self(&panel);
+    AddButton(
+        panel, "Close", {0, -50, 0}, {160, 56}, "CLOSE",
+        [self] {
+            if (self) self->SetActive(false);
+        },
+        kPromptDepth + 2);
+    panel.SetActive(false);
+    hud.powerUpActivate = &panel;
+}
+
+// The bonus spins left, above the reels while they run.
+void BuildBonusSpinCount(GameObject& root, GameControlUI& hud) {
+    GameObject& counter = AddChild(root, "BonusSpinCount", {0, 277, 0});
+    Caption(counter, "Caption", {-60, 0, 0}, "BONUS SPINS");
+    hud.bonusSpinsRemainingLabel = &Amount(counter, "Remaining", {50, 0, 0}, 24);
+    counter.SetActive(false);
+    hud.bonusSpinCount = &counter;
+}
+
 // One row in landscape; in portrait the amounts above the help and quit buttons.
 void BuildTopBar(GameObject& root, GameControlUI& hud) {
     GameObject& bar = AddChild(root, "TopBar");
@@ -148,32 +212,24 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
     hud.lastWinLabel = &Amount(amounts, "LastWin", {-300, 0, 0}, 30);
     Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
     auto& credits = Amount(amounts, "Credits", {200, 0, 0}, 30);
-    credits.gameObject().SetTag(CurrencyStatView::kPlayerCreditsTag);
+    credits.gameObject().SetTag(GameControlUI::kCreditsViewTag);
     auto& counter = credits.gameObject().AddComponent<CurrencyStatView>();
     counter.label = &credits;
     counter.tickLabel = &credits.gameObject().AddComponent<TickUpLabel>();
     // The coins land on the counter; the tag of their landing point is its own.
     AddChild(credits.gameObject(), "CoinDestination");
 
+    BuildPowerUpMeter(amounts, hud);
+
     GameObject& buttons =
         LaidOut(bar, "Buttons", {{}, {}, {1, 1, 1}}, {{-250, -52, 0}, {}, {1, 1, 1}});
-    auto& help = AddButton(buttons, "Help", {470, 0, 0}, {60, 44}, "?", [] {}, kHudDepth + 1);
+    auto& help = AddButton(
+        buttons, "Help", {470, 0, 0}, {60, 44}, "?", [] {}, kHudDepth + 1);
     help.gameObject().AddComponent<ButtonFullScreenHelpToggle>();
     AddButton(
         buttons, "Quit", {570, 0, 0}, {60, 44}, "X",
         [] {
             if (GameControlUI* screen = GameControlUI::Instance()) screen->OnQuitGamePressed();
-        },
-        kHudDepth + 1);
-}
-
-// Each button calls the HUD of the scene by name when clicked.
-engine::ui::UIButton& HudButton(GameObject& parent, std::string name, Vec3 at, Vec2 size,
-                                const char* caption, void (GameControlUI::*press)()) {
-    return AddButton(
-        parent, std::move(name), at, size, caption,
-        [press] {
-            if (GameControlUI* screen = GameControlUI::Instance()) (screen->*press)();
         },
         kHudDepth + 1);
 }
@@ -200,26 +256,34 @@ void BuildSpinControls(GameObject& root, GameControlUI& hud) {
     PlaceByLayout(bar, landscape, {{0, -520, 0}}, {0, -300, 0});
     hud.hideSpinControlsTweens.emplace_back(&AddControlsMotion(
         bar, HideSpinControlsTween::ControlsType::SpinControls, landscape, {0, -300, 0}));
-    GameObject& back = LaidOut(bar, "Bar", {{0, -5, 0}, {}, {1280, 110, 1}},
-                               {{0, -5, 0}, {}, {720, 250, 1}});
+    GameObject& back =
+        LaidOut(bar, "Bar", {{0, -5, 0}, {}, {1280, 110, 1}}, {{0, -5, 0}, {}, {720, 250, 1}});
     auto& backSprite = back.AddComponent<engine::ui::UISprite>();
     backSprite.SetColor(kBar);
     backSprite.SetDepth(kHudDepth);
 
     GameObject& bets =
-        LaidOut(bar, "BetControls", {{}, {}, {1, 1, 1}}, {{175, 55, 0}, {}, {0.9f, 0.9f, 1}});
-    HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-", &GameControlUI::BetMinusButton);
+        LaidOut(bar, "BetControls", {{}, {}, {1, 1, 1}}, {{180, 55, 0}, {}, {0.85f, 0.85f, 1}});
+    // The bet buttons rest while the reels turn.
+    for (engine::ui::UIButton* button :
+         {&HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-",
+                     &GameControlUI::BetMinusButton),
+          &HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton),
+          &HudButton(bets, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET",
+                     &GameControlUI::OnMaxBetPress)}) {
+        button->gameObject().AddComponent<DisableButtonDuringSpins>();
+    }
     BuildBetList(bets, hud);
-    HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton);
-    HudButton(bets, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET", &GameControlUI::OnMaxBetPress);
     Caption(bets, "LinesCaption", {-10, 26, 0}, "LINES");
     hud.linesLabel = &Amount(bets, "Lines", {-10, -14, 0}, 30);
     Caption(bets, "TotalBetCaption", {120, 26, 0}, "TOTAL BET");
     hud.betTotal = &Amount(bets, "TotalBet", {120, -14, 0}, 30);
 
-    GameObject& spins = LaidOut(bar, "SpinButtons", {{}, {}, {1, 1, 1}}, {{-400, -60, 0}, {}, {1, 1, 1}});
+    GameObject& spins =
+        LaidOut(bar, "SpinButtons", {{}, {}, {1, 1, 1}}, {{-400, -60, 0}, {}, {1, 1, 1}});
     GameObject& autoSpin = AddChild(spins, "AutoSpin", {300, -8, 0});
-    auto& autoFace = AddSprite(autoSpin, "Face", {}, {120, 56}, {0.3f, 0.3f, 0.45f, 1}, kHudDepth + 1);
+    auto& autoFace =
+        AddSprite(autoSpin, "Face", {}, {120, 56}, {0.3f, 0.3f, 0.45f, 1}, kHudDepth + 1);
     engine::ui::AddWidgetCollider(autoFace.gameObject());
     autoFace.gameObject().AddComponent<engine::ui::UICheckbox>();
     auto& autoButton = autoFace.gameObject().AddComponent<ButtonAutoSpin>();
@@ -265,8 +329,9 @@ void BuildHelp(GameObject& root, FullScreenManager& view) {
     AddSprite(help, "Back", {}, {900, 460}, {0.08f, 0.06f, 0.2f, 0.96f}, kHudDepth + 5);
     AddLabel(help, "Title", {0, 180, 0}, 40, 0, kHudDepth + 6).SetText("HOW TO PLAY");
     AddLabel(help, "Body", {0, 40, 0}, 26, 760, kHudDepth + 6)
-        .SetText("Pick a bet and press SPIN!. Lines pay from the left reel. Hold SPIN! for two "
-                 "seconds, or tick AUTO, to spin by itself until you stop it.");
+        .SetText(
+            "Pick a bet and press SPIN!. Lines pay from the left reel. Hold SPIN! for two "
+            "seconds, or tick AUTO, to spin by itself until you stop it.");
     GameObject& controls = AddChild(area, "HelpControls");
     AddButton(
         controls, "Back", {0, -160, 0}, {200, 60}, "BACK",
@@ -331,6 +396,8 @@ void BuildSlotsGameScene() {
     BuildTopBar(screen, hud);
     BuildSpinControls(screen, hud);
     BuildPrompts(screen, hud);
+    BuildPowerSpinChoice(screen, hud);
+    BuildBonusSpinCount(screen, hud);
     BuildDoubleUpButton(screen, hud);
     BuildHelp(screen, view);
     BuildWinPresentation(screen, *screen.FindChild("ReelArea"),

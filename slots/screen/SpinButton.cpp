@@ -38,8 +38,8 @@ void SpinButton::OnClick() {
     }
     const SpinType next = NextToken();
     if (next == SpinType::FREESPIN) {
-        engine::log::Info(fmt::format("Not allowing Spin (PRESSED WHEN NEXT TOKEN IS FREESPIN).. {}",
-                                      SpinTypeName(next)));
+        engine::log::Info(fmt::format(
+            "Not allowing Spin (PRESSED WHEN NEXT TOKEN IS FREESPIN).. {}", SpinTypeName(next)));
         return;
     }
     if (ReelsManager* reels = ReelsManager::Instance()) reels->SpinButtonPressed();

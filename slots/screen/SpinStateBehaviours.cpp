@@ -52,7 +52,8 @@ void DisableButtonDuringSpins::Awake() {
     Answers("OnAutoSpinEnd", &DisableButtonDuringSpins::CheckStatus);
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     if (center == nullptr) return;
-    const auto observe = [this, center](bool setting, NotificationName start, NotificationName end) {
+    const auto observe = [this, center](bool setting, NotificationName start,
+                                        NotificationName end) {
         if (!setting) return;
         center->AddObserver(Self(), start);
         center->AddObserver(Self(), end);
@@ -233,7 +234,8 @@ void HideBasedOnReelSets::SendRepositionUpwards() {
     if (auto* table = gameObject().GetComponentInParent<engine::ui::UITable>(true)) {
         table->Reposition();
     }
-    if (auto* grid = gameObject().GetComponentInParent<engine::ui::UIGrid>(true)) grid->Reposition();
+    if (auto* grid = gameObject().GetComponentInParent<engine::ui::UIGrid>(true))
+        grid->Reposition();
 }
 
 // The flags are tested in their declaration order; any one that holds hides the object.

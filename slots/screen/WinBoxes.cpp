@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "slots/engine/LinesManager.h"
+#include "slots/engine/Reel2DSymbolsStrip.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
@@ -89,7 +90,7 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
     const float z = root != nullptr ? Transform::Of(*root).position().z : at.z;
     Transform::Of(copy).SetPosition({at.x, at.y, z});
     copy.SetActive(false);
-    topSymbolSprite = copy.GetComponent<engine::ui::UISprite>();
+    topSymbolSprite = copy.GetComponentInChildren<engine::ui::UISprite>(true);
     if (topSymbolSprite) {
         topSymbolSprite->SetDepth(topSymbolSprite->depth() + 1);
     } else {
@@ -165,11 +166,11 @@ void WinBoxHighlighter::ActivateTopSymbol(const std::string& item, bool playStar
 void WinBoxHighlighter::SetTopSprite(const std::string& spriteName) {
     if (!topSymbolSprite) return;
     topSymbolSprite->SetSpriteName(spriteName);
+    // The cell's own size (a widget's size is its scale), set whole so that it never compounds.
     if (ReelsManager* reels = ReelsManager::Instance()) {
-        Transform& transform = Transform::Of(topSymbolSprite->gameObject());
-        const float scale = reels->reelDisplayConfig.symbolScale;
-        const Vec3 now = transform.localScale();
-        transform.SetLocalScale({now.x * scale, now.y * scale, now.z});
+        const ReelDisplayConfig& display = reels->reelDisplayConfig;
+        const float size = Reel2DSymbolsStrip::kSymbolSize * display.symbolScale;
+        topSymbolSprite->SetDimensions(size, size * display.symbolAspectRatio);
     }
 }
 

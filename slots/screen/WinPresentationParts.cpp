@@ -35,9 +35,11 @@ void BuildWinBox(GameObject& root) {
     root.AddComponent<WinBoxHighlighter>();
 }
 
-// The cell's symbol drawn again above the reels, with its pop and its sparkles.
+// The cell's symbol drawn again above the reels, with its pop and its sparkles. The pop scales
+// the root; the picture below it keeps the cell's size.
 void BuildTopSymbol(GameObject& root) {
-    auto& picture = root.AddComponent<engine::ui::UISprite>();
+    GameObject& symbol = AddChild(root, "Symbol");
+    auto& picture = symbol.AddComponent<engine::ui::UISprite>();
     picture.SetDimensions(Reel2DSymbolsStrip::kSymbolSize, Reel2DSymbolsStrip::kSymbolSize);
     auto& pop = root.AddComponent<engine::ui::TweenScale>();
     pop.to = {1, 1, 1};
@@ -115,6 +117,7 @@ void RegisterWinPresentationTemplates() {
     engine::RegisterTemplate(kTopSymbol, BuildTopSymbol);
     engine::RegisterTemplate(kWinMessage, BuildWinMessage);
     RegisterBigWinTemplate();
+    RegisterStackCoinTemplate();
 }
 
 void BuildWinPresentation(GameObject& screen, GameObject& reelArea, GameObject& credits,

@@ -7,7 +7,7 @@
 #include "app/player/Player.h"
 #include "appui/screens/LocalizedText.h"
 #include "engine/ui/UILabel.h"
-#include "progression/VipHandler.h"
+#include "progression/vip/VipHandler.h"
 #include "store/StoreServices.h"
 #include "store/screen/UIPlayerCard.h"
 

@@ -154,5 +154,31 @@ TEST_F(DeviceIds, ADesktopThatCannotKeepAnIdIsUnidentifiable) {
     EXPECT_EQ(log.Count(engine::log::Level::Error), 1u);
 }
 
+TEST_F(DeviceIds, TheUnidentifiableIdDrawsFromTheSystemsRandomSourceNotTheGamesSeed) {
+    // The game's generators are seeded (tests, replays): two devices must still differ.
+    std::string ids[2];
+    for (std::string& id : ids) {
+        engine::Prefs::Current().DeleteKey(kCachedId);
+        id = DeviceIdPlugin::GenerateIDForUnidentifiableAndroid(12);
+    }
+    EXPECT_NE(ids[0], ids[1]);
+}
+
+TEST_F(DeviceIds, TheDevicesFactsAndTheirFallbacks) {
+    DeviceAnswers answers;
+    answers.deviceId = DeviceIdPlugin::kBlankAndroidId;
+    NativeDevice::Install(std::make_unique<NativeDevice>(answers));
+    EXPECT_FALSE(DeviceIdPlugin::identifiableDevice());
+    EXPECT_EQ(DeviceProperties::LocaleFromDevice(), "en-US");
+    EXPECT_EQ(DeviceProperties::LoadingTime(), "0");
+    EXPECT_EQ(DeviceProperties::Idfa(), "");
+    EXPECT_EQ(DeviceProperties::Platform(), "android");
+    answers.deviceId = "0a1b2c";
+    answers.locale = "de-DE";
+    NativeDevice::Install(std::make_unique<NativeDevice>(answers));
+    EXPECT_TRUE(DeviceIdPlugin::identifiableDevice());
+    EXPECT_EQ(DeviceProperties::LocaleFromDevice(), "de-DE");
+}
+
 }  // namespace
 }  // namespace zentorra

@@ -1,17 +1,23 @@
 #include "support/TestGameServer.h"
 
+#include "support/TestClubRoutes.h"
+
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "engine/json/Json.h"
 
 namespace testsupport {
 
@@ -66,6 +72,19 @@ struct Route {
     Responder standing;
 };
 
+// A finished duel: won when the final chips reach the buy-in, against a rival who scored it.
+ServerReply DuelReply(const RecordedRequest& request) {
+    const std::string buyin = request.path.substr(std::string_view("/api/duels/").size());
+    const auto body = engine::Json::Parse(request.body);
+    const engine::Json* score = body ? body->Find("score") : nullptr;
+    const auto chips = score != nullptr ? score->AsInt64() : std::nullopt;
+    std::int64_t fee = 0;
+    std::from_chars(buyin.data(), buyin.data() + buyin.size(), fee);
+    const bool won = chips && *chips >= fee;
+    return ServerReply::Json(fmt::format(
+        R"({{"success":true,"winner":{},"dueler":"Rival","dueler_score":{}}})", won, buyin));
+}
+
 ServerReply Canned(const RecordedRequest& request, int& nextUserId) {
     const auto is = [&](std::string_view method, std::string_view pattern) {
         return request.method == method && MatchesRoute(pattern, request.path);
@@ -82,6 +101,7 @@ ServerReply Canned(const RecordedRequest& request, int& nextUserId) {
         return ServerReply::Json(R"({"success":true})");
     }
     if (is("POST", "/api/imports")) return ServerReply::Json(R"({"success":false})");
+    if (is("PUT", "/api/duels/<id>")) return DuelReply(request);
     return ServerReply::Json(R"({"error":"not found"})", 404);
 }
 
@@ -120,6 +140,7 @@ struct TestGameServer::Impl {
     std::vector<RecordedRequest> requests;
     std::vector<Route> routes;
     int nextUserId = 1000;
+    TestClubRoutes clubs;
 
     Route& RouteFor(std::string method, std::string pattern) {
         for (Route& route : routes) {
@@ -148,7 +169,10 @@ struct TestGameServer::Impl {
                     break;
                 }
             }
-            if (!responder) return Canned(request, nextUserId);
+            if (!responder) {
+                if (auto club = clubs.Reply(request)) return *club;
+                return Canned(request, nextUserId);
+            }
         }
         return responder(request);
     }
@@ -209,6 +233,8 @@ void TestGameServer::Stop() {
     impl_->server.stop();
     if (impl_->listener.joinable()) impl_->listener.join();
 }
+
+TestClubRoutes& TestGameServer::Clubs() { return impl_->clubs; }
 
 std::string TestGameServer::Url() const {
     return "http://127.0.0.1:" + std::to_string(impl_->port);

@@ -9,6 +9,9 @@
 //   PUT  /api/users/<id>     {"meta":{"versions":{}},"user":{"id":"<id>"}}
 //   POST /api/blobs, /api/errors, /api/events   {"success":true}
 //   POST /api/imports        {"success":false}
+//   the club routes, wall posts and pictures of TestClubRoutes.h
+//   PUT  /api/duels/<buy-in> {"success":true,"winner":<the body's "score" reaches the buy-in>,
+//                             "dueler":"Rival","dueler_score":<buy-in>}
 //   anything else            404 {"error":"not found"}
 // Replies set with Answer/AnswerOnce/AnswerWith take precedence. A route pattern is a path in
 // which "<id>" stands for any one segment.
@@ -26,6 +29,8 @@
 #include <vector>
 
 namespace testsupport {
+
+class TestClubRoutes;
 
 struct RecordedRequest {
     std::string method;
@@ -81,6 +86,9 @@ public:
     std::vector<RecordedRequest> RequestsTo(std::string_view method,
                                             std::string_view pattern) const;
     std::size_t RequestCount() const;
+
+    // The club routes' state (see TestClubRoutes.h).
+    TestClubRoutes& Clubs();
 
     // Stops listening; later connections are refused.
     void Stop();

@@ -118,22 +118,36 @@ void GeneralCoinStack::OnEnable() {
     if (started_) CheckCashOutTarget();
 }
 
+namespace {
+
+void BuildStackCoin(GameObject& coin) {
+    auto& picture = coin.AddComponent<engine::ui::UISprite>();
+    picture.SetDimensions(48, 14);
+    picture.SetColor({0.98F, 0.78F, 0.18F, 1});
+    coin.AddComponent<FlyingCoin>();
+}
+
+}  // namespace
+
+void RegisterStackCoinTemplate() {
+    engine::RegisterTemplate(GeneralCoinStack::kStackCoinTemplate, BuildStackCoin);
+}
+
 GameObject& GeneralCoinStack::MakeCoin() {
     GameObject* coin = nullptr;
     if (!coinPrefab.empty()) {
         coin = engine::Instantiate(coinPrefab, &gameObject());
     } else if (const GameCurrencyTheme* theme = GameCurrencyTheme::Configured()) {
-        if (const std::string* path = theme->GetCurrencyStackPrefab()) {
+        const std::string* path = theme->GetCurrencyStackPrefab();
+        if (path != nullptr && engine::HasTemplate(*path)) {
             coin = engine::Instantiate(*path, &gameObject());
         }
     }
     if (coin == nullptr) {
-        // No template: a plain coin, so a win still shows its coins.
+        // No template to copy: the plain coin, so a win still shows its coins.
         coin = &GameObject::Create("Coin");
         coin->SetParent(&gameObject());
-        auto& picture = coin->AddComponent<engine::ui::UISprite>();
-        picture.SetDimensions(48, 14);
-        picture.SetColor({0.98F, 0.78F, 0.18F, 1});
+        BuildStackCoin(*coin);
     }
     if (coin->GetComponent<FlyingCoin>() == nullptr) coin->AddComponent<FlyingCoin>();
     return *coin;

@@ -50,6 +50,8 @@ public:
     using Vec3 = engine::ui::Vec3;
 
     static constexpr const char* kDestinationTag = "CoinDestinationParticle";
+    // The product's flat coin (the currency theme names it).
+    static constexpr const char* kStackCoinTemplate = "prefabs/Currency/StackCoin";
 
     std::int32_t numberOfCoins = 15;
     std::int32_t baseDepth = 16;
@@ -98,6 +100,9 @@ private:
     engine::GameObject& MakeCoin();
     bool started_ = false;
 };
+
+// Registers the flat coin at GeneralCoinStack::kStackCoinTemplate.
+void RegisterStackCoinTemplate();
 
 class GeneralCoinStackManager
     : public engine::Cloneable<GeneralCoinStackManager, engine::Behaviour> {

@@ -8,31 +8,26 @@
 #include "engine/decimal/Decimal.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageTestSupport.h"
+#include "apps/ProgramRun.h"
 
 namespace {
 
 using engine::Decimal;
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
+using GameRun = zentorra::testing::ProgramRun;
 
-// The built game on its own data folder, its standard error folded into the output.
+// The built game on its own data folder.
 GameRun Play(const std::filesystem::path& data, const std::string& arguments) {
-    const std::string command =
-        "BREVANTO_DATA_DIR='" + data.string() + "' '" BREVANTO_GAME "' " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return zentorra::testing::RunProgram("BREVANTO_DATA_DIR='" + data.string() + "' '" BREVANTO_GAME
+                                         "' " + arguments);
 }
 
-TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
+// Plays `spinsAsked` automatic spins of a machine from a rich player (with `options` besides)
+// and checks that every bet and win is in the final balance, in the "autoplay:" line and in the
+// stored record; `output` receives what the game wrote.
+void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked, const std::string& options,
+                          std::string& output) {
+    SCOPED_TRACE(machine);
     engine::test::TempDir data;
     ASSERT_EQ(Play(data.Path(), "--headless --seconds 0.1").status, 0) << "the player is made";
     const Decimal start = Decimal::Parse("5000000000").value();  // far above the ladder's cap
@@ -43,7 +38,10 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
         ASSERT_TRUE(prefs->Flush());
     }
 
-    const GameRun run = Play(data.Path(), "--machine Tessel1 --autoplay 200 --seed 7 --headless");
+    const GameRun run = Play(data.Path(), "--machine " + machine + " --autoplay " +
+                                              std::to_string(spinsAsked) + " " + options +
+                                              " --headless");
+    output = run.output;
     ASSERT_EQ(run.status, 0) << run.output;
 
     const std::regex spinLine(R"(spin (\d+): bet (\S+) win (\S+) balance (\S+))");
@@ -57,14 +55,7 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
                   Decimal::Parse((*it)[3].str()).value();
         EXPECT_EQ(Decimal::Parse((*it)[4].str()).value(), balance) << "after spin " << spins;
     }
-    EXPECT_EQ(spins, 200) << "one line a press, its free spins and respins included";
-    // This seed wins free spins: the press that won them is logged after its run.
-    const std::size_t freeSpins = run.output.find("free spins: ");
-    ASSERT_NE(freeSpins, std::string::npos) << run.output;
-    std::smatch after;
-    const std::string rest = run.output.substr(freeSpins);
-    ASSERT_TRUE(std::regex_search(rest, after, spinLine));
-    EXPECT_GT(Decimal::Parse(after[3].str()).value(), Decimal()) << "its win includes the run";
+    EXPECT_EQ(spins, spinsAsked) << "one line a press, its free spins and respins included";
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(run.output, summary,
                                   std::regex(R"(autoplay: (\d+) spins, balance (\S+) -> (\S+))")));
@@ -75,6 +66,27 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
     auto prefs = engine::Prefs::Open(data / "preferences.db");
     ASSERT_TRUE(prefs);
     EXPECT_EQ(Decimal::Parse(prefs->GetString("player_credits")).value(), balance);
+}
+
+TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
+    std::string output;
+    ExpectAutoplayAddsUp("Tessel1", 200, "--seed 7", output);
+    // This seed wins free spins: the press that won them is logged after its run.
+    const std::size_t freeSpins = output.find("free spins: ");
+    ASSERT_NE(freeSpins, std::string::npos) << output;
+    std::smatch after;
+    const std::string rest = output.substr(freeSpins);
+    ASSERT_TRUE(std::regex_search(rest, after,
+                                  std::regex(R"(spin (\d+): bet (\S+) win (\S+) balance (\S+))")));
+    EXPECT_GT(Decimal::Parse(after[3].str()).value(), Decimal()) << "its win includes the run";
+}
+
+TEST(Autoplay, EveryMachineOfThisSetPlaysAndAddsUp) {
+    for (const char* machine : {"Tessel2", "Tessel3", "Tessel4", "MysteryStacks"}) {
+        std::string output;
+        ExpectAutoplayAddsUp(machine, machine == std::string("Tessel3") ? 200 : 50, "--seed 1",
+                             output);
+    }
 }
 
 TEST(Autoplay, AnUnknownMachineListsTheMachinesAndExitsWith2) {

@@ -65,6 +65,10 @@ TEST(GameOptions, KeepTheirValuesForARun) {
     const Parsed seeded = Parse({"--machine", "Tessel1", "--autoplay", "5", "--seed", "7"});
     EXPECT_EQ(seeded.error, "");
     EXPECT_EQ(seeded.options.seed, std::optional<std::uint64_t>(7));
+
+    const Parsed link = Parse({"--deeplink", "eyJrZXlzIjoyfQ=="});
+    EXPECT_EQ(link.error, "");
+    EXPECT_EQ(link.options.deeplink, "eyJrZXlzIjoyfQ==");
 }
 
 TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
@@ -86,6 +90,7 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
         {{"--machine", "Tessel1", "--autoplay", "0"},
          "--autoplay: '0' is not a number from 1 to 1000000"},
         {{"--machine", ""}, "--machine: needs a machine name, not an empty text"},
+        {{"--deeplink", std::string(5000, 'A')}, "--deeplink: the link is too long"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Parse(c.arguments).error, c.error) << c.error;

@@ -52,6 +52,26 @@ TEST(InRange, TakesNumbersBetweenItsEndsAndNamesThePlainRangeOtherwise) {
     }
 }
 
+TEST(InRange, AWholeNumberIsReadStrictly) {
+    const CLI::Validator seed = InRange<std::uint64_t>(0, 18'446'744'073'709'551'615u);
+    const struct {
+        const char* input;
+        bool taken;
+    } cases[] = {
+        {"0", true},
+        {"18446744073709551615", true},
+        {"-1", false},  // a loose reading wraps it round to 2^64 - 1
+        {"-5", false},
+        {"18446744073709551616", false},  // a loose reading clamps it
+        {"1e3", false},
+        {"+3", false},
+        {" 3", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Refusal(seed, c.input).has_value(), !c.taken) << c.input;
+    }
+}
+
 TEST(InRange, WritesTheEndsOfWideRangesInFullDigits) {
     EXPECT_EQ(InRange<std::int64_t>(0, 9'223'372'036'854'775'807).get_description(),
               "from 0 to 9223372036854775807");

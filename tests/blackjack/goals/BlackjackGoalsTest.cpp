@@ -230,6 +230,15 @@ TEST_F(BlackjackGoalsTest, TableEventsReachTheGoalsWithTheirThresholds) {
     EXPECT_TRUE(blackjack::Services().calls.empty());
 }
 
+TEST_F(BlackjackGoalsTest, AFinishedTournamentCountsTowardsTheTournamentGoal) {
+    player().level = 10;
+    DailyGoalsManager& manager = StartBlackjack();
+    GoalInfo& tournaments = Force(manager, 1, "goal_play_tournaments");
+    const Decimal before = tournaments.currentValue;
+    blackjack::Services().sendGoalEvent({"Play", "Tournament", "", 1});
+    EXPECT_EQ(tournaments.currentValue, before + Decimal(1)) << "played, not collected";
+}
+
 TEST_F(BlackjackGoalsTest, StoredFacebookTaskReadsBackIntoTheFirstRow) {
     player().Email("a@b.c");
     DailyGoalsManager& manager = StartBlackjack();

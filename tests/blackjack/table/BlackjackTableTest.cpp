@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsInstall.h"
+#include "ads/AdsManager.h"
 #include "app/AppTestSupport.h"
 #include "app/player/Economy.h"
 #include "blackjack/BlackjackApp.h"
@@ -19,7 +21,7 @@
 #include "blackjack/table/TableServices.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "platform/Adverts.h"
+#include "platform/MediationSdk.h"
 #include "progression/features/FeatureLocker.h"
 #include "store/OutOfCreditsFlow.h"
 #include "ui/BackKeyHooks.h"
@@ -32,7 +34,7 @@ using HR = blackjack::HandResult;
 
 // Codes of the first deck, suit 0.
 constexpr CardCode A = 0, C2 = 1, C3 = 2, C4 = 3, C5 = 4, C6 = 5, C7 = 6, C8 = 7, C9 = 8, C10 = 9,
-                   J = 10, Q = 11, K = 12;
+                   Q = 11, K = 12;
 
 // The flow's own steps; chip moves run beside them.
 bool IsFlowStep(std::string_view name) {
@@ -49,7 +51,6 @@ protected:
     BlackjackTableTest() {
         engine::log::SetEcho(false);
         blackjack::ResetServices();
-        adverts_ = platform::Adverts::Install(std::make_unique<platform::DesktopAdverts>());
         TrackerManager::Instance().addTracker(tracker);
         engine::SceneManager::RegisterScene("BlackjackTable", [] {
             BuildScoredApp<BlackjackApp>();
@@ -69,7 +70,6 @@ protected:
     }
     ~BlackjackTableTest() override {
         TrackerManager::Instance().removeTracker(tracker);
-        platform::Adverts::Install(std::move(adverts_));
         engine::log::SetEcho(true);
     }
 
@@ -80,9 +80,7 @@ protected:
     }
     Blackjack& table() { return *Blackjack::Instance(); }
     Player& player() { return *App::Player(); }
-    platform::DesktopAdverts& adverts() {
-        return static_cast<platform::DesktopAdverts&>(platform::Adverts::Current());
-    }
+    static platform::MediationSdk& mediation() { return platform::MediationSdk::Current(); }
 
     // Plays one deal: H(it), S(tand), D(ouble), P (split), R (surrender), I(nsurance), N(o
     // insurance), pressed whenever the table waits for the player; then steps to betting again.
@@ -144,7 +142,7 @@ protected:
     std::vector<std::string> steps;
 
 private:
-    std::unique_ptr<platform::Adverts> adverts_;
+    platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
 };
 
 struct ScriptedHand {
@@ -401,7 +399,15 @@ TEST_F(BlackjackTableTest, ForcedBlackjacksStayBlackjacks) {
 }
 
 TEST_F(BlackjackTableTest, InterstitialHoldsTheBetControlsUntilDismissed) {
-    adverts().Script(platform::DesktopAdverts::Answer::Show);
+    using Sdk = platform::MediationSdk;
+    prefs().SetString(
+        AdsManager::kKnobKey,
+        R"({"android_minutes_displayAd":1,"interstitial_ads":{"on_level":{"seconds":0}}})");
+    BuildAdsObjects();
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnDataReady);
+    world.StepFrames(3);
+    clock().Advance(std::chrono::seconds(5));
+    mediation().ScriptShow(Sdk::Format::Interstitial, {Sdk::Callback::Displayed});
     table().shoe().Stack({K, C9, C8, C7});
     table().dealButtonPressed();
     world.RunFor(2.0);
@@ -409,10 +415,19 @@ TEST_F(BlackjackTableTest, InterstitialHoldsTheBetControlsUntilDismissed) {
     world.RunFor(3.0);
     EXPECT_FALSE(table().controls().deal);
     EXPECT_TRUE(table().IsInvoking("setupBetButtons"));
-    adverts().Dismiss();
+    mediation().Fire({Sdk::Format::Interstitial, Sdk::Callback::Hidden, ""});
     EXPECT_TRUE(table().controls().deal);
-    ASSERT_EQ(adverts().Requests().size(), 1U);
-    EXPECT_EQ(adverts().Requests()[0].placement, "round_finished");
+    EXPECT_EQ(
+        std::count(mediation().Calls().begin(), mediation().Calls().end(), "show interstitial "),
+        1);
+}
+
+TEST_F(BlackjackTableTest, WithoutAnAcceptedInterstitialTheBetControlsComeBackAtOnce) {
+    table().shoe().Stack({K, C9, C8, C7});
+    Play("S");
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "setupBetButtons@10"), 0)
+        << "no advert objects: no interstitial, no 10 s wait";
+    EXPECT_TRUE(table().controls().deal);
 }
 
 TEST_F(BlackjackTableTest, TenthDealFlushesThePlayerRecord) {

@@ -14,6 +14,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerStatsUIDeductibles.h"
 #include "blackjack/BlackjackScenes.h"
+#include "blackjack/PointerTap.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/table/TableServices.h"
 #include "blackjack/view/ResourceManager.h"
@@ -31,7 +32,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
-#include "platform/Adverts.h"
+#include "platform/MediationSdk.h"
 #include "progression/features/FeatureCreeper.h"
 #include "ui/WindowBuilder.h"
 
@@ -48,7 +49,6 @@ protected:
     TableSceneTest() {
         engine::log::SetEcho(false);
         blackjack::ResetServices();
-        adverts_ = platform::Adverts::Install(std::make_unique<platform::DesktopAdverts>());
         BlackjackScenes::Register();
         engine::SceneManager::LoadScene(BlackjackScenes::kTable);
         world.StepFrames(3);
@@ -59,10 +59,7 @@ protected:
         table().OnDataReady();
         world.StepFrames(2);
     }
-    ~TableSceneTest() override {
-        platform::Adverts::Install(std::move(adverts_));
-        engine::log::SetEcho(true);
-    }
+    ~TableSceneTest() override { engine::log::SetEcho(true); }
 
     static Blackjack& table() { return *Blackjack::Instance(); }
     static blackjack::TableScreen& screen() {
@@ -73,22 +70,7 @@ protected:
     }
 
     // A tap at the control's place on screen, as a player's pointer would make it.
-    void Tap(const std::string& path) {
-        world.StepFrames(1);
-        engine::GameObject* holder = Find(path);
-        ASSERT_NE(holder, nullptr) << path;
-        ASSERT_TRUE(holder->ActiveInHierarchy()) << path << " is hidden";
-        engine::GameObject* button = holder->FindChild("Background");
-        ASSERT_NE(button, nullptr) << path;
-        const auto* camera = engine::ui::UICamera::ForObject(*button);
-        ASSERT_NE(camera, nullptr);
-        const auto at = camera->WorldToScreenPoint(engine::ui::Transform::PositionOf(*button));
-        const engine::ui::Vec2 window{at.x,
-                                      static_cast<float>(engine::ui::Screen::height()) - at.y};
-        ASSERT_EQ(engine::ui::UIInput::Raycast(window), button) << path << " is covered";
-        engine::ui::UIInput::Tap(window);
-        world.StepFrames(1);
-    }
+    void Tap(const std::string& path) { TapButton(world, Find(path), path); }
     // Steps until the table waits for the player or has settled the deal.
     void RunUntilDecision() {
         world.RunUntil(
@@ -145,7 +127,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<platform::Adverts> adverts_;
+    platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
 };
 
 TEST_F(TableSceneTest, ThePlayerBetsAndPlaysEveryDecisionWithThePointer) {

@@ -48,8 +48,40 @@ TEST(SlotSimulator, AShortRunGivesItsPinnedReport) {
               "RTP 91.6450% (95% CI 78.5035% to 104.7865%)\n"
               "hit rate 43.1000%\n"
               "free-spin trigger rate 1.4500% (1 in 68.97)\n"
-              "base-game return 69.1400%\n"
+              "base-game return 69.1400% (95% CI 60.5470% to 77.7330%)\n"
               "free-spin return 22.5050%\n");
+}
+
+TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
+    const struct {
+        MachineType machine;
+        const char* figures;
+    } cases[] = {
+        {MachineType::Tessel2,
+         "RTP 105.3700% (95% CI 79.3889% to 131.3511%)\nhit rate 33.1500%\n"
+         "free-spin trigger rate 1.2000% (1 in 83.33)\n"
+         "base-game return 72.7100% (95% CI 58.5626% to 86.8574%)\nfree-spin return 32.6600%\n"},
+        {MachineType::Tessel3,
+         "RTP 112.6690% (95% CI 65.1199% to 160.2181%)\nhit rate 14.8500%\n"
+         "free-spin trigger rate 1.6500% (1 in 60.61)\n"
+         "base-game return 65.5490% (95% CI 34.5375% to 96.5605%)\nfree-spin return 47.1200%\n"},
+        {MachineType::Tessel4,
+         "RTP 109.1300% (95% CI 79.4895% to 138.7705%)\nhit rate 39.2000%\n"
+         "free-spin trigger rate 2.0000% (1 in 50.00)\n"
+         "base-game return 51.3900% (95% CI 43.9369% to 58.8431%)\nfree-spin return 57.7400%\n"},
+        {MachineType::MysteryStacks,
+         "RTP 86.5940% (95% CI 69.2315% to 103.9565%)\nhit rate 28.7000%\n"
+         "free-spin trigger rate 1.0000% (1 in 100.00)\n"
+         "base-game return 75.4490% (95% CI 59.1936% to 91.7044%)\nfree-spin return 11.1450%\n"},
+    };
+    for (const auto& c : cases) {
+        SimulationOptions options = Short(1);
+        options.machine = c.machine;
+        const SimulationResult result = RunSimulation(options);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_NE(result.report.find(c.figures), std::string::npos)
+            << MachineTypeName(c.machine) << "\n" << result.report;
+    }
 }
 
 TEST(SlotSimulator, ThreadedRunsAreReproducibleAndCountEverySpin) {
@@ -71,6 +103,41 @@ TEST(SlotSimulator, BadOptionsAreRefused) {
     SimulationOptions freeBet = Short(1);
     freeBet.bet = 0;
     EXPECT_FALSE(RunSimulation(freeBet).ok);
+    const SimulationResult tooMany = RunSimulation(Short(SimulationOptions::kMostThreads + 1));
+    EXPECT_FALSE(tooMany.ok);
+    EXPECT_NE(tooMany.error.find("threads from 1 to 256"), std::string::npos) << tooMany.error;
+}
+
+TEST(SlotSimulator, NoSpinsGiveNoRates) {
+    SimulationOptions options = Short(1);
+    options.spins = 0;
+    const SimulationResult result = RunSimulation(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_NE(result.report.find("\nRTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\n"
+                                 "base-game return n/a\nfree-spin return n/a\n"),
+              std::string::npos)
+        << result.report;
+}
+
+TEST(SlotSimulator, AnIntervalNeverReachesBelowNothing) {
+    // Two rounds, one returning 10 prices and one nothing: the mean is 5, the half width 9.8.
+    auto total = SlotMachine::CreateMachine(MachineType::Tessel1);
+    total->sampleSpend = Decimal(100);
+    total->sampleMG_Spins = 2;
+    total->sampleMG_Win = Decimal(500);
+    RoundReturns returns;
+    returns.round.Add(10);
+    returns.round.Add(0);
+    returns.base = returns.round;
+    returns.rounds = 2;
+    const std::string summary = SimulationSummary(Short(1), *total, returns);
+    EXPECT_NE(summary.find("RTP 500.0000% (95% CI 0.0000% to 1480.0000%)"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("base-game return 500.0000% (95% CI 0.0000% to 1480.0000%)"),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("free-spin trigger rate 0.0000% (1 in n/a)"), std::string::npos)
+        << summary;
 }
 
 TEST(SlotSimulator, ANewPlayerWithNothingLeftAlwaysWins) {
@@ -98,7 +165,8 @@ TEST(SlotSimulator, RatesStayRightPastTwoBillionPercentPoints) {
     EXPECT_NE(summary.find("\nhit rate 43.5200%\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\nfree-spin trigger rate 1.0000% (1 in 100.00)\n"), std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("\nbase-game return 70.0000%\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nbase-game return 70.0000% (95% CI n/a)\n"), std::string::npos)
+        << summary;
     const std::string report = total->SamplingReport();
     EXPECT_NE(report.find("Sampled 3060000000 Spins"), std::string::npos) << report;
     EXPECT_NE(report.find("hitrate        :  43.52%, every 2.30\n"), std::string::npos) << report;

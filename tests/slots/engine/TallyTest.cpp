@@ -256,7 +256,7 @@ TEST(BaseTally, Ways) {
     EXPECT_EQ(machine->lineCreditValues[0], Decimal(80)) << "2 x 2 x 1 ways of three at 20";
 }
 
-TEST(BaseTally, AMissingPayKeyPaysNothingWithOneLog) {
+TEST(BaseTally, AMissingPayKeyRefusesTheMachineWithOneLog) {
     class NoWildKey : public testing::FixtureMachine {
     public:
         void InitMachineData() override {
@@ -266,11 +266,7 @@ TEST(BaseTally, AMissingPayKeyPaysNothingWithOneLog) {
         }
     };
     engine::log::Capture log;
-    auto machine = Ready<NoWildKey>(1, 25);
-    testing::SetWindow(*machine, MiddleRow({"02", "02", "02", "02", "02"}));
-    machine->Tally();
-    machine->Tally();
-    EXPECT_TRUE(machine->lineCreditValues[0].IsZero());
+    EXPECT_EQ(SlotMachine::Make<NoWildKey>(), nullptr);
     EXPECT_EQ(log.Count(engine::log::Level::Error), 1u);
 }
 

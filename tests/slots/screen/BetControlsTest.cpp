@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIPopupList.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/MachineScreenTestSupport.h"
+#include "ui/WindowBuilder.h"
 
 namespace zentorra {
 namespace {
 
 using engine::Decimal;
+using engine::GameObject;
 
 class BetControlsTest : public testing::MachineScreenFixture {
 protected:
@@ -61,10 +64,10 @@ TEST_F(BetControlsTest, PlusAndMinusWalkTheLadderAndWrapAtItsEnds) {
         } else {
             hud().BetMinusButton();
         }
-        EXPECT_EQ(slots().betLevelSelection, Decimal(c.to)) << c.ladder.size() << " rungs from " << c.from;
+        EXPECT_EQ(slots().betLevelSelection, Decimal(c.to))
+            << c.ladder.size() << " rungs from " << c.from;
         EXPECT_EQ(posts->betChanges, changes + 1);
-        EXPECT_EQ(Text(hud().betTotal),
-                  machine().PlayPriceForBetLevel(c.to).Format("#,##0"));
+        EXPECT_EQ(Text(hud().betTotal), machine().PlayPriceForBetLevel(c.to).Format("#,##0"));
     }
 }
 
@@ -120,7 +123,8 @@ TEST_F(BetControlsTest, OnlyANewPlayersFirstMaxBetIsTracked) {
         hud().OnMaxBetPress();
         hud().OnMaxBetPress();
         const std::vector<std::string> expected =
-            isNew ? std::vector<std::string>{R"(Max Bet {"Count":"1"})"} : std::vector<std::string>{};
+            isNew ? std::vector<std::string>{R"(Max Bet {"Count":"1"})"}
+                  : std::vector<std::string>{};
         EXPECT_EQ(tracker->events, expected) << (isNew ? "new" : "returning");
         EXPECT_FALSE(hud().firstMaxBetEver);
     }
@@ -182,7 +186,12 @@ TEST_F(BetControlsTest, WhatStopsAutoSpinAndWhatDoesNot) {
                                                                    notification::OnStoreOpened);
          },
          true},
-        {"pause", [this] { world.Pause(true); world.Pause(false); }, true},
+        {"pause",
+         [this] {
+             world.Pause(true);
+             world.Pause(false);
+         },
+         true},
         {"out of credits",
          [] {
              NotificationCenter::DefaultCenter()->PostNotification(nullptr,
@@ -202,6 +211,56 @@ TEST_F(BetControlsTest, WhatStopsAutoSpinAndWhatDoesNot) {
         EXPECT_EQ(posts->autoSpinEnds, ends + (c.stops ? 1 : 0)) << c.what;
         slots().state &= ~SlotsEngine::AUTOSPIN;
     }
+}
+
+// Through the pointer, as a player does: the list opens on the ladder's rungs, a rung applies.
+TEST_F(BetControlsTest, TappingTheBetListOpensTheRungsAndTappingOneAppliesIt) {
+    BetPopupList& list = *BetPopupList::Instance();
+    engine::ui::UIPopupList& popup = *list.betPopupList();
+    engine::ui::UIInput::Tap(testing::WindowPointOf(popup.gameObject()));
+    ASSERT_TRUE(popup.isOpen());
+    EXPECT_EQ(popup.items, list.MakeBetList()) << "the items were rebuilt before it opened";
+    const std::vector<engine::ui::UILabel*> items = popup.ItemLabels();
+    ASSERT_GE(items.size(), 2u);
+    engine::ui::UIInput::Tap(testing::WindowPointOf(items[1]->gameObject()));
+    EXPECT_EQ(slots().betLevelSelection, BrevantoConstants::getBet(1));
+    EXPECT_EQ(list.betPopupLabel->text(), BrevantoConstants::getBet(1).Format("#,##0"));
+}
+
+TEST_F(BetControlsTest, ThePriceLabelShowsTheTopPriceAndTheLinesLabelTheLines) {
+    struct Case {
+        const char* priceToDisplay;
+        bool abbreviate;
+        const char* text;
+        bool logged;
+    };
+    // The ladder follows the credits: set them so the top play price is a round figure.
+    App::Player()->SetCredits(1000000);
+    BrevantoConstants::recalcPercentageBets();
+    const Decimal top = machine().PlayPriceForBetLevel(
+        BrevantoConstants::getBet(BrevantoConstants::getBetCount() - 1));
+    const std::string full = top.Format("#,##0");
+    const std::string hundredth = (top / Decimal(100)).Format("#,##0");
+    for (const Case& c :
+         {Case{GamePriceLabel::kDefaultPrice, false, full.c_str(), false},
+          Case{GamePriceLabel::kPreHighRollerPrice, false, hundredth.c_str(), false},
+          Case{"Tomorrow's Price", false, "0", true}}) {
+        GameObject& object = windows::AddChild(*engine::Find("MachineScreen"), "Price");
+        object.SetActive(false);
+        auto& label = object.AddComponent<engine::ui::UILabel>();
+        auto& price = object.AddComponent<GamePriceLabel>();
+        price.priceToDisplay = c.priceToDisplay;
+        price.abbreviate = c.abbreviate;
+        engine::log::Capture log;
+        object.SetActive(true);
+        EXPECT_EQ(label.text(), c.text) << c.priceToDisplay;
+        EXPECT_EQ(log.Contains("not implemented in GamePriceLabel"), c.logged);
+        engine::Destroy(object);
+    }
+    auto& lines = windows::AddLabel(*engine::Find("MachineScreen"), "Lines", {}, 20);
+    lines.gameObject().AddComponent<MachineLinesLabel>();
+    world.StepFrames(1);
+    EXPECT_EQ(lines.text(), std::to_string(machine().numberOfLines()));
 }
 
 }  // namespace

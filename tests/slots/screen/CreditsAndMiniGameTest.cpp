@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/engine/BrevantoGame.h"
+#include "slots/screen/FullScreenView.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/StandInFeatures.h"
@@ -94,8 +95,8 @@ TEST_F(CreditsAndMiniGameTest, TheLowCreditsPromptShowsAtTheThresholdAboveLevelS
         int credits;
         bool shown;
     };
-    for (const Case c : {Case{8, 5000, true}, Case{8, 5001, false}, Case{7, 100, false},
-                         Case{20, 0, true}}) {
+    for (const Case c :
+         {Case{8, 5000, true}, Case{8, 5001, false}, Case{7, 100, false}, Case{20, 0, true}}) {
         hud().lowCreditsSlideDownPrompt->SetActive(false);
         App::Player()->level = c.level;
         App::Player()->SetCredits(c.credits);
@@ -156,7 +157,8 @@ TEST_F(CreditsAndMiniGameTest, ASpinIsPaidOnlyAfterItsMiniGameEvenWhenItsWindowW
     EXPECT_GT(machine().finalCreditPayout, Decimal()) << "the mini-game symbols pay";
 
     const Decimal paid = App::Player()->credits();
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnMiniGameComplete);
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr,
+                                                          notification::OnMiniGameComplete);
     world.RunFor(2);
     EXPECT_EQ(App::Player()->credits(), paid) << "a second post does nothing";
     EXPECT_FALSE(BrevantoGame::playing_miniGame);
@@ -184,6 +186,46 @@ TEST_F(CreditsAndMiniGameTest, AnUnregisteredMiniGameEndsAtOnce) {
     EXPECT_FALSE(BrevantoGame::playing_miniGame);
     EXPECT_TRUE(log.Contains("MiniGame_Nowhere"));
     EXPECT_TRUE(world.RunUntil([this] { return !slots().HasState(SlotsEngine::SPINNING); }, 60));
+}
+
+TEST_F(CreditsAndMiniGameTest, AMiniGamePlayedOutsideASpinPaysItsValueAfterItEnds) {
+    machine().minigameCreditValue = Decimal(777);
+    const Decimal before = App::Player()->credits();
+    hud().PlayMiniGame(Decimal(), true);
+    ASSERT_TRUE(world.RunUntil([this] { return posts->miniGameEnds == 1; }, 60 * 8));
+    EXPECT_EQ(App::Player()->credits(), before + Decimal(777)) << "its display follows 1.3 s later";
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr,
+                                                          notification::OnMiniGameComplete);
+    EXPECT_EQ(App::Player()->credits(), before + Decimal(777)) << "paid once";
+    EXPECT_FALSE(hud().playingMinigameOutsideSpin);
+}
+
+TEST_F(CreditsAndMiniGameTest, AMiniGameBeforeFreeSpinsKeepsTheControlsHidden) {
+    machine().InsertToken(SpinType::FREESPIN, 1, 3);
+    const float shown = hud().hideSpinControlsTweens[1]->tween->tweenFactor();
+    ASSERT_EQ(shown, 1.0f);
+    hud().PlayMiniGame(Decimal(), false);
+    ASSERT_TRUE(world.RunUntil([this] { return posts->miniGameEnds == 1; }, 60 * 8));
+    world.RunFor(0.5);
+    EXPECT_FALSE(hud().playingMinigameMusic) << "no mini-game music before free spins";
+    EXPECT_EQ(hud().hideSpinControlsTweens[1]->tween->tweenFactor(), 0.0f)
+        << "the free spins follow";
+    machine().ClearTokens();
+}
+
+TEST_F(CreditsAndMiniGameTest, ASpinCompleteObjectHidesWhenTheSpinEnds) {
+    auto& waiting = world.Spawn<WaitForSpinComplete>("Waiting");
+    world.StepFrames(1);
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnSpinEnded);
+    EXPECT_FALSE(waiting.gameObject().ActiveSelf());
+}
+
+TEST_F(CreditsAndMiniGameTest, MiniGameAttributesAreFoundByTheirExactName) {
+    const MinigameHolder holder;
+    EXPECT_EQ(holder.GetAttributeFromName("Stairway"), &holder.Stairway);
+    EXPECT_EQ(holder.GetAttributeFromName("Luck"), &holder.Luck);
+    EXPECT_EQ(holder.GetAttributeFromName("stairway"), nullptr);
+    EXPECT_EQ(holder.GetAttributeFromName("Bingo"), nullptr);
 }
 
 TEST_F(CreditsAndMiniGameTest, AHaltDestroyedWhileEnabledDropsOnlyItsOwnHold) {

@@ -20,9 +20,7 @@ protected:
     FullScreenManager& view() { return *engine::FindObjectOfType<FullScreenManager>(); }
     GameObject& Screen() { return *engine::Find("MachineScreen"); }
     // Where the spin controls' motion stands: 1 shown, 0 hidden.
-    float SpinControlsShown() {
-        return hud().hideSpinControlsTweens[1]->tween->tweenFactor();
-    }
+    float SpinControlsShown() { return hud().hideSpinControlsTweens[1]->tween->tweenFactor(); }
 };
 
 TEST_F(FullScreenViewTest, TheHelpToggleEntersWithTheHelpAndLeavesWithout) {
@@ -43,7 +41,8 @@ TEST_F(FullScreenViewTest, TheHelpToggleEntersWithTheHelpAndLeavesWithout) {
     EXPECT_EQ(SpinControlsShown(), 1.0f);
 
     view().GoFullScreen(true, false);
-    EXPECT_FALSE(view().fullScreenHelpRoot->ActiveSelf()) << "a game taking the reels shows no help";
+    EXPECT_FALSE(view().fullScreenHelpRoot->ActiveSelf())
+        << "a game taking the reels shows no help";
     view().GoFullScreen(false, false);
 }
 

@@ -26,7 +26,7 @@ protected:
         App::Player()->level = 8;  // the prompt is for players above level 7
         // The threshold needs a bet ladder, which the machine in play sets.
         SlotsEngine::Instance()->SetMachine(MachineType::Tessel1, 1);
-        world.RunFor(2.1);         // the close asked for by the display's own start has run
+        world.RunFor(2.1);  // the close asked for by the display's own start has run
         prompt->SetActive(true);
     }
 

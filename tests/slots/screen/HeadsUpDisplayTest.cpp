@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Lifetime.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISlider.h"
@@ -127,6 +129,45 @@ TEST_F(HeadsUpDisplayTest, TheReelGlowSwitchesOnceAndOnlyGlowingMachinesGlowForA
     EXPECT_FALSE(sparks.isPlaying());
 }
 
+TEST_F(HeadsUpDisplayTest, BonusSpinModeLastsUntilTheLastBonusSpinEnds) {
+    GameObject& hidden = windows::AddChild(Screen(), "HiddenDuringBonus");
+    hud().hideDuringBonusSpins = {engine::Ref<GameObject>(&hidden)};
+    machine().InsertToken(SpinType::BONUS, 1, 2);
+    hud().BonusSpinMode(true, 0);
+    world.StepFrames(2);
+    EXPECT_TRUE(hud().bonusSpinCount->ActiveSelf());
+    EXPECT_FALSE(hidden.ActiveSelf());
+    EXPECT_EQ(hud().bonusSpinsRemainingLabel->text(), "2");
+    machine().spinType = SpinType::BONUS;
+    machine().ClearTokens();
+    machine().InsertToken(SpinType::BONUS, 1, 1);
+    Post(notification::OnSpinStarted);
+    EXPECT_EQ(hud().bonusSpinsRemainingLabel->text(), "1");
+    Post(notification::OnSpinEnded);
+    world.StepFrames(2);
+    EXPECT_TRUE(hud().bonusSpinCount->ActiveSelf()) << "one is left";
+    machine().ClearTokens();
+    Post(notification::OnSpinEnded);
+    world.StepFrames(2);
+    EXPECT_FALSE(hud().bonusSpinCount->ActiveSelf()) << "the last one has ended";
+    EXPECT_TRUE(hidden.ActiveSelf());
+    machine().spinType = SpinType::NORMAL;
+}
+
+TEST_F(HeadsUpDisplayTest, ThePowerSpinPanelClosesOnItsCloseButtonAndActivatesNothing) {
+    slots().power_up_charge = 100;
+    hud().UpdatePowerUp();
+    GameObject& panel = *hud().powerUpActivate;
+    ASSERT_TRUE(panel.ActiveSelf());
+    engine::ui::UIButton* close =
+        panel.FindChild("Close")->GetComponentInChildren<engine::ui::UIButton>();
+    ASSERT_NE(close, nullptr);
+    close->onClick();
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_FALSE(slots().power_up_active);
+    slots().power_up_charge = 0;
+}
+
 TEST_F(HeadsUpDisplayTest, TheEntryFlagLastsSixTenthsOfASecondAfterTheReelsAreReady) {
     Post(notification::OnReelsInitialized);
     EXPECT_TRUE(hud().firstEntryToGame);
@@ -141,6 +182,19 @@ TEST_F(HeadsUpDisplayTest, QuittingSavesThePlayerFirst) {
     ASSERT_NE(prefs().GetString("player_credits"), "4242") << "not saved yet";
     hud().OnQuitGamePressed();
     EXPECT_EQ(prefs().GetString("player_credits"), "4242");
+}
+
+using HeadsUpDisplayWakeTest = testing::MachineScreenFixture;
+
+TEST_F(HeadsUpDisplayWakeTest, SoundSwitchedOffSilencesTheMachine) {
+    for (const bool enabled : {true, false}) {
+        engine::audio::SoundManager::Instance().SetListenerVolume(1);
+        prefs().SetInt(GameControlUI::kAudioPlaybackKey, enabled ? 1 : 0);
+        auto& hudObject = world.Spawn<GameControlUI>("GameControlUI");
+        EXPECT_EQ(engine::audio::SoundManager::Instance().listenerVolume(), enabled ? 1.0f : 0.0f);
+        engine::Destroy(hudObject.gameObject());
+        world.StepFrames(1);
+    }
 }
 
 }  // namespace

@@ -16,13 +16,11 @@ using engine::GameObject;
 class MachineBoundWidgetsTest : public testing::MachineScreenFixture {
 protected:
     MachineBoundWidgetsTest() {
-        level.levelName = "Tessel1";
         level.buttons = {0.2f, 0.4f, 0.6f, 1};
         level.background = {0.1f, 0.1f, 0.1f, 0.5f};
         level.reelsBG = {0.3f, 0.3f, 0.3f, 1};
         level.machineLevelColor = {1, 1, 0, 1};
         level.spinButtonColor = {0, 0.5f, 0, 1};
-        SetCurrentLevelSource({[this] { return &level; }, [] { return true; }, {}});
         UseTessel1();
         BuildScreen();
     }
@@ -30,8 +28,6 @@ protected:
     void Post(NotificationName name) {
         NotificationCenter::DefaultCenter()->PostNotification(nullptr, name);
     }
-
-    CurrentLevelInfo level;
 };
 
 TEST_F(MachineBoundWidgetsTest, ColoursComeFromTheMachinesDefinition) {
@@ -71,9 +67,10 @@ TEST_F(MachineBoundWidgetsTest, LabelsShowTheRunningMachinesVariables) {
         Variable variable;
         const char* text;
     };
-    for (const Case& c : {Case{Variable::LastWin, "12,345.00"}, Case{Variable::FreeSpinsRemaining, "3"},
-                          Case{Variable::CreditWinningsMult, "X3"},
-                          Case{Variable::ZarovoduTotalFreespinPayout, "unchanged"}}) {
+    for (const Case& c :
+         {Case{Variable::LastWin, "12,345.00"}, Case{Variable::FreeSpinsRemaining, "3"},
+          Case{Variable::CreditWinningsMult, "X3"},
+          Case{Variable::ZarovoduTotalFreespinPayout, "unchanged"}}) {
         auto& label = windows::AddLabel(Screen(), "Variable", {}, 20);
         label.SetText("unchanged");
         label.gameObject().AddComponent<SetLabelToMachineVariable>().machineVariable = c.variable;
@@ -111,8 +108,9 @@ TEST_F(MachineBoundWidgetsTest, TheBackgroundOfTheMachinesSetShowsIgnoringCase) 
         bool ocean;
         bool generic;
     };
-    for (const Case& c : {Case{"bg_pillar", true, false, false}, Case{"BG_PILLAR", true, false, false},
-                          Case{"bg_none", false, false, true}}) {
+    for (const Case& c :
+         {Case{"bg_pillar", true, false, false}, Case{"BG_PILLAR", true, false, false},
+          Case{"bg_none", false, false, true}}) {
         level.backgroundSetName = c.set;
         GameObject& backgrounds = windows::AddChild(Screen(), "Backgrounds");
         backgrounds.SetActive(false);
@@ -128,7 +126,8 @@ TEST_F(MachineBoundWidgetsTest, TheBackgroundOfTheMachinesSetShowsIgnoringCase) 
         EXPECT_EQ(pillar.ActiveSelf(), c.pillar) << c.set;
         EXPECT_EQ(ocean.ActiveSelf(), c.ocean) << c.set;
         EXPECT_EQ(generic.ActiveSelf(), c.generic) << c.set;
-        EXPECT_EQ(log.Contains("Did not find LevelManager.CurrentLevel.backgroundSetName"), c.generic);
+        EXPECT_EQ(log.Contains("Did not find LevelManager.CurrentLevel.backgroundSetName"),
+                  c.generic);
         engine::Destroy(backgrounds);
         engine::Destroy(generic);
     }

@@ -14,12 +14,16 @@
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/Find.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UICamera.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/SlotsGameScene.h"
+#include "ui/CurrentLevel.h"
 
 namespace zentorra::testing {
 
@@ -46,6 +50,15 @@ private:
     void MiniGameEnded() { ++miniGameEnds; }
 };
 
+// The window pixel (from the top left) under the centre of an object.
+inline engine::ui::Vec2 WindowPointOf(const engine::GameObject& object) {
+    const engine::ui::Vec3 world = engine::ui::Transform::PositionOf(object);
+    const engine::ui::UICamera* camera = engine::ui::UICamera::ForObject(object);
+    if (camera == nullptr) return {};
+    const engine::ui::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, static_cast<float>(engine::ui::Screen::height()) - screen.y};
+}
+
 class MachineScreenFixture : public AppFixture {
 protected:
     MachineScreenFixture() {
@@ -55,10 +68,16 @@ protected:
         App::Player()->SetCredits(1000000);
         App::Player()->level = 20;
         TrackerManager::Instance().addTracker(tracker);
+        level.levelName = "Tessel1";
+        level.machineType = static_cast<std::int32_t>(MachineType::Tessel1);
+        SetCurrentLevelSource({[this] { return &level; }, [] { return true; }, {}});
         posts = &world.Spawn<PostCounter>("Posts");
         engine::DontDestroyOnLoad(posts->gameObject());
     }
-    ~MachineScreenFixture() override { TrackerManager::Instance().removeTracker(tracker); }
+    ~MachineScreenFixture() override {
+        SetCurrentLevelSource({});  // the world outlives this fixture's level
+        TrackerManager::Instance().removeTracker(tracker);
+    }
 
     // The screen over the machine in play; it has started when this returns.
     void BuildScreen() {
@@ -73,6 +92,8 @@ protected:
     ButtonAutoSpin& autoSpin() { return *engine::FindObjectOfType<ButtonAutoSpin>(); }
     ReelsManager& reels() { return *ReelsManager::Instance(); }
 
+    // The machine's definition, as the lobby's level manager gives it.
+    CurrentLevelInfo level;
     PostCounter* posts = nullptr;
     std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>(
         std::vector<std::string>{"Max Bet", "Bet amount changed", "+/ Button Clicked 100",

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIInput.h"
 #include "slots/screen/HoldForAutoButton.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/SpinButton.h"
@@ -96,6 +97,39 @@ TEST_F(SpinControlsTest, HoldingTwoSecondsStartsAutoSpinOnceBeforeTheReleaseWhic
     EXPECT_TRUE(autoSpin().autoSpinActive);
     engine::Time::SetTimeScale(1);
     autoSpin().CancelAutoSpin();
+}
+
+// Through the pointer: a tap spins; a finger held on the button starts auto-spin, and its
+// release neither spins again nor stops the reels.
+TEST_F(SpinControlsTest, ThePointerTapsToSpinAndHoldsForAutoSpin) {
+    const engine::ui::Vec2 at = testing::WindowPointOf(spinButton().gameObject());
+    const int plays = App::Player()->LifetimePlays();
+    engine::ui::UIInput::Tap(at);
+    EXPECT_EQ(App::Player()->LifetimePlays(), plays + 1);
+    world.RunUntil([this] { return reels().GetSpinState() == State::Idle; }, 600);
+    world.RunFor(0.5);
+
+    engine::ui::UIInput::PointerDown(at);
+    world.StepFrames(121);
+    EXPECT_TRUE(autoSpin().autoSpinActive);
+    const int started = App::Player()->LifetimePlays();
+    EXPECT_EQ(started, plays + 2) << "auto-spin asked for its first spin";
+    engine::ui::UIInput::PointerUp(at);
+    EXPECT_EQ(App::Player()->LifetimePlays(), started);
+    EXPECT_NE(reels().GetSpinState(), State::Idle) << "the release did not stop the reels";
+    autoSpin().CancelAutoSpin();
+}
+
+TEST_F(SpinControlsTest, TheBetButtonsRestWhileTheReelsTurn) {
+    engine::ui::UIButton& plus =
+        *engine::Find("BetPlus")->FindChild("Background")->GetComponent<engine::ui::UIButton>();
+    EXPECT_TRUE(plus.isEnabled());
+    spinButton().OnClick();
+    world.StepFrames(2);
+    EXPECT_FALSE(plus.isEnabled());
+    world.RunUntil([this] { return reels().GetSpinState() == State::Idle; }, 600);
+    world.RunFor(0.5);
+    EXPECT_TRUE(plus.isEnabled());
 }
 
 TEST_F(SpinControlsTest, TheCheckboxTogglesAutoSpinAndComesOnASecondAfterTheStart) {

@@ -7,9 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIGrid.h"
-#include "ui/CurrentLevel.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/SpinStateBehaviours.h"
+#include "ui/CurrentLevel.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {
@@ -20,7 +20,6 @@ using engine::GameObject;
 class SpinStateBehavioursTest : public testing::MachineScreenFixture {
 protected:
     SpinStateBehavioursTest() {
-        SetCurrentLevelSource({[this] { return &level; }, [] { return true; }, {}});
         UseTessel1();
         BuildScreen();
     }
@@ -41,8 +40,6 @@ protected:
         return button;
     }
     void UseMachineType(MachineType type) { level.machineType = static_cast<std::int32_t>(type); }
-
-    CurrentLevelInfo level;
 };
 
 TEST_F(SpinStateBehavioursTest, ButtonsFollowTheirSettingsOverTheNotificationsAndTheState) {
@@ -164,8 +161,9 @@ TEST_F(SpinStateBehavioursTest, MachineTypeBehavioursHideOnTheirTypes) {
         bool gameModeHides;  // default settings: Tumble only
         bool reelSetsHides;  // default settings: ReelsOne only
     };
-    for (const Case c : {Case{MachineType::Tumble, true, false}, Case{MachineType::ReelsOne, false, true},
-                         Case{MachineType::Tessel1, false, false}}) {
+    for (const Case c :
+         {Case{MachineType::Tumble, true, false}, Case{MachineType::ReelsOne, false, true},
+          Case{MachineType::Tessel1, false, false}}) {
         UseMachineType(c.type);
         GameObject& holder = GameObject::Create("Holder");
         auto& grid = holder.AddComponent<engine::ui::UIGrid>();

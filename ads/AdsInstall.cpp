@@ -1,0 +1,66 @@
+#include "ads/AdsInstall.h"
+
+#include "ads/AdsComponent.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsUIController.h"
+#include "ads/ApplovinMaxPlugin.h"
+#include "ads/DeeplinkComponent.h"
+#include "ads/HelpshiftPlugin.h"
+#include "ads/InterstitialAdsManager.h"
+#include "ads/NativeCallbacks.h"
+#include "ads/RatingsFlow.h"
+#include "ads/RemoveAds.h"
+#include "ads/RewardedVideoController.h"
+#include "ads/ScheduleNotificationManager.h"
+#include "ads/SupportButtons.h"
+#include "app/App.h"
+#include "app/player/AdsWrapper.h"
+#include "app/tracking/TrackingComponent.h"
+#include "progression/features/FeatureLocker.h"
+#include "store/StoreServices.h"
+
+namespace zentorra {
+
+void InstallAdsHooks() {
+    AdsWrapperHooks::Current().adsFeatureUnlocked = [] {
+        const FeatureLocker* locker = FeatureLocker::Instance();
+        const LockedFeature* feature =
+            locker != nullptr ? locker->GetFeatureFromName("ADS") : nullptr;
+        return FeatureLocker::PlayerLevel() >= (feature != nullptr ? feature->unlockLevel : 1);
+    };
+}
+
+void InstallAds() {
+    InstallAdsHooks();
+    App::InstallComponent(MakeAppComponent<AdsComponent>());
+    TrackingComponent::SetSupportStarter(&HelpshiftPlugin::Init);
+    App::InstallComponent(MakeAppComponent<LocalNotificationsComponent>());
+    App::InstallComponent(MakeAppComponent<NativeLeaderboardsComponent>());
+    App::InstallComponent(MakeAppComponent<GooglePlayServicesComponent>());
+    App::InstallComponent(MakeAppComponent<DeeplinkComponent>());
+    RegisterWatchVideoPopup();
+    RegisterRatingsFlowWindow();
+    StoreServices& store = StoreServices::Current();
+    store.removeAds = &RemoveAdsPurchasedHandler::HandlePurchase;
+    store.offerCreditsVideo = [] {
+        RewardedVideoController* videos = RewardedVideoController::Instance();
+        if (videos == nullptr || !videos->VideoReady()) return false;
+        videos->OpenWatchVideoPopup({RewardedVideoRewardType::coins, PowerupRewardType::none,
+                                     VideoAdEntryPoint::rewarded_popup_credit_ooc});
+        return true;
+    };
+    store.showOutOfCreditsInterstitial = [] {
+        return InterstitialAdsManager::ShowInterstitial(InterstitialContext::OnOutOfCredits);
+    };
+}
+
+void BuildAdsObjects() {
+    AdsManager::MakeStandard();
+    ApplovinMaxPlugin::MakeStandard();
+    RewardedVideoController::MakeStandard();
+    InterstitialAdsManager::MakeStandard();
+    AdsUIController::MakeStandard();
+    NativeCallbacks::MakeStandard();
+}
+
+}  // namespace zentorra

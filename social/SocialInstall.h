@@ -1,0 +1,9 @@
+#pragma once
+// Installs the social features into the app: their components, the clubs scene, the club
+// points' steps of the purchase chain and the club counts of the UI bindings.
+
+namespace zentorra {
+
+void InstallSocial();
+
+}  // namespace zentorra

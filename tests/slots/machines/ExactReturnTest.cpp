@@ -1,0 +1,181 @@
+// Each machine's base-game return and free-spin trigger rate worked out exactly from its tables,
+// and a seeded simulation of it lying within its 95% interval of both.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "slots/SlotTestSupport.h"
+#include "slots/machines/MachineOdds.h"
+#include "slots/machines/MysteryStacksSlotMachine.h"
+#include "slots/machines/Tessel1SlotMachine.h"
+#include "slots/machines/Tessel3SlotMachine.h"
+
+namespace zentorra {
+namespace {
+
+using testing::LineRule;
+using testing::LineRun;
+using testing::Shares;
+
+#ifdef BREVANTO_SANITIZED
+constexpr std::int64_t kSpins = 100'000;
+#else
+constexpr std::int64_t kSpins = 1'500'000;
+#endif
+// One seed for every machine: each check is a 95% one, which a seed misses one time in twenty.
+constexpr std::uint64_t kSeed = 2;
+
+// The strips of reel set 0.
+std::vector<std::vector<std::string>> BaseStrips(const SlotMachine& machine) {
+    return {machine.reelsData.begin(), machine.reelsData.begin() + machine.numberOfReels};
+}
+
+// The simulation's base-game return lies within its interval of the exact one, and its trigger
+// rate within the binomial 95% interval of the exact chance.
+void ExpectSimulationAgrees(MachineType type, double baseReturn, double trigger) {
+    const testing::SimulatedFigures simulated = testing::Simulate(type, kSpins, kSeed);
+    const std::string name = MachineTypeName(type);
+    EXPECT_LE(simulated.baseLow, baseReturn) << name;
+    EXPECT_GE(simulated.baseHigh, baseReturn) << name;
+    const double halfWidth =
+        1.96 * std::sqrt(trigger * (1 - trigger) / static_cast<double>(simulated.spins));
+    EXPECT_NEAR(simulated.triggerRate, trigger, halfWidth) << name;
+}
+
+// A run from reel 0 on which wilds carry any symbol; `wilds` counts every wild of the run, or
+// only those leading it.
+std::function<bool(LineRun&, const std::string&)> RunStep(bool leadingWildsOnly) {
+    return [leadingWildsOnly](LineRun& run, const std::string& code) {
+        if (code == "wi") {
+            if (!leadingWildsOnly || run.wilds == run.cells) ++run.wilds;
+        } else if (testing::IsNumber(code) && (code == run.symbol || run.symbol == "wi")) {
+            run.symbol = code;
+        } else {
+            return false;
+        }
+        ++run.cells;
+        return true;
+    };
+}
+
+// The pay of `count` of a kind of a key, in line bets.
+double PayOf(const testing::PayTable& pays, const std::string& key, int count) {
+    return count < 2 ? 0.0 : pays.at(key)[static_cast<std::size_t>(count - 2)];
+}
+
+// Tessel1's line rule on its tables: a run pays its symbol's row.
+LineRule TesselLines(const testing::PayTable& pays) {
+    return {RunStep(false), [&pays](const LineRun& run) { return PayOf(pays, run.symbol, run.cells); }};
+}
+
+TEST(ExactReturn, Tessel1) {
+    auto machine = SlotMachine::CreateMachine(MachineType::Tessel1);
+    std::vector<Shares> reels;
+    for (const auto& strip : BaseStrips(*machine)) reels.push_back(testing::RowShares(strip));
+    // Every row of a reel shows the same shares, so every line pays the same on average.
+    const double line = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    const double baseReturn = 30 * line / 50;
+    const double trigger = testing::ChanceOfAtLeast(BaseStrips(*machine), 3, "bo", 3);
+    EXPECT_NEAR(baseReturn, 0.7103, 0.00005);
+    EXPECT_NEAR(trigger, 0.01, 1e-12) << "12/60 x 12/60 x 15/60";
+    ExpectSimulationAgrees(MachineType::Tessel1, baseReturn, trigger);
+}
+
+TEST(ExactReturn, Tessel2AndTessel4) {
+    const struct {
+        MachineType type;
+        double baseReturn;
+        double trigger;
+    } machines[] = {{MachineType::Tessel2, 0.6528, 1.0 / 80}, {MachineType::Tessel4, 0.5787, 1.0 / 64}};
+    for (const auto& m : machines) {
+        auto machine = SlotMachine::CreateMachine(m.type);
+        const double baseReturn =
+            testing::WaysExpectation(BaseStrips(*machine), machine->numberOfRows,
+                                     machine->payoutData) /
+            50;
+        const double trigger =
+            testing::ChanceOfAtLeast(BaseStrips(*machine), machine->numberOfRows, "bo", 3);
+        EXPECT_NEAR(baseReturn, m.baseReturn, 0.00005) << MachineTypeName(m.type);
+        EXPECT_NEAR(trigger, m.trigger, 1e-12) << MachineTypeName(m.type);
+        ExpectSimulationAgrees(m.type, baseReturn, trigger);
+    }
+}
+
+TEST(ExactReturn, Tessel3OverTheTenThousandCombinations) {
+    auto machine = SlotMachine::Make<Tessel3SlotMachine>();
+    machine->spinType = SpinType::NORMAL;
+    machine->spinBetLevel = 1;
+    machine->spinLineLevel = 27;
+    const auto weights = machine->stopWeightsLow;
+    const double total = Tessel3SlotMachine::kTableTotals[0];
+    double paid = 0, trigger = 0;
+    for (std::int32_t i = 0; i < Tessel3SlotMachine::kCombinations; ++i) {
+        const std::int32_t stops[3] = {i / 500, i % 500 / 20, i % 20};
+        for (int reel = 0; reel < 3; ++reel) {
+            const auto& strip = machine->reelsData[static_cast<std::size_t>(reel)];
+            for (int row = 0; row < 3; ++row) {
+                machine->SetSymbol(reel, row,
+                                   strip[static_cast<std::size_t>(stops[reel] + row) % strip.size()]);
+            }
+        }
+        machine->Tally();
+        machine->SetFinalPayout();
+        const double chance = weights[static_cast<std::size_t>(i)] / total;
+        paid += chance * machine->finalCreditPayout.ToDouble();
+        if (machine->freespinsGained > 0) trigger += chance;
+    }
+    const double baseReturn = paid / 50;
+    EXPECT_GE(baseReturn, 0.62);
+    EXPECT_LE(baseReturn, 0.65);
+    EXPECT_NEAR(trigger, 27 * 492.5 / total, 27 * 0.5 / total) << "27 combinations of 492 or 493";
+    ExpectSimulationAgrees(MachineType::Tessel3, baseReturn, trigger);
+}
+
+TEST(ExactReturn, MysteryStacksOverEveryKey) {
+    auto machine = SlotMachine::Make<MysteryStacksSlotMachine>();
+    const auto& pays = machine->payoutData;
+    // The better of the leading wilds and the line's run; wilds past the first other symbol
+    // carry the run but no longer count as leading.
+    const LineRule rule = {RunStep(true), [&pays](const LineRun& run) {
+                               return std::max(PayOf(pays, "wi", run.wilds),
+                                               PayOf(pays, run.symbol, run.cells));
+                           }};
+    const RandomSet& roller = machine->mysterySymbolRoller;
+    const double total = roller.totalItemWeight();
+    // Every key in turn, as the roller draws them: draw d gives the key whose running sum first
+    // passes d.
+    double baseReturn = 0;
+    std::int32_t previous = 0;
+    for (std::int32_t draw = 0; draw < roller.totalItemWeight(); ++draw) {
+        const std::int32_t key = machine->KeyOf(false, draw);
+        if (key == previous) continue;
+        previous = key;
+        std::int32_t weight = 0;
+        for (std::int32_t d = draw; d < roller.totalItemWeight() && machine->KeyOf(false, d) == key; ++d)
+            ++weight;
+        const MysteryStacksSlotMachine::MysteryKey decoded = MysteryStacksSlotMachine::DecodeKey(key);
+        std::vector<Shares> reels;
+        for (int reel = 0; reel < 5; ++reel) {
+            const std::string& mystery = machine->mysterySymbolTable[static_cast<std::size_t>(
+                reel == decoded.exceptionReel ? decoded.exceptionSymbol : decoded.symbol)];
+            Shares shares;
+            for (const auto& [code, share] : testing::RowShares(machine->reelsData[static_cast<std::size_t>(reel)]))
+                shares[code == "ms" ? mystery : code] += share;
+            reels.push_back(shares);
+        }
+        // 50 lines at a line bet, for a price of 50 line bets.
+        baseReturn += weight / total * testing::LineExpectation(reels, rule);
+    }
+    const double trigger = testing::ChanceOfAtLeast(BaseStrips(*machine), 4, "bo", 3);
+    EXPECT_NEAR(baseReturn, 0.7570, 0.00005);
+    EXPECT_NEAR(1 / trigger, 102.48, 0.005);
+    ExpectSimulationAgrees(MachineType::MysteryStacks, baseReturn, trigger);
+}
+
+}  // namespace
+}  // namespace zentorra

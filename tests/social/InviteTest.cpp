@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppTestSupport.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/net/Reachability.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "social/InviteCallbacks.h"
+#include "social/SocialReceipt.h"
+
+namespace zentorra {
+namespace {
+
+class InviteTest : public testing::AppFixture {
+protected:
+    InviteTest() {
+        engine::SceneManager::RegisterScene("Invites", [] { testing::BuildScoredApp<App>(); });
+        engine::SceneManager::LoadScene("Invites");
+        world.StepFrames(1);
+        auto& object = engine::GameObject::Create("Receipt");
+        receipt = &object.AddComponent<SocialReceipt>();
+        receipt->noContactsWindow = &engine::GameObject::Create("No contacts");
+        receipt->noContactsWindow->SetActive(false);
+        SocialReceipt::SetGrantedWindow(
+            [this](const std::string& title, std::int64_t amount, const std::string& button) {
+                windows.push_back(title + " " + std::to_string(amount) + " " + button);
+            });
+        SocialReceipt::InviteSucceeded().Add([this] { ++succeeded; });
+    }
+    std::string Gained() const { return (App::Player()->credits() - start).ToString(); }
+
+    engine::net::ScopedReachability offline{false};
+    SocialReceipt* receipt = nullptr;
+    std::vector<std::string> windows;
+    int succeeded = 0;
+    engine::Decimal start = App::Player() != nullptr ? App::Player()->credits() : engine::Decimal();
+};
+
+struct InviteCase {
+    const char* name;
+    const char* result;
+    const char* gained;
+};
+
+class InviteResultTest : public InviteTest, public ::testing::WithParamInterface<InviteCase> {};
+
+TEST_P(InviteResultTest, CountsPayTenEachUpToTheCap) {
+    start = App::Player()->credits();
+    ASSERT_TRUE(receipt->inviteResult(GetParam().result));
+    EXPECT_EQ(Gained(), GetParam().gained);
+    EXPECT_EQ(windows, std::vector<std::string>{std::string("Friendship Confirmed! ") +
+                                                GetParam().gained + " OK"});
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(prefs().GetString(SocialReceipt::viralsSentKey), "2024-03-14T17:07:09Z");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, InviteResultTest,
+    ::testing::Values(InviteCase{"ThreeAndTwo", R"({"sms":3,"email":2})", "50"},
+                      InviteCase{"PastTheCap", R"({"sms":150,"email":100})", "2000"},
+                      InviteCase{"None", R"({"sms":0,"email":0})", "0"},
+                      InviteCase{"CountsAsText", R"({"sms":"4","email":"1"})", "50"},
+                      InviteCase{"BelowZeroCountsAsZero", R"({"sms":-5,"email":2})", "20"},
+                      InviteCase{"HugeCountsStillCap", R"({"sms":2147483647,"email":99999999999})",
+                                 "2000"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(InviteTest, NoContactsShowsItsWindowAndGrantsNothing) {
+    start = App::Player()->credits();
+    ASSERT_TRUE(receipt->inviteResult(R"({"no_contacts":true})"));
+    EXPECT_TRUE(receipt->noContactsWindow->ActiveSelf());
+    EXPECT_EQ(Gained(), "0");
+    EXPECT_TRUE(windows.empty());
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_FALSE(prefs().HasKey(SocialReceipt::viralsSentKey));
+}
+
+TEST_F(InviteTest, ResultsThatAreNoCountsAreRefusedAndChangeNothing) {
+    start = App::Player()->credits();
+    for (const char* result : {"garbage", "[1,2]", "", R"({"sms":"x","email":1})",
+                               R"({"sms":1.5,"email":1})", R"({"sms":1})", R"({"email":[]})"}) {
+        EXPECT_FALSE(receipt->inviteResult(result)) << result;
+    }
+    EXPECT_EQ(Gained(), "0");
+    EXPECT_TRUE(windows.empty());
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_FALSE(prefs().HasKey(SocialReceipt::viralsSentKey));
+}
+
+TEST_F(InviteTest, AReceiptMadeOnDemandTracksButPaysNothing) {
+    engine::Destroy(receipt->gameObject());
+    world.StepFrames(1);
+    start = App::Player()->credits();
+    SocialReceipt& made = SocialReceipt::Instance();
+    EXPECT_FALSE(made.Incentivized);
+    EXPECT_EQ(&SocialReceipt::Instance(), &made);
+    ASSERT_TRUE(made.inviteResult(R"({"sms":3,"email":2})"));
+    EXPECT_EQ(Gained(), "0");
+    EXPECT_TRUE(windows.empty());
+    EXPECT_TRUE(prefs().HasKey(SocialReceipt::viralsSentKey));
+}
+
+TEST_F(InviteTest, TheRewardAndTheInvitesTimeAreSavedTogether) {
+    const auto file = dataDir.Path() / "invite-prefs.db";
+    engine::Prefs::Scoped store(engine::Prefs::Open(file));
+    App::Player()->Save();
+    ASSERT_TRUE(receipt->inviteResult(R"({"sms":3,"email":2})"));
+    const auto disk = engine::Prefs::Open(file);  // what a crash right now would leave
+    EXPECT_EQ(disk->GetString(SocialReceipt::viralsSentKey), "2024-03-14T17:07:09Z");
+    EXPECT_EQ(disk->GetString("player_credits"), App::Player()->credits().ToString());
+}
+
+TEST_F(InviteTest, TheLastViralDateDefaultsToAMonthAgo) {
+    EXPECT_EQ(SocialReceipt::GetDaysSinceLastViral(), 30);
+    ASSERT_TRUE(receipt->inviteResult(R"({"sms":1,"email":0})"));
+    clock().Advance(std::chrono::hours(50));
+    EXPECT_EQ(SocialReceipt::GetDaysSinceLastViral(), 2);
+}
+
+TEST_F(InviteTest, ResultsArriveAsMessagesToTheNativeCallbacksObject) {
+    start = App::Player()->credits();
+    InviteCallbacks::Attach();
+    InviteCallbacks::Attach();
+    engine::GameObject* callbacks = engine::Find("NativeCallbacks");
+    ASSERT_NE(callbacks, nullptr);
+    EXPECT_EQ(callbacks->GetComponents<InviteCallbacks>().size(), 1u);
+    const std::vector<std::pair<std::string, const char*>> results = {
+        {R"({"sms":2,"email":1})", "30"}, {R"({"no_contacts":1})", "30"}, {"}{garbage", "30"}};
+    for (const auto& [text, gained] : results) {
+        callbacks->SendMessage("inviteResult", std::any(text));
+        EXPECT_EQ(Gained(), gained) << text;
+    }
+    EXPECT_TRUE(receipt->noContactsWindow->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zentorra
