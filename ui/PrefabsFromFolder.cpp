@@ -46,14 +46,20 @@ std::vector<std::string> TemplatesInFolder(std::string_view folder) {
     return found;
 }
 
+// Marked before the load: a copy that wakes and asks for the folder again must not load it twice.
 void PrefabsFromFolder::Awake() {
-    if (!initalized && loadAllOnAwake) LoadAll();
+    if (initalized || !loadAllOnAwake) {
+        initalized = true;
+        return;
+    }
     initalized = true;
+    LoadAll();
 }
 
 void PrefabsFromFolder::Init() {
-    if (!initalized) LoadAll();
+    if (initalized) return;
     initalized = true;
+    LoadAll();
 }
 
 void PrefabsFromFolder::LoadAll() {

@@ -24,6 +24,8 @@
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/FreeSpinWindows.h"
+#include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/SpinButton.h"
 
 namespace zentorra {
@@ -82,8 +84,25 @@ void AutoplayDriver::Awake() {
     firstBalance_ = Balance();
 }
 
+// The free-spin run's start button, then its results' continue, as a player presses them.
+bool AutoplayDriver::TapFreeSpinButton() {
+    if (auto* start = engine::FindObjectOfType<FreeSpinSpinEmButton>()) {
+        const auto* button = start->GetComponent<engine::ui::UIButton>();
+        if (button == nullptr || button->isEnabled()) {
+            engine::ui::UIInput::Tap(WindowPointOf(start->gameObject()));
+            return true;
+        }
+    }
+    const auto* results = engine::FindObjectOfType<FreeSpinResults>();
+    if (results != nullptr && results->continueButton && results->continueButton->isEnabled()) {
+        engine::ui::UIInput::Tap(WindowPointOf(results->continueButton->gameObject()));
+        return true;
+    }
+    return false;
+}
+
 void AutoplayDriver::Update() {
-    if (Done()) return;
+    if (Done() || TapFreeSpinButton()) return;
     if (inPress_) {
         if (engine::Time::time() - pressStart_ > kLongestPress) {
             Finish(true, fmt::format("autoplay: spin {} did not end within {} s", played_ + 1,

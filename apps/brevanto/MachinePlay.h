@@ -40,7 +40,7 @@ private:
 };
 
 // Taps the screen's spin button `spins` times, each once the button is enabled and nothing is
-// queued, and logs "spin i: bet B win W balance X" for every press, its win including the free
+// queued (the start and the continue of a free-spin run are tapped as they show), and logs "spin i: bet B win W balance X" for every press, its win including the free
 // spins and respins it won (logged when the last of them ends), then the summary.
 class AutoplayDriver : public ScriptedRun {
 public:
@@ -54,6 +54,7 @@ protected:
     void Update() override;
 
 private:
+    bool TapFreeSpinButton();
     void OnSpinStarted();
     void OnSpinEnded();
     void OutOfCredits();

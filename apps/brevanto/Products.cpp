@@ -33,14 +33,15 @@ void BuildProductObjects() {
     texts.AddComponent<SetLanguageFromOS>();
     texts.SetActive(true);
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
-    engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
     engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
     engine::GameObject::Create("VipRecognitionFriday").AddComponent<VipRecognitionFriday>();
     engine::GameObject::Create("VipRecognitionFeedback").AddComponent<VipRecognitionFeedback>();
 }
 
+// The login bonus is offered on arriving in the lobby, not inside a machine.
 void BuildSlotsLobby() {
     BuildProductObjects();
+    engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
     LobbyScenes::BuildSlotLobby();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "slots/engine/BrevantoGame.h"
+#include "slots/engine/FreeSpinHooks.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/MachineScreenHooks.h"
 #include "ui/text/Localization.h"
@@ -217,6 +218,9 @@ void ReelsManager::OnSlotsEngine_SpinStarted() {
             reel.Spin();
         }
     }
+    if (machine->spinType == SpinType::FREESPIN) {
+        CallFreeSpinHook(&FreeSpinScreenHooks::updateFreeSpinsRemaining);
+    }
     Post(notification::OnSpinStarted);
     // Every reel locked: nothing will settle, so the spin is handed back now.
     if (reelsSpinning_ <= 0) AllReelsStopped();
@@ -275,11 +279,19 @@ void ReelsManager::OnSlotsEngine_SpinEnded() {
 engine::Routine ReelsManager::SpinEnded() {
     const SlotMachine* machine = Machine();
     const bool won = machine != nullptr && machine->finalCreditPayout > engine::Decimal();
+    const bool freeSpin = machine != nullptr && machine->spinType == SpinType::FREESPIN;
     if (won) Post(notification::OnPlayerWin);
+    if (won && freeSpin) CallFreeSpinHook(&FreeSpinScreenHooks::updateFreeSpinsText);
     if (LinesManager* lines = LinesManager::Instance()) lines->ShowWinningLines();
     if (machine != nullptr) HighlightWinningLines(*machine);
+    if (freeSpin && machine->NextToken() == SpinType::NONE) {
+        CallFreeSpinHook(&FreeSpinScreenHooks::endFreeSpin);
+    }
     if (won) PlayWinEffects(*machine);
     if (machine != nullptr) ShowWinMessages(*machine);
+    if (machine != nullptr && machine->freespinFeatureTriggered) {
+        CallFreeSpinHook(&FreeSpinScreenHooks::showFreeSpinWindow);
+    }
     co_await engine::WaitForSeconds{kSpinEndedDelay};
     if (spinState_ == SpinState::EndOfSpin) ChangeSpinState(SpinState::Idle);
     Post(notification::OnSpinEnded);

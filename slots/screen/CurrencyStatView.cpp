@@ -12,10 +12,27 @@ void CurrencyStatView::Awake() {
                         &CurrencyStatView::UpdatePlayerStats);
 }
 
+void CurrencyStatView::OnEnable() {
+    if (!holdDisplayValue) RefreshLabel(TickOptions::Instant);
+}
+
+void CurrencyStatView::HoldDisplayValue(bool hold) {
+    holdDisplayValue = hold;
+    if (!hold) RefreshLabel(TickOptions::TickUpOnly);
+}
+
 void CurrencyStatView::UpdatePlayerStats() {
+    if (!holdDisplayValue) RefreshLabel(TickOptions::TickUpOnly);
+}
+
+void CurrencyStatView::RefreshLabel(TickOptions options) {
     const Player* player = App::Player();
-    if (holdDisplayValue || !label || player == nullptr) return;
-    label->SetText(player->credits().Format(BrevantoGame::numberFormat));
+    if (player == nullptr) return;
+    if (tickLabel) {
+        tickLabel->TickTo(player->credits(), BrevantoGame::numberFormat, options);
+    } else if (label) {
+        label->SetText(player->credits().Format(BrevantoGame::numberFormat));
+    }
 }
 
 }  // namespace zentorra

@@ -14,6 +14,9 @@
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/DoubleUp.h"
+#include "slots/screen/FreeSpinTemplates.h"
+#include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/WinPresentationParts.h"
@@ -22,9 +25,11 @@
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
-#include "slots/screen/StandInFeatures.h"
+#include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
+#include "ui/PrefabsFromFolder.h"
 #include "ui/WindowBuilder.h"
+#include "ui/numbers/TickUpLabel.h"
 #include "ui/layout/UISavedLayouts.h"
 #include "ui/layout/UISavedLayoutsManager.h"
 
@@ -207,8 +212,12 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
     hud.lastWinLabel = &Amount(amounts, "LastWin", {-300, 0, 0}, 30);
     Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
     auto& credits = Amount(amounts, "Credits", {200, 0, 0}, 30);
-    credits.gameObject().AddComponent<CurrencyStatView>().label = &credits;
     credits.gameObject().SetTag(GameControlUI::kCreditsViewTag);
+    auto& counter = credits.gameObject().AddComponent<CurrencyStatView>();
+    counter.label = &credits;
+    counter.tickLabel = &credits.gameObject().AddComponent<TickUpLabel>();
+    // The coins land on the counter; the tag of their landing point is its own.
+    AddChild(credits.gameObject(), "CoinDestination");
 
     BuildPowerUpMeter(amounts, hud);
 
@@ -346,11 +355,30 @@ void BuildMiniGameWaitWindow(GameObject& root) {
     AddLabel(root, "Text", {}, 44, 0, windows::kWindowPanelDepth + 1).SetText("BONUS GAME!");
 }
 
+// Above the spin button; the HUD shows it after a win that can be gambled.
+void BuildDoubleUpButton(GameObject& root, GameControlUI& hud) {
+    GameObject& holder = AddChild(root, "DoubleUp", {500, -215, 0});
+    auto& button = AddButton(holder, "Button", {}, {220, 60}, "DOUBLE UP", [] {}, kHudDepth + 1);
+    button.gameObject().AddComponent<ConnectionlessPopupButton>().windowType =
+        ConnectionlessWindowType::DoubleUp;
+    holder.SetActive(false);
+    hud.doubleUpButton = &holder;
+}
+
+// Over the reels and the controls; its windows come from its template folder.
+void BuildFreeSpins(GameObject& screen) {
+    GameObject& object = AddChild(screen, "FreeSpinUI");
+    object.AddComponent<PrefabsFromFolder>().folder = FreeSpinUI::kFolder;
+    object.AddComponent<FreeSpinUI>();
+}
+
 }  // namespace
 
 void RegisterMachineScreenTemplates() {
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
+    RegisterFreeSpinTemplates();
+    RegisterDoubleUpTemplates();
 }
 
 void BuildSlotsGameScene() {
@@ -363,16 +391,18 @@ void BuildSlotsGameScene() {
     GameObject& hudObject = AddChild(screen, "GameControlUI");
     auto& hud = hudObject.AddComponent<GameControlUI>();
     auto& view = hudObject.AddComponent<FullScreenManager>();
-    hudObject.AddComponent<StandInFreeSpins>();
+    hudObject.AddComponent<DoubleUpRecovery>();
     BuildReelArea(screen, view);
     BuildTopBar(screen, hud);
     BuildSpinControls(screen, hud);
     BuildPrompts(screen, hud);
     BuildPowerSpinChoice(screen, hud);
     BuildBonusSpinCount(screen, hud);
+    BuildDoubleUpButton(screen, hud);
     BuildHelp(screen, view);
     BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
-                         *screen.FindChild("TopBar/Amounts/Credits"), hud);
+                         *screen.FindChild("TopBar/Amounts/Credits/CoinDestination"), hud);
+    BuildFreeSpins(screen);
     screen.SetActive(true);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Stand-ins for the machine screen's features that come later: a mini-game scene that ends by
-// itself, and a free-spin controller that plays a won run straight away.
+// A stand-in for the mini-game scenes, which come later: a scene that ends by itself.
 
 #include "engine/core/Behaviour.h"
 
@@ -24,15 +23,5 @@ private:
 };
 
 void BuildStairwayMiniGameScene();
-
-// Starts a won free-spin run once its spin has ended. The run goes through the engine's
-// retrying path, so it waits while a window holds the machine, and its spins chain as respins.
-class StandInFreeSpins : public engine::Behaviour {
-public:
-    void OnSpinEnded();
-
-protected:
-    void Awake() override;
-};
 
 }  // namespace zentorra

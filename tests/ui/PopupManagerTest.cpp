@@ -195,6 +195,26 @@ TEST_F(PopupManagerTest, AFolderOfTemplatesIsCopiedInOrderExceptTheWindowsFolder
     EXPECT_EQ(FolderHolder("Windows", "prefabs/MonolithWindows").ChildCount(), 0U);
 }
 
+// A copy that wakes during the load and asks the loader for its folder (as a controller that
+// needs its windows does) gets the one load under way, not a second one.
+class AsksForItsFolder : public engine::Behaviour {
+protected:
+    void Awake() override {
+        if (auto* loader = gameObject().GetComponentInParent<zentorra::PrefabsFromFolder>(true)) {
+            loader->Init();
+        }
+    }
+};
+
+TEST_F(PopupManagerTest, AFolderAskedForDuringItsLoadIsLoadedOnce) {
+    zentorra::RegisterFolderTemplate("prefabs/Asking/First",
+                                     [](GameObject& root) { root.AddComponent<AsksForItsFolder>(); });
+    zentorra::RegisterFolderTemplate("prefabs/Asking/Second", [](GameObject&) {});
+    GameObject& holder = FolderHolder("Asking", "prefabs/Asking");
+    EXPECT_EQ(holder.ChildCount(), 2U);
+    EXPECT_FALSE(log.Contains("unfinished edits"));
+}
+
 TEST_F(PopupManagerTest, ChildHelpers) {
     namespace ext = zentorra::MethodExtensionForMonoBehaviourTransform;
     GameObject& top = GameObject::Create("Top");

@@ -1,0 +1,18 @@
+#include "slots/engine/FreeSpinHooks.h"
+
+#include <utility>
+
+#include "engine/loop/Engine.h"
+
+namespace zentorra {
+
+void SetFreeSpinScreenHooks(FreeSpinScreenHooks hooks) {
+    if (auto* state = engine::StaticState<FreeSpinScreenHooks>()) *state = std::move(hooks);
+}
+
+void CallFreeSpinHook(std::function<void()> FreeSpinScreenHooks::*hook) {
+    const auto* state = engine::StaticState<FreeSpinScreenHooks>();
+    if (state != nullptr && state->*hook) (state->*hook)();
+}
+
+}  // namespace zentorra

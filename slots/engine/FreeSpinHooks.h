@@ -1,0 +1,25 @@
+#pragma once
+// What the reels view asks of the machine screen's free-spin controller at fixed points of a
+// spin, without naming it. The controller installs them while it lives; without it a free spin
+// plays with nothing shown for it. Installed per engine, so every test world starts without them.
+
+#include <functional>
+
+namespace zentorra {
+
+struct FreeSpinScreenHooks {
+    // At the start of every free spin, once its token is taken.
+    std::function<void()> updateFreeSpinsRemaining;
+    // After a free spin that paid.
+    std::function<void()> updateFreeSpinsText;
+    // After a free spin that left no token queued.
+    std::function<void()> endFreeSpin;
+    // After a spin that won free spins.
+    std::function<void()> showFreeSpinWindow;
+};
+
+void SetFreeSpinScreenHooks(FreeSpinScreenHooks hooks);
+// Calls one hook when it is installed.
+void CallFreeSpinHook(std::function<void()> FreeSpinScreenHooks::*hook);
+
+}  // namespace zentorra

@@ -1,0 +1,199 @@
+#include "slots/screen/FreeSpinTemplates.h"
+
+#include <string>
+#include <tuple>
+
+#include "engine/tween/UITweens.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UIPanel.h"
+#include "slots/screen/ChooseABonus.h"
+#include "slots/screen/CountUpLabels.h"
+#include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/FreeSpinWindows.h"
+#include "slots/screen/WinMessages.h"
+#include "ui/PrefabsFromFolder.h"
+#include "ui/WindowBuilder.h"
+
+namespace zentorra {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Color;
+using engine::ui::Vec3;
+using windows::AddButton;
+using windows::AddChild;
+using windows::AddLabel;
+using windows::AddSprite;
+
+constexpr Color kGold{1, 0.85F, 0.25F, 1};
+constexpr Color kPanel{0.12F, 0.05F, 0.3F, 0.97F};
+constexpr Color kFrame{0.75F, 0.5F, 0.1F, 1};
+// Over the machine screen's controls and prompts.
+constexpr int kScreenDepth = 70;
+constexpr Vec3 kStatusShown{0, 262, 0};
+constexpr Vec3 kStatusHidden{0, 420, 0};
+
+std::string Path(const char* name) {
+    return std::string(FreeSpinUI::kFolder) + "/" + name;
+}
+
+// A gold-framed panel of that size with its title near the top.
+void FramedPanel(GameObject& root, engine::ui::Vec2 size, const char* title, float titleSize) {
+    AddSprite(root, "Frame", {}, size, kFrame, 0);
+    AddSprite(root, "Back", {}, {size.x - 24, size.y - 24}, kPanel, 1);
+    auto& label = AddLabel(root, "Title", {0, size.y / 2 - 100, 0}, titleSize, 0, 2);
+    label.SetText(title);
+    label.SetColor(kGold);
+}
+
+void BuildStartWindow(GameObject& root) {
+    windows::MakeWindowRoot(root);
+    auto& window = root.AddComponent<FreeSpinStartBar>();
+    FramedPanel(root, {980, 500}, "FREE SPINS!", 84);
+    window.spinsStartLabel = &AddLabel(root, "Spins", {0, 20, 0}, 54, 880, 2);
+    auto& button = AddButton(root, "SpinEm", {0, -150, 0}, {420, 110}, "SPIN 'EM!", [] {}, 3);
+    button.gameObject().AddComponent<FreeSpinSpinEmButton>();
+}
+
+void BuildChooseABonus(GameObject& root) {
+    windows::MakeWindowRoot(root);
+    auto& screen = root.AddComponent<ChooseABonus>();
+    FramedPanel(root, {1200, 620}, "PICK YOUR MULTIPLIER", 64);
+    screen.winAmount = &AddLabel(root, "Total", {0, 110, 0}, 56, 0, 2);
+    auto& total = AddLabel(root, "MultipliedTotal", {0, -230, 0}, 56, 0, 2);
+    total.SetColor(kGold);
+    auto& count = total.gameObject().AddComponent<CountUpLabel>();
+    count.uiLabel = &total;
+    count.countUpOnEnable = false;
+    count.countDuration = 1.5F;
+    screen.resultCountUpTotal = &count;
+    for (int i = 0; i < 5; ++i) {
+        const float x = static_cast<float>(i - 2) * 210;
+        GameObject& holder = AddChild(root, "Choice" + std::to_string(i), {x, -40, 0});
+        auto& choice = holder.AddComponent<ChooseBonusButton>();
+        choice.button = &AddButton(holder, "Face", {}, {170, 170}, "?", [] {}, 3);
+        auto& result = AddLabel(holder, "Result", {}, 90, 0, 5);
+        result.SetColor(kGold);
+        choice.resultLabel = &result;
+        screen.chooseButtons.emplace_back(&choice);
+    }
+}
+
+void BuildStatusBar(GameObject& root) {
+    root.SetActive(false);
+    engine::ui::Transform::Of(root).SetLocalPosition(kStatusHidden);
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth);
+    auto& bar = root.AddComponent<FreeSpinStatusBar>();
+    auto& tween = root.AddComponent<engine::ui::TweenPosition>();
+    tween.from = kStatusShown;
+    tween.to = kStatusHidden;
+    tween.duration = 0.4F;
+    tween.method = engine::ui::UITweener::Method::EaseInOut;
+    tween.SetTweenFactor(1);
+    tween.SetEnabled(false);
+    bar.spinHUDTween = &tween;
+    AddSprite(root, "Frame", {}, {820, 84}, kFrame, 0);
+    AddSprite(root, "Back", {}, {808, 72}, kPanel, 1);
+    AddLabel(root, "RemainingCaption", {-290, 0, 0}, 24, 0, 2).SetText("FREE SPINS");
+    auto& remaining = AddLabel(root, "Remaining", {-170, 0, 0}, 40, 0, 2);
+    remaining.SetColor(kGold);
+    bar.spinsRemainingLabel = &remaining;
+    AddLabel(root, "TotalCaption", {-20, 0, 0}, 24, 0, 2).SetText("WON");
+    auto& total = AddLabel(root, "Total", {130, 0, 0}, 40, 0, 2);
+    total.SetColor(kGold);
+    auto& count = total.gameObject().AddComponent<CountUpLabel>();
+    count.uiLabel = &total;
+    count.countUpOnEnable = false;
+    count.countDuration = 1;
+    bar.spinsTotalWonLabel = &count;
+    for (const auto& [name, x, text] : {std::tuple{"Mult2x", 250.0F, "2x"},
+                                        std::tuple{"Mult3x", 250.0F, "3x"}}) {
+        auto& mark = AddLabel(root, name, {x, 0, 0}, 36, 0, 3);
+        mark.SetText(text);
+        mark.SetColor({1, 0.4F, 0.3F, 1});
+        mark.gameObject().SetActive(false);
+        (text[0] == '2' ? bar.freeSpin2XLabel : bar.freeSpin3XLabel) = &mark.gameObject();
+    }
+    bar.oddsLabel = &AddLabel(root, "Odds", {0, -58, 0}, 22, 0, 2);
+    GameObject& coins = AddChild(root, "CoinDestination", {130, 0, 0});
+    bar.freeSpinCoinDestination = &coins;
+    GameObject& starsObject = AddChild(root, "BonusStars", {330, 0, 0});
+    auto& stars = starsObject.AddComponent<BonusStarsBar>();
+    for (int i = 0; i < 3; ++i) {
+        auto& star = AddSprite(starsObject, "Star" + std::to_string(i),
+                               {static_cast<float>(i - 1) * 26, 0, 0}, {20, 20}, kGold, 3);
+        stars.stars.emplace_back(&star.gameObject());
+    }
+}
+
+void BuildResults(GameObject& root) {
+    root.SetActive(false);
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth + 5);
+    auto& results = root.AddComponent<FreeSpinResults>();
+    FramedPanel(root, {780, 400}, "FREE SPINS OVER", 60);
+    results.spinsResultsLabel = &AddLabel(root, "Won", {0, 10, 0}, 44, 720, 2);
+    results.continueButton =
+        &AddButton(root, "Continue", {0, -120, 0}, {320, 90}, "CONTINUE", [] {}, 3);
+    GameObject& effect = AddChild(root, "ContinueEffect", {0, -120, 0});
+    auto& particles = effect.AddComponent<engine::ui::ParticleSystem>();
+    particles.startColor = kGold;
+    results.continueEffect = &particles;
+}
+
+void BuildFlyingStarsPanel(GameObject& root) {
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth + 2);
+    root.AddComponent<FreeSpinFlyingStarsPanel>().flyingStarMidPoint = {0, 120, 0};
+}
+
+void BuildAdditionalSpinsMessage(GameObject& root) {
+    engine::ui::Transform::Of(root).SetLocalPosition({0, 190, 0});
+    auto& panel = root.AddComponent<engine::ui::UIPanel>();
+    panel.SetDepth(kScreenDepth + 3);
+    auto& message = root.AddComponent<WinMessage>();
+    message.panel = &panel;
+    auto& text = AddLabel(root, "Text", {}, 48, 0, 1);
+    text.SetColor(kGold);
+    message.messageLabel = &text;
+}
+
+void BuildStreakMessage(GameObject& root) {
+    root.SetActive(false);
+    engine::ui::Transform::Of(root).SetLocalPosition({0, 262, 0});
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth);
+    root.AddComponent<RespinStreakMessage>();
+    AddSprite(root, "Back", {}, {640, 72}, kPanel, 0);
+    AddLabel(root, "Text", {}, 36, 0, 1).SetText("WINNING STREAK!");
+}
+
+void BuildRespinIndicator(GameObject& root) {
+    root.SetActive(false);
+    engine::ui::Transform::Of(root).SetLocalPosition({0, 262, 0});
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth);
+    auto& indicator = root.AddComponent<FreeSpinLockedSymbolsIndicator>();
+    AddSprite(root, "Back", {}, {640, 72}, kPanel, 0);
+    indicator.lockedIn = &AddLabel(root, "LockedIn", {-200, 0, 0}, 28, 0, 1);
+    indicator.lockedIn->SetText("LOCKED IN");
+    auto& wild = AddLabel(root, "Wild", {-40, 0, 0}, 28, 0, 1);
+    wild.SetText("WILD");
+    indicator.unlockedWild = &wild.gameObject();
+    auto& high = AddLabel(root, "High", {80, 0, 0}, 28, 0, 1);
+    high.SetText("HIGH");
+    indicator.unlockedHigh = &high.gameObject();
+    indicator.respinsRemaining = &AddLabel(root, "Respins", {230, 0, 0}, 36, 0, 1);
+}
+
+}  // namespace
+
+void RegisterFreeSpinTemplates() {
+    RegisterFolderTemplate(Path("FreeSpinStartBar"), BuildStartWindow);
+    RegisterFolderTemplate(Path("FreeSpinStatusBar"), BuildStatusBar);
+    RegisterFolderTemplate(Path("FreeSpinResults"), BuildResults);
+    RegisterFolderTemplate(Path("ChooseABonus"), BuildChooseABonus);
+    RegisterFolderTemplate(Path("FreeSpinFlyingStarsPanel"), BuildFlyingStarsPanel);
+    RegisterFolderTemplate(Path("AdditionalSpinsMessage"), BuildAdditionalSpinsMessage);
+    RegisterFolderTemplate(Path("RespinStreakMessage"), BuildStreakMessage);
+    RegisterFolderTemplate(Path("RespinLockedSymbolsIndicator"), BuildRespinIndicator);
+}
+
+}  // namespace zentorra

@@ -1,0 +1,12 @@
+#pragma once
+// The free-spin controller's window templates, built in code and listed under the packed
+// folder "prefabs/FreeSpinWindows": the start window (shown by the window queue, laid out for
+// the persistent root), and, laid out on the machine screen, the status bar with its stars,
+// the results window, the flying-stars panel, the additional-spins message, Casino's streak
+// message and Quorin's respin indicator.
+
+namespace zentorra {
+
+void RegisterFreeSpinTemplates();
+
+}  // namespace zentorra
