@@ -112,9 +112,9 @@ void LimitedTimePackage::CycleLTO() {
 }
 
 std::vector<PurchaseModel> ScaledUpsellPackages(Consumable kind, std::size_t buttons,
-                                                PackageOrder order) {
+                                                PackageOrder order, PackagePreference preference) {
     std::vector<PurchaseModel> packages =
-        StoreController::GetDisplayPurchases(kind, buttons, PackagePreference::LAST_PURCHASE);
+        StoreController::GetDisplayPurchases(kind, buttons, preference);
     if (order == PackageOrder::PRICE) {
         std::stable_sort(packages.begin(), packages.end(),
                          [](const PurchaseModel& a, const PurchaseModel& b) {
@@ -122,11 +122,6 @@ std::vector<PurchaseModel> ScaledUpsellPackages(Consumable kind, std::size_t but
                          });
     }
     return packages;
-}
-
-void Upsell::CountShowing() {
-    engine::Prefs& prefs = engine::Prefs::Current();
-    prefs.SetInt(kTimesLookedKey, prefs.GetInt(kTimesLookedKey, 0) + 1);
 }
 
 void GeneralFreeItemOffer::Start() {

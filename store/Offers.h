@@ -12,6 +12,7 @@
 #include "app/tracking/PurchaseRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/time/DateTime.h"
+#include "store/StoreController.h"
 
 namespace zentorra {
 
@@ -57,16 +58,11 @@ private:
 
 enum class PackageOrder { DEFAULT = 0, PRICE = 1 };
 
-// The packages nearest to what the player last paid, as the upsell's buttons show them.
-std::vector<PurchaseModel> ScaledUpsellPackages(Consumable kind, std::size_t buttons,
-                                                PackageOrder order);
-
-class Upsell : public engine::Behaviour {
-public:
-    static constexpr const char* kTimesLookedKey = "times_looked_at_upsell";
-    // One more showing counted.
-    static void CountShowing();
-};
+// The packages the scaled upsell's buttons show, in their order: for LAST_PURCHASE the ones
+// nearest to what the player last paid.
+std::vector<PurchaseModel> ScaledUpsellPackages(
+    Consumable kind, std::size_t buttons, PackageOrder order,
+    PackagePreference preference = PackagePreference::LAST_PURCHASE);
 
 class GeneralFreeItemOffer : public engine::Behaviour {
 public:

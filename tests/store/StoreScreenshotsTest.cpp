@@ -9,9 +9,11 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/UIDraw.h"
 #include "store/OutOfCreditsFlow.h"
+#include "store/OutOfCreditsWindows.h"
 #include "store/StoreConfig.h"
 #include "store/StoreScreenSupport.h"
 #include "store/screen/ItemsGranted.h"
+#include "store/screen/Upsells.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
@@ -109,6 +111,17 @@ TEST_F(StoreScreenshotsTest, TheGrantedItemsWindow) {
     ItemsGrantedWindow::Show("Thank you for your support!", 2500, "collect");
     world.StepFrames(2);
     Shoot("items-granted.png", 0.3F, 0.25F, 0.7F, 0.75F);
+}
+
+TEST_F(StoreScreenshotsTest, TheUpsellAndTheBigSpendersReward) {
+    player().LastPurchasePrice(4.99f);
+    ASSERT_NE(ConnectionlessPopupManager::EnableWindow<Upsell>(0, false), nullptr);
+    world.StepFrames(2);
+    Shoot("upsell.png", 0.2F, 0.15F, 0.8F, 0.85F);
+    ConnectionlessPopupManager::GetWindow<Upsell>()->gameObject().SetActive(false);
+    ASSERT_NE(ConnectionlessPopupManager::EnableWindow<OOCWhaleRewardWindow>(0, false), nullptr);
+    world.StepFrames(2);
+    Shoot("whale-reward.png", 0.3F, 0.25F, 0.7F, 0.75F);
 }
 
 }  // namespace
