@@ -16,6 +16,8 @@
 #include "store/PackagesManager.h"
 #include "store/StoreController.h"
 #include "store/billing/InAppPurchasesManager.h"
+#include "ui/AbstractWindowsManager.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
@@ -29,6 +31,10 @@ std::string Count(const engine::Decimal& amount) {
 // The default text form of a floating-point price: no trailing zeros ("4.99", "5").
 std::string PriceText(double price) {
     return fmt::format("{}", price);
+}
+
+void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
+    if (label) label->SetText(text);
 }
 
 }  // namespace
@@ -82,20 +88,20 @@ void LimitedTimePackage::Update() {
 void LimitedTimePackage::RefreshCountdown() {
     const engine::DateTime now = engine::Clock::Current().UtcNow();
     if (now > expirationTime) expirationTime = ExpirationDeadline();
-    expirationTimeLabel = CountdownText(expirationTime - now);
+    SetText(expirationTimeLabel, CountdownText(expirationTime - now));
 }
 
 void LimitedTimePackage::Relabel() {
     if (!purchasePackage) return;
-    creditsLabel = Count(purchasePackage->Credits());
-    keysLabel = Count(purchasePackage->Keys());
-    eggsLabel = Count(purchasePackage->Eggs());
+    SetText(creditsLabel, Count(purchasePackage->Credits()));
+    SetText(keysLabel, Count(purchasePackage->Keys()));
+    SetText(eggsLabel, Count(purchasePackage->Eggs()));
     // Formatted through fmt: GCC 12's -O3 sees a false overlap in "$" + text (-Wrestrict).
-    falsePriceLabel =
-        fmt::format("${} {}", PriceText(purchasePackage->FalsePrice), Localize("value_lower"));
-    priceLabel = fmt::format("${}", PriceText(purchasePackage->SalePrice));
+    SetText(falsePriceLabel,
+            fmt::format("${} {}", PriceText(purchasePackage->FalsePrice), Localize("value_lower")));
+    SetText(priceLabel, fmt::format("${}", PriceText(purchasePackage->SalePrice)));
     expirationTime = ExpirationDeadline();
-    expirationTimeLabel = CountdownText(expirationTime - engine::Clock::Current().UtcNow());
+    SetText(expirationTimeLabel, CountdownText(expirationTime - engine::Clock::Current().UtcNow()));
 }
 
 void LimitedTimePackage::BuyBundle() {
@@ -126,6 +132,12 @@ std::vector<PurchaseModel> ScaledUpsellPackages(Consumable kind, std::size_t but
 
 void GeneralFreeItemOffer::Start() {
     gotFreeAlready = engine::Prefs::Current().GetInt(kGotFreeKey, 0);
+    ShowVersion();
+}
+
+void GeneralFreeItemOffer::ShowVersion() {
+    if (freeItem) freeItem->SetActive(ShowsFreeItem());
+    if (normalItem) normalItem->SetActive(!ShowsFreeItem());
 }
 
 bool GeneralFreeItemOffer::isFreeOfferAvailable() const {
@@ -140,6 +152,7 @@ bool GeneralFreeItemOffer::isFreeOfferAvailable() const {
 void GeneralFreeItemOffer::ActivatedFreeItem() {
     engine::Prefs::Current().SetInt(kGotFreeKey, 1);
     gotFreeAlready = 1;
+    ShowVersion();
 }
 
 StoreMessage GeneralStoreMessage(const std::string& message, PromptType prompt,
@@ -147,6 +160,22 @@ StoreMessage GeneralStoreMessage(const std::string& message, PromptType prompt,
     return {messageIsLocalizationKey ? Localize(message) : message,
             prompt == PromptType::OK || prompt == PromptType::OK_CLOSE,
             prompt == PromptType::CLOSE || prompt == PromptType::OK_CLOSE};
+}
+
+void GeneralStoreMessagePopup::Setup(const std::string& message, PromptType prompt,
+                                     bool messageIsLocalizationKey) {
+    const StoreMessage shown = GeneralStoreMessage(message, prompt, messageIsLocalizationKey);
+    SetText(messageLabel, shown.text);
+    if (buttonOk) buttonOk->SetActive(shown.okShown);
+    if (buttonClose) buttonClose->SetActive(shown.closeShown);
+}
+
+void SaleWindowManager::SetSaleAndShow(const std::string& saleType) const {
+    if (saleType != "limited") return;
+    if (AbstractWindowsManager* queue = AbstractWindowsManager::Instance()) {
+        queue->ClearQueueAndDisableCurrentWindow();
+    }
+    ConnectionlessPopupManager::EnableWindow<LimitedTimePackage>(kSalePriority);
 }
 
 void SimpleInAppPurchaseButton::OnClick() {

@@ -1,6 +1,7 @@
 #pragma once
 // The templates of the offer windows outside the store, built in code: the upsell with its
-// scaled package row and videos group. Registered once per engine.
+// scaled package row and videos group, the limited-time offer and the one-time free item.
+// Registered once per engine.
 
 namespace zentorra {
 

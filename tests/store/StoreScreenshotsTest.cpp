@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/UIDraw.h"
+#include "store/Offers.h"
 #include "store/OutOfCreditsFlow.h"
 #include "store/OutOfCreditsWindows.h"
 #include "store/StoreConfig.h"
@@ -49,6 +50,16 @@ protected:
         EXPECT_EQ(picture.Width(), kWidth);
         EXPECT_EQ(picture.Height(), kHeight);
         EXPECT_GT(ColoursIn(picture, left, top, right, bottom), 4) << name << ": blank window";
+    }
+
+    // A window of the app's queue shown at once, its picture taken, then hidden again.
+    template <class T>
+    void ShootWindow(const std::string& name, float left, float top, float right, float bottom) {
+        T* window = ConnectionlessPopupManager::EnableWindow<T>(0, false);
+        ASSERT_NE(window, nullptr) << name << ": the window's template";
+        world.StepFrames(2);
+        Shoot(name, left, top, right, bottom);
+        window->gameObject().SetActive(false);
     }
 
     static int ColoursIn(const engine::Texture& picture, float left, float top, float right,
@@ -115,13 +126,20 @@ TEST_F(StoreScreenshotsTest, TheGrantedItemsWindow) {
 
 TEST_F(StoreScreenshotsTest, TheUpsellAndTheBigSpendersReward) {
     player().LastPurchasePrice(4.99f);
-    ASSERT_NE(ConnectionlessPopupManager::EnableWindow<Upsell>(0, false), nullptr);
-    world.StepFrames(2);
-    Shoot("upsell.png", 0.2F, 0.15F, 0.8F, 0.85F);
-    ConnectionlessPopupManager::GetWindow<Upsell>()->gameObject().SetActive(false);
-    ASSERT_NE(ConnectionlessPopupManager::EnableWindow<OOCWhaleRewardWindow>(0, false), nullptr);
-    world.StepFrames(2);
-    Shoot("whale-reward.png", 0.3F, 0.25F, 0.7F, 0.75F);
+    ShootWindow<Upsell>("upsell.png", 0.2F, 0.15F, 0.8F, 0.85F);
+    ShootWindow<OOCWhaleRewardWindow>("whale-reward.png", 0.3F, 0.25F, 0.7F, 0.75F);
+}
+
+TEST_F(StoreScreenshotsTest, TheLimitedTimeOfferAndTheFreeItem) {
+    player().LastPurchasePrice(9.99f);
+    ShootWindow<LimitedTimePackage>("limited-time-offer.png", 0.2F, 0.15F, 0.8F, 0.85F);
+    ShootWindow<GeneralFreeItemOffer>("free-item.png", 0.3F, 0.25F, 0.7F, 0.75F);
+}
+
+TEST_F(StoreScreenshotsTest, TheStoreMessage) {
+    controller().View().ShowNotification("Your purchase is on its way.", 2, false);
+    Settle();
+    Shoot("store-message.png", 0.3F, 0.25F, 0.7F, 0.75F);
 }
 
 }  // namespace
