@@ -16,6 +16,8 @@
 #include "store/PackagesManager.h"
 #include "store/StoreController.h"
 #include "store/billing/InAppPurchasesManager.h"
+#include "ui/AbstractWindowsManager.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
@@ -29,6 +31,10 @@ std::string Count(const engine::Decimal& amount) {
 // The default text form of a floating-point price: no trailing zeros ("4.99", "5").
 std::string PriceText(double price) {
     return fmt::format("{}", price);
+}
+
+void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
+    if (label) label->SetText(text);
 }
 
 }  // namespace
@@ -82,20 +88,20 @@ void LimitedTimePackage::Update() {
 void LimitedTimePackage::RefreshCountdown() {
     const engine::DateTime now = engine::Clock::Current().UtcNow();
     if (now > expirationTime) expirationTime = ExpirationDeadline();
-    expirationTimeLabel = CountdownText(expirationTime - now);
+    SetText(expirationTimeLabel, CountdownText(expirationTime - now));
 }
 
 void LimitedTimePackage::Relabel() {
     if (!purchasePackage) return;
-    creditsLabel = Count(purchasePackage->Credits());
-    keysLabel = Count(purchasePackage->Keys());
-    eggsLabel = Count(purchasePackage->Eggs());
+    SetText(creditsLabel, Count(purchasePackage->Credits()));
+    SetText(keysLabel, Count(purchasePackage->Keys()));
+    SetText(eggsLabel, Count(purchasePackage->Eggs()));
     // Formatted through fmt: GCC 12's -O3 sees a false overlap in "$" + text (-Wrestrict).
-    falsePriceLabel =
-        fmt::format("${} {}", PriceText(purchasePackage->FalsePrice), Localize("value_lower"));
-    priceLabel = fmt::format("${}", PriceText(purchasePackage->SalePrice));
+    SetText(falsePriceLabel,
+            fmt::format("${} {}", PriceText(purchasePackage->FalsePrice), Localize("value_lower")));
+    SetText(priceLabel, fmt::format("${}", PriceText(purchasePackage->SalePrice)));
     expirationTime = ExpirationDeadline();
-    expirationTimeLabel = CountdownText(expirationTime - engine::Clock::Current().UtcNow());
+    SetText(expirationTimeLabel, CountdownText(expirationTime - engine::Clock::Current().UtcNow()));
 }
 
 void LimitedTimePackage::BuyBundle() {
@@ -112,9 +118,9 @@ void LimitedTimePackage::CycleLTO() {
 }
 
 std::vector<PurchaseModel> ScaledUpsellPackages(Consumable kind, std::size_t buttons,
-                                                PackageOrder order) {
+                                                PackageOrder order, PackagePreference preference) {
     std::vector<PurchaseModel> packages =
-        StoreController::GetDisplayPurchases(kind, buttons, PackagePreference::LAST_PURCHASE);
+        StoreController::GetDisplayPurchases(kind, buttons, preference);
     if (order == PackageOrder::PRICE) {
         std::stable_sort(packages.begin(), packages.end(),
                          [](const PurchaseModel& a, const PurchaseModel& b) {
@@ -124,13 +130,14 @@ std::vector<PurchaseModel> ScaledUpsellPackages(Consumable kind, std::size_t but
     return packages;
 }
 
-void Upsell::CountShowing() {
-    engine::Prefs& prefs = engine::Prefs::Current();
-    prefs.SetInt(kTimesLookedKey, prefs.GetInt(kTimesLookedKey, 0) + 1);
-}
-
 void GeneralFreeItemOffer::Start() {
     gotFreeAlready = engine::Prefs::Current().GetInt(kGotFreeKey, 0);
+    ShowVersion();
+}
+
+void GeneralFreeItemOffer::ShowVersion() {
+    if (freeItem) freeItem->SetActive(ShowsFreeItem());
+    if (normalItem) normalItem->SetActive(!ShowsFreeItem());
 }
 
 bool GeneralFreeItemOffer::isFreeOfferAvailable() const {
@@ -145,6 +152,7 @@ bool GeneralFreeItemOffer::isFreeOfferAvailable() const {
 void GeneralFreeItemOffer::ActivatedFreeItem() {
     engine::Prefs::Current().SetInt(kGotFreeKey, 1);
     gotFreeAlready = 1;
+    ShowVersion();
 }
 
 StoreMessage GeneralStoreMessage(const std::string& message, PromptType prompt,
@@ -152,6 +160,22 @@ StoreMessage GeneralStoreMessage(const std::string& message, PromptType prompt,
     return {messageIsLocalizationKey ? Localize(message) : message,
             prompt == PromptType::OK || prompt == PromptType::OK_CLOSE,
             prompt == PromptType::CLOSE || prompt == PromptType::OK_CLOSE};
+}
+
+void GeneralStoreMessagePopup::Setup(const std::string& message, PromptType prompt,
+                                     bool messageIsLocalizationKey) {
+    const StoreMessage shown = GeneralStoreMessage(message, prompt, messageIsLocalizationKey);
+    SetText(messageLabel, shown.text);
+    if (buttonOk) buttonOk->SetActive(shown.okShown);
+    if (buttonClose) buttonClose->SetActive(shown.closeShown);
+}
+
+void SaleWindowManager::SetSaleAndShow(const std::string& saleType) const {
+    if (saleType != "limited") return;
+    if (AbstractWindowsManager* queue = AbstractWindowsManager::Instance()) {
+        queue->ClearQueueAndDisableCurrentWindow();
+    }
+    ConnectionlessPopupManager::EnableWindow<LimitedTimePackage>(kSalePriority);
 }
 
 void SimpleInAppPurchaseButton::OnClick() {

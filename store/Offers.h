@@ -12,6 +12,8 @@
 #include "app/tracking/PurchaseRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/UILabel.h"
+#include "store/StoreController.h"
 
 namespace zentorra {
 
@@ -36,8 +38,9 @@ public:
     const std::optional<PurchaseModel>& Package() const { return purchasePackage; }
     engine::DateTime ExpirationTime() const { return expirationTime; }
 
-    std::string creditsLabel, keysLabel, eggsLabel, priceLabel, falsePriceLabel,
-        expirationTimeLabel;
+    // The keys and eggs labels are optional.
+    engine::Ref<engine::ui::UILabel> creditsLabel, keysLabel, eggsLabel, priceLabel,
+        falsePriceLabel, expirationTimeLabel;
 
 protected:
     void Awake() override;
@@ -57,16 +60,11 @@ private:
 
 enum class PackageOrder { DEFAULT = 0, PRICE = 1 };
 
-// The packages nearest to what the player last paid, as the upsell's buttons show them.
-std::vector<PurchaseModel> ScaledUpsellPackages(Consumable kind, std::size_t buttons,
-                                                PackageOrder order);
-
-class Upsell : public engine::Behaviour {
-public:
-    static constexpr const char* kTimesLookedKey = "times_looked_at_upsell";
-    // One more showing counted.
-    static void CountShowing();
-};
+// The packages the scaled upsell's buttons show, in their order: for LAST_PURCHASE the ones
+// nearest to what the player last paid.
+std::vector<PurchaseModel> ScaledUpsellPackages(
+    Consumable kind, std::size_t buttons, PackageOrder order,
+    PackagePreference preference = PackagePreference::LAST_PURCHASE);
 
 class GeneralFreeItemOffer : public engine::Behaviour {
 public:
@@ -76,10 +74,15 @@ public:
     // Which of the two versions is on show.
     bool ShowsFreeItem() const { return gotFreeAlready != 1; }
 
+    engine::Ref<engine::GameObject> freeItem;
+    engine::Ref<engine::GameObject> normalItem;
+
 protected:
     void Start() override;
 
 private:
+    void ShowVersion();
+
     std::int32_t gotFreeAlready = 1;
 };
 
@@ -94,11 +97,35 @@ struct StoreMessage {
 StoreMessage GeneralStoreMessage(const std::string& message, PromptType prompt,
                                  bool messageIsLocalizationKey);
 
+// The store's message popup: the message, and its OK and close buttons as the prompt asks.
+class GeneralStoreMessagePopup : public engine::Behaviour {
+public:
+    engine::Ref<engine::ui::UILabel> messageLabel;
+    engine::Ref<engine::GameObject> buttonOk;
+    engine::Ref<engine::GameObject> buttonClose;
+
+    void Setup(const std::string& message, PromptType prompt, bool messageIsLocalizationKey);
+};
+
 // A button that buys one fixed product.
 class SimpleInAppPurchaseButton : public engine::Behaviour {
 public:
     std::string PackageName = "tarnel_burst_no_ads";
     void OnClick();
+};
+
+// The same for a product that is a switch or a one-off deal.
+class SpecialPurchaseButton : public SimpleInAppPurchaseButton {};
+
+// Opens a sale's window over whatever the queue holds.
+class SaleWindowManager {
+public:
+    static constexpr int kSalePriority = 2;
+    // A new one on every read: it keeps no state.
+    static SaleWindowManager Instance() { return {}; }
+    // "limited" empties the window queue, hides the window on screen and opens the limited-time
+    // offer; other sale types do nothing.
+    void SetSaleAndShow(const std::string& saleType) const;
 };
 
 // The store's restore button: hidden until a restored advert removal is reported.

@@ -4,6 +4,7 @@
 #include "store/OfferWindowTemplates.h"
 #include "store/StoreConfig.h"
 #include "store/billing/PurchasesComponent.h"
+#include "store/screen/OfferTemplates.h"
 #include "store/screen/StoreTemplates.h"
 
 namespace zentorra {
@@ -13,6 +14,7 @@ void InstallStore() {
     StoreConfig::Install();
     RegisterOfferWindowTemplates();
     RegisterStoreTemplates();
+    RegisterOfferTemplates();
 }
 
 }  // namespace zentorra

@@ -13,6 +13,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
+#include "store/Offers.h"
 #include "store/StoreController.h"
 #include "store/screen/ItemDisplay.h"
 #include "store/screen/ItemViews.h"
@@ -55,13 +56,15 @@ void Hide(GameObject& object) {
     object.SetActive(false);
 }
 
-// A button whose press hides the object given.
-void AddCloser(GameObject& parent, const std::string& name, Vec3 position, Vec2 size,
-               const std::string& caption, GameObject& closes) {
+// A button whose press hides the object given; the button's object.
+GameObject& AddCloser(GameObject& parent, const std::string& name, Vec3 position, Vec2 size,
+                      const std::string& caption, GameObject& closes) {
     const engine::Ref<GameObject> target(closes);
-    windows::AddButton(parent, name, position, size, caption, [target] {
-        if (target) target->SetActive(false);
-    });
+    return windows::AddButton(parent, name, position, size, caption,
+                              [target] {
+                                  if (target) target->SetActive(false);
+                              })
+        .gameObject();
 }
 
 ItemDisplay& AddItemDisplay(GameObject& parent, const std::string& name, Vec3 position,
@@ -430,7 +433,11 @@ void BuildStoreRoot(GameObject& root) {
                                   "Your purchase could not be completed.");
     AddCloser(failed, "OkButton", {0, -180, 0}, {300, 96}, "OK", failed);
     GameObject& message = AddPopup(windowsRoot, "MessagePopup", "STORE", "", &messageLabel);
-    AddCloser(message, "OkButton", {0, -180, 0}, {300, 96}, "OK", message);
+    auto& messagePopup = message.AddComponent<GeneralStoreMessagePopup>();
+    messagePopup.messageLabel = messageLabel;
+    messagePopup.buttonOk = AddCloser(message, "OkButton", {0, -180, 0}, {300, 96}, "OK", message);
+    messagePopup.buttonClose =
+        AddCloser(message, "CloseButton", {430, 220, 0}, {80, 80}, "X", message);
     GameObject& vipHelp =
         AddPopup(windowsRoot, "VipHelpWindow", "VIP PROGRAM", "Every purchase earns VIP points.");
     AddCloser(vipHelp, "CloseButton", {0, -180, 0}, {300, 96}, "CLOSE", vipHelp);
@@ -450,7 +457,6 @@ void BuildStoreRoot(GameObject& root) {
     view.OutOfCreditsMessageWindow = outOfCredits;
     view.purchaseFailedMessage = failed;
     view.MessagePopup = message;
-    view.messagePopupLabel = messageLabel;
     view.vipHelpWindow = vipHelp;
     view.vipStatusWindow = vipStatus;
     view.scratchCard = scratch;

@@ -175,9 +175,11 @@ void StoreViewUI::ShowOutOfCredits() {
 void StoreViewUI::ShowNotification(const std::string& message, int prompt,
                                    bool messageIsLocalizationKey) {
     EnableStoreCamera();
-    const StoreMessage shown =
-        GeneralStoreMessage(message, static_cast<PromptType>(prompt), messageIsLocalizationKey);
-    if (messagePopupLabel) messagePopupLabel->SetText(shown.text);
+    if (MessagePopup) {
+        if (auto* popup = MessagePopup->GetComponent<GeneralStoreMessagePopup>()) {
+            popup->Setup(message, static_cast<PromptType>(prompt), messageIsLocalizationKey);
+        }
+    }
     AddToStoreQueue(MessagePopup.Get());
 }
 

@@ -73,7 +73,6 @@ public:
     engine::Ref<engine::GameObject> purchaseFailedMessage;
     engine::Ref<engine::GameObject> OutOfCreditsMessageWindow;
     engine::Ref<engine::GameObject> MessagePopup;
-    engine::Ref<engine::ui::UILabel> messagePopupLabel;
     engine::Ref<engine::ui::UICamera> StoreCamera;
     engine::Ref<StoreTabs> storeTabs;
     engine::Ref<engine::GameObject> storeWindow;

@@ -1,14 +1,18 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "engine/core/Events.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UILabel.h"
 #include "store/Offers.h"
+#include "store/OutOfCreditsWindows.h"
 #include "store/StoreTestSupport.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
@@ -79,18 +83,21 @@ TEST(OfferCountdown, TheTimeLeftReadsAsHoursMinutesAndSeconds) {
 
 TEST_F(OffersTest, TheLimitedOfferShowsTheBundleForTheLastPriceCountsDownAndBuysIt) {
     player().LastPurchasePrice(9.99f);
-    auto& offer = world.Spawn<LimitedTimePackage>("LimitedTimePackage");
+    auto* window = ConnectionlessPopupManager::EnableWindow<LimitedTimePackage>(0, false);
+    ASSERT_NE(window, nullptr) << "the offer's template";
+    LimitedTimePackage& offer = *window;
     world.StepFrames(1);
     ASSERT_TRUE(offer.Package());
     const auto expected = StoreController::GetTargetPackageToPrice(Consumable::bundles, 9.99);
     ASSERT_TRUE(expected);
     EXPECT_EQ(offer.Package()->Id, expected->Id);
-    EXPECT_EQ(offer.priceLabel, "$" + fmt::format("{}", expected->SalePrice));
-    EXPECT_EQ(offer.expirationTimeLabel, "02:00:00");
+    EXPECT_EQ(offer.priceLabel->text(), "$" + fmt::format("{}", expected->SalePrice));
+    EXPECT_EQ(offer.creditsLabel->text(), expected->Credits().Format("#,##0"));
+    EXPECT_EQ(offer.expirationTimeLabel->text(), "02:00:00");
 
     clock().Advance(hours(2) + minutes(1));
     world.StepFrames(LimitedTimePackage::frameSkipper);
-    EXPECT_EQ(offer.expirationTimeLabel, "02:00:00") << "a new period after the deadline";
+    EXPECT_EQ(offer.expirationTimeLabel->text(), "02:00:00") << "a new period after the deadline";
     EXPECT_FALSE(prefs().HasKey(LimitedTimePackage::kDeadlineKey))
         << "with none stored each period counts from its check";
 
@@ -125,11 +132,17 @@ TEST_F(OffersTest, TheScaledUpsellOrdersItsPackagesByPriceOrKeepsTheControllersO
 }
 
 TEST_F(OffersTest, TheFreeItemIsOfferedUntilTakenAndTheNextStartShowsTheNormalOne) {
-    auto& first = world.Spawn<GeneralFreeItemOffer>("Free item");
+    auto* window = ConnectionlessPopupManager::EnableWindow<GeneralFreeItemOffer>(0, false);
+    ASSERT_NE(window, nullptr) << "the offer's template";
+    GeneralFreeItemOffer& first = *window;
     world.StepFrames(1);
     EXPECT_TRUE(first.isFreeOfferAvailable());
     EXPECT_TRUE(first.ShowsFreeItem());
+    EXPECT_TRUE(first.freeItem->ActiveSelf());
+    EXPECT_FALSE(first.normalItem->ActiveSelf());
     first.ActivatedFreeItem();
+    EXPECT_FALSE(first.freeItem->ActiveSelf()) << "swapped at once";
+    EXPECT_TRUE(first.normalItem->ActiveSelf());
     EXPECT_FALSE(first.isFreeOfferAvailable());
     EXPECT_TRUE(log.Contains("Free offer has been spent..."));
     auto& second = world.Spawn<GeneralFreeItemOffer>("Free item again");
@@ -149,6 +162,60 @@ TEST(StoreMessagePopup, ThePromptPicksTheButtons) {
         EXPECT_EQ(shown.text, "Thanks!");
         EXPECT_EQ(shown.okShown, c.ok);
         EXPECT_EQ(shown.closeShown, c.close);
+    }
+}
+
+TEST_F(OffersTest, TheMessagePopupShowsTheButtonsItsPromptAsksFor) {
+    auto& popup = world.Spawn<GeneralStoreMessagePopup>("Message popup");
+    popup.messageLabel = world.Spawn<engine::ui::UILabel>("Message");
+    popup.buttonOk = world.Spawn<engine::ui::UILabel>("Ok").gameObject();
+    popup.buttonClose = world.Spawn<engine::ui::UILabel>("Close").gameObject();
+    popup.Setup("Thanks!", PromptType::CLOSE, false);
+    EXPECT_EQ(popup.messageLabel->text(), "Thanks!");
+    EXPECT_FALSE(popup.buttonOk->ActiveSelf());
+    EXPECT_TRUE(popup.buttonClose->ActiveSelf());
+    popup.Setup("out_of_credits", PromptType::OK, true);
+    EXPECT_EQ(popup.messageLabel->text(), "out_of_credits") << "through the localisation";
+    EXPECT_TRUE(popup.buttonOk->ActiveSelf());
+    EXPECT_FALSE(popup.buttonClose->ActiveSelf());
+}
+
+TEST_F(OffersTest, ALimitedSaleEmptiesTheQueueAndOpensTheOfferOtherSalesDoNothing) {
+    auto* other = ConnectionlessPopupManager::EnableWindow<OOCWhaleRewardWindow>();
+    ASSERT_NE(other, nullptr);
+    world.StepFrames(2);
+    ASSERT_TRUE(other->gameObject().ActiveSelf()) << "a window on screen";
+
+    SaleWindowManager::Instance().SetSaleAndShow("weekend");
+    world.StepFrames(2);
+    EXPECT_TRUE(other->gameObject().ActiveSelf());
+    EXPECT_FALSE(
+        ConnectionlessPopupManager::GetWindow<LimitedTimePackage>()->gameObject().ActiveSelf());
+
+    SaleWindowManager::Instance().SetSaleAndShow("limited");
+    world.StepFrames(2);
+    EXPECT_FALSE(other->gameObject().ActiveSelf()) << "the window on screen hidden";
+    EXPECT_TRUE(
+        ConnectionlessPopupManager::GetWindow<LimitedTimePackage>()->gameObject().ActiveSelf());
+}
+
+TEST_F(OffersTest, EachFixedProductButtonBuysItsProduct) {
+    auto& simple = world.Spawn<SimpleInAppPurchaseButton>("Simple");
+    auto& bonus = world.Spawn<SpecialPurchaseButton>("Bonus offer");
+    simple.PackageName = "blackjack_credits1";
+    bonus.PackageName = "blackjack_buyboth1";
+    for (SimpleInAppPurchaseButton* button :
+         {&simple, static_cast<SimpleInAppPurchaseButton*>(&bonus)}) {
+        SCOPED_TRACE(button->PackageName);
+        button->OnClick();
+        world.StepFrames(2);
+        const auto& calls = billing().Calls();
+        const bool asked =
+            std::any_of(calls.begin(), calls.end(), [button](const std::string& call) {
+                return call.rfind("purchaseProduct", 0) == 0 &&
+                       call.find(button->PackageName) != std::string::npos;
+            });
+        EXPECT_TRUE(asked);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "store/Awards.h"
 #include "store/OutOfCreditsFlow.h"
+#include "store/OutOfCreditsWindows.h"
 #include "store/PackagesManager.h"
 #include "store/StoreServices.h"
 #include "store/StoreTestSupport.h"
@@ -195,6 +196,48 @@ TEST_F(OutOfCreditsFlowTest, TheWhaleRewardShowsTheFirstCreditPackage) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->credits, 3600) << "3000 base credits at a bonus of 200";
     EXPECT_EQ(WhaleRewardLabel(), "+3,600");
+}
+
+TEST_F(OutOfCreditsFlowTest, TheQueueEntryStartsARunAndLeavesShortlyAfterTheStoreCloses) {
+    Fake({});
+    auto* queuer = ConnectionlessPopupManager::EnableWindow<OOCFlowQueuer>(0, false);
+    ASSERT_NE(queuer, nullptr) << "the entry's template";
+    world.StepFrames(1);
+    EXPECT_TRUE(OOCFlow::Showing());
+    EXPECT_TRUE(Asked("OutOfCreditsBanner 10"));
+    world.RunFor(1.0);
+    EXPECT_TRUE(queuer->gameObject().ActiveSelf()) << "stays while the store is open";
+
+    NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnStoreClose);
+    world.RunFor(OOCFlowQueuer::hideDelaySeconds / 2);
+    EXPECT_TRUE(queuer->gameObject().ActiveSelf());
+    world.RunFor(OOCFlowQueuer::hideDelaySeconds);
+    EXPECT_FALSE(queuer->gameObject().ActiveSelf());
+
+    // Hidden, it no longer answers store closes: showing it again starts from the beginning.
+    NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnStoreClose);
+    queuer->gameObject().SetActive(true);
+    world.RunFor(1.0);
+    EXPECT_TRUE(queuer->gameObject().ActiveSelf());
+}
+
+TEST_F(OutOfCreditsFlowTest, TheWhaleRewardWindowShowsTheFirstPackageAndCollectHidesIt) {
+    auto* window = ConnectionlessPopupManager::EnableWindow<OOCWhaleRewardWindow>(0, false);
+    ASSERT_NE(window, nullptr) << "the window's template";
+    world.StepFrames(1);
+    ASSERT_TRUE(window->creditsLabel);
+    EXPECT_EQ(window->creditsLabel->text(), "+3,600");
+    window->Collect();
+    EXPECT_FALSE(window->gameObject().ActiveSelf());
+}
+
+TEST_F(OutOfCreditsFlowTest, TheAdvertWindowLeavesTheQueueHalfASecondAfterShowing) {
+    auto* window = ConnectionlessPopupManager::EnableWindow<DisplayAdWindow>(0, false);
+    ASSERT_NE(window, nullptr) << "the window's template";
+    world.RunFor(DisplayAdWindow::hideDelaySeconds / 2);
+    EXPECT_TRUE(window->gameObject().ActiveSelf());
+    world.RunFor(DisplayAdWindow::hideDelaySeconds);
+    EXPECT_FALSE(window->gameObject().ActiveSelf());
 }
 
 class NoFlowTest : public testing::StoreFixture {

@@ -8,10 +8,13 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/UIDraw.h"
+#include "store/Offers.h"
 #include "store/OutOfCreditsFlow.h"
+#include "store/OutOfCreditsWindows.h"
 #include "store/StoreConfig.h"
 #include "store/StoreScreenSupport.h"
 #include "store/screen/ItemsGranted.h"
+#include "store/screen/Upsells.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
@@ -47,6 +50,16 @@ protected:
         EXPECT_EQ(picture.Width(), kWidth);
         EXPECT_EQ(picture.Height(), kHeight);
         EXPECT_GT(ColoursIn(picture, left, top, right, bottom), 4) << name << ": blank window";
+    }
+
+    // A window of the app's queue shown at once, its picture taken, then hidden again.
+    template <class T>
+    void ShootWindow(const std::string& name, float left, float top, float right, float bottom) {
+        T* window = ConnectionlessPopupManager::EnableWindow<T>(0, false);
+        ASSERT_NE(window, nullptr) << name << ": the window's template";
+        world.StepFrames(2);
+        Shoot(name, left, top, right, bottom);
+        window->gameObject().SetActive(false);
     }
 
     static int ColoursIn(const engine::Texture& picture, float left, float top, float right,
@@ -109,6 +122,24 @@ TEST_F(StoreScreenshotsTest, TheGrantedItemsWindow) {
     ItemsGrantedWindow::Show("Thank you for your support!", 2500, "collect");
     world.StepFrames(2);
     Shoot("items-granted.png", 0.3F, 0.25F, 0.7F, 0.75F);
+}
+
+TEST_F(StoreScreenshotsTest, TheUpsellAndTheBigSpendersReward) {
+    player().LastPurchasePrice(4.99f);
+    ShootWindow<Upsell>("upsell.png", 0.2F, 0.15F, 0.8F, 0.85F);
+    ShootWindow<OOCWhaleRewardWindow>("whale-reward.png", 0.3F, 0.25F, 0.7F, 0.75F);
+}
+
+TEST_F(StoreScreenshotsTest, TheLimitedTimeOfferAndTheFreeItem) {
+    player().LastPurchasePrice(9.99f);
+    ShootWindow<LimitedTimePackage>("limited-time-offer.png", 0.2F, 0.15F, 0.8F, 0.85F);
+    ShootWindow<GeneralFreeItemOffer>("free-item.png", 0.3F, 0.25F, 0.7F, 0.75F);
+}
+
+TEST_F(StoreScreenshotsTest, TheStoreMessage) {
+    controller().View().ShowNotification("Your purchase is on its way.", 2, false);
+    Settle();
+    Shoot("store-message.png", 0.3F, 0.25F, 0.7F, 0.75F);
 }
 
 }  // namespace
