@@ -26,6 +26,7 @@ public:
     void AddBonusSpinWinnings(const Decimal&) override {}
     Decimal BonusSpinMaxWinnings() const override { return 1000; }
     float UnitValue() override { return 0.5f; }
+    bool Settled() const override { return true; }
 };
 
 void NaturalSpins(benchmark::State& state, zentorra::MachineType type) {

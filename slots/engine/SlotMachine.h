@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,7 +75,10 @@ public:
     }
 
     // The engine (or the simulator) the machine reads; a machine made alone reads a detached one.
-    void BindContext(SpinContext& context) { context_ = &context; }
+    void BindContext(SpinContext& context) {
+        context_ = &context;
+        settled_.reset();
+    }
     SpinContext& context() const { return *context_; }
 
     // --- definition (set by InitMachineData, read-only afterwards) ---
@@ -403,6 +407,18 @@ private:
                        std::int64_t& priTrigs, std::int64_t& secTrigs, bool freespinTriggered);
 
     SpinContext* context_ = nullptr;
+    // What a settled context decides alike for every paid spin, worked out on the first and
+    // kept for the lines selected then: the spin's control, when deciding it draws nothing, and
+    // whether the player is in the first levels.
+    struct SettledPlay {
+        std::int32_t lines = 0;
+        std::int32_t control = SpinControl::NATURAL;
+        bool firstLevels = false;
+    };
+    std::optional<SettledPlay> settled_;
+    // The player has power spins and a balance high enough to bleed.
+    bool HighBalance() const;
+    bool FirstLevels() const;
     TokenQueue tokens_;
     int controlRolls_ = 0;
 

@@ -77,7 +77,7 @@ void SlotMachine::LogHistory() {
         !minigameFeatureTriggered) {
         return;
     }
-    const bool firstLevels = context().PlayerLevel() <= SlotsRNGGod::maxFTUXLevel;
+    const bool firstLevels = FirstLevels();
     freespinHistory.Advance(firstLevels ? historyFresh : historyLimits_.freespin);
     minigameHistory.Advance(firstLevels ? historyFresh : historyLimits_.minigame);
     if (freespinFeatureTriggered) freespinHistory.Record();

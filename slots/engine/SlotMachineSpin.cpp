@@ -57,18 +57,35 @@ void SlotMachine::AnalyzeRNGControl() {
     control = SpinControl::NATURAL;
     rngRetriesLeft = -1;
     if (spinType != SpinType::NORMAL) return;
+    rngRetriesLeft = 1;
+    if (settled_ && settled_->lines == lineLevelSelection) {
+        control = settled_->control;
+        return;
+    }
+    // Without a draw the control follows from the context alone.
+    const bool draws = HighBalance() || context().PowerUpActive();
     if (highBalanceLoss()) control |= SpinControl::FORCE_LOSS;
     if (context().PowerUpActive() && context().UnitValue() < SlotsRNGGod::highBalanceBleedRate) {
         control |= SpinControl::FORCE_LOSS;
     }
     control |= runFTUX();
-    rngRetriesLeft = 1;
+    if (!draws && context().Settled()) {
+        settled_ = SettledPlay{lineLevelSelection, control, FirstLevels()};
+    }
+}
+
+bool SlotMachine::HighBalance() const {
+    return context().HasPowerSpins() &&
+           context().PlayerCredits() >= Decimal(SlotsRNGGod::highBalanceFactor);
+}
+
+bool SlotMachine::FirstLevels() const {
+    if (settled_) return settled_->firstLevels;
+    return context().PlayerLevel() <= SlotsRNGGod::maxFTUXLevel;
 }
 
 bool SlotMachine::highBalanceLoss() {
-    if (!context().HasPowerSpins()) return false;
-    if (context().PlayerCredits() < Decimal(SlotsRNGGod::highBalanceFactor)) return false;
-    return context().UnitValue() < SlotsRNGGod::highBalanceBleedRate;
+    return HighBalance() && context().UnitValue() < SlotsRNGGod::highBalanceBleedRate;
 }
 
 std::int32_t SlotMachine::runFTUX() const {

@@ -37,6 +37,7 @@ public:
         constexpr std::uint32_t kSteps = 1u << 24;
         return static_cast<float>(unit_() % (kSteps + 1)) / static_cast<float>(kSteps);
     }
+    bool Settled() const override { return true; }
 
 private:
     const SimulationOptions& options_;

@@ -140,6 +140,35 @@ private:
 };
 
 // A flag per cell; bytes rather than std::vector<bool>, which packs bits and is slow to write.
-using FlagGrid = Grid<std::uint8_t>;
+// Most spins mark nothing, so the grid knows when no cell can have been written since it was
+// cleared (any writable access counts as a write), and clearing it again then costs nothing.
+class FlagGrid {
+public:
+    void Resize(int reels, int rows, std::uint8_t fill = 0) {
+        flags_.Resize(reels, rows, fill);
+        clear_ = fill == 0;
+    }
+    void Fill(std::uint8_t value) {
+        if (value == 0 && clear_) return;
+        flags_.Fill(value);
+        clear_ = value == 0;
+    }
+    std::uint8_t& operator()(int reel, int row) {
+        clear_ = false;
+        return flags_(reel, row);
+    }
+    const std::uint8_t& operator()(int reel, int row) const { return flags_(reel, row); }
+    std::uint8_t* data() {
+        clear_ = false;
+        return flags_.data();
+    }
+    const std::uint8_t* data() const { return flags_.data(); }
+    int reels() const { return flags_.reels(); }
+    int rows() const { return flags_.rows(); }
+
+private:
+    Grid<std::uint8_t> flags_;
+    bool clear_ = true;
+};
 
 }  // namespace zentorra

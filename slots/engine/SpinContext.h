@@ -29,6 +29,10 @@ public:
     virtual Decimal BonusSpinMaxWinnings() const = 0;
     // Uniform in [0, 1], both ends included.
     virtual float UnitValue() = 0;
+    // True when none of the answers above but the uniform draw and the bonus-spin winnings
+    // changes while a machine is bound to this context (a simulated player): what a machine
+    // works out from them may then be kept for the whole run.
+    virtual bool Settled() const { return false; }
 };
 
 // The context of a machine that no engine drives: a seasoned player with no balance to guard,

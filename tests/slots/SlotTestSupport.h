@@ -26,6 +26,7 @@ public:
     Decimal bet = 1;
     bool locked = false;
     bool powerSpins = false;
+    bool settled = false;
     Decimal bonusWinnings;
     Decimal bonusMax = 1000;
     std::vector<float> unitDraws;
@@ -44,6 +45,7 @@ public:
     float UnitValue() override {
         return unitIndex < unitDraws.size() ? unitDraws[unitIndex++] : 0.5f;
     }
+    bool Settled() const override { return settled; }
 };
 
 // Five reels of three rows over the first 25 lines, with every kind of symbol the base knows:

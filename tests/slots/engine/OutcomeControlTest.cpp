@@ -151,6 +151,65 @@ TEST(OutcomeControl, TheFlagsOfAPaidSpin) {
     }
 }
 
+// A settled context keeps the control it worked out, but only where working it out drew
+// nothing: spin by spin, a settled and an unsettled player get the same flags from the same
+// draws, and a change of lines (the price) is seen.
+TEST(OutcomeControl, ASettledPlayerGetsTheFlagsOfAnUnsettledOne) {
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        const char* credits;
+        bool powerSpins;
+    };
+    const Case cases[] = {
+        {"seasoned", 20, "1000000", false},
+        {"new, short at 25 lines, not at 10", 4, "24.99", false},
+        {"bled: every paid spin draws", 20, "10000", true},
+        {"new and bled", 2, "10000", true},
+    };
+    const std::vector<float> draws = {0.05f, 0.5f, 0.05f, 0.5f, 0.05f, 0.05f, 0.5f, 0.05f};
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> flags[2];
+        std::size_t drawn[2] = {};
+        for (const bool settled : {false, true}) {
+            auto machine = SlotMachine::Make<ScriptedMachine>();
+            testing::FakeSpinContext context;
+            context.level = c.level;
+            context.credits = Decimal::Parse(c.credits).value();
+            context.powerSpins = c.powerSpins;
+            context.settled = settled;
+            context.unitDraws = draws;
+            machine->BindContext(context);
+            machine->script = std::vector<bool>(32, true);
+            for (int spin = 0; spin < 6; ++spin) {
+                if (spin == 3) machine->SetLineLevel(10);
+                machine->InsertToken(SpinType::NORMAL, 1, 1);
+                machine->RunMachineReelsSpinning();
+                machine->ClearTokens();
+                flags[settled].push_back(machine->control);
+            }
+            drawn[settled] = context.unitIndex;
+        }
+        EXPECT_EQ(flags[true], flags[false]) << c.name;
+        EXPECT_EQ(drawn[true], drawn[false]) << c.name;
+    }
+    // The short new player's spins before and after the lines came down.
+    auto machine = SlotMachine::Make<ScriptedMachine>();
+    testing::FakeSpinContext context;
+    context.level = 4;
+    context.credits = Decimal::Parse("24.99").value();
+    context.settled = true;
+    machine->BindContext(context);
+    machine->script = std::vector<bool>(8, true);
+    machine->InsertToken(SpinType::NORMAL, 1, 1);
+    machine->RunMachineReelsSpinning();
+    EXPECT_EQ(machine->control, SpinControl::GUARANTEE_HIT);
+    machine->SetLineLevel(10);
+    machine->InsertToken(SpinType::NORMAL, 1, 1);
+    machine->RunMachineReelsSpinning();
+    EXPECT_EQ(machine->control, SpinControl::DESIRE_HIT);
+}
+
 TEST(OutcomeControl, SpinsThatAreNotPaidRollOnce) {
     for (const SpinType kind : {SpinType::FREESPIN, SpinType::RESPIN, SpinType::BONUS}) {
         auto machine = SlotMachine::Make<ScriptedMachine>();

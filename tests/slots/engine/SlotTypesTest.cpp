@@ -9,6 +9,38 @@
 namespace zentorra {
 namespace {
 
+// A clear that skips a grid nothing wrote must still clear every way a cell can be written.
+TEST(FlagGrid, ClearingClearsWhateverWroteTheCells) {
+    const auto allClear = [](const FlagGrid& grid) {
+        for (int reel = 0; reel < grid.reels(); ++reel) {
+            for (int row = 0; row < grid.rows(); ++row) {
+                if (grid(reel, row) != 0) return false;
+            }
+        }
+        return true;
+    };
+    FlagGrid grid;
+    grid.Resize(5, 3);
+    EXPECT_TRUE(allClear(grid));
+    grid(4, 2) = 1;
+    grid.Fill(0);
+    EXPECT_TRUE(allClear(grid)) << "a cell written";
+    grid.data()[7] = 1;
+    grid.Fill(0);
+    EXPECT_TRUE(allClear(grid)) << "a cell written through the data";
+    grid.Fill(1);
+    EXPECT_EQ(grid(0, 0), 1);
+    grid.Fill(0);
+    EXPECT_TRUE(allClear(grid)) << "filled with 1";
+    grid.Resize(2, 2, 1);
+    grid.Fill(0);
+    EXPECT_TRUE(allClear(grid)) << "resized set";
+    grid(1, 1) = 1;
+    FlagGrid copy = grid;
+    copy.Fill(0);
+    EXPECT_TRUE(allClear(copy)) << "a copy of a written grid";
+}
+
 TEST(TriggerHistory, TriggersAgeOneAPaidSpinAndExpireAtTheLimit) {
     TriggerHistory history;
     EXPECT_TRUE(history.Empty());
