@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "debug/DebugBehaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/HeadlessWorld.h"
+#include "support/DeviceListFixture.h"
+
+namespace zentorra::debug {
+namespace {
+
+// A debug tool that records what of it ran.
+class ProbeTool : public DebugBehaviour {
+public:
+    bool woke = false;
+    int updates = 0;
+
+protected:
+    void AwakeOnRegisteredDevice() override { woke = true; }
+    void Update() override { ++updates; }
+};
+
+using DebugGuard = testing::DeviceListFixture;
+
+// A debug tool on an object of its own, after three frames.
+ProbeTool& RunTool(engine::HeadlessWorld& world) {
+    auto& tool = world.Spawn<ProbeTool>("DebugTool");
+    world.StepFrames(3);
+    return tool;
+}
+
+constexpr std::string_view kList = R"({
+    "deviceIds": [{"id": "an-tester"}],
+    "allowedAddresses": [{"id": "A4:5E:60:C2:11:0F"}, {"id": "02:00:00:00:00:00"}]
+})";
+
+TEST_F(DebugGuard, OnAnUnregisteredDeviceADebugToolGoesOffAtWakeAndNeverRuns) {
+    const struct {
+        const char* device;
+        std::optional<std::string_view> list;
+        std::optional<std::string> deviceId;
+        std::optional<std::string> address;
+    } cases[] = {
+        {"no packed list", std::nullopt, "an-tester", "A4:5E:60:C2:11:0F"},
+        {"empty lists", R"({"deviceIds": [], "allowedAddresses": []})", "an-tester", std::nullopt},
+        {"another id", kList, "an-someone", std::nullopt},
+        {"the id in other letter case", kList, "AN-TESTER", std::nullopt},
+        {"no id, no address", kList, std::nullopt, std::nullopt},
+        {"a listed placeholder address", kList, "an-someone", "02:00:00:00:00:00"},
+        {"an all-zero address", kList, std::nullopt, "00:00:00:00:00:00"},
+    };
+    for (const auto& c : cases) {
+        Pack(c.list);
+        RunOn(c.deviceId, c.address);
+        engine::HeadlessWorld world;
+        ProbeTool& tool = RunTool(world);
+        EXPECT_FALSE(tool.gameObject().ActiveSelf()) << c.device;
+        EXPECT_FALSE(tool.woke) << c.device;
+        EXPECT_EQ(tool.updates, 0) << c.device;
+        // Switched back on by hand, it stays inert: the guard is passed only at wake.
+        tool.gameObject().SetActive(true);
+        world.StepFrames(1);
+        EXPECT_FALSE(tool.woke) << c.device;
+        EXPECT_EQ(tool.updates, 0) << c.device;
+    }
+}
+
+#if defined(BREVANTO_DEBUG_TOOLS)
+TEST_F(DebugGuard, OnARegisteredDeviceADebugToolWakesAndRuns) {
+    const struct {
+        const char* device;
+        std::optional<std::string> deviceId;
+        std::optional<std::string> address;
+    } cases[] = {
+        {"by id", "an-tester", std::nullopt},
+        {"by address", "an-someone", "a4:5e:60:c2:11:0f"},
+    };
+    Pack(kList);
+    for (const auto& c : cases) {
+        RunOn(c.deviceId, c.address);
+        engine::HeadlessWorld world;
+        ProbeTool& tool = RunTool(world);
+        EXPECT_TRUE(tool.gameObject().ActiveSelf()) << c.device;
+        EXPECT_TRUE(tool.woke) << c.device;
+        EXPECT_EQ(tool.updates, 3) << c.device;
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace zentorra::debug
