@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "debug/DebugBehaviour.h"
+#include "debug/DebugConfirmPopup.h"
+#include "debug/DebugControls.h"
+#include "debug/DebugGame.h"
+#include "debug/DebugGameTriggerBox.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "support/DeviceListFixture.h"
@@ -31,6 +36,23 @@ ProbeTool& RunTool(engine::HeadlessWorld& world) {
     world.StepFrames(3);
     return tool;
 }
+
+// Every debug tool, made on an object of its own.
+using Spawner = std::function<DebugBehaviour&(engine::HeadlessWorld&)>;
+template <class Tool>
+Spawner SpawnOf() {
+    return [](engine::HeadlessWorld& world) -> DebugBehaviour& {
+        return world.Spawn<Tool>("DebugTool");
+    };
+}
+const struct {
+    const char* name;
+    Spawner spawn;
+} kDebugTools[] = {
+    {"DebugGame", SpawnOf<DebugGame>()},
+    {"DebugConfirmPopup", SpawnOf<DebugConfirmPopup>()},
+    {"DebugGameTriggerBox", SpawnOf<DebugGameTriggerBox>()},
+};
 
 constexpr std::string_view kList = R"({
     "deviceIds": [{"id": "an-tester"}],
@@ -68,7 +90,30 @@ TEST_F(DebugGuard, OnAnUnregisteredDeviceADebugToolGoesOffAtWakeAndNeverRuns) {
     }
 }
 
-#if defined(BREVANTO_DEBUG_TOOLS)
+TEST_F(DebugGuard, OnAnUnregisteredDeviceEveryDebugToolIsOffAfterStartAndNoCheatIsReachable) {
+    Pack(kList);
+    RunOn("an-someone", "02:00:00:00:00:00");
+    for (const auto& tool : kDebugTools) {
+        engine::HeadlessWorld world;
+        DebugBehaviour& behaviour = tool.spawn(world);
+        world.StepFrames(2);
+        EXPECT_FALSE(behaviour.gameObject().ActiveInHierarchy()) << tool.name;
+        EXPECT_FALSE(behaviour.Enabled()) << tool.name;
+    }
+    // The cheats the tools would offer were never made.
+    engine::HeadlessWorld world;
+    auto& overlay = world.Spawn<DebugGame>("DebugGame");
+    auto& popup = world.Spawn<DebugConfirmPopup>("DebugConfirmPopup");
+    EXPECT_TRUE(overlay.Controls().empty());
+    EXPECT_TRUE(popup.Controls().empty());
+    EXPECT_FALSE(Press(overlay.Controls(), "Reset Player"));
+    // A double click reaches no trigger box: its object is off and it answers nothing.
+    auto& box = world.Spawn<DebugGameTriggerBox>("DebugTrigger");
+    box.gameObject().SetActive(true);
+    box.gameObject().SendMessage("OnDoubleClick", engine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_FALSE(box.showDebug);
+}
+
 TEST_F(DebugGuard, OnARegisteredDeviceADebugToolWakesAndRuns) {
     const struct {
         const char* device;
@@ -88,7 +133,6 @@ TEST_F(DebugGuard, OnARegisteredDeviceADebugToolWakesAndRuns) {
         EXPECT_EQ(tool.updates, 3) << c.device;
     }
 }
-#endif
 
 }  // namespace
 }  // namespace zentorra::debug

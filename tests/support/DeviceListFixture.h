@@ -18,6 +18,18 @@
 
 namespace testing {
 
+// Packs `asset` as the device list of the packed data under `root`, which becomes the game's
+// data; nothing packs none.
+inline void PackDeviceList(const std::filesystem::path& root,
+                           std::optional<std::string_view> asset) {
+    engine::Resources::SetRoot(root);
+    const auto file = root / "data" / "Company_Devices.json";
+    std::filesystem::remove(file);
+    if (!asset) return;
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, *asset));
+}
+
 class DeviceListFixture : public Test {
 protected:
     DeviceListFixture() { engine::log::SetEcho(false); }
@@ -29,14 +41,7 @@ protected:
 
     // Packs `asset` as the device list; nothing packs none. Until then the game's own packed
     // data stands.
-    void Pack(std::optional<std::string_view> asset) {
-        engine::Resources::SetRoot(resources.Path());
-        const auto file = resources / "data" / "Company_Devices.json";
-        std::filesystem::remove(file);
-        if (!asset) return;
-        std::filesystem::create_directories(file.parent_path());
-        ASSERT_TRUE(engine::Files::WriteAtomic(file, *asset));
-    }
+    void Pack(std::optional<std::string_view> asset) { PackDeviceList(resources.Path(), asset); }
     static void RunOn(std::optional<std::string> deviceId,
                       std::optional<std::string> macAddress = std::nullopt) {
         platform::DeviceAnswers answers;
