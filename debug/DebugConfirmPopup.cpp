@@ -61,16 +61,9 @@ void DebugConfirmPopup::ResetPlayer() {
 
 void DebugConfirmPopup::Draw(float screenWidth, float screenHeight) {
     if (!active) return;
-    ImGui::SetNextWindowPos(ImVec2(screenWidth / 3, screenHeight / 3));
-    ImGui::SetNextWindowSize(ImVec2(kWidth, kHeight));
-    ImGui::SetNextWindowBgAlpha(1);
     ImGui::SetNextWindowFocus();
-    ImGui::Begin("DebugConfirmPopup", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings);
-    ImGui::SetWindowFontScale(kDebugFontScale);
-    DrawControls(controls_);
-    ImGui::End();
+    DrawWindow("DebugConfirmPopup", screenWidth / 3, screenHeight / 3, kWidth, kHeight,
+               controls_);
 }
 
 }  // namespace zentorra::debug

@@ -123,6 +123,19 @@ void DrawControls(const DebugControls& controls) {
     }
 }
 
+void DrawWindow(const char* id, float x, float y, float width, float height,
+                const DebugControls& controls) {
+    ImGui::SetNextWindowPos(ImVec2(x, y));
+    ImGui::SetNextWindowSize(ImVec2(width, height));
+    ImGui::SetNextWindowBgAlpha(1);
+    ImGui::Begin(id, nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings);
+    ImGui::SetWindowFontScale(kDebugFontScale);
+    DrawControls(controls);
+    ImGui::End();
+}
+
 bool Press(const DebugControls& controls, std::string_view caption) {
     for (const DebugControl& control : controls) {
         if (!Pressable(control) || !control.Shown() || !control.text) continue;

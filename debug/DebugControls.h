@@ -46,6 +46,10 @@ DebugControl ShownWhile(DebugControl control, std::function<bool()> when);
 // Draws the shown controls inside the current ImGui window, running the action of what is pressed.
 void DrawControls(const DebugControls& controls);
 
+// Draws the controls in a window of their own at (x, y), sized width × height, over the others.
+void DrawWindow(const char* id, float x, float y, float width, float height,
+                const DebugControls& controls);
+
 // Runs the action of the first shown button or checkbox whose caption is `caption`; false (and
 // nothing runs) when none is shown.
 bool Press(const DebugControls& controls, std::string_view caption);

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/AppTestSupport.h"
+#include "RegisteredApp.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
 #include "debug/DebugConfirmPopup.h"
@@ -15,12 +14,9 @@
 #include "debug/DebugGameTriggerBox.h"
 #include "engine/core/GameObject.h"
 #include "engine/debug/ImGuiRenderer.h"
-#include "engine/log/Log.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/storage/Resources.h"
 #include "progression/vip/VipHandler.h"
-#include "support/DeviceListFixture.h"
 
 namespace zentorra::debug {
 namespace {
@@ -28,16 +24,11 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-// The app with its player on a registered device, and the overlay's scene: a trigger box whose
-// child carries the overlay and its confirmation, a frame-rate label and an object to toggle.
-class CheatsOverlay : public zentorra::testing::AppFixture {
+// The overlay's scene on a registered app: a trigger box whose child carries the overlay and its
+// confirmation, a frame-rate label and an object to toggle.
+class CheatsOverlay : public test::RegisteredApp {
 protected:
     CheatsOverlay() {
-        engine::log::SetEcho(false);
-        ::testing::PackDeviceList(resources.Path(), R"({"deviceIds": [{"id": "abc123"}]})");
-        zentorra::testing::BuildScoredApp();
-        world.StepFrames(1);
-
         fps = &GameObject::Create("FPSPanel");
         togglable = &GameObject::Create("Lights");
         GameObject& boxObject = GameObject::Create("DebugTrigger");
@@ -50,22 +41,15 @@ protected:
         box->FPSPanel = fps;
         world.StepFrames(1);
     }
-    ~CheatsOverlay() override {
-        engine::Resources::SetRoot({});
-        engine::log::SetEcho(true);
-    }
-
-    // The overlay as the scene wires it: its fields are set before it wakes.
+    // The overlay's fields as the scene sets them.
     void Wire() {
         overlay->debugCP = popup;
         overlay->togglables = {togglable};
     }
-    Player& player() { return *App::Player(); }
     void Open() {
         if (!box->showDebug) box->OnDoubleClick();
     }
 
-    engine::test::TempDir resources;
     Ref<DebugGame> overlay;
     Ref<DebugConfirmPopup> popup;
     Ref<DebugGameTriggerBox> box;

@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "debug/AuditTracker.h"
+#include "debug/DebugBackend.h"
 #include "debug/DebugBehaviour.h"
 #include "debug/DebugConfirmPopup.h"
 #include "debug/DebugControls.h"
 #include "debug/DebugGame.h"
 #include "debug/DebugGameTriggerBox.h"
+#include "debug/DebugUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "support/DeviceListFixture.h"
@@ -52,6 +55,9 @@ const struct {
     {"DebugGame", SpawnOf<DebugGame>()},
     {"DebugConfirmPopup", SpawnOf<DebugConfirmPopup>()},
     {"DebugGameTriggerBox", SpawnOf<DebugGameTriggerBox>()},
+    {"DebugBackend", SpawnOf<DebugBackend>()},
+    {"AuditTracker", SpawnOf<AuditTracker>()},
+    {"DebugUI", SpawnOf<DebugUI>()},
 };
 
 constexpr std::string_view kList = R"({
