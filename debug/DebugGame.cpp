@@ -8,12 +8,17 @@
 #include "app/core/NotificationCenter.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "app/config/ApplicationConfig.h"
+#include "debug/AuditTracker.h"
+#include "debug/DebugBackend.h"
 #include "debug/DebugConfirmPopup.h"
 #include "debug/OverlayPanel.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "progression/vip/VipHandler.h"
+#include "ui/AbstractWindowsManager.h"
 
 namespace zentorra::debug {
 namespace {
@@ -66,6 +71,21 @@ void DecreaseVip(Player& player) {
     if (level < 2) return;
     player.VipPonts(VipHandler::GetRequiredPointsByIndex(level - 2));
     VipAnnounce();
+}
+
+constexpr float kReadOutButtonHeight = 48;
+
+std::string GameName() {
+    const ApplicationConfig* config = App::Config();
+    return config != nullptr ? config->gameName : std::string();
+}
+
+std::string WindowCounts() {
+    const AbstractWindowsManager* windows = AbstractWindowsManager::Instance();
+    if (windows == nullptr) return "Active windows: 0\nQueued Windows: 0";
+    return fmt::format("Active windows: {}\nQueued Windows: {}\n{}\n{}",
+                       windows->DebugGetActiveWindowsCount(), windows->DebugGetQueuedWindowsCount(),
+                       windows->DebugGetCurrentWindowName(), windows->DebugGetQueuedWindowsList());
 }
 
 engine::DateTime CollectBonusDue() {
@@ -168,14 +188,34 @@ DebugControls DebugGame::Controls() const {
 void DebugGame::BuildReadOuts() {
     readOuts_ = {
         Label("_________________"),
+        Button([] { return fmt::format("Debug Backend ({}App)", GameName()); },
+               [this] { OpenBackend(); }, kReadOutButtonHeight),
+        Button("Debug Events", [this] { OpenAudit(); }, kReadOutButtonHeight),
+        RowEnd(),
+        Label("_________________"),
         Box([] {
             const Player* player = App::Player();
             if (player == nullptr) return std::string("No player");
             return fmt::format("Player..credits: {}\nPlayer..exp: {}",
                                player->credits().ToString(), player->experience().ToString());
         }),
-        Label("_________________"),
+        Box(&WindowCounts),
     };
+}
+
+void DebugGame::OpenBackend() {
+    DebugBackend* backend = engine::FindObjectOfType<DebugBackend>(true);
+    if (backend == nullptr) backend = &gameObject().AddComponent<DebugBackend>();
+    backend->activate = true;
+}
+
+void DebugGame::OpenAudit() {
+    AuditTracker* audit = engine::FindObjectOfType<AuditTracker>(true);
+    if (audit == nullptr) {
+        audit = &engine::GameObject::Create("AuditTracker").AddComponent<AuditTracker>();
+    }
+    audit->activate = true;
+    CloseWindow();
 }
 
 void DebugGame::SendUpwards(std::string_view message) {

@@ -3,15 +3,20 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "RegisteredApp.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "app/config/ApplicationConfig.h"
+#include "debug/AuditTracker.h"
+#include "debug/DebugBackend.h"
 #include "debug/DebugConfirmPopup.h"
 #include "debug/DebugGame.h"
 #include "debug/DebugGameTriggerBox.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/debug/ImGuiRenderer.h"
 #include "engine/render/RenderTestSupport.h"
@@ -173,6 +178,26 @@ TEST_F(CheatsOverlay, TheResetAsksFirstAndYesMakesANewPlayer) {
     EXPECT_EQ(p.last_daily_credits, now.AddSeconds(-86400));
     EXPECT_EQ(p.Properties().lastMoreGamesBonus(), now.AddSeconds(-100000));
     EXPECT_TRUE(p.Properties().FirstTimeAds());
+}
+
+TEST_F(CheatsOverlay, TheReadOutButtonsOpenTheBackendAndTheAudit) {
+    auto config = std::make_shared<ApplicationConfig>();
+    config->gameName = "Blackjack";
+    app->appConfig = config;
+    Wire();
+    Open();
+    ASSERT_TRUE(Press(overlay->ReadOuts(), "Debug Backend (BlackjackApp)"));
+    const DebugBackend* backend = overlay->gameObject().GetComponent<DebugBackend>();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_TRUE(backend->activate);
+    ASSERT_TRUE(Press(overlay->ReadOuts(), "Debug Backend (BlackjackApp)"));
+    EXPECT_EQ(overlay->gameObject().GetComponents<DebugBackend>().size(), 1u) << "found, not added";
+
+    ASSERT_TRUE(Press(overlay->ReadOuts(), "Debug Events"));
+    const AuditTracker* audit = engine::FindObjectOfType<AuditTracker>();
+    ASSERT_NE(audit, nullptr);
+    EXPECT_TRUE(audit->activate);
+    EXPECT_FALSE(box->showDebug) << "the audit closes the overlay";
 }
 
 // The overlay and its confirmation as ImGui draws them on the off-screen renderer.
