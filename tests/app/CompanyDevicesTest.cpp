@@ -1,80 +1,95 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/CompanyDevices.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Resources.h"
-#include "engine/storage/StorageTestSupport.h"
-#include "platform/NativeDevice.h"
+#include "support/DeviceListFixture.h"
 
 namespace zentorra {
 namespace {
 
-// A packed device list of the test's own and a device id of its choosing.
-class RegisteredDevices : public testing::Test {
-protected:
-    RegisteredDevices() { engine::log::SetEcho(false); }
-    ~RegisteredDevices() override {
-        platform::NativeDevice::Install(nullptr);
-        engine::Resources::SetRoot({});
-        engine::log::SetEcho(true);
-    }
-
-    // Packs `asset` as the device list; nothing packs none.
-    void Pack(std::optional<std::string_view> asset) {
-        engine::Resources::SetRoot(resources.Path());
-        const auto file = resources / "data" / "Company_Devices.json";
-        std::filesystem::remove(file);
-        if (!asset) return;
-        std::filesystem::create_directories(file.parent_path());
-        ASSERT_TRUE(engine::Files::WriteAtomic(file, *asset));
-    }
-    static void RunOn(std::optional<std::string> deviceId) {
-        platform::DeviceAnswers answers;
-        answers.deviceId = std::move(deviceId);
-        platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(answers));
-    }
-
-    engine::test::TempDir resources;
-    engine::log::Capture log;
-};
+using RegisteredDevices = testing::DeviceListFixture;
 
 // Only a registered device opens these branches, and only the debug tools register one.
 #if defined(BREVANTO_DEBUG_TOOLS)
-TEST_F(RegisteredDevices, OnlyAnExactIdOfTheListRegistersTheDevice) {
-    constexpr std::string_view kList = R"({"deviceIds": [
-        {"id": "an-0a1b2c3d", "description": "QA tablet"},
-        {"id": "uia-QWERTYUIOPAS"},
-        {"id": ""},
-        {"description": "no id"},
-        {"id": 7},
-        "an-0a1b2c3d-as-text"
-    ]})";
+TEST_F(RegisteredDevices, AnExactIdOrAnUpperCasedHardwareAddressOfTheListsRegistersTheDevice) {
+    constexpr std::string_view kList = R"({
+        "deviceIds": [
+            {"id": "an-0a1b2c3d", "description": "QA tablet"},
+            {"id": "uia-QWERTYUIOPAS"},
+            {"id": ""},
+            {"description": "no id"},
+            {"id": 7},
+            "an-0a1b2c3d-as-text"
+        ],
+        "allowedAddresses": [
+            {"id": "A4:5E:60:C2:11:0F", "description": "QA phone"},
+            {"id": "b8:27:eb:00:00:01", "description": "written in lower case"},
+            {"id": ""}, {"id": "00:00:00:00:00:00"}, {"id": "02:00:00:00:00:00"}
+        ],
+        "allowedIDFAs": [{"id": "6D92078A-8246-4BA4-AE5B-76104861E7DC"}],
+        "allowedEmails": ["tester@example.com"]
+    })";
     const struct {
         std::optional<std::string> deviceId;
+        std::optional<std::string> macAddress;
         bool registered;
     } cases[] = {
-        {"an-0a1b2c3d", true},  {"uia-QWERTYUIOPAS", true},
-        {"AN-0A1B2C3D", false}, {"an-0a1b2c3d ", false},
-        {"an-0a1b2c3", false},  {"an-0a1b2c3d-as-text", false},
-        {"7", false},           {"", false},
-        {std::nullopt, false},
+        {"an-0a1b2c3d", std::nullopt, true},
+        {"uia-QWERTYUIOPAS", std::nullopt, true},
+        {"AN-0A1B2C3D", std::nullopt, false},
+        {"an-0a1b2c3d ", std::nullopt, false},
+        {"an-0a1b2c3", std::nullopt, false},
+        {"an-0a1b2c3d-as-text", std::nullopt, false},
+        {"7", std::nullopt, false},
+        {"", std::nullopt, false},
+        {std::nullopt, std::nullopt, false},
+        // The address is upper-cased before the look-up; the id need not match.
+        {"an-someone", "A4:5E:60:C2:11:0F", true},
+        {std::nullopt, "a4:5e:60:c2:11:0f", true},
+        {"an-someone", "A4:5E:60:C2:11:0E", false},
+        {"an-someone", "B8:27:EB:00:00:01", false},
+        {"an-someone", "b8:27:eb:00:00:01", false},
+        // Placeholders never match, listed or not.
+        {"an-someone", "", false},
+        {"an-someone", "00:00:00:00:00:00", false},
+        {"an-someone", "02:00:00:00:00:00", false},
+        // The other lists take no part.
+        {"6D92078A-8246-4BA4-AE5B-76104861E7DC", std::nullopt, false},
+        {"tester@example.com", std::nullopt, false},
     };
     Pack(kList);
     for (const auto& c : cases) {
-        RunOn(c.deviceId);
+        RunOn(c.deviceId, c.macAddress);
         engine::HeadlessWorld world;
         ASSERT_NE(CompanyDevices::Instance(), nullptr);
         EXPECT_EQ(CompanyDevices::Instance()->CompanyDevice(), c.registered)
-            << c.deviceId.value_or("<none>");
+            << c.deviceId.value_or("<none>") << " / " << c.macAddress.value_or("<none>");
+    }
+}
+
+TEST_F(RegisteredDevices, PlaceholderAddressesAreNoAddress) {
+    const struct {
+        std::string_view address;
+        bool placeholder;
+    } cases[] = {
+        {"", true},
+        {"00:00:00:00:00:00", true},
+        {"00-00-00-00-00-00", true},
+        {"000000000000", true},
+        {"02:00:00:00:00:00", true},
+        {"02:00:00:00:00:01", false},
+        {"A4:5E:60:C2:11:0F", false},
+        {"00:00:00:00:00:01", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompanyDevices::PlaceholderAddress(c.address), c.placeholder) << c.address;
     }
 }
 #else
@@ -103,6 +118,31 @@ TEST_F(RegisteredDevices, EntriesWithoutAnIdAreSkippedWithAWarningThatShowsNoId)
     EXPECT_EQ(devices.deviceIds[1].description, "");
     EXPECT_EQ(log.Count(engine::log::Level::Warning), 4u);
     EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST_F(RegisteredDevices, EveryListIsReadAndPlaceholderAddressesAreSkipped) {
+    const auto asset = engine::Json::Parse(R"({
+        "allowedAddresses": [{"id": "A4:5E:60:C2:11:0F", "description": "QA phone"},
+                             {"id": "02:00:00:00:00:00"}, {"id": "00:00:00:00:00:00"}],
+        "allowedIDFAs": [{"id": "6D92078A-8246-4BA4-AE5B-76104861E7DC", "description": "iPad"}],
+        "allowedEmails": ["tester@example.com", 3, ""],
+        "lowEndDevices": ["SM-J200G"],
+        "deviceIds": {"id": "an-not-a-list"}
+    })");
+    ASSERT_TRUE(asset);
+    const CompanyDevices devices = CompanyDevices::FromJson(*asset);
+    ASSERT_EQ(devices.allowedAddresses.size(), 1u);
+    EXPECT_EQ(devices.allowedAddresses[0].id, "A4:5E:60:C2:11:0F");
+    EXPECT_EQ(devices.allowedAddresses[0].description, "QA phone");
+    ASSERT_EQ(devices.allowedIDFAs.size(), 1u);
+    EXPECT_EQ(devices.allowedIDFAs[0].description, "iPad");
+    EXPECT_TRUE(devices.deviceIds.empty());
+    EXPECT_EQ(devices.allowedEmails, std::vector<std::string>{"tester@example.com"});
+    EXPECT_EQ(devices.lowEndDevices, std::vector<std::string>{"SM-J200G"});
+    // Two placeholders, two unusable addresses, the list that is none.
+    EXPECT_EQ(log.Count(engine::log::Level::Warning), 5u);
+    EXPECT_FALSE(log.Contains("tester@"));
+    EXPECT_FALSE(log.Contains("02:00"));
 }
 
 TEST_F(RegisteredDevices, AMissingOrFaultyListRegistersNoDevice) {
@@ -145,7 +185,13 @@ TEST_F(RegisteredDevices, ThePackedListRegistersNoDevice) {
     RunOn("an-tester");
     engine::HeadlessWorld world;
     ASSERT_NE(CompanyDevices::Instance(), nullptr);
-    EXPECT_TRUE(CompanyDevices::Instance()->deviceIds.empty());
+    for (const auto* list : {&CompanyDevices::Instance()->deviceIds,
+                             &CompanyDevices::Instance()->allowedAddresses,
+                             &CompanyDevices::Instance()->allowedIDFAs}) {
+        EXPECT_TRUE(list->empty());
+    }
+    EXPECT_TRUE(CompanyDevices::Instance()->allowedEmails.empty());
+    EXPECT_TRUE(CompanyDevices::Instance()->lowEndDevices.empty());
     EXPECT_FALSE(CompanyDevices::Instance()->CompanyDevice());
     EXPECT_TRUE(log.Messages().empty());
 }

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RegisteredApp.h"
+#include "app/player/Economy.h"
+#include "app/player/Player.h"
+#include "app/config/ApplicationConfig.h"
+#include "debug/AuditTracker.h"
+#include "debug/DebugBackend.h"
+#include "debug/DebugConfirmPopup.h"
+#include "debug/DebugGame.h"
+#include "debug/DebugGameTriggerBox.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/debug/ImGuiRenderer.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/SdlRenderer.h"
+#include "progression/vip/VipHandler.h"
+
+namespace zentorra::debug {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The overlay's scene on a registered app: a trigger box whose child carries the overlay and its
+// confirmation, a frame-rate label and an object to toggle.
+class CheatsOverlay : public test::RegisteredApp {
+protected:
+    CheatsOverlay() {
+        fps = &GameObject::Create("FPSPanel");
+        togglable = &GameObject::Create("Lights");
+        GameObject& boxObject = GameObject::Create("DebugTrigger");
+        GameObject& overlayObject = GameObject::Create("DebugGame");
+        overlayObject.SetParent(&boxObject);
+        popup = &overlayObject.AddComponent<DebugConfirmPopup>();
+        overlay = &overlayObject.AddComponent<DebugGame>();
+        box = &boxObject.AddComponent<DebugGameTriggerBox>();
+        box->debugObject = &overlayObject;
+        box->FPSPanel = fps;
+        world.StepFrames(1);
+    }
+    // The overlay's fields as the scene sets them.
+    void Wire() {
+        overlay->debugCP = popup;
+        overlay->togglables = {togglable};
+    }
+    void Open() {
+        if (!box->showDebug) box->OnDoubleClick();
+    }
+
+    Ref<DebugGame> overlay;
+    Ref<DebugConfirmPopup> popup;
+    Ref<DebugGameTriggerBox> box;
+    Ref<GameObject> fps;
+    Ref<GameObject> togglable;
+};
+
+TEST_F(CheatsOverlay, EachRowChangesWhatItsCaptionSays) {
+    using engine::Decimal;
+    const auto xpTenth = Decimal(Economy::xpNeeded()) / Decimal(10);
+    const std::int32_t vip2 = VipHandler::GetRequiredPointsByIndex(1);
+    const std::int32_t vip3 = VipHandler::GetRequiredPointsByIndex(2);
+    const struct {
+        const char* caption;
+        std::function<void(Player&)> before;
+        std::function<void(Player&)> check;
+    } cases[] = {
+        {"+1000000 Credits", [](Player& p) { p.SetCredits(Decimal(1000)); },
+         [](Player& p) { EXPECT_EQ(p.credits(), Decimal(1001000)); }},
+        {"-500 Credits", [](Player& p) { p.SetCredits(Decimal(1000)); },
+         [](Player& p) { EXPECT_EQ(p.credits(), Decimal(500)); }},
+        {"-500 Credits", [](Player& p) { p.SetCredits(Decimal(300)); },
+         [](Player& p) { EXPECT_EQ(p.credits(), Decimal(0)); }},
+        {"Out of Credits", [](Player& p) { p.SetCredits(Decimal(1234)); },
+         [](Player& p) { EXPECT_EQ(p.credits(), Decimal(0)); }},
+        {"Add Level", [](Player& p) { p.level = 5; },
+         [](Player& p) { EXPECT_EQ(p.level, 6); }},
+        {"Reduce Level", [](Player& p) { p.level = 5; },
+         [](Player& p) { EXPECT_EQ(p.level, 4); }},
+        {"Reduce Level", [](Player& p) { p.level = 1; },
+         [](Player& p) { EXPECT_EQ(p.level, 1); }},
+        {"Add XP", [](Player& p) { p.experience(Decimal(0)); },
+         [xpTenth](Player& p) { EXPECT_EQ(p.experience(), xpTenth); }},
+        {"Make Purchaser", [](Player& p) { p.TotalPurchase(0); },
+         [](Player& p) { EXPECT_EQ(p.TotalPurchase(), 90.0F); }},
+        {"Reset Purchaser",
+         [](Player& p) {
+             p.TotalPurchase(90);
+             p.no_ads = 1;
+         },
+         [](Player& p) {
+             EXPECT_EQ(p.TotalPurchase(), 0.0F);
+             EXPECT_EQ(p.no_ads, 0);
+         }},
+        {"Reset VIP Level", [vip3](Player& p) { p.VipPonts(vip3); },
+         [](Player& p) { EXPECT_EQ(p.VipPonts(), 0); }},
+        {"Increase VIP Level", [](Player& p) { p.VipPonts(0); },
+         [](Player& p) { EXPECT_EQ(VipHandler::GetVIPLevel(p.VipPonts()), 2); }},
+        {"Decrease VIP Level", [vip3](Player& p) { p.VipPonts(vip3); },
+         [vip2](Player& p) { EXPECT_EQ(p.VipPonts(), vip2); }},
+        {"Decrease VIP Level", [](Player& p) { p.VipPonts(0); },
+         [](Player& p) { EXPECT_EQ(p.VipPonts(), 0); }},
+        {"Reset More Games Bonus",
+         [](Player& p) { p.Properties().SetLastMoreGamesBonus(engine::Clock::Current().UtcNow()); },
+         [](Player& p) {
+             EXPECT_EQ(p.Properties().lastMoreGamesBonus(), engine::DateTime::UnixEpoch);
+         }},
+    };
+    Wire();
+    Open();
+    for (const auto& c : cases) {
+        c.before(player());
+        EXPECT_TRUE(Press(overlay->Controls(), c.caption)) << c.caption;
+        c.check(player());
+    }
+}
+
+TEST_F(CheatsOverlay, TheTriggerBoxStartsClosedAndEveryCloseGoesThroughIt) {
+    Wire();
+    EXPECT_FALSE(overlay->gameObject().ActiveSelf());
+    box->gameObject().SendMessage("OnDoubleClick");
+    EXPECT_TRUE(overlay->gameObject().ActiveSelf());
+    EXPECT_TRUE(Press(overlay->Controls(), "Hide"));
+    EXPECT_FALSE(fps->ActiveSelf());
+    EXPECT_TRUE(Press(overlay->Controls(), "Show"));
+    EXPECT_TRUE(fps->ActiveSelf());
+    EXPECT_TRUE(Press(overlay->Controls(), "Lights: on"));
+    EXPECT_FALSE(togglable->ActiveSelf());
+    EXPECT_TRUE(Press(overlay->Controls(), "Lights: off"));
+    EXPECT_TRUE(Press(overlay->Controls(), "Reset Collect Bonus"));
+    EXPECT_FALSE(overlay->gameObject().ActiveSelf()) << "that row closes the overlay";
+    EXPECT_FALSE(box->showDebug);
+    EXPECT_FALSE(Press(overlay->Controls(), "No such row"));
+}
+
+TEST_F(CheatsOverlay, TheResetAsksFirstAndYesMakesANewPlayer) {
+    using engine::Decimal;
+    Wire();
+    Open();
+    Player& p = player();
+    p.level = 12;
+    p.experience(Decimal(777));
+    p.SetCredits(Decimal(99999));
+    p.TotalPurchase(45);
+    p.no_ads = 0;
+    p.isNew = false;
+    p.Properties().highScores.fill(Decimal(5));
+
+    ASSERT_TRUE(Press(overlay->Controls(), "Reset Player"));
+    EXPECT_TRUE(popup->active);
+    EXPECT_EQ(Texts(popup->Controls()),
+              (std::vector<std::string>{"Do you want to reset Player Data?", "Yes", "No"}));
+    ASSERT_TRUE(Press(popup->Controls(), "No"));
+    EXPECT_FALSE(popup->active);
+    EXPECT_EQ(p.level, 12) << "No changes nothing";
+
+    ASSERT_TRUE(Press(overlay->Controls(), "Reset Player"));
+    ASSERT_TRUE(Press(popup->Controls(), "Yes"));
+    EXPECT_FALSE(popup->active);
+    const engine::DateTime now = engine::Clock::Current().UtcNow();
+    EXPECT_EQ(p.level, 1);
+    EXPECT_EQ(Economy::currentLevel(), 1);
+    EXPECT_EQ(p.experience(), Decimal(0));
+    EXPECT_EQ(p.Properties().coins, Economy::initialCoins);
+    EXPECT_EQ(p.credits(), Decimal(Economy::initialCredits));
+    EXPECT_EQ(p.no_ads, 1);
+    EXPECT_TRUE(p.isNew);
+    for (const Decimal& score : p.Properties().highScores) EXPECT_EQ(score, Decimal(0));
+    EXPECT_EQ(p.TotalPurchase(), 0.0F);
+    EXPECT_EQ(p.MaxItemPurchased(), " ");
+    EXPECT_EQ(p.last_daily_credits, now.AddSeconds(-86400));
+    EXPECT_EQ(p.Properties().lastMoreGamesBonus(), now.AddSeconds(-100000));
+    EXPECT_TRUE(p.Properties().FirstTimeAds());
+}
+
+TEST_F(CheatsOverlay, TheReadOutButtonsOpenTheBackendAndTheAudit) {
+    auto config = std::make_shared<ApplicationConfig>();
+    config->gameName = "Blackjack";
+    app->appConfig = config;
+    Wire();
+    Open();
+    ASSERT_TRUE(Press(overlay->ReadOuts(), "Debug Backend (BlackjackApp)"));
+    const DebugBackend* backend = overlay->gameObject().GetComponent<DebugBackend>();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_TRUE(backend->activate);
+    ASSERT_TRUE(Press(overlay->ReadOuts(), "Debug Backend (BlackjackApp)"));
+    EXPECT_EQ(overlay->gameObject().GetComponents<DebugBackend>().size(), 1u) << "found, not added";
+
+    ASSERT_TRUE(Press(overlay->ReadOuts(), "Debug Events"));
+    const AuditTracker* audit = engine::FindObjectOfType<AuditTracker>();
+    ASSERT_NE(audit, nullptr);
+    EXPECT_TRUE(audit->activate);
+    EXPECT_FALSE(box->showDebug) << "the audit closes the overlay";
+}
+
+// The overlay and its confirmation as ImGui draws them on the off-screen renderer.
+TEST_F(CheatsOverlay, DrawsWithImGuiOnTheOffscreenRenderer) {
+    Wire();
+    Open();
+    player().SetCredits(engine::Decimal(123456));
+    popup->active = true;
+    engine::render::test::UseDummyVideo();
+    auto renderer = engine::render::SdlRenderer::Offscreen();
+    ASSERT_NE(renderer, nullptr);
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 720;
+    const auto frame = engine::render::test::Frame(kWidth, kHeight);
+    renderer->Render(frame);
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(kWidth, kHeight);
+    io.DeltaTime = 1.0F / 60;
+    {
+        engine::debug::ImGuiRenderer drawer(renderer->Handle());
+        ASSERT_TRUE(drawer.Ready());
+        renderer->SetOverlay([&](SDL_Renderer*) {
+            ImGui::NewFrame();
+            overlay->Draw(kWidth, kHeight);
+            popup->Draw(kWidth, kHeight);
+            ImGui::Render();
+            drawer.Draw(*ImGui::GetDrawData());
+        });
+        // ImGui lays a window out on its first frame and shows it on the next.
+        renderer->Render(frame);
+        renderer->Render(frame);
+        renderer->SetOverlay({});
+    }
+    ImGui::DestroyContext();
+    const auto picture = renderer->Capture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_GT(engine::render::test::InkIn(*picture, 0, 0, kWidth / 2, kHeight), 20000);
+    EXPECT_TRUE(picture->SavePng(std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) /
+                                 "cheats-overlay.png"));
+}
+
+}  // namespace
+}  // namespace zentorra::debug
