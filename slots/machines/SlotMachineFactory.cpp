@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel2SlotMachine.h"
@@ -23,6 +24,7 @@ Maker MakerOf() {
 
 const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
+        {MachineType::FiveStar, MakerOf<FiveStarSlotMachine>()},
         {MachineType::MysteryStacks, MakerOf<MysteryStacksSlotMachine>()},
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
         {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},

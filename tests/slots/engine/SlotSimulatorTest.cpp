@@ -69,6 +69,10 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
          "RTP 109.1300% (95% CI 79.4895% to 138.7705%)\nhit rate 39.2000%\n"
          "free-spin trigger rate 2.0000% (1 in 50.00)\n"
          "base-game return 51.3900% (95% CI 43.9369% to 58.8431%)\nfree-spin return 57.7400%\n"},
+        {MachineType::FiveStar,
+         "RTP 93.8767% (95% CI 79.4539% to 108.2994%)\nhit rate 61.8000%\n"
+         "free-spin trigger rate 1.3000% (1 in 76.92)\n"
+         "base-game return 62.9750% (95% CI 59.3847% to 66.5653%)\nfree-spin return 30.9017%\n"},
         {MachineType::MysteryStacks,
          "RTP 86.5940% (95% CI 69.2315% to 103.9565%)\nhit rate 28.7000%\n"
          "free-spin trigger rate 1.0000% (1 in 100.00)\n"

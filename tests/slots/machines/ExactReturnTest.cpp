@@ -11,6 +11,7 @@
 
 #include "slots/SlotTestSupport.h"
 #include "slots/machines/MachineOdds.h"
+#include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
@@ -84,6 +85,27 @@ TEST(ExactReturn, Tessel1) {
     EXPECT_NEAR(baseReturn, 0.7103, 0.00005);
     EXPECT_NEAR(trigger, 0.01, 1e-12) << "12/60 x 12/60 x 15/60";
     ExpectSimulationAgrees(MachineType::Tessel1, baseReturn, trigger);
+}
+
+// Rara Ruva pays its lines with the star as a wild, and one spin at the free-spin bet when the
+// fifth star locks: at a steady bet that is one spin's price. A reel shows its star in 3 of its
+// 120 stops, so the collection ends after the longest of five waits of chance 1/40 each.
+TEST(ExactReturn, FiveStarWithTheStarAsWild) {
+    auto machine = SlotMachine::CreateMachine(MachineType::FiveStar);
+    std::vector<Shares> reels;
+    for (const auto& strip : BaseStrips(*machine)) {
+        Shares shares = testing::RowShares(strip);
+        shares["wi"] += shares["bo"];
+        shares.erase("bo");
+        reels.push_back(shares);
+    }
+    const double line = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    double spinsToLockAll = 0;
+    for (int k = 0; k < 20000; ++k) spinsToLockAll += 1 - std::pow(1 - std::pow(39.0 / 40, k), 5);
+    const double trigger = 1 / spinsToLockAll;
+    EXPECT_NEAR(spinsToLockAll, 90.687, 0.0005) << "the machine's design figure is 90.7";
+    const double baseReturn = 30 * line / 30 + trigger;
+    ExpectSimulationAgrees(MachineType::FiveStar, baseReturn, trigger);
 }
 
 TEST(ExactReturn, Tessel2AndTessel4) {
