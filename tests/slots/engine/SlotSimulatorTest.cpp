@@ -49,7 +49,9 @@ TEST(SlotSimulator, AShortRunGivesItsPinnedReport) {
               "hit rate 43.1000%\n"
               "free-spin trigger rate 1.4500% (1 in 68.97)\n"
               "base-game return 69.1400% (95% CI 60.5470% to 77.7330%)\n"
-              "free-spin return 22.5050%\n");
+              "free-spin return 22.5050%\n"
+              "feature trigger rate 0.0000% (1 in n/a)\n"
+              "respin start rate 0.0000% (1 in n/a)\n");
 }
 
 TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
@@ -125,16 +127,15 @@ TEST(SlotSimulator, NoSpinsGiveNoRates) {
 
 TEST(SlotSimulator, AnIntervalNeverReachesBelowNothing) {
     // Two rounds, one returning 10 prices and one nothing: the mean is 5, the half width 9.8.
-    auto total = SlotMachine::CreateMachine(MachineType::Tessel1);
-    total->sampleSpend = Decimal(100);
-    total->sampleMG_Spins = 2;
-    total->sampleMG_Win = Decimal(500);
     RoundReturns returns;
+    returns.counts.spend = Decimal(100);
+    returns.counts.spins = 2;
+    returns.counts.baseWin = Decimal(500);
     returns.round.Add(10);
     returns.round.Add(0);
     returns.base = returns.round;
     returns.rounds = 2;
-    const std::string summary = SimulationSummary(Short(1), *total, returns);
+    const std::string summary = SimulationSummary(Short(1), 30, returns);
     EXPECT_NE(summary.find("RTP 500.0000% (95% CI 0.0000% to 1480.0000%)"), std::string::npos)
         << summary;
     EXPECT_NE(summary.find("base-game return 500.0000% (95% CI 0.0000% to 1480.0000%)"),
@@ -164,8 +165,13 @@ TEST(SlotSimulator, RatesStayRightPastTwoBillionPercentPoints) {
     total->sampleMG_Win = Decimal(2'100'000'000);
     total->sampleFG_Spins = 3'000'000'000;
     total->sampleFG_Hits = 1'500'000'000;
-    const SimulationOptions options = Short(1);
-    const std::string summary = SimulationSummary(options, *total, {});
+    RoundReturns returns;
+    returns.counts.spend = total->sampleSpend;
+    returns.counts.spins = total->sampleMG_Spins;
+    returns.counts.hits = total->sampleMG_Hits;
+    returns.counts.freeSpinTriggers = total->sampleMG_PriTrigs;
+    returns.counts.baseWin = total->sampleMG_Win;
+    const std::string summary = SimulationSummary(Short(1), 30, returns);
     EXPECT_NE(summary.find("\nhit rate 43.5200%\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\nfree-spin trigger rate 1.0000% (1 in 100.00)\n"), std::string::npos)
         << summary;
