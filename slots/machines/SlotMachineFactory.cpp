@@ -7,6 +7,7 @@
 #include "slots/engine/SlotMachine.h"
 #include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
+#include "slots/machines/PyramidSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel2SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
@@ -25,6 +26,7 @@ Maker MakerOf() {
 const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
         {MachineType::FiveStar, MakerOf<FiveStarSlotMachine>()},
+        {MachineType::Pyramid, MakerOf<PyramidSlotMachine>()},
         {MachineType::MysteryStacks, MakerOf<MysteryStacksSlotMachine>()},
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
         {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},

@@ -75,6 +75,37 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
          "RTP 93.8767% (95% CI 79.4539% to 108.2994%)\nhit rate 61.8000%\n"
          "free-spin trigger rate 1.3000% (1 in 76.92)\n"
          "base-game return 62.9750% (95% CI 59.3847% to 66.5653%)\nfree-spin return 30.9017%\n"},
+        {MachineType::Pyramid,
+         "^v^v^v  Sampled 2492 Spins in Pyramid v^v^v^\n"
+         "    machine RTP  --  86.92%\n"
+         "        MG A           :  24.69%\n"
+         "        MG B           :  27.19%\n"
+         "        MG C           :  2.62%\n"
+         "        MG Total       :  54.50%\n"
+         "        Bonus          :  5.15%\n"
+         "        FG D           :  18.07%\n"
+         "        FG E           :  9.20%\n"
+         "        FG Total       :  27.26%\n"
+         "\n"
+         "    Main Game A\n"
+         "        hitrate        :  28.26%, every 3.54\n"
+         "        FG trig rate   :  every 52.57\n"
+         "    Main Game B\n"
+         "        hitrate        :  32.08%, every 3.12\n"
+         "        FG trig rate   :  every 96.38\n"
+         "    Main Game C\n"
+         "        hitrate        :  35.09%, every 2.85\n"
+         "        FG trig rate   :  every 6.32\n"
+         "    Free Game D\n"
+         "        hitrate        :  100%, every 1\n"
+         "    Free Game E\n"
+         "        hitrate        :  85.91%, every 1.16\n"
+         "\n"
+         "machine Pyramid | spins 2000 | seed 1 | threads 1\n"
+         "player level 10 | balance 100000 | bet 1 | lines 25 | power spins off\n"
+         "RTP 86.9160% (95% CI 65.5971% to 108.2349%)\nhit rate 31.9500%\n"
+         "free-spin trigger rate 4.0000% (1 in 25.00)\n"
+         "base-game return 59.6540% (95% CI 40.6397% to 78.6683%)\nfree-spin return 27.2620%\n"},
         {MachineType::MysteryStacks,
          "RTP 86.5940% (95% CI 69.2315% to 103.9565%)\nhit rate 28.7000%\n"
          "free-spin trigger rate 1.0000% (1 in 100.00)\n"
@@ -102,7 +133,7 @@ TEST(SlotSimulator, ThreadedRunsAreReproducibleAndCountEverySpin) {
 
 TEST(SlotSimulator, BadOptionsAreRefused) {
     SimulationOptions unknown = Short(1);
-    unknown.machine = MachineType::Pyramid;
+    unknown.machine = MachineType::Chicken;
     EXPECT_FALSE(RunSimulation(unknown).ok);
     SimulationOptions noThreads = Short(0);
     EXPECT_FALSE(RunSimulation(noThreads).ok);

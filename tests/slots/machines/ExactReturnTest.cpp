@@ -108,6 +108,27 @@ TEST(ExactReturn, FiveStarWithTheStarAsWild) {
     ExpectSimulationAgrees(MachineType::FiveStar, baseReturn, trigger);
 }
 
+// Pyramid's paid spins play set 0, 1 or 2 by weight 20, 62, 18; the trigger (reels 1 to 3 full
+// of "bo") pays a prize of m stakes, m drawn with the mean 1.40.
+TEST(ExactReturn, PyramidOverItsWeightedSets) {
+    auto machine = SlotMachine::CreateMachine(MachineType::Pyramid);
+    const double weights[] = {0.20, 0.62, 0.18};
+    double baseReturn = 0, trigger = 0;
+    for (std::size_t set = 0; set < 3; ++set) {
+        const std::vector<std::vector<std::string>> strips(
+            machine->reelsData.begin() + static_cast<std::ptrdiff_t>(5 * set),
+            machine->reelsData.begin() + static_cast<std::ptrdiff_t>(5 * set + 5));
+        std::vector<Shares> reels;
+        for (const auto& strip : strips) reels.push_back(testing::RowShares(strip));
+        const double line = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+        const double setTrigger = testing::ChanceOfAtLeast(strips, 3, "bo", 9);
+        baseReturn += weights[set] * (25 * line / 25 + setTrigger * 1.40);
+        trigger += weights[set] * setTrigger;
+    }
+    EXPECT_NEAR(1 / trigger, 23.37, 0.5) << "the machine's design figure";
+    ExpectSimulationAgrees(MachineType::Pyramid, baseReturn, trigger);
+}
+
 TEST(ExactReturn, Tessel2AndTessel4) {
     const struct {
         MachineType type;
