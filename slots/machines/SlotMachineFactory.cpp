@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/machines/CasinoSlotMachine.h"
 #include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/PyramidSlotMachine.h"
@@ -25,6 +26,7 @@ Maker MakerOf() {
 
 const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
+        {MachineType::Casino, MakerOf<CasinoSlotMachine>()},
         {MachineType::FiveStar, MakerOf<FiveStarSlotMachine>()},
         {MachineType::Pyramid, MakerOf<PyramidSlotMachine>()},
         {MachineType::MysteryStacks, MakerOf<MysteryStacksSlotMachine>()},

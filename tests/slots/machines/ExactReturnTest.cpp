@@ -129,6 +129,18 @@ TEST(ExactReturn, PyramidOverItsWeightedSets) {
     ExpectSimulationAgrees(MachineType::Pyramid, baseReturn, trigger);
 }
 
+// Casino's paid spin pays its own lines on set 0 (its streak respins count apart); a "bo" on
+// reels 1 and 5 triggers.
+TEST(ExactReturn, CasinoPaidSpins) {
+    auto machine = SlotMachine::CreateMachine(MachineType::Casino);
+    std::vector<Shares> reels;
+    for (const auto& strip : BaseStrips(*machine)) reels.push_back(testing::RowShares(strip));
+    const double baseReturn = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    const double trigger = testing::ChanceOfAtLeast(BaseStrips(*machine), 3, "bo", 2);
+    EXPECT_NEAR(trigger, 6.0 / 33 * 6.0 / 38, 1e-12);
+    ExpectSimulationAgrees(MachineType::Casino, baseReturn, trigger);
+}
+
 TEST(ExactReturn, Tessel2AndTessel4) {
     const struct {
         MachineType type;
