@@ -51,6 +51,7 @@ BENCHMARK_CAPTURE(NaturalSpins, MysteryStacks, zentorra::MachineType::MysterySta
 BENCHMARK_CAPTURE(NaturalSpins, FiveStar, zentorra::MachineType::FiveStar);
 BENCHMARK_CAPTURE(NaturalSpins, Pyramid, zentorra::MachineType::Pyramid);
 BENCHMARK_CAPTURE(NaturalSpins, Casino, zentorra::MachineType::Casino);
+BENCHMARK_CAPTURE(NaturalSpins, WaysOne, zentorra::MachineType::WaysOne);
 
 // The draw of one stop combination from the low table.
 void BM_Tessel3Draw(benchmark::State& state) {

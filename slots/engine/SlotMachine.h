@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -299,6 +300,10 @@ protected:
         return pay;
     }
     SymbolId RandomLineSymbolId();
+    // The usual forced free spins: outside free spins, walks `reels` in turn until the "bo"
+    // count reaches the trigger, writing one "bo" into a uniformly drawn row of each reel that
+    // shows none.
+    void ForceFreespinSymbolOnReels(std::initializer_list<int> reels);
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
 

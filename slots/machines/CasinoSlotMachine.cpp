@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "engine/random/RandomSet.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -177,12 +176,7 @@ void CasinoSlotMachine::AddMinigameScatter() {
 }
 
 void CasinoSlotMachine::AddFreespinScatter() {
-    if (spinType == SpinType::FREESPIN) return;
-    for (const int reel : {0, numberOfReels - 1}) {
-        bool shown = false;
-        for (int row = 0; row < numberOfRows; ++row) shown = shown || Cell(reel, row) == baseSymbols().freespin;
-        if (!shown) SetSymbol(reel, RandomSet::singleInRange(0, numberOfRows - 1), SYMBOL_FREESPIN);
-    }
+    ForceFreespinSymbolOnReels({0, numberOfReels - 1});
 }
 
 std::string CasinoSlotMachine::SamplingReport() const {

@@ -13,6 +13,7 @@
 #include "slots/machines/Tessel2SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
 #include "slots/machines/Tessel4SlotMachine.h"
+#include "slots/machines/WaysOneSlotMachine.h"
 
 namespace zentorra {
 namespace {
@@ -34,6 +35,7 @@ const std::map<MachineType, Maker>& ClassTable() {
         {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},
         {MachineType::Tessel3, MakerOf<Tessel3SlotMachine>()},
         {MachineType::Tessel4, MakerOf<Tessel4SlotMachine>()},
+        {MachineType::WaysOne, MakerOf<WaysOneSlotMachine>()},
     };
     return table;
 }

@@ -133,6 +133,10 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
          "free-spin trigger rate 3.3000% (1 in 30.30)\n"
          "base-game return 16.1360% (95% CI 14.5151% to 17.7569%)\nfree-spin return 71.1720%\n"
          "feature trigger rate 0.0000% (1 in n/a)\nrespin start rate 10.3000% (1 in 9.71)\n"},
+        {MachineType::WaysOne,
+         "RTP 106.0700% (95% CI 89.6923% to 122.4477%)\nhit rate 41.0000%\n"
+         "free-spin trigger rate 2.1500% (1 in 46.51)\n"
+         "base-game return 64.0950% (95% CI 56.9228% to 71.2672%)\nfree-spin return 41.9750%\n"},
         {MachineType::MysteryStacks,
          "RTP 86.5940% (95% CI 69.2315% to 103.9565%)\nhit rate 28.7000%\n"
          "free-spin trigger rate 1.0000% (1 in 100.00)\n"

@@ -141,21 +141,26 @@ TEST(ExactReturn, CasinoPaidSpins) {
     ExpectSimulationAgrees(MachineType::Casino, baseReturn, trigger);
 }
 
-TEST(ExactReturn, Tessel2AndTessel4) {
+TEST(ExactReturn, TheWaysMachines) {
     const struct {
         MachineType type;
         double baseReturn;
         double trigger;
-    } machines[] = {{MachineType::Tessel2, 0.6528, 1.0 / 80}, {MachineType::Tessel4, 0.5787, 1.0 / 64}};
+    } machines[] = {{MachineType::Tessel2, 0.6528, 1.0 / 80},
+                    {MachineType::Tessel4, 0.5787, 1.0 / 64},
+                    {MachineType::WaysOne, -1, 9.0 / 45 * 12.0 / 45 * 15.0 / 45}};
     for (const auto& m : machines) {
         auto machine = SlotMachine::CreateMachine(m.type);
         const double baseReturn =
             testing::WaysExpectation(BaseStrips(*machine), machine->numberOfRows,
                                      machine->payoutData) /
-            50;
+            machine->PlayPriceForBetLevel(engine::Decimal(1)).ToDouble();
         const double trigger =
             testing::ChanceOfAtLeast(BaseStrips(*machine), machine->numberOfRows, "bo", 3);
-        EXPECT_NEAR(baseReturn, m.baseReturn, 0.00005) << MachineTypeName(m.type);
+        // Ways One's figure is the tables' own: its design figures are not its return.
+        if (m.baseReturn > 0) {
+            EXPECT_NEAR(baseReturn, m.baseReturn, 0.00005) << MachineTypeName(m.type);
+        }
         EXPECT_NEAR(trigger, m.trigger, 1e-12) << MachineTypeName(m.type);
         ExpectSimulationAgrees(m.type, baseReturn, trigger);
     }
