@@ -49,6 +49,10 @@ BENCHMARK_CAPTURE(NaturalSpins, Tessel2, zentorra::MachineType::Tessel2);
 BENCHMARK_CAPTURE(NaturalSpins, Tessel3, zentorra::MachineType::Tessel3);
 BENCHMARK_CAPTURE(NaturalSpins, Tessel4, zentorra::MachineType::Tessel4);
 BENCHMARK_CAPTURE(NaturalSpins, MysteryStacks, zentorra::MachineType::MysteryStacks);
+BENCHMARK_CAPTURE(NaturalSpins, FiveStar, zentorra::MachineType::FiveStar);
+BENCHMARK_CAPTURE(NaturalSpins, Pyramid, zentorra::MachineType::Pyramid);
+BENCHMARK_CAPTURE(NaturalSpins, Casino, zentorra::MachineType::Casino);
+BENCHMARK_CAPTURE(NaturalSpins, WaysOne, zentorra::MachineType::WaysOne);
 
 // The draw of one stop combination from the low table.
 void BM_Tessel3Draw(benchmark::State& state) {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -236,8 +237,16 @@ public:
     virtual void ResetSampling();
     virtual void PrintSampling() const;
 
-    // The sampling report that PrintSampling writes to the log.
-    std::string SamplingReport() const;
+    // The sampling report that PrintSampling writes to the log; a machine that keeps counters
+    // of its own reports them instead.
+    virtual std::string SamplingReport() const;
+    // Adds another machine's sampling counters (of the same class) to this one's: the threads
+    // of a simulation merge so. A machine with counters of its own adds them too.
+    virtual void MergeSampling(const SlotMachine& part);
+    // 100 x top / bottom to two decimals and "%"; top / bottom to two decimals: the figures of
+    // the sampling reports. A zero bottom (nothing sampled yet) prints "n/a".
+    static std::string perc(const Decimal& top, const Decimal& bottom);
+    static std::string div(const Decimal& top, const Decimal& bottom);
     // What is wrong with the tables InitMachineData set, "" when nothing: the window's size,
     // strips present in whole reel sets, every line one row per reel within the window, a pay
     // row for every line symbol and wild on a strip that covers every count a run can reach,
@@ -295,6 +304,10 @@ protected:
         return pay;
     }
     SymbolId RandomLineSymbolId();
+    // The usual forced free spins: outside free spins, walks `reels` in turn until the "bo"
+    // count reaches the trigger, writing one "bo" into a uniformly drawn row of each reel that
+    // shows none.
+    void ForceFreespinSymbolOnReels(std::initializer_list<int> reels);
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
 

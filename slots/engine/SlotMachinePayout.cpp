@@ -141,18 +141,40 @@ void SlotMachine::ResetSampling() {
     }
 }
 
-namespace {
+void SlotMachine::MergeSampling(const SlotMachine& part) {
+    sampleSpend += part.sampleSpend;
+    for (const auto member :
+         {&SlotMachine::sampleMG_Spins, &SlotMachine::sampleMG_Hits, &SlotMachine::sampleMG_PriTrigs,
+          &SlotMachine::sampleMG_SecTrigs, &SlotMachine::sampleMG_Respins,
+          &SlotMachine::sampleMG_RespinHits, &SlotMachine::sampleMG_RespinPriTrigs,
+          &SlotMachine::sampleMG_RespinSecTrigs, &SlotMachine::sampleFG_Spins,
+          &SlotMachine::sampleFG_Hits, &SlotMachine::sampleFG_PriTrigs,
+          &SlotMachine::sampleFG_SecTrigs, &SlotMachine::sampleFG_Respins,
+          &SlotMachine::sampleFG_RespinHits, &SlotMachine::sampleFG_RespinPriTrigs,
+          &SlotMachine::sampleFG_RespinSecTrigs}) {
+        this->*member += part.*member;
+    }
+    for (const auto member :
+         {&SlotMachine::sampleMG_Win, &SlotMachine::sampleMG_SecWin,
+          &SlotMachine::sampleMG_RespinWin, &SlotMachine::sampleMG_RespinSecWin,
+          &SlotMachine::sampleFG_Win, &SlotMachine::sampleFG_SecWin,
+          &SlotMachine::sampleFG_RespinWin, &SlotMachine::sampleFG_RespinSecWin}) {
+        this->*member += part.*member;
+    }
+}
 
 // A ratio with nothing under it (no spend, spins or hits yet) prints as "n/a".
-std::string div(const engine::Decimal& top, const engine::Decimal& bottom) {
-    const auto ratio = engine::Decimal::TryDivide(top, bottom);
+std::string SlotMachine::div(const Decimal& top, const Decimal& bottom) {
+    const auto ratio = Decimal::TryDivide(top, bottom);
     return ratio ? ratio->Round(2).ToString() : "n/a";
 }
 
-std::string perc(const engine::Decimal& top, const engine::Decimal& bottom) {
-    const auto ratio = engine::Decimal::TryDivide(top * engine::Decimal(100), bottom);
+std::string SlotMachine::perc(const Decimal& top, const Decimal& bottom) {
+    const auto ratio = Decimal::TryDivide(top * Decimal(100), bottom);
     return ratio ? ratio->Round(2).ToString() + "%" : "n/a";
 }
+
+namespace {
 
 struct GameCounts {
     std::int64_t spins, hits, priTrigs, secTrigs, respins, respinHits, respinPriTrigs,
@@ -162,6 +184,8 @@ struct GameCounts {
 void AppendRespinLines(std::string& out, const GameCounts& c, const char* game) {
     if (c.respins <= 0) return;
     using engine::Decimal;
+    const auto perc = &SlotMachine::perc;
+    const auto div = &SlotMachine::div;
     out += "        respin rate    :  " + perc(c.respins, Decimal(c.respins) + c.spins) + " of " +
            game + " spins are respins\n";
     out += "        respin hitrate :  " + perc(c.respinHits, c.respins) + ", every " +

@@ -375,6 +375,17 @@ void SlotMachine::AddFreespinScatter() {
     FillRandomCellsUntil(base_.freespin, numFreespinSymbols, freespinSymbolsToTrigger);
 }
 
+void SlotMachine::ForceFreespinSymbolOnReels(std::initializer_list<int> reels) {
+    if (spinType == SpinType::FREESPIN || base_.freespin == kNoSymbol) return;
+    for (const int reel : reels) {
+        if (numFreespinSymbols >= freespinSymbolsToTrigger) return;
+        if (reel < 0 || reel >= numberOfReels) continue;
+        bool shown = false;
+        for (int row = 0; row < numberOfRows; ++row) shown = shown || cells_(reel, row) == base_.freespin;
+        if (!shown) PlaceSymbol(reel, RandomSet::singleInRange(0, numberOfRows - 1), base_.freespin);
+    }
+}
+
 void SlotMachine::AddScatter() {
     if (!IsSymbolAvailable(SYMBOL_SCATTER)) return;
     FillRandomCellsUntil(base_.scatter, numScatterSymbols, 3);

@@ -78,6 +78,38 @@ void SimulatedPlay::PlaySpin() {
     machine_.RunMachinePayout();
     if (paid) baseWin_ = machine_.finalCreditPayout;
     if (!machine_.finalCreditPayout.IsZero()) roundWin_ += machine_.finalCreditPayout;
+    CountSpin(paid);
+}
+
+void SimulatedPlay::CountSpin(bool paid) {
+    SpinCounts& counts = closed_.counts;
+    const Decimal& win = machine_.finalCreditPayout;
+    const bool won = !win.IsZero() && !win.IsNegative();
+    if (!paid) {
+        if (won) counts.freeWin += win;
+        return;
+    }
+    ++counts.spins;
+    counts.spend += machine_.PlayPriceForBetLevel(machine_.spinBetLevel);
+    if (won) counts.baseWin += win;
+    const bool freeSpins = machine_.freespinFeatureTriggered;
+    const bool feature = machine_.minigameFeatureTriggered;
+    const bool respin = machine_.NextToken() == SpinType::RESPIN;
+    if (won || freeSpins || feature) ++counts.hits;
+    if (freeSpins) ++counts.freeSpinTriggers;
+    if (feature) ++counts.featureTriggers;
+    if (respin) ++counts.respinStarts;
+}
+
+void SpinCounts::Add(const SpinCounts& other) {
+    spend += other.spend;
+    baseWin += other.baseWin;
+    freeWin += other.freeWin;
+    spins += other.spins;
+    hits += other.hits;
+    freeSpinTriggers += other.freeSpinTriggers;
+    featureTriggers += other.featureTriggers;
+    respinStarts += other.respinStarts;
 }
 
 RoundReturns SimulatedPlay::Returns() const {
@@ -113,39 +145,6 @@ void RunShare(const SimulationOptions& options, std::int64_t spins, std::uint64_
     share.returns = play.Returns();
 }
 
-template <class T>
-void AddInto(T& total, const T& part) {
-    total += part;
-}
-
-void Merge(SlotMachine& total, const SlotMachine& part) {
-    AddInto(total.sampleSpend, part.sampleSpend);
-    AddInto(total.sampleMG_Spins, part.sampleMG_Spins);
-    AddInto(total.sampleMG_Hits, part.sampleMG_Hits);
-    AddInto(total.sampleMG_PriTrigs, part.sampleMG_PriTrigs);
-    AddInto(total.sampleMG_SecTrigs, part.sampleMG_SecTrigs);
-    AddInto(total.sampleMG_Win, part.sampleMG_Win);
-    AddInto(total.sampleMG_SecWin, part.sampleMG_SecWin);
-    AddInto(total.sampleMG_Respins, part.sampleMG_Respins);
-    AddInto(total.sampleMG_RespinHits, part.sampleMG_RespinHits);
-    AddInto(total.sampleMG_RespinPriTrigs, part.sampleMG_RespinPriTrigs);
-    AddInto(total.sampleMG_RespinSecTrigs, part.sampleMG_RespinSecTrigs);
-    AddInto(total.sampleMG_RespinWin, part.sampleMG_RespinWin);
-    AddInto(total.sampleMG_RespinSecWin, part.sampleMG_RespinSecWin);
-    AddInto(total.sampleFG_Spins, part.sampleFG_Spins);
-    AddInto(total.sampleFG_Hits, part.sampleFG_Hits);
-    AddInto(total.sampleFG_PriTrigs, part.sampleFG_PriTrigs);
-    AddInto(total.sampleFG_SecTrigs, part.sampleFG_SecTrigs);
-    AddInto(total.sampleFG_Win, part.sampleFG_Win);
-    AddInto(total.sampleFG_SecWin, part.sampleFG_SecWin);
-    AddInto(total.sampleFG_Respins, part.sampleFG_Respins);
-    AddInto(total.sampleFG_RespinHits, part.sampleFG_RespinHits);
-    AddInto(total.sampleFG_RespinPriTrigs, part.sampleFG_RespinPriTrigs);
-    AddInto(total.sampleFG_RespinSecTrigs, part.sampleFG_RespinSecTrigs);
-    AddInto(total.sampleFG_RespinWin, part.sampleFG_RespinWin);
-    AddInto(total.sampleFG_RespinSecWin, part.sampleFG_RespinSecWin);
-}
-
 double Ratio(const Decimal& top, const Decimal& bottom) {
     const auto ratio = Decimal::TryDivide(top, bottom);
     return ratio ? ratio->ToDouble() : 0.0;
@@ -163,38 +162,41 @@ std::string Interval(const ReturnSums& sums, std::int64_t rounds) {
                        100 * (mean + halfWidth));
 }
 
+// "r% (1 in n)" of `count` among `spins`.
+std::string Rate(std::int64_t count, double spins) {
+    const double c = static_cast<double>(count);
+    return fmt::format("{:.4f}% (1 in {})", 100 * c / spins,
+                       count > 0 ? fmt::format("{:.2f}", spins / c) : "n/a");
+}
+
 }  // namespace
 
-std::string SimulationSummary(const SimulationOptions& options, const SlotMachine& total,
+std::string SimulationSummary(const SimulationOptions& options, std::int32_t lines,
                               const RoundReturns& returns) {
-    const Decimal baseWin = total.sampleMG_Win + total.sampleMG_SecWin;
-    const Decimal freeWin = total.sampleMG_RespinWin + total.sampleMG_RespinSecWin +
-                            total.sampleFG_Win + total.sampleFG_SecWin + total.sampleFG_RespinWin +
-                            total.sampleFG_RespinSecWin;
-    const double spins = static_cast<double>(total.sampleMG_Spins);
-    const double hits = static_cast<double>(total.sampleMG_Hits);
-    const double triggers = static_cast<double>(total.sampleMG_PriTrigs);
+    const SpinCounts& counts = returns.counts;
     std::string out;
     out +=
         fmt::format("machine {} | spins {} | seed {} | threads {}\n",
                     MachineTypeName(options.machine), options.spins, options.seed, options.threads);
     out += fmt::format("player level {} | balance {} | bet {} | lines {} | power spins {}\n",
-                       options.level, options.balance.ToString(), options.bet.ToString(),
-                       total.lineLevelSelection, options.powerSpins ? "on" : "off");
-    if (total.sampleMG_Spins == 0) {
+                       options.level, options.balance.ToString(), options.bet.ToString(), lines,
+                       options.powerSpins ? "on" : "off");
+    if (counts.spins == 0) {
         out += "RTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\nbase-game return n/a\n"
                "free-spin return n/a\n";
         return out;
     }
-    out += fmt::format("RTP {:.4f}%{}\n", 100 * Ratio(baseWin + freeWin, total.sampleSpend),
+    const double spins = static_cast<double>(counts.spins);
+    out += fmt::format("RTP {:.4f}%{}\n",
+                       100 * Ratio(counts.baseWin + counts.freeWin, counts.spend),
                        Interval(returns.round, returns.rounds));
-    out += fmt::format("hit rate {:.4f}%\n", 100 * hits / spins);
-    out += fmt::format("free-spin trigger rate {:.4f}% (1 in {})\n", 100 * triggers / spins,
-                       triggers > 0 ? fmt::format("{:.2f}", spins / triggers) : "n/a");
-    out += fmt::format("base-game return {:.4f}%{}\n", 100 * Ratio(baseWin, total.sampleSpend),
+    out += fmt::format("hit rate {:.4f}%\n", 100 * static_cast<double>(counts.hits) / spins);
+    out += "free-spin trigger rate " + Rate(counts.freeSpinTriggers, spins) + "\n";
+    out += fmt::format("base-game return {:.4f}%{}\n", 100 * Ratio(counts.baseWin, counts.spend),
                        Interval(returns.base, returns.rounds));
-    out += fmt::format("free-spin return {:.4f}%\n",
-                       100 * Ratio(total.sampleFG_Win + total.sampleFG_SecWin, total.sampleSpend));
+    out += fmt::format("free-spin return {:.4f}%\n", 100 * Ratio(counts.freeWin, counts.spend));
+    out += "feature trigger rate " + Rate(counts.featureTriggers, spins) + "\n";
+    out += "respin start rate " + Rate(counts.respinStarts, spins) + "\n";
     return out;
 }
 
@@ -229,14 +231,15 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     SlotMachine& total = *shares.front().machine;
-    for (std::size_t i = 1; i < shares.size(); ++i) Merge(total, *shares[i].machine);
+    for (std::size_t i = 1; i < shares.size(); ++i) total.MergeSampling(*shares[i].machine);
     RoundReturns returns;
     for (const Share& share : shares) {
         returns.round.Add(share.returns.round);
         returns.base.Add(share.returns.base);
         returns.rounds += share.returns.rounds;
+        returns.counts.Add(share.returns.counts);
     }
-    result.report = total.SamplingReport() + "\n" + SimulationSummary(options, total, returns);
+    result.report = total.SamplingReport() + "\n" + SimulationSummary(options, total.lineLevelSelection, returns);
     result.spinsPerSecond = seconds > 0 ? static_cast<double>(options.spins) / seconds : 0;
     result.ok = true;
     return result;

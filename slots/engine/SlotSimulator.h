@@ -55,12 +55,27 @@ struct ReturnSums {
     }
 };
 
+// What the spins paid, by kind, counted by the simulator itself: a machine may keep sampling
+// counters of its own in place of the engine's.
+struct SpinCounts {
+    engine::Decimal spend;    // the price of the paid spins
+    engine::Decimal baseWin;  // what the paid spins paid
+    engine::Decimal freeWin;  // what the spins they won paid (free spins, respins)
+    std::int64_t spins = 0;   // paid spins
+    std::int64_t hits = 0;    // paid spins that paid or started a feature
+    std::int64_t freeSpinTriggers = 0;
+    std::int64_t featureTriggers = 0;
+    std::int64_t respinStarts = 0;  // paid spins that queued a respin
+    void Add(const SpinCounts& other);
+};
+
 // The returns of paid rounds (a paid spin with the free spins it won): the whole round's and
-// the paid spin's own (the base game).
+// the paid spin's own (the base game), and what the spins paid by kind.
 struct RoundReturns {
     ReturnSums round;
     ReturnSums base;
     std::int64_t rounds = 0;
+    SpinCounts counts;
 };
 
 // One thread's play of a simulation: the machine bound to the simulated player, spin by spin,
@@ -84,6 +99,8 @@ private:
     double InPrices(const engine::Decimal& win) const;
     // Counts the round in play into `returns`.
     void CloseRound(RoundReturns& returns) const;
+    // Counts the spin just paid by its kind.
+    void CountSpin(bool paid);
 
     const SimulationOptions& options_;
     SlotMachine& machine_;
@@ -96,9 +113,9 @@ private:
 };
 
 // The summary under the sampling report: the options, the return and the base-game return with
-// their 95% confidence intervals from the rounds, the hit and trigger rates of `total`'s
-// statistics; "n/a" for a figure that no spin was played for.
-std::string SimulationSummary(const SimulationOptions& options, const SlotMachine& total,
+// their 95% confidence intervals from the rounds, the hit and trigger rates of the spins'
+// counts by kind; "n/a" for a figure that no spin was played for.
+std::string SimulationSummary(const SimulationOptions& options, std::int32_t lines,
                               const RoundReturns& returns);
 
 }  // namespace zentorra

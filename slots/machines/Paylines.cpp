@@ -28,22 +28,33 @@ constexpr std::array<std::array<std::int32_t, 5>, 50> kFiveByFour = {{
     {0, 1, 1, 0, 0}, {3, 3, 2, 2, 3}, {3, 2, 2, 3, 3}, {1, 1, 2, 2, 2}, {2, 2, 1, 1, 1},
 }};
 
-}  // namespace
+constexpr std::array<std::array<std::int32_t, 3>, 5> kThreeByThree = {{
+    {1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0},
+}};
 
-std::vector<std::vector<std::int32_t>> FiveByThree(int count) {
-    const auto n = static_cast<std::size_t>(std::clamp(count, 0, 30));
+// The first `count` lines of a list, clamped to its length.
+template <std::size_t Reels, std::size_t Lines>
+std::vector<std::vector<std::int32_t>> FirstLines(
+    const std::array<std::array<std::int32_t, Reels>, Lines>& list, int count) {
+    const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(Lines)));
     std::vector<std::vector<std::int32_t>> lines;
     lines.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        lines.emplace_back(kFiveByThree[i].begin(), kFiveByThree[i].end());
+    for (std::size_t i = 0; i < n; ++i) lines.emplace_back(list[i].begin(), list[i].end());
     return lines;
 }
 
+}  // namespace
+
+std::vector<std::vector<std::int32_t>> FiveByThree(int count) {
+    return FirstLines(kFiveByThree, count);
+}
+
 std::vector<std::vector<std::int32_t>> FiveByFour() {
-    std::vector<std::vector<std::int32_t>> lines;
-    lines.reserve(kFiveByFour.size());
-    for (const auto& line : kFiveByFour) lines.emplace_back(line.begin(), line.end());
-    return lines;
+    return FirstLines(kFiveByFour, static_cast<int>(kFiveByFour.size()));
+}
+
+std::vector<std::vector<std::int32_t>> ThreeByThree(int count) {
+    return FirstLines(kThreeByThree, count);
 }
 
 std::vector<std::vector<std::int32_t>> StraightRows(int reels, int rows) {

@@ -5,11 +5,15 @@
 
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/machines/CasinoSlotMachine.h"
+#include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
+#include "slots/machines/PyramidSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel2SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
 #include "slots/machines/Tessel4SlotMachine.h"
+#include "slots/machines/WaysOneSlotMachine.h"
 
 namespace zentorra {
 namespace {
@@ -23,11 +27,15 @@ Maker MakerOf() {
 
 const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
+        {MachineType::Casino, MakerOf<CasinoSlotMachine>()},
+        {MachineType::FiveStar, MakerOf<FiveStarSlotMachine>()},
+        {MachineType::Pyramid, MakerOf<PyramidSlotMachine>()},
         {MachineType::MysteryStacks, MakerOf<MysteryStacksSlotMachine>()},
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
         {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},
         {MachineType::Tessel3, MakerOf<Tessel3SlotMachine>()},
         {MachineType::Tessel4, MakerOf<Tessel4SlotMachine>()},
+        {MachineType::WaysOne, MakerOf<WaysOneSlotMachine>()},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "slots/machines/Paylines.h"
+#include "slots/machines/StairwayTables.h"
 
 namespace zentorra {
 namespace {
@@ -109,8 +110,7 @@ void Tessel1SlotMachine::InitTesselData(TesselTables tables) {
     lineStrings = std::move(tables.lines);
     for (const char* strip : tables.strips) reelsData.push_back(SplitCodes(strip));
     payoutData = std::move(tables.pays);
-    stairwayData = {{1, 2, 3, 5}, {0, 2, 4, 5},  {0, 3, 5, 7},
-                    {0, 0, 4, 5}, {0, 0, 0, 12}, {0, 0, 0, 25}};
+    stairwayData = Stairway::TableB();
 }
 
 void Tessel1SlotMachine::PrepMachine() {

@@ -49,7 +49,9 @@ TEST(SlotSimulator, AShortRunGivesItsPinnedReport) {
               "hit rate 43.1000%\n"
               "free-spin trigger rate 1.4500% (1 in 68.97)\n"
               "base-game return 69.1400% (95% CI 60.5470% to 77.7330%)\n"
-              "free-spin return 22.5050%\n");
+              "free-spin return 22.5050%\n"
+              "feature trigger rate 0.0000% (1 in n/a)\n"
+              "respin start rate 0.0000% (1 in n/a)\n");
 }
 
 TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
@@ -69,6 +71,72 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
          "RTP 109.1300% (95% CI 79.4895% to 138.7705%)\nhit rate 39.2000%\n"
          "free-spin trigger rate 2.0000% (1 in 50.00)\n"
          "base-game return 51.3900% (95% CI 43.9369% to 58.8431%)\nfree-spin return 57.7400%\n"},
+        {MachineType::FiveStar,
+         "RTP 93.8767% (95% CI 79.4539% to 108.2994%)\nhit rate 61.8000%\n"
+         "free-spin trigger rate 1.3000% (1 in 76.92)\n"
+         "base-game return 62.9750% (95% CI 59.3847% to 66.5653%)\nfree-spin return 30.9017%\n"},
+        {MachineType::Pyramid,
+         "^v^v^v  Sampled 2492 Spins in Pyramid v^v^v^\n"
+         "    machine RTP  --  86.92%\n"
+         "        MG A           :  24.69%\n"
+         "        MG B           :  27.19%\n"
+         "        MG C           :  2.62%\n"
+         "        MG Total       :  54.50%\n"
+         "        Bonus          :  5.15%\n"
+         "        FG D           :  18.07%\n"
+         "        FG E           :  9.20%\n"
+         "        FG Total       :  27.26%\n"
+         "\n"
+         "    Main Game A\n"
+         "        hitrate        :  28.26%, every 3.54\n"
+         "        FG trig rate   :  every 52.57\n"
+         "    Main Game B\n"
+         "        hitrate        :  32.08%, every 3.12\n"
+         "        FG trig rate   :  every 96.38\n"
+         "    Main Game C\n"
+         "        hitrate        :  35.09%, every 2.85\n"
+         "        FG trig rate   :  every 6.32\n"
+         "    Free Game D\n"
+         "        hitrate        :  100%, every 1\n"
+         "    Free Game E\n"
+         "        hitrate        :  85.91%, every 1.16\n"
+         "\n"
+         "machine Pyramid | spins 2000 | seed 1 | threads 1\n"
+         "player level 10 | balance 100000 | bet 1 | lines 25 | power spins off\n"
+         "RTP 86.9160% (95% CI 65.5971% to 108.2349%)\nhit rate 31.9500%\n"
+         "free-spin trigger rate 4.0000% (1 in 25.00)\n"
+         "base-game return 59.6540% (95% CI 40.6397% to 78.6683%)\nfree-spin return 27.2620%\n"},
+        {MachineType::Casino,
+         "^v^v^v  Sampled 3006 Spins in Casino v^v^v^\n"
+         "    machine RTP  --  87.31%\n"
+         "        MG             :  16.14%\n"
+         "        streak         :  55.82%\n"
+         "        FG             :  5.94%\n"
+         "        FG streak      :  9.42%\n"
+         "\n"
+         "    Main Game\n"
+         "        hitrate          :  44.55%, every 2.24\n"
+         "        FG trig rate     :  every 30.30\n"
+         "        streak trig rate :  every 9.71\n"
+         "        streak rate      :  13.19% of MG spins are streak spins\n"
+         "        streak hitrate   :  38.49%, every 2.60\n"
+         "    Free Game\n"
+         "        hitrate          :  48.72%, every 2.05\n"
+         "        FG retrig rate   :  every 52\n"
+         "        streak trig rate :  every 12.24\n"
+         "        streak rate      :  11.11% of FG spins are streak spins\n"
+         "        streak hitrate   :  38.46%, every 2.6\n"
+         "\n"
+         "machine Casino | spins 2000 | seed 1 | threads 1\n"
+         "player level 10 | balance 100000 | bet 1 | lines 25 | power spins off\n"
+         "RTP 87.3080% (95% CI 60.1234% to 114.4926%)\nhit rate 37.3500%\n"
+         "free-spin trigger rate 3.3000% (1 in 30.30)\n"
+         "base-game return 16.1360% (95% CI 14.5151% to 17.7569%)\nfree-spin return 71.1720%\n"
+         "feature trigger rate 0.0000% (1 in n/a)\nrespin start rate 10.3000% (1 in 9.71)\n"},
+        {MachineType::WaysOne,
+         "RTP 106.0700% (95% CI 89.6923% to 122.4477%)\nhit rate 41.0000%\n"
+         "free-spin trigger rate 2.1500% (1 in 46.51)\n"
+         "base-game return 64.0950% (95% CI 56.9228% to 71.2672%)\nfree-spin return 41.9750%\n"},
         {MachineType::MysteryStacks,
          "RTP 86.5940% (95% CI 69.2315% to 103.9565%)\nhit rate 28.7000%\n"
          "free-spin trigger rate 1.0000% (1 in 100.00)\n"
@@ -96,7 +164,7 @@ TEST(SlotSimulator, ThreadedRunsAreReproducibleAndCountEverySpin) {
 
 TEST(SlotSimulator, BadOptionsAreRefused) {
     SimulationOptions unknown = Short(1);
-    unknown.machine = MachineType::Pyramid;
+    unknown.machine = MachineType::Chicken;
     EXPECT_FALSE(RunSimulation(unknown).ok);
     SimulationOptions noThreads = Short(0);
     EXPECT_FALSE(RunSimulation(noThreads).ok);
@@ -121,16 +189,15 @@ TEST(SlotSimulator, NoSpinsGiveNoRates) {
 
 TEST(SlotSimulator, AnIntervalNeverReachesBelowNothing) {
     // Two rounds, one returning 10 prices and one nothing: the mean is 5, the half width 9.8.
-    auto total = SlotMachine::CreateMachine(MachineType::Tessel1);
-    total->sampleSpend = Decimal(100);
-    total->sampleMG_Spins = 2;
-    total->sampleMG_Win = Decimal(500);
     RoundReturns returns;
+    returns.counts.spend = Decimal(100);
+    returns.counts.spins = 2;
+    returns.counts.baseWin = Decimal(500);
     returns.round.Add(10);
     returns.round.Add(0);
     returns.base = returns.round;
     returns.rounds = 2;
-    const std::string summary = SimulationSummary(Short(1), *total, returns);
+    const std::string summary = SimulationSummary(Short(1), 30, returns);
     EXPECT_NE(summary.find("RTP 500.0000% (95% CI 0.0000% to 1480.0000%)"), std::string::npos)
         << summary;
     EXPECT_NE(summary.find("base-game return 500.0000% (95% CI 0.0000% to 1480.0000%)"),
@@ -160,8 +227,13 @@ TEST(SlotSimulator, RatesStayRightPastTwoBillionPercentPoints) {
     total->sampleMG_Win = Decimal(2'100'000'000);
     total->sampleFG_Spins = 3'000'000'000;
     total->sampleFG_Hits = 1'500'000'000;
-    const SimulationOptions options = Short(1);
-    const std::string summary = SimulationSummary(options, *total, {});
+    RoundReturns returns;
+    returns.counts.spend = total->sampleSpend;
+    returns.counts.spins = total->sampleMG_Spins;
+    returns.counts.hits = total->sampleMG_Hits;
+    returns.counts.freeSpinTriggers = total->sampleMG_PriTrigs;
+    returns.counts.baseWin = total->sampleMG_Win;
+    const std::string summary = SimulationSummary(Short(1), 30, returns);
     EXPECT_NE(summary.find("\nhit rate 43.5200%\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\nfree-spin trigger rate 1.0000% (1 in 100.00)\n"), std::string::npos)
         << summary;

@@ -11,6 +11,7 @@
 
 #include "slots/SlotTestSupport.h"
 #include "slots/machines/MachineOdds.h"
+#include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
@@ -86,21 +87,80 @@ TEST(ExactReturn, Tessel1) {
     ExpectSimulationAgrees(MachineType::Tessel1, baseReturn, trigger);
 }
 
-TEST(ExactReturn, Tessel2AndTessel4) {
+// Rara Ruva pays its lines with the star as a wild, and one spin at the free-spin bet when the
+// fifth star locks: at a steady bet that is one spin's price. A reel shows its star in 3 of its
+// 120 stops, so the collection ends after the longest of five waits of chance 1/40 each.
+TEST(ExactReturn, FiveStarWithTheStarAsWild) {
+    auto machine = SlotMachine::CreateMachine(MachineType::FiveStar);
+    std::vector<Shares> reels;
+    for (const auto& strip : BaseStrips(*machine)) {
+        Shares shares = testing::RowShares(strip);
+        shares["wi"] += shares["bo"];
+        shares.erase("bo");
+        reels.push_back(shares);
+    }
+    const double line = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    double spinsToLockAll = 0;
+    for (int k = 0; k < 20000; ++k) spinsToLockAll += 1 - std::pow(1 - std::pow(39.0 / 40, k), 5);
+    const double trigger = 1 / spinsToLockAll;
+    EXPECT_NEAR(spinsToLockAll, 90.687, 0.0005) << "the machine's design figure is 90.7";
+    const double baseReturn = 30 * line / 30 + trigger;
+    ExpectSimulationAgrees(MachineType::FiveStar, baseReturn, trigger);
+}
+
+// Pyramid's paid spins play set 0, 1 or 2 by weight 20, 62, 18; the trigger (reels 1 to 3 full
+// of "bo") pays a prize of m stakes, m drawn with the mean 1.40.
+TEST(ExactReturn, PyramidOverItsWeightedSets) {
+    auto machine = SlotMachine::CreateMachine(MachineType::Pyramid);
+    const double weights[] = {0.20, 0.62, 0.18};
+    double baseReturn = 0, trigger = 0;
+    for (std::size_t set = 0; set < 3; ++set) {
+        const std::vector<std::vector<std::string>> strips(
+            machine->reelsData.begin() + static_cast<std::ptrdiff_t>(5 * set),
+            machine->reelsData.begin() + static_cast<std::ptrdiff_t>(5 * set + 5));
+        std::vector<Shares> reels;
+        for (const auto& strip : strips) reels.push_back(testing::RowShares(strip));
+        const double line = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+        const double setTrigger = testing::ChanceOfAtLeast(strips, 3, "bo", 9);
+        baseReturn += weights[set] * (25 * line / 25 + setTrigger * 1.40);
+        trigger += weights[set] * setTrigger;
+    }
+    EXPECT_NEAR(1 / trigger, 23.37, 0.5) << "the machine's design figure";
+    ExpectSimulationAgrees(MachineType::Pyramid, baseReturn, trigger);
+}
+
+// Casino's paid spin pays its own lines on set 0 (its streak respins count apart); a "bo" on
+// reels 1 and 5 triggers.
+TEST(ExactReturn, CasinoPaidSpins) {
+    auto machine = SlotMachine::CreateMachine(MachineType::Casino);
+    std::vector<Shares> reels;
+    for (const auto& strip : BaseStrips(*machine)) reels.push_back(testing::RowShares(strip));
+    const double baseReturn = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    const double trigger = testing::ChanceOfAtLeast(BaseStrips(*machine), 3, "bo", 2);
+    EXPECT_NEAR(trigger, 6.0 / 33 * 6.0 / 38, 1e-12);
+    ExpectSimulationAgrees(MachineType::Casino, baseReturn, trigger);
+}
+
+TEST(ExactReturn, TheWaysMachines) {
     const struct {
         MachineType type;
         double baseReturn;
         double trigger;
-    } machines[] = {{MachineType::Tessel2, 0.6528, 1.0 / 80}, {MachineType::Tessel4, 0.5787, 1.0 / 64}};
+    } machines[] = {{MachineType::Tessel2, 0.6528, 1.0 / 80},
+                    {MachineType::Tessel4, 0.5787, 1.0 / 64},
+                    {MachineType::WaysOne, -1, 9.0 / 45 * 12.0 / 45 * 15.0 / 45}};
     for (const auto& m : machines) {
         auto machine = SlotMachine::CreateMachine(m.type);
         const double baseReturn =
             testing::WaysExpectation(BaseStrips(*machine), machine->numberOfRows,
                                      machine->payoutData) /
-            50;
+            machine->PlayPriceForBetLevel(engine::Decimal(1)).ToDouble();
         const double trigger =
             testing::ChanceOfAtLeast(BaseStrips(*machine), machine->numberOfRows, "bo", 3);
-        EXPECT_NEAR(baseReturn, m.baseReturn, 0.00005) << MachineTypeName(m.type);
+        // Ways One's figure is the tables' own: its design figures are not its return.
+        if (m.baseReturn > 0) {
+            EXPECT_NEAR(baseReturn, m.baseReturn, 0.00005) << MachineTypeName(m.type);
+        }
         EXPECT_NEAR(trigger, m.trigger, 1e-12) << MachineTypeName(m.type);
         ExpectSimulationAgrees(m.type, baseReturn, trigger);
     }

@@ -13,6 +13,7 @@
 #include "slots/SlotTestSupport.h"
 #include "slots/engine/SlotTypes.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
+#include "slots/machines/Paylines.h"
 
 namespace zentorra {
 namespace {
@@ -58,6 +59,18 @@ TEST(MachineTables, StripCountsLengthsAndSpacing) {
         {MachineType::Tessel4,
          {{70, 80, 80, 80, 80}, {70, 80, 80, 80, 80}, {70, 80, 80, 80, 66}, {60, 80, 80, 80, 60}},
          {1, 2, 3},
+         {1, 2, 3}},
+        {MachineType::Casino,
+         {{33, 30, 27, 36, 38}, {33, 32, 27, 35, 36}},
+         {0, 4},
+         {1, 2, 3, 4}},
+        {MachineType::FiveStar,
+         {{120, 120, 120, 120, 120}, {86, 86, 86, 86, 86}},
+         {0, 1, 2, 3, 4},
+         {0, 1, 2, 3, 4}},
+        {MachineType::WaysOne,
+         {{45, 45, 45, 45, 45}, {45, 45, 45, 45, 45}},
+         {0, 2, 4},
          {1, 2, 3}},
         {MachineType::MysteryStacks,
          {{150, 150, 151, 150, 150}, {150, 150, 150, 150, 150}},
@@ -172,6 +185,17 @@ TEST(MachineTables, MysteryKeysAndTotals) {
     EXPECT_EQ(machine->mysterySymbolFreespinRoller.count(), 11);
     EXPECT_TRUE(machine->mysterySymbolRoller.replacement);
     EXPECT_TRUE(machine->mysterySymbolFreespinRoller.replacement);
+}
+
+TEST(MachineTables, TheThreeByThreeListAndItsFirstLine) {
+    const std::vector<std::vector<std::int32_t>> all = {
+        {1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}};
+    EXPECT_EQ(Paylines::ThreeByThree(5), all);
+    EXPECT_EQ(Paylines::ThreeByThree(1), (std::vector<std::vector<std::int32_t>>{{1, 1, 1}}));
+    EXPECT_EQ(Paylines::ThreeByThree(9), all) << "a count beyond the list gives the list";
+    EXPECT_TRUE(Paylines::ThreeByThree(-1).empty());
+    EXPECT_EQ(Paylines::FiveByThree(30).size(), 30u);
+    EXPECT_EQ(Paylines::FiveByFour().size(), 50u);
 }
 
 }  // namespace
