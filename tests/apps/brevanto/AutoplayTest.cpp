@@ -82,7 +82,7 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
 }
 
 TEST(Autoplay, EveryMachineOfThisSetPlaysAndAddsUp) {
-    for (const char* machine : {"Tessel2", "Tessel3", "Tessel4", "MysteryStacks"}) {
+    for (const char* machine : {"Tessel2", "Tessel3", "Tessel4", "RuverorUdizoz"}) {
         std::string output;
         ExpectAutoplayAddsUp(machine, machine == std::string("Tessel3") ? 200 : 50, "--seed 1",
                              output);
