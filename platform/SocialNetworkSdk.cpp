@@ -1,5 +1,7 @@
 #include "platform/SocialNetworkSdk.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace platform {
@@ -39,7 +41,7 @@ bool DesktopSocialNetworkSdk::IsLoggedIn() {
 void DesktopSocialNetworkSdk::LogIn(const std::vector<std::string>& readPermissions,
                                     LoginDone done) {
     std::string call = "login";
-    for (const std::string& permission : readPermissions) call += " " + permission;
+    for (const std::string& permission : readPermissions) call += fmt::format(" {}", permission);
     calls.push_back(call);
     if (loginAnswer == "success") loggedIn = true;
     if (done) done(loginAnswer);

@@ -24,7 +24,7 @@ void ClubBonusPlate::SetInfo(const std::string& Name, std::int32_t Amount, engin
     amount_ = Amount;
     ids_.clear();
     if (nameLabel) nameLabel->SetText(Name);
-    if (amountLabel) amountLabel->SetText("+" + Grouped(Amount));
+    if (amountLabel) amountLabel->SetText(fmt::format("+{}", Grouped(Amount)));
     isClicked_ = false;
 }
 

@@ -1,5 +1,7 @@
 #include "social/ClubsLevelUpFrictionless.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 
 #include "engine/core/Find.h"
@@ -12,7 +14,7 @@ namespace zentorra {
 namespace {
 
 std::string Plus(const engine::Decimal& points) {
-    return "+" + points.Format("#,##0");
+    return fmt::format("+{}", points.Format("#,##0"));
 }
 
 }  // namespace

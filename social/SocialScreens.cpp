@@ -1,5 +1,7 @@
 #include "social/SocialScreens.h"
 
+#include <fmt/format.h>
+
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/core/NotificationNames.h"
@@ -37,7 +39,7 @@ std::string FacebookLoginPopup::RewardText() {
     const auto package = PackagesManager::GetPackageByIndex(PackagesManager::CREDITS, 0);
     const std::int64_t total =
         package ? MakePurchaseModel(*package).Amount().ToInt64().value_or(0) : 0;
-    return "+" + clubtext::Grouped(total / 2);
+    return fmt::format("+{}", clubtext::Grouped(total / 2));
 }
 
 void FacebookLoginPopup::OnEnable() {

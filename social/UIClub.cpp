@@ -123,7 +123,7 @@ void UIClub::onSyncCallback(bool success) {
     }
     SetMVPs();
     Invoke("ShowClub", &UIClub::ShowClub, 1.0);
-    SetText(welcomeBonusAmountLabel, "+" + clubtext::Grouped(welcomeBonusAmount));
+    SetText(welcomeBonusAmountLabel, fmt::format("+{}", clubtext::Grouped(welcomeBonusAmount)));
     const bool newcomer = UserIsClubsNoob();
     SetActive(welcomeBonusPlate, newcomer);
     SetActive(currencyStatsView, newcomer);
@@ -167,7 +167,7 @@ void UIClub::UpdateInfo() {
                                     {std::to_string(ClubManager::clubUserCount())}));
     SetText(nextRewardPoints,
             Localized("next_club_reward", "Next reward at {0} club points", {ShortNumber(next)}));
-    SetText(nextRewardCredits, "+" + std::to_string(ClubManager::nextReward()));
+    SetText(nextRewardCredits, fmt::format("+{}", ClubManager::nextReward()));
     SetMVPs();
     SetBonus();
     SetText(clubRankNumber, std::to_string(ClubManager::clubRank()));

@@ -1,5 +1,7 @@
 #include "blackjack/tournaments/RankUpEffect.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "app/tracking/TrackerManager.h"
@@ -21,7 +23,7 @@ engine::ui::Callbacks<>& RankUpEffect::rankUpEffectComplete() {
 
 void RankUpEffect::SetAndUpdateLabel(const engine::Decimal& amount) {
     expAmount = amount;
-    if (expLabel) expLabel->SetText("+" + amount.ToString());
+    if (expLabel) expLabel->SetText(fmt::format("+{}", amount.ToString()));
 }
 
 void RankUpEffect::OpenPopup() {

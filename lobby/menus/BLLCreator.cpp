@@ -1,5 +1,7 @@
 #include "lobby/menus/BLLCreator.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -13,7 +15,9 @@
 
 namespace zentorra {
 
-BLLCreator* BLLCreator::Instance() { return engine::FindObjectOfType<BLLCreator>(); }
+BLLCreator* BLLCreator::Instance() {
+    return engine::FindObjectOfType<BLLCreator>();
+}
 
 void BLLCreator::Awake() {
     if (!levelManager) levelManager = LevelManager::Instance();
@@ -24,9 +28,13 @@ void BLLCreator::Awake() {
 
 // The lobby screen has no heads-up display of its own to start the building, so the builder
 // starts it.
-void BLLCreator::Start() { CreateItems(); }
+void BLLCreator::Start() {
+    CreateItems();
+}
 
-void BLLCreator::OnDestroy() { LoadRemoteAsset::SetDownloadListener({}); }
+void BLLCreator::OnDestroy() {
+    LoadRemoteAsset::SetDownloadListener({});
+}
 
 void BLLCreator::CreateItems() {
     if (isCreated) return;
@@ -44,7 +52,7 @@ void BLLCreator::CreateItems() {
         const std::size_t index = i % n;
         engine::GameObject* object = engine::Instantiate(menuItemPrefab, &carousel->gameObject());
         if (object == nullptr) return;
-        object->SetName("s" + std::to_string(i));
+        object->SetName(fmt::format("s{}", i));
         auto* tile = object->GetComponent<ButtonLevelLoader>();
         if (tile == nullptr) continue;
         tile->levelManager = levelManager;
@@ -55,8 +63,10 @@ void BLLCreator::CreateItems() {
             tint->SetColor(static_cast<std::int32_t>(index));
         }
         for (auto* fade : object->GetComponents<UICarouselItemAlpha>()) fade->carousel = carousel;
-        for (auto* tilt : object->GetComponents<UICarouselItemTiltAngle>()) tilt->carousel = carousel;
-        for (auto* drag : object->GetComponents<UICarouselDraggableItem>()) drag->carousel = carousel;
+        for (auto* tilt : object->GetComponents<UICarouselItemTiltAngle>())
+            tilt->carousel = carousel;
+        for (auto* drag : object->GetComponents<UICarouselDraggableItem>())
+            drag->carousel = carousel;
         menuItems[i] = tile;
     }
     if (gameObject().ChildCount() > 0 || carousel->tileCount() > 0) carousel->Reposition();

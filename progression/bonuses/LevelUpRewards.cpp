@@ -1,5 +1,7 @@
 #include "progression/bonuses/LevelUpRewards.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/App.h"
@@ -16,7 +18,7 @@ namespace zentorra {
 namespace {
 
 std::string Plus(const engine::Decimal& amount) {
-    return "+" + amount.Format("#,##0");
+    return fmt::format("+{}", amount.Format("#,##0"));
 }
 
 }  // namespace
@@ -31,7 +33,8 @@ void LevelupFrictionless::OnEnable() {
     rewardAmount = engine::Decimal(LevelUpReward());
     SetLabelAmount(Plus(rewardAmount));
     if (engine::ui::TweenPosition* slide = tweenPos.Get()) {
-        const bool flip = slideDirection == SlideDirection::DOWN ? slide->to.y > 0 : slide->to.y < 0;
+        const bool flip =
+            slideDirection == SlideDirection::DOWN ? slide->to.y > 0 : slide->to.y < 0;
         if (flip) slide->to.y = -slide->to.y;
         slide->Reset();
         slide->PlayForward();
@@ -54,7 +57,8 @@ engine::Routine LevelupFrictionless::CountUp() {
     while (shown < target) {
         co_await engine::WaitForFrames{1};
         const engine::Engine* engine = engine::Engine::Current();
-        shown = std::min(target, shown + step * (engine != nullptr ? engine->Clock().deltaTime : 0.0));
+        shown =
+            std::min(target, shown + step * (engine != nullptr ? engine->Clock().deltaTime : 0.0));
         SetLabelAmount(Plus(engine::Decimal(static_cast<std::int64_t>(shown))));
     }
     SetLabelAmount(Plus(rewardAmount));
@@ -86,10 +90,12 @@ void LevelupFrictionless::SetLabelAmount(const std::string& text) {
 }
 
 void LevelUpEffect::ShowLevelUp() {
-    if (AbstractWindowsManager* windows = AbstractWindowsManager::Instance()) windows->AddToQueue(gameObject());
+    if (AbstractWindowsManager* windows = AbstractWindowsManager::Instance())
+        windows->AddToQueue(gameObject());
 }
 
-void LevelUpEffect::SetInfo(std::int32_t oldLvl, std::int32_t newLvl, const engine::Decimal& /*rewardAmount*/) {
+void LevelUpEffect::SetInfo(std::int32_t oldLvl, std::int32_t newLvl,
+                            const engine::Decimal& /*rewardAmount*/) {
     if (oldLevel) oldLevel->SetText(std::to_string(oldLvl));
     if (newLevel) newLevel->SetText(std::to_string(newLvl));
 }
@@ -100,7 +106,8 @@ void LevelUpEffect::OnEnable() {
 
 engine::Routine LevelUpEffect::ShakeAndWait() {
     if (shaker) shaker->Shake();
-    if (blackBar) co_await engine::WaitForSeconds{static_cast<double>(blackBar->delay + blackBar->duration)};
+    if (blackBar)
+        co_await engine::WaitForSeconds{static_cast<double>(blackBar->delay + blackBar->duration)};
 }
 
 void ChestMilestone::SetUp(std::int32_t reward) {

@@ -1,5 +1,7 @@
 #include "progression/vip/VipBars.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -31,14 +33,15 @@ void Show(const engine::Ref<GameObject>& object, bool shown) {
 }
 
 std::string Percent(float fraction) {
-    return "+" + std::to_string(static_cast<std::int64_t>(std::lround(fraction * 100.0f))) + "%";
+    return fmt::format("+{}%", static_cast<std::int64_t>(std::lround(fraction * 100.0f)));
 }
 
 // The share of a level that some points reach; a level of no width (the top) is full.
 float LevelShare(std::int32_t points, std::int32_t level) {
     const std::int32_t width = VipHandler::GetTotalPointsToEarnThisLevel(level);
     if (width <= 0) return 1.0f;
-    return static_cast<float>(VipHandler::GetPointsEarnedThisLevel(points)) / static_cast<float>(width);
+    return static_cast<float>(VipHandler::GetPointsEarnedThisLevel(points)) /
+           static_cast<float>(width);
 }
 
 struct PreviewerState {
@@ -50,7 +53,8 @@ struct PreviewerState {
 // ---- the bar ----
 
 void VIPBarDisplay::Awake() {
-    ObserveNotification(*this, notification::UpdatePlayerVIPBar, &VIPBarDisplay::UpdatePlayerVIPBar);
+    ObserveNotification(*this, notification::UpdatePlayerVIPBar,
+                        &VIPBarDisplay::UpdatePlayerVIPBar);
     Answers("OnMaxUpReached", &VIPBarDisplay::OnMaxUpReached);
     Answers("OnProgressTweenComplete", &VIPBarDisplay::OnProgressTweenComplete);
     Initialize();
@@ -117,7 +121,8 @@ void VIPBarDisplay::PostUpdateVIPStats() {
 }
 
 float VIPBarDisplay::GetDisplayedPercent() const {
-    const auto* slider = progressSlider ? progressSlider->GetComponent<engine::ui::UISlider>() : nullptr;
+    const auto* slider =
+        progressSlider ? progressSlider->GetComponent<engine::ui::UISlider>() : nullptr;
     return slider != nullptr ? slider->value() : 0.0f;
 }
 
@@ -135,7 +140,8 @@ void VIPBarDisplay::OnMaxUpReached() {
     SetText(vipLevel, std::to_string(vipLevelValue));
     PostUpdateVIPStats();
     // The preview on the same object clears once the bar starts climbing.
-    if (VipBarDisplayPreview* preview = GetComponent<VipBarDisplayPreview>()) preview->OnMaxUpReached();
+    if (VipBarDisplayPreview* preview = GetComponent<VipBarDisplayPreview>())
+        preview->OnMaxUpReached();
 }
 
 void VIPBarDisplay::OnProgressTweenComplete() {
@@ -150,13 +156,16 @@ void VipBarDisplayPreview::Awake() {
         vipLevelLabelColor = barDisplay->vipLevel->color();
         vipLevelLabelEffectColor = barDisplay->vipLevel->effectColor();
     }
-    if (barDisplay && barDisplay->vipProgressLabel) vipProgressLabelColor = barDisplay->vipProgressLabel->color();
+    if (barDisplay && barDisplay->vipProgressLabel)
+        vipProgressLabelColor = barDisplay->vipProgressLabel->color();
     captured_ = true;
     Answers("ResetBar", &VipBarDisplayPreview::ResetBar);
 }
 
 void VipBarDisplayPreview::Start() {
-    if (previewSelection) ObserveNotification(*this, notification::UpdateVipPreview, &VipBarDisplayPreview::UpdateVipPreview);
+    if (previewSelection)
+        ObserveNotification(*this, notification::UpdateVipPreview,
+                            &VipBarDisplayPreview::UpdateVipPreview);
 }
 
 void VipBarDisplayPreview::OnDisable() {
@@ -170,7 +179,8 @@ void VipBarDisplayPreview::Initialize() {
 }
 
 void VipBarDisplayPreview::Init() {
-    if (previewProgressSlider) previewProgressSlider->SetSlider(VipHandler::GetLevelProgressPercent(-1));
+    if (previewProgressSlider)
+        previewProgressSlider->SetSlider(VipHandler::GetLevelProgressPercent(-1));
 }
 
 void VipBarDisplayPreview::UpdateVipPreview() {
@@ -190,7 +200,8 @@ void VipBarDisplayPreview::UpdateVipWithPackage(const PurchaseModel& package, bo
         gain = level - VipHandler::GetVIPLevel(-1);
         if (barDisplay->vipLevel) {
             barDisplay->vipLevel->SetColor(gain >= 1 ? textPreviewColor : vipLevelLabelColor);
-            barDisplay->vipLevel->SetEffectColor(gain >= 1 ? textEffectPreviewColor : vipLevelLabelEffectColor);
+            barDisplay->vipLevel->SetEffectColor(gain >= 1 ? textEffectPreviewColor
+                                                           : vipLevelLabelEffectColor);
         }
         Show(previewVipLevelUpGlow, gain >= 1);
         Invoke("ResetBar", previewSeconds);
@@ -212,7 +223,8 @@ void VipBarDisplayPreview::UpdateVipWithPackage(const PurchaseModel& package, bo
     if (additionalPointsLabel) {
         additionalPointsLabel->gameObject().SetActive(true);
         additionalPointsLabel->SetText(FormatIndexed(
-            "+ {0} VIP pts", {std::to_string(std::abs(std::int64_t{VipHandler::TotalPlayerPoints()} - points))}));
+            "+ {0} VIP pts",
+            {std::to_string(std::abs(std::int64_t{VipHandler::TotalPlayerPoints()} - points))}));
     }
 }
 
@@ -231,7 +243,8 @@ void VipBarDisplayPreview::LocalReset() {
             barDisplay->vipLevel->SetColor(vipLevelLabelColor);
             barDisplay->vipLevel->SetEffectColor(vipLevelLabelEffectColor);
         }
-        if (barDisplay->vipProgressLabel) barDisplay->vipProgressLabel->SetColor(vipProgressLabelColor);
+        if (barDisplay->vipProgressLabel)
+            barDisplay->vipProgressLabel->SetColor(vipProgressLabelColor);
     }
     Show(previewVipLevelUpGlow, false);
     if (additionalPointsLabel) additionalPointsLabel->gameObject().SetActive(false);
@@ -264,13 +277,17 @@ void VipStatusWindow::Awake() {
 void VipStatusWindow::Setup(const PurchaseModel& lastPurchase) {
     RefreshStats(&lastPurchase);
     // The bar starts from where the purchase found it, so it climbs when the window opens.
-    if (VIPBarDisplay* bar = lastPurchaseDisplayPreview ? lastPurchaseDisplayPreview->barDisplay.Get() : nullptr) {
+    if (VIPBarDisplay* bar =
+            lastPurchaseDisplayPreview ? lastPurchaseDisplayPreview->barDisplay.Get() : nullptr) {
         bar->Initialize();
         bar->vipLevelPrevious = lastPurchase.VipLevel;
-        const std::int32_t before = std::max(VipHandler::TotalPlayerPoints() - lastPurchase.VipContribution, 0);
-        if (bar->progressSlider) bar->progressSlider->SetSlider(LevelShare(before, lastPurchase.VipLevel));
+        const std::int32_t before =
+            std::max(VipHandler::TotalPlayerPoints() - lastPurchase.VipContribution, 0);
+        if (bar->progressSlider)
+            bar->progressSlider->SetSlider(LevelShare(before, lastPurchase.VipLevel));
     }
-    if (lastPurchaseDisplayPreview) lastPurchaseDisplayPreview->UpdateVipWithPackage(lastPurchase, true);
+    if (lastPurchaseDisplayPreview)
+        lastPurchaseDisplayPreview->UpdateVipWithPackage(lastPurchase, true);
     DisplayStatsByLevel(lastPurchase.VipLevel);
 }
 
@@ -286,7 +303,8 @@ void VipStatusWindow::RefreshStats(const PurchaseModel* lastPurchase) {
 
 void VipStatusWindow::UpdateVIPStats(const Notification& notification) {
     if (notification.data == nullptr) return;
-    if (const auto* level = notification.data->Get<std::int32_t>("previousLevel")) DisplayStatsByLevel(*level);
+    if (const auto* level = notification.data->Get<std::int32_t>("previousLevel"))
+        DisplayStatsByLevel(*level);
 }
 
 void VipStatusWindow::DisplayStatsByLevel(std::int32_t level) {
@@ -305,15 +323,18 @@ void VipStatusWindow::Close() {
 void VipHelpLevelPlate::RefreshStatsForLevel(std::int32_t level) {
     SetText(vipLevelLabel, std::to_string(level));
     const std::int32_t row = level - 1;
-    SetText(purchasePercentLabel, "+" + std::to_string(VipHandler::GetVIPPurchasePercentByIndex(row)) + "%");
-    SetText(loginBonusPercentLabel, "+" + std::to_string(VipHandler::GetLoginBonusPercentByIndex(row)) + "%");
-    SetText(vipPointsPercentLabel, "+" + std::to_string(VipHandler::GetVipPercentByIndex(row)) + "%");
+    SetText(purchasePercentLabel,
+            fmt::format("+{}%", VipHandler::GetVIPPurchasePercentByIndex(row)));
+    SetText(loginBonusPercentLabel,
+            fmt::format("+{}%", VipHandler::GetLoginBonusPercentByIndex(row)));
+    SetText(vipPointsPercentLabel, fmt::format("+{}%", VipHandler::GetVipPercentByIndex(row)));
     SetText(freeClubPointsLabel, std::to_string(VipHandler::GetClubPointsByIndex(row)));
 }
 
 void VipHelpWindow::Init() {
     for (std::size_t k = 0; k < vipPlates.size(); ++k) {
-        if (VipHelpLevelPlate* plate = vipPlates[k].Get()) plate->RefreshStatsForLevel(static_cast<std::int32_t>(k) + 1);
+        if (VipHelpLevelPlate* plate = vipPlates[k].Get())
+            plate->RefreshStatsForLevel(static_cast<std::int32_t>(k) + 1);
     }
 }
 
@@ -359,7 +380,8 @@ void BuildVipStatusWindow(GameObject& root) {
     GameObject& barObject = windows::AddChild(root, "VipBar", {0, 105, 0});
     windows::AddSprite(barObject, "Back", {60, 0, 0}, {604, 44}, kBarBack, 1);
     auto& bar = barObject.AddComponent<VIPBarDisplay>();
-    windows::AddLabel(barObject, "LevelCaption", {-370, 0, 0}, 30, 200).SetText(LocalizedText("viplevel", "Level"));
+    windows::AddLabel(barObject, "LevelCaption", {-370, 0, 0}, 30, 200)
+        .SetText(LocalizedText("viplevel", "Level"));
     bar.vipLevel = windows::AddLabel(barObject, "Level", {-270, 0, 0}, 40, 100, 4);
     bar.vipLevel->SetColor(kTitleColour);
     bar.vipProgressLabel = windows::AddLabel(barObject, "Progress", {60, 0, 0}, 26, 500, 5);
@@ -379,16 +401,22 @@ void BuildVipStatusWindow(GameObject& root) {
 
     auto& window = root.AddComponent<VipStatusWindow>();
     window.lastPurchaseDisplayPreview = preview;
-    window.vipPointsGainedRecentlyLabel = windows::AddLabel(root, "PointsGained", {0, 195, 0}, 30, 600);
+    window.vipPointsGainedRecentlyLabel =
+        windows::AddLabel(root, "PointsGained", {0, 195, 0}, 30, 600);
     window.vipPointsGainedRecentlyLabel->SetColor(kMuted);
-    window.purchasePercentLabel = Perk(root, "PurchasePercent", 15, LocalizedText("vip_purchase_bonus", "Purchase bonus"));
-    window.loginBonusPercentLabel = Perk(root, "LoginPercent", -50, LocalizedText("vip_login_bonus", "Login bonus"));
-    window.vipPointsPercentLabel = Perk(root, "PointsPercent", -115, LocalizedText("vip_points_bonus", "VIP points bonus"));
-    window.freeClubPointsLabel = Perk(root, "ClubPoints", -180, LocalizedText("vip_club_points", "Free club points"));
+    window.purchasePercentLabel =
+        Perk(root, "PurchasePercent", 15, LocalizedText("vip_purchase_bonus", "Purchase bonus"));
+    window.loginBonusPercentLabel =
+        Perk(root, "LoginPercent", -50, LocalizedText("vip_login_bonus", "Login bonus"));
+    window.vipPointsPercentLabel =
+        Perk(root, "PointsPercent", -115, LocalizedText("vip_points_bonus", "VIP points bonus"));
+    window.freeClubPointsLabel =
+        Perk(root, "ClubPoints", -180, LocalizedText("vip_club_points", "Free club points"));
     const engine::Ref<VipStatusWindow> self(window);
-    windows::AddButton(root, "CloseButton", {0, -280, 0}, {320, 90}, LocalizedText("continue", "Continue"), [self] {
-        if (self) self->Close();
-    });
+    windows::AddButton(root, "CloseButton", {0, -280, 0}, {320, 90},
+                       LocalizedText("continue", "Continue"), [self] {
+                           if (self) self->Close();
+                       });
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ void MysteryStacksSlotMachine::TallyLines() {
 
 bool MysteryStacksSlotMachine::RunsPastReel0(const Window& window, int firstRow, int secondRow) {
     const auto first = static_cast<std::size_t>(firstRow);
-    const auto second = static_cast<std::size_t>(kRows + secondRow);
+    const auto second = static_cast<std::size_t>(kRows) + static_cast<std::size_t>(secondRow);
     if (window.kinds[first] == kOther) return false;
     return window.kinds[first] == kWild || window.kinds[second] == kWild ||
            window.ids[second] == window.ids[first];
@@ -325,7 +325,7 @@ MysteryStacksSlotMachine::Window MysteryStacksSlotMachine::ReadWindow() const {
     for (int reel = 0; reel < kReels; ++reel) {
         for (int row = 0; row < kRows; ++row) {
             const SymbolId id = Cell(reel, row);
-            const auto at = static_cast<std::size_t>(reel * kRows + row);
+            const auto at = static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(row);
             window.ids[at] = id;
             window.kinds[at] = IsWildId(id) ? kWild : IsLineId(id) ? kLine : kOther;
         }
@@ -335,7 +335,7 @@ MysteryStacksSlotMachine::Window MysteryStacksSlotMachine::ReadWindow() const {
 
 inline std::int32_t MysteryStacksSlotMachine::LinePay(const Window& window, const std::int32_t* rows,
                                                std::int32_t* winning) {
-    const auto at = [rows](int reel) { return static_cast<std::size_t>(reel * kRows + rows[reel]); };
+    const auto at = [rows](int reel) { return static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(rows[reel]); };
     // Most lines end at reel 1, where nothing pays.
     if (!RunsPastReel0(window, rows[0], rows[1])) return 0;
     const bool wildFirst = window.kinds[at(0)] == kWild;

@@ -202,7 +202,7 @@ void Tessel3SlotMachine::FindPayingLines() {
             for (int row = 0; row < kRows; ++row) {
                 const SymbolId id =
                     strip[static_cast<std::size_t>(at[reel] + row) % strip.size()];
-                window[static_cast<std::size_t>(reel * kRows + row)] = CellOf(id);
+                window[static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(row)] = CellOf(id);
             }
         }
         std::uint32_t& paying = payingLines_[static_cast<std::size_t>(combination)];
@@ -222,7 +222,7 @@ Tessel3SlotMachine::Window Tessel3SlotMachine::ReadWindow() {
     Window window;
     for (int reel = 0; reel < kReels; ++reel) {
         for (int row = 0; row < kRows; ++row) {
-            window[static_cast<std::size_t>(reel * kRows + row)] = CellOf(Cell(reel, row));
+            window[static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(row)] = CellOf(Cell(reel, row));
         }
     }
     return window;
@@ -231,7 +231,7 @@ Tessel3SlotMachine::Window Tessel3SlotMachine::ReadWindow() {
 Tessel3SlotMachine::LineWin Tessel3SlotMachine::LinePay(const Window& window,
                                                         const std::int32_t* rows) const {
     const auto at = [&](int reel) -> const WindowCell& {
-        return window[static_cast<std::size_t>(reel * kRows + rows[reel])];
+        return window[static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(rows[reel])];
     };
     const WindowCell& first = at(0);
     if (!first.line && !first.wild) return {};
