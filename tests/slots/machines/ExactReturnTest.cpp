@@ -23,12 +23,10 @@ using testing::LineRule;
 using testing::LineRun;
 using testing::Shares;
 
-#ifdef BREVANTO_SANITIZED
-constexpr std::int64_t kSpins = 100'000;
-#else
+// The same sample in every build: each check is a 95% one, which a seed misses one time in
+// twenty, so a smaller sample under the sanitizers would be another draw of that chance.
 constexpr std::int64_t kSpins = 1'500'000;
-#endif
-// One seed for every machine: each check is a 95% one, which a seed misses one time in twenty.
+// One seed for every machine.
 constexpr std::uint64_t kSeed = 2;
 
 // The strips of reel set 0.
