@@ -43,8 +43,9 @@ void BuildTile(GameObject& root) {
     auto& priceBG = Sprite(root, "PriceBG", {0, -112, 0}, {170, 44}, {0, 0, 0, 0.85f}, 2);
     auto& price = Label(root, "Price", {0, -112, 0}, 26, 6);
 
-    GameObject& lock = Child(root, "LockTag", {0, -10, 0});
-    Sprite(lock, "Plate", {}, {190, 110}, {0.08f, 0.06f, 0.12f, 0.92f}, 8);
+    // Below the machine's name, which it would otherwise half cover.
+    GameObject& lock = Child(root, "LockTag", {0, -30, 0});
+    Sprite(lock, "Plate", {}, {190, 100}, {0.08f, 0.06f, 0.12f, 0.92f}, 8);
     GameObject& needed = Child(lock, "LevelNeeded", {});
     Label(needed, "Caption", {0, 22, 0}, 20, 9).SetText("UNLOCKS AT LEVEL");
     auto& level = Label(lock, "UnlockLevel", {0, -18, 0}, 40, 9);
