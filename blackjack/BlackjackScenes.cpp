@@ -3,6 +3,7 @@
 #include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
 #include "app/player/AdsWrapper.h"
+#include "app/scenes/DebugLoaders.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "blackjack/tournaments/TournamentWin.h"
@@ -31,6 +32,7 @@ void BuildProductObjects() {
     texts.SetActive(true);
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
     engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
+    PlaceDebugLoaders();
 }
 
 namespace {

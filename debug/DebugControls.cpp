@@ -29,12 +29,21 @@ float WidthOf(const DebugControl& control, const std::string& text) {
 // Draws one control; whether it was pressed.
 bool Draw(const DebugControl& control, const std::string& text) {
     switch (control.kind) {
-        case DebugControl::Kind::Button:
-            return ImGui::Button(text.c_str(), ImVec2(0, control.height));
+        case DebugControl::Kind::Button: {
+            if (control.tint) {
+                const auto& [red, green, blue] = *control.tint;
+                ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(red, green, blue, 1));
+                ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 0, 0, 1));
+            }
+            const bool pressed = ImGui::Button(text.c_str(), ImVec2(0, control.height));
+            if (control.tint) ImGui::PopStyleColor(2);
+            return pressed;
+        }
         case DebugControl::Kind::Label:
             ImGui::TextWrapped("%s", text.c_str());
             return false;
         case DebugControl::Kind::Box:
+        case DebugControl::Kind::Column:
             ImGui::BeginGroup();
             ImGui::TextUnformatted(text.c_str());
             ImGui::EndGroup();
@@ -86,6 +95,17 @@ DebugControl Checkbox(std::string caption, std::function<bool()> checked,
     return control;
 }
 
+DebugControl Column(std::function<std::string()> text) {
+    DebugControl control = Box(std::move(text));
+    control.kind = DebugControl::Kind::Column;
+    return control;
+}
+
+DebugControl Tinted(DebugControl button, std::array<float, 3> tint) {
+    button.tint = tint;
+    return button;
+}
+
 DebugControl RowEnd() {
     DebugControl control;
     control.kind = DebugControl::Kind::RowEnd;
@@ -99,17 +119,22 @@ DebugControl ShownWhile(DebugControl control, std::function<bool()> when) {
 
 void DrawControls(const DebugControls& controls) {
     bool rowStart = true;
+    bool afterColumn = false;
     // ImGui's ids come from the captions: controls with the same caption get their place too.
     int index = 0;
     for (const DebugControl& control : controls) {
         ImGui::PushID(index++);
         if (control.kind == DebugControl::Kind::RowEnd) {
             rowStart = true;
+            afterColumn = false;
         } else if (control.Shown()) {
             // Buttons and checkboxes line up in a row; a label or a box stands on its own line.
             // A row too long for the column goes on in the next line.
             const std::string text = control.text ? control.text() : std::string();
             const bool inRow = Pressable(control);
+            const bool column = control.kind == DebugControl::Kind::Column;
+            if (column && afterColumn) ImGui::SameLine();
+            afterColumn = column;
             if (inRow && !rowStart) {
                 ImGui::SameLine();
                 if (WidthOf(control, text) > ImGui::GetContentRegionAvail().x) ImGui::NewLine();

@@ -4,7 +4,9 @@
 // ImGui; the same list is pressed by caption without a window, so what a tester can press is
 // what a headless test presses.
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,7 @@ namespace zentorra::debug {
 inline constexpr float kDebugFontScale = 25.0F / 13;
 
 struct DebugControl {
-    enum class Kind { Button, Label, Box, Checkbox, RowEnd };
+    enum class Kind { Button, Label, Box, Checkbox, RowEnd, Column };
     static constexpr float kButtonHeight = 88;
 
     Kind kind = Kind::Label;
@@ -24,6 +26,7 @@ struct DebugControl {
     std::function<void()> action;   // a button's press, a checkbox's flip
     std::function<bool()> checked;  // a checkbox's state
     std::function<bool()> shown;    // empty: always shown
+    std::optional<std::array<float, 3>> tint;  // a button's colour (red, green, blue, 0-1)
 
     bool Shown() const { return !shown || shown(); }
 };
@@ -38,6 +41,10 @@ DebugControl Label(std::string text);
 DebugControl Box(std::function<std::string()> text);
 DebugControl Checkbox(std::string caption, std::function<bool()> checked,
                       std::function<void()> flip, float height);
+// A box of text standing beside the column before it, when that is a column too.
+DebugControl Column(std::function<std::string()> text);
+// `button` in the colour (red, green, blue).
+DebugControl Tinted(DebugControl button, std::array<float, 3> tint);
 // Ends a row: the next control starts a new line.
 DebugControl RowEnd();
 // `control`, shown only while `when` holds.

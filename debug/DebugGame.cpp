@@ -13,6 +13,7 @@
 #include "debug/DebugBackend.h"
 #include "debug/DebugConfirmPopup.h"
 #include "debug/OverlayPanel.h"
+#include "debug/Upwards.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -160,8 +161,8 @@ void DebugGame::BuildControls() {
                })),
         RowEnd(),
         Label("Frames Per Second : "),
-        Button("Show", [this] { SendUpwards("ShowFPS"); }),
-        Button("Hide", [this] { SendUpwards("HideFPS"); }),
+        Button("Show", [this] { SendUpwards(gameObject(), "ShowFPS"); }),
+        Button("Hide", [this] { SendUpwards(gameObject(), "HideFPS"); }),
         RowEnd(),
         Label("Toggle:"),
     };
@@ -218,14 +219,7 @@ void DebugGame::OpenAudit() {
     CloseWindow();
 }
 
-void DebugGame::SendUpwards(std::string_view message) {
-    for (engine::GameObject* object = gameObject().Parent(); object != nullptr;
-         object = object->Parent()) {
-        object->SendMessage(message, engine::SendMessageOptions::DontRequireReceiver);
-    }
-}
-
-void DebugGame::CloseWindow() { SendUpwards("OnDoubleClick"); }
+void DebugGame::CloseWindow() { SendUpwards(gameObject(), "OnDoubleClick"); }
 
 void DebugGame::Draw(float width, float height) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));

@@ -47,7 +47,6 @@ protected:
 private:
     void BuildControls();
     void BuildReadOuts();
-    void SendUpwards(std::string_view message);
     // Shows the configuration read-out, made on this object when the scene has none.
     void OpenBackend();
     // Shows the tracking audit, made on an object of its own when the scene has none, and closes.

@@ -17,6 +17,15 @@ public:
     static std::string CultureNameOf(std::string_view localeName);
     // The culture name of this desktop's LANG.
     static std::string CultureName();
+    // The parent of a culture is its language ("fr-CA" -> "fr"); a bare language has none ("").
+    // The UI texts' culture comes from LC_MESSAGES, else LANG.
+    static std::string ParentCultureOf(std::string_view culture);
+    static std::string UICultureName();
+    // The system language's English name from the culture's language part ("fr-CA" -> "French");
+    // "Unknown" for a language outside the game's table or no culture.
+    static std::string SystemLanguageOf(std::string_view culture);
+    static std::string SystemLanguage();
+
     // Writes "i18n" with CultureName(); nothing when it is empty.
     static void WritePreference();
 };

@@ -2,6 +2,7 @@
 
 #include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
+#include "app/scenes/DebugLoaders.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +37,7 @@ void BuildProductObjects() {
     engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
     engine::GameObject::Create("VipRecognitionFriday").AddComponent<VipRecognitionFriday>();
     engine::GameObject::Create("VipRecognitionFeedback").AddComponent<VipRecognitionFeedback>();
+    PlaceDebugLoaders();
 }
 
 // The login bonus is offered on arriving in the lobby, not inside a machine.

@@ -15,8 +15,12 @@
 #include "apps/brevanto/MachinePlay.h"
 #include "apps/brevanto/Products.h"
 #include "apps/brevanto/StartUpSync.h"
+#if defined(BREVANTO_DEBUG_TOOLS)
+#include "debug/DebugTools.h"
+#endif
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Lifetime.h"
 #include "engine/debug/DebugOverlay.h"
 #include "engine/log/Log.h"
@@ -106,7 +110,7 @@ void RunUntilClosed(engine::Engine& engine, const bool& running) {
     constexpr auto kFrame = std::chrono::microseconds(16667);
     constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than leaps
     auto last = Clock::now();
-    while (running) {
+    while (running && !engine::Application::QuitRequested()) {
         const auto start = Clock::now();
         const double dt =
             std::min(kLongestFrame, std::chrono::duration<double>(start - last).count());
@@ -187,6 +191,9 @@ int main(int argc, char** argv) {
     platform::DeviceLocale::WritePreference();
 
     engine::HeadlessWorld world;
+#if defined(BREVANTO_DEBUG_TOOLS)
+    zentorra::debug::InstallDebugTools();
+#endif
     zentorra::InstallProgressionHooks();
     platform::DesktopBillingPlugin::Install();
     zentorra::InstallStore();

@@ -3,6 +3,11 @@
 #include "engine/loop/Engine.h"
 
 namespace engine::Application {
+namespace {
+struct QuitRequest {
+    bool requested = false;
+};
+}  // namespace
 
 bool IsPlaying() {
     const Engine* engine = Engine::Current();
@@ -12,6 +17,19 @@ bool IsPlaying() {
 bool IsQuitting() {
     const Engine* engine = Engine::Current();
     return engine != nullptr && engine->IsQuitting();
+}
+
+}  // namespace engine::Application
+
+namespace engine::Application {
+
+void RequestQuit() {
+    if (auto* request = StaticState<QuitRequest>()) request->requested = true;
+}
+
+bool QuitRequested() {
+    const auto* request = StaticState<QuitRequest>();
+    return request != nullptr && request->requested;
 }
 
 }  // namespace engine::Application

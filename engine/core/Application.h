@@ -9,4 +9,9 @@ bool IsPlaying();
 // From the moment quitting begins (and during the engine's teardown).
 bool IsQuitting();
 
+// Asks the game's loop to end after the current frame (a debug tool's restart, say); the loop
+// reads the request, tests observe it. Without an engine nothing is asked.
+void RequestQuit();
+bool QuitRequested();
+
 }  // namespace engine::Application

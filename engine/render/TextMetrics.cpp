@@ -42,6 +42,7 @@ public:
     }
 
     const std::filesystem::path& File() const { return file_; }
+    bool AnyOpen() const { return !fonts_.empty(); }
 
 private:
     FontCache() {
@@ -95,6 +96,13 @@ float TextMetrics::Width(std::string_view utf8, float fontSize) {
 
 const std::filesystem::path& TextMetrics::FontFile() {
     return FontCache::Get().File();
+}
+
+std::vector<TextMetrics::LoadedFont> TextMetrics::LoadedFonts() {
+    const FontCache& cache = FontCache::Get();
+    if (!cache.AnyOpen()) return {};
+    // One file serves every size, opened on demand: a dynamic font.
+    return {LoadedFont{cache.File().stem().string(), true, false}};
 }
 
 }  // namespace engine::render

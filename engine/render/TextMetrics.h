@@ -5,7 +5,9 @@
 // Main thread only.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::render {
 
@@ -17,6 +19,16 @@ public:
     static float Width(std::string_view utf8, float fontSize);
     // The font file in use; empty when the fallback advance is measuring.
     static const std::filesystem::path& FontFile();
+
+    // A font the UI prints with: the font file's name, drawn at any size (dynamic), or a font
+    // standing for another one (a reference).
+    struct LoadedFont {
+        std::string name;
+        bool dynamic = false;
+        bool reference = false;
+    };
+    // The fonts loaded so far: the one font file once a text was measured with it.
+    static std::vector<LoadedFont> LoadedFonts();
 
     // Font sizes are whole pixels: fontSize rounds to the nearest, at least 1.
     static int PixelSize(float fontSize);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/render/QualityLevels.h"
 
 namespace engine::render {
 
@@ -19,7 +20,13 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
         entry.revision = texture->Revision();
         SDL_UpdateTexture(entry.texture.get(), nullptr, texture->Pixels().data(), texture->Width() * 4);
     }
-    return found->second.texture.get();
+    SDL_Texture* drawn = found->second.texture.get();
+    // The quality level may change between frames: each draw scales as it says now.
+    if (drawn != nullptr) {
+        SDL_SetTextureScaleMode(drawn, QualityLevels::SmoothScaling() ? SDL_ScaleModeLinear
+                                                                      : SDL_ScaleModeNearest);
+    }
+    return drawn;
 }
 
 void TextureCache::ReleaseUnused() {

@@ -29,6 +29,9 @@ struct InputState {
     std::map<int, Touch> touches;
     Ref<GameObject> hovered;
     Ref<GameObject> selected;
+    Ref<GameObject> lastHit;
+    Ref<GameObject> lastClicked;
+    double lastClickTime = 0;
     Vec2 lastPosition;
     int currentPointer = -1;
     std::int64_t backKeyFrame = -1;
@@ -123,6 +126,7 @@ void UIInput::PointerDown(Vec2 window, int pointer) {
     state.lastPosition = window;
     const Ref<GameObject> hit(Raycast(window));
     state.touches[pointer] = Touch{hit, window, window, false};
+    state.lastHit = hit;
     if (state.selected != hit) SetSelectedObject(hit.Get());
     Notify(hit, "OnPress", true);
 }
@@ -161,7 +165,24 @@ void UIInput::PointerUp(Vec2 window, int pointer) {
     const bool clicks = !touch.dragging || (collider != nullptr && collider->keepClickAfterDrag);
     if (touch.pressed && clicks && Raycast(window) == touch.pressed.Get()) {
         Notify(touch.pressed, "OnClick");
+        const double now = Time::unscaledTime();
+        const bool twice = state.lastClicked == touch.pressed &&
+                           now - state.lastClickTime <= kDoubleClickSeconds;
+        // A third click starts a new pair rather than making a second double click.
+        state.lastClicked = twice ? Ref<GameObject>() : touch.pressed;
+        state.lastClickTime = now;
+        if (twice) Notify(touch.pressed, "OnDoubleClick");
     }
+}
+
+GameObject* UIInput::lastHit() { return State().lastHit.Get(); }
+
+std::string UIInput::LastHitPath() {
+    std::string path;
+    for (const GameObject* object = lastHit(); object != nullptr; object = object->Parent()) {
+        path = path.empty() ? object->Name() : object->Name() + "/" + path;
+    }
+    return path;
 }
 
 void UIInput::Tap(Vec2 window, int pointer) {

@@ -12,6 +12,8 @@
 // Messages sent to the touched object (by name, to every behaviour on it that answers them):
 //   "OnPress" (bool)   true when pressed, false when released (to the pressed object)
 //   "OnClick"          released over the object it was pressed on, without dragging
+//   "OnDoubleClick"    after "OnClick", when the click before it, on the same object, came
+//                      at most kDoubleClickSeconds (unscaled) earlier
 //   "OnDrag" (Vec2)    moves of a press past the drag threshold: the pixel delta, y up
 //   "OnHover" (bool)   an unpressed pointer moves onto (true) or off (false) the object
 //   "OnSelect" (bool)  a press selects its object; the previous one hears false
@@ -31,6 +33,8 @@ public:
 
     // Movement in window pixels before a press becomes a drag (and no longer a click).
     static constexpr float kDragThreshold = 10;
+    // Longest unscaled time between two clicks on one object that make a double click.
+    static constexpr double kDoubleClickSeconds = 0.25;
 
     static void PointerDown(Vec2 window, int pointer = 0);
     static void PointerMove(Vec2 window, int pointer = 0);
@@ -52,6 +56,11 @@ public:
 
     // The object whose collider is topmost at a window point, or nullptr.
     static GameObject* Raycast(Vec2 window);
+
+    // The object the last press hit (nullptr when it hit none or the object is gone), and its
+    // path in the hierarchy from the top object, "Root/Panel/Button"; empty without one.
+    static GameObject* lastHit();
+    static std::string LastHitPath();
 
     static GameObject* hoveredObject();
     static GameObject* selectedObject();

@@ -12,7 +12,14 @@
 #include "debug/DebugControls.h"
 #include "debug/DebugGame.h"
 #include "debug/DebugGameTriggerBox.h"
+#include "debug/AutoPlay.h"
+#include "debug/DebugInfoOverlays.h"
+#include "debug/DebugInfoPanel.h"
+#include "debug/DebugMachineSelector.h"
+#include "debug/DebugStats.h"
 #include "debug/DebugUI.h"
+#include "debug/PlaybackWindowSizer.h"
+#include "debug/ReadOutLabels.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "support/DeviceListFixture.h"
@@ -58,6 +65,18 @@ const struct {
     {"DebugBackend", SpawnOf<DebugBackend>()},
     {"AuditTracker", SpawnOf<AuditTracker>()},
     {"DebugUI", SpawnOf<DebugUI>()},
+    {"DebugStats", SpawnOf<DebugStats>()},
+    {"DebugMachineSelector", SpawnOf<DebugMachineSelector>()},
+    {"PlaybackWindowSizer", SpawnOf<PlaybackWindowSizer>()},
+    {"FramesPerSecondLabel", SpawnOf<FramesPerSecondLabel>()},
+    {"MemoryUseLabel", SpawnOf<MemoryUseLabel>()},
+    {"DebugSetLabelToPlayerStat", SpawnOf<DebugSetLabelToPlayerStat>()},
+    {"AutoPlaySelf", SpawnOf<AutoPlaySelf>()},
+    {"AutoPressIfAutoPlay", SpawnOf<AutoPressIfAutoPlay>()},
+    {"DebugInfoPanel", SpawnOf<DebugInfoPanel>()},
+    {"DebugLastHit", SpawnOf<DebugLastHit>()},
+    {"DebugQueuedWindows", SpawnOf<DebugQueuedWindows>()},
+    {"DebugSlotsEngine", SpawnOf<DebugSlotsEngine>()},
 };
 
 constexpr std::string_view kList = R"({

@@ -9,7 +9,13 @@
 #include "app/tracking/Events.h"
 #include "debug/AuditTracker.h"
 #include "debug/DebugBackend.h"
+#include "debug/DebugMachineSelector.h"
+#include "debug/DebugStats.h"
 #include "debug/DebugUI.h"
+#include "debug/PlaybackWindowSizer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "lobby/LobbyTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 
@@ -81,6 +87,98 @@ TEST_F(ReadOuts, TheWindowReadOutWithoutAWindowManagerShowsEmptyNames) {
     EXPECT_EQ(Texts(readOut.Controls()).front(), DebugUI::Text());
     ASSERT_TRUE(Press(readOut.Controls(), "X"));
     EXPECT_FALSE(readOut.isDisplaying);
+}
+
+// The lobby scene on a registered device, over three machines or more.
+class MachineReadOuts : public zentorra::testing::AppFixture {
+protected:
+    MachineReadOuts() {
+        engine::log::SetEcho(false);
+        ::testing::PackDeviceList(resources.Path(), R"({"deviceIds": [{"id": "abc123"}]})");
+        engine::SceneManager::RegisterScene("Lobby", [this] {
+            ++lobbyBuilds;
+            zentorra::testing::BuildScoredApp();
+        });
+        engine::SceneManager::LoadScene("Lobby");
+        LevelManager::Install();
+        world.StepFrames(1);
+    }
+    ~MachineReadOuts() override {
+        engine::Resources::SetRoot({});
+        engine::log::SetEcho(true);
+    }
+    LevelManager& Machines(int count) {
+        std::vector<std::shared_ptr<LevelDefinition>> levels;
+        for (int i = 0; i < count; ++i) {
+            levels.push_back(zentorra::testing::Machine("Machine" + std::to_string(i)));
+        }
+        return zentorra::testing::MakeLevelManager(std::move(levels));
+    }
+
+    engine::test::TempDir resources;
+    int lobbyBuilds = 0;
+};
+
+TEST_F(MachineReadOuts, TheStatisticsShowTheRecordedNumbersAndNoReturnWithoutSpending) {
+    EXPECT_EQ(DebugStats::Percent(50, 200), "25%");
+    EXPECT_EQ(DebugStats::Percent(1, 3), "33.3%");
+    EXPECT_EQ(DebugStats::Percent(500, 0), "0%");
+    EXPECT_EQ(DebugStats::Percent(500, -1), "0%");
+    Machines(2);
+    engine::Prefs& prefs = engine::Prefs::Current();
+    prefs.SetInt("totalSpins_Machine0", 1200);
+    prefs.SetFloat("totalSpent_Machine0", 2000);
+    prefs.SetFloat("totalWon_Machine0", 1000);
+    prefs.SetFloat("totalWonFreeSpins_Machine0", 500);
+    prefs.SetFloat("totalWonMiniGame_Machine0", 100);
+    prefs.SetInt("totalPlaysMiniGame_Machine0", 3);
+    // Machine1 won without spending anything.
+    prefs.SetFloat("totalWon_Machine1", 700);
+    const std::vector<std::string> columns = DebugStats::ColumnTexts();
+    const std::vector<std::string> expected = {
+        "Level\nMachine0\nMachine1\n", "Spins\n1,200\n0\n", "Total Spent\n2,000\n0\n",
+        "Total Won\n1,600\n700\n",   "Spin Wins\n50%\n0%\n", "Free Spins\n25%\n0%\n",
+        "Mini game\n(3) 5%\n(0) 0%\n", "RTP Total\n80%\n0%\n",
+    };
+    EXPECT_EQ(columns, expected);
+
+    auto& stats = world.Spawn<DebugStats>("DebugStats");
+    ASSERT_TRUE(Press(stats.Controls(), "X"));
+    EXPECT_FALSE(stats.gameObject().ActiveSelf());
+}
+
+TEST_F(MachineReadOuts, TheQuickLoaderRowsMachinesByThreeAndLoadsThePickedOne) {
+    Machines(4);
+    auto& selector = world.Spawn<DebugMachineSelector>("DebugMachineSelector");
+    selector.activate = true;
+    const DebugControls controls = selector.Controls();
+    std::vector<std::string> layout;
+    for (const DebugControl& control : controls) {
+        layout.push_back(control.kind == DebugControl::Kind::RowEnd ? "|" : control.text());
+    }
+    EXPECT_EQ(layout, (std::vector<std::string>{"X", "|", "__ Quick Load Machine __", "Machine0",
+                                                "Machine1", "Machine2", "|", "Machine3"}));
+    const int buildsBefore = lobbyBuilds;
+    ASSERT_TRUE(Press(controls, "Machine3"));
+    EXPECT_FALSE(selector.activate);
+    EXPECT_EQ(LevelManager::currentLevelName(), "Machine3");
+    ASSERT_NE(LevelManager::LastLevel(), nullptr);
+    EXPECT_EQ(LevelManager::LastLevel()->levelName, "Machine3");
+    world.StepFrames(2);
+    EXPECT_EQ(lobbyBuilds, buildsBefore + 1) << "the scene loads again through the switch";
+}
+
+TEST(ResolutionMarks, EachSizeIsMarkedAtItsBottomRightCornerInTableOrder) {
+    const auto marks = PlaybackWindowSizer::Marks();
+    ASSERT_EQ(marks.size(), 11u);
+    EXPECT_EQ(marks[0].text, "320x240");
+    EXPECT_EQ(marks[0].x, 265);
+    EXPECT_EQ(marks[0].y, 225);
+    EXPECT_EQ(marks[0].boxX, 313);
+    EXPECT_EQ(marks[0].boxY, 233);
+    EXPECT_EQ(marks[7].text, "1200x800");
+    EXPECT_EQ(marks[8].text, "1200x800");
+    EXPECT_EQ(marks[10].text, "960x640");
 }
 
 }  // namespace
