@@ -133,7 +133,8 @@ void DrawControls(const DebugControls& controls) {
             const std::string text = control.text ? control.text() : std::string();
             const bool inRow = Pressable(control);
             const bool column = control.kind == DebugControl::Kind::Column;
-            if (column && afterColumn) ImGui::SameLine();
+            // Columns keep a gap wider than a word space, so their headers stay apart.
+            if (column && afterColumn) ImGui::SameLine(0, 3 * ImGui::GetStyle().ItemSpacing.x);
             afterColumn = column;
             if (inRow && !rowStart) {
                 ImGui::SameLine();

@@ -1,13 +1,12 @@
 #include "debug/DebugInfoPanel.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "ads/RemoveAds.h"
 #include "app/App.h"
 #include "app/player/AdsWrapper.h"
 #include "app/player/Player.h"
+#include "debug/MachineLoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Templates.h"
@@ -46,12 +45,6 @@ std::string GameNameOf(BrevantoConstants::GameNames game) {
     return std::to_string(static_cast<std::int32_t>(game));
 }
 
-std::string MiniGameName(MiniGame game) {
-    constexpr std::array<const char*, 9> kNames{"None",  "Stairway", "Catch",   "Hunt", "Match",
-                                                "Wheel", "Scratch",  "Tap",     "Luck"};
-    const auto index = static_cast<std::size_t>(game);
-    return index < kNames.size() ? kNames[index] : std::to_string(static_cast<std::int32_t>(game));
-}
 
 }  // namespace
 

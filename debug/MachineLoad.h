@@ -5,8 +5,13 @@
 
 #include <string>
 
+#include "lobby/catalogue/LevelDefinition.h"
+
 namespace zentorra::debug {
 
 bool LoadMachine(const std::string& name);
+
+// The mini-game's name as the read-outs show it.
+std::string MiniGameName(MiniGame game);
 
 }  // namespace zentorra::debug

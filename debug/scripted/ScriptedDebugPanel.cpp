@@ -90,31 +90,25 @@ void ScriptedDebugPanel::OnDestroy() {
     if (state.instance.Get() == this) state.instance = nullptr;
 }
 
+WindowPlacement ScriptedDebugPanel::Window() const {
+    return {draggableRoot, camera, cancelBG, draggableDefaultPosition};
+}
+
 void ScriptedDebugPanel::ShowDebugTweakPanel(bool state) {
-    if (!state) {
+    if (state) {
+        Window().Show();
+    } else {
         ResetWindowPosition();
-        return;
     }
-    if (draggableRoot) draggableRoot->SetActive(true);
-    if (camera) camera->SetActive(true);
 }
 
 void ScriptedDebugPanel::CenterWindowPosition() {
-    ShowDebugTweakPanel(true);
     if (draggablePanel) draggablePanel->SetActive(true);
-    if (cancelBG) cancelBG->SetActive(true);
-    if (draggableRoot) {
-        engine::ui::Transform::Of(*draggableRoot)
-            .SetLocalPosition({draggableCenterPositionX, draggableDefaultPosition.y,
-                               draggableDefaultPosition.z});
-    }
+    Window().Centre(draggableCenterPositionX);
 }
 
 void ScriptedDebugPanel::ResetWindowPosition() {
-    if (cancelBG) cancelBG->SetActive(false);
-    if (draggableRoot) {
-        engine::ui::Transform::Of(*draggableRoot).SetLocalPosition(draggableDefaultPosition);
-    }
+    Window().Park();
     CancelInvoke("HideContents");
     Invoke("HideContents", &ScriptedDebugPanel::HideContents, kHideContentsDelay);
 }

@@ -5,6 +5,7 @@
 // contents hidden) and opens centred from its opening control.
 
 #include "debug/DebugBehaviour.h"
+#include "debug/WindowPlacement.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
@@ -68,6 +69,9 @@ protected:
     void AwakeOnRegisteredDevice() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    WindowPlacement Window() const;
 };
 
 }  // namespace zentorra::debug

@@ -178,11 +178,8 @@ void UIInput::PointerUp(Vec2 window, int pointer) {
 GameObject* UIInput::lastHit() { return State().lastHit.Get(); }
 
 std::string UIInput::LastHitPath() {
-    std::string path;
-    for (const GameObject* object = lastHit(); object != nullptr; object = object->Parent()) {
-        path = path.empty() ? object->Name() : object->Name() + "/" + path;
-    }
-    return path;
+    const GameObject* hit = lastHit();
+    return hit != nullptr ? hit->Path() : std::string();
 }
 
 void UIInput::Tap(Vec2 window, int pointer) {

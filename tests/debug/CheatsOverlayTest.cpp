@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <imgui.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ImGuiPicture.h"
 #include "RegisteredApp.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
@@ -18,9 +17,7 @@
 #include "debug/DebugGameTriggerBox.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/debug/ImGuiRenderer.h"
 #include "engine/render/RenderTestSupport.h"
-#include "engine/render/SdlRenderer.h"
 #include "progression/vip/VipHandler.h"
 
 namespace zentorra::debug {
@@ -206,39 +203,16 @@ TEST_F(CheatsOverlay, DrawsWithImGuiOnTheOffscreenRenderer) {
     Open();
     player().SetCredits(engine::Decimal(123456));
     popup->active = true;
-    engine::render::test::UseDummyVideo();
-    auto renderer = engine::render::SdlRenderer::Offscreen();
-    ASSERT_NE(renderer, nullptr);
-    constexpr int kWidth = 1280;
-    constexpr int kHeight = 720;
-    const auto frame = engine::render::test::Frame(kWidth, kHeight);
-    renderer->Render(frame);
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(kWidth, kHeight);
-    io.DeltaTime = 1.0F / 60;
-    {
-        engine::debug::ImGuiRenderer drawer(renderer->Handle());
-        ASSERT_TRUE(drawer.Ready());
-        renderer->SetOverlay([&](SDL_Renderer*) {
-            ImGui::NewFrame();
-            overlay->Draw(kWidth, kHeight);
-            popup->Draw(kWidth, kHeight);
-            ImGui::Render();
-            drawer.Draw(*ImGui::GetDrawData());
-        });
-        // ImGui lays a window out on its first frame and shows it on the next.
-        renderer->Render(frame);
-        renderer->Render(frame);
-        renderer->SetOverlay({});
-    }
-    ImGui::DestroyContext();
-    const auto picture = renderer->Capture();
+    const auto picture = test::ImGuiPicture(
+        [&] {
+            overlay->Draw(test::kPictureWidth, test::kPictureHeight);
+            popup->Draw(test::kPictureWidth, test::kPictureHeight);
+        },
+        "cheats-overlay.png");
     ASSERT_TRUE(picture.has_value());
-    EXPECT_GT(engine::render::test::InkIn(*picture, 0, 0, kWidth / 2, kHeight), 20000);
-    EXPECT_TRUE(picture->SavePng(std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) /
-                                 "cheats-overlay.png"));
+    EXPECT_GT(engine::render::test::InkIn(*picture, 0, 0, test::kPictureWidth / 2,
+                                          test::kPictureHeight),
+              20000);
 }
 
 }  // namespace

@@ -6,20 +6,26 @@
 #include <string_view>
 
 #include "debug/AuditTracker.h"
+#include "debug/AutoPlay.h"
 #include "debug/DebugBackend.h"
 #include "debug/DebugBehaviour.h"
 #include "debug/DebugConfirmPopup.h"
 #include "debug/DebugControls.h"
 #include "debug/DebugGame.h"
+#include "debug/DebugGameSwipeGesture.h"
 #include "debug/DebugGameTriggerBox.h"
-#include "debug/AutoPlay.h"
 #include "debug/DebugInfoOverlays.h"
 #include "debug/DebugInfoPanel.h"
+#include "debug/DebugLevelSelect.h"
 #include "debug/DebugMachineSelector.h"
 #include "debug/DebugStats.h"
+#include "debug/DebugTweakPanel.h"
 #include "debug/DebugUI.h"
 #include "debug/PlaybackWindowSizer.h"
 #include "debug/ReadOutLabels.h"
+#include "debug/ReelOverrides.h"
+#include "debug/scripted/ScriptedDebugPanel.h"
+#include "debug/scripted/ScriptedDebugPanelContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "support/DeviceListFixture.h"
@@ -77,6 +83,16 @@ const struct {
     {"DebugLastHit", SpawnOf<DebugLastHit>()},
     {"DebugQueuedWindows", SpawnOf<DebugQueuedWindows>()},
     {"DebugSlotsEngine", SpawnOf<DebugSlotsEngine>()},
+    {"DebugTweakPanel", SpawnOf<DebugTweakPanel>()},
+    {"DebugTweakPanelInstantiator", SpawnOf<DebugTweakPanelInstantiator>()},
+    {"DebugGameSwipeGesture", SpawnOf<DebugGameSwipeGesture>()},
+    {"DebugLevelSelectGrid", SpawnOf<DebugLevelSelectGrid>()},
+    {"DebugLevelSelectButton", SpawnOf<DebugLevelSelectButton>()},
+    {"ScriptedDebugPanelInstantiator", SpawnOf<ScriptedDebugPanelInstantiator>()},
+    {"ScriptedDebugPanel", SpawnOf<ScriptedDebugPanel>()},
+    {"ScriptedDebugPanelContent", SpawnOf<ScriptedDebugPanelContent>()},
+    {"ReelOverrideResultsGridOfButtons", SpawnOf<ReelOverrideResultsGridOfButtons>()},
+    {"SetPopupListChoicesToAvailableSymbols", SpawnOf<SetPopupListChoicesToAvailableSymbols>()},
 };
 
 constexpr std::string_view kList = R"({

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "app/core/NotificationNames.h"
 #include "debug/AutoPlay.h"
 #include "debug/PrettyPrint.h"
+#include "debug/ReelOverrides.h"
+#include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotsEngine.h"
 #include "debug/ReadOutLabels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
@@ -201,6 +205,43 @@ TEST_F(Gadgets, TheAutoPresserPressesOnlyWhileAutoPlayIsOnAndSkipsWhenItHasNoChi
         world.StepFrames(1);
     }
     AutoPlaySelf::counts() = {};
+}
+
+TEST_F(Gadgets, ForcedResultsStartWithTheSecondChangeOfAPickerAndFollowThePickersInReelOrder) {
+    SlotsEngine* slots = SlotsEngine::Instance();
+    ASSERT_TRUE(slots->SetMachine(MachineType::Tessel1, engine::Decimal(1)));
+    const int reels = slots->machine()->numberOfReels;
+    ASSERT_GE(reels, 3);
+    engine::GameObject& gridObject = engine::GameObject::Create("ReelOverrides");
+    gridObject.SetActive(false);
+    auto& overrides = gridObject.AddComponent<ReelOverrideResultsGridOfButtons>();
+    engine::GameObject& pickerObject = engine::GameObject::Create("Picker");
+    pickerObject.SetParent(&gridObject);
+    pickerObject.AddComponent<engine::ui::UIPopupList>();
+    overrides.pickerTemplate = &pickerObject.AddComponent<SetPopupListChoicesToAvailableSymbols>();
+    engine::GameObject& fixedObject = engine::GameObject::Create("Fixed");
+    overrides.cheatEnabledCheckbox = &fixedObject.AddComponent<engine::ui::UICheckbox>();
+    gridObject.SetActive(true);
+    world.StepFrames(3);
+    ASSERT_EQ(overrides.buttons.size(), static_cast<std::size_t>(reels));
+    EXPECT_FALSE(slots->debugForceFixed) << "the pickers' initial choices force nothing";
+    EXPECT_FALSE(overrides.cheatEnabledCheckbox->isChecked());
+
+    const std::vector<std::string>& symbols = overrides.buttons[0]->popup->items;
+    ASSERT_GE(symbols.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(symbols.begin(), symbols.end()));
+    overrides.buttons[1]->SetSymbol(symbols[1]);
+    EXPECT_TRUE(slots->debugForceFixed);
+    EXPECT_TRUE(overrides.cheatEnabledCheckbox->isChecked());
+    for (int reel = 0; reel < reels; ++reel) {
+        EXPECT_EQ(slots->debugFixedResults[static_cast<std::size_t>(reel)],
+                  reel == 1 ? symbols[1] : symbols[0])
+            << reel;
+    }
+    overrides.OnForcePowerupClicked(true);
+    EXPECT_EQ(slots->powerUpChargeChance, 1.0F);
+    overrides.OnForcePowerupClicked(false);
+    EXPECT_EQ(slots->powerUpChargeChance, overrides.originalPowerupChance);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "ImGuiPicture.h"
 #include "RegisteredApp.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/tracking/Events.h"
 #include "debug/AuditTracker.h"
 #include "debug/DebugBackend.h"
+#include "debug/DebugLevelSelect.h"
 #include "debug/DebugMachineSelector.h"
 #include "debug/DebugStats.h"
 #include "debug/DebugUI.h"
@@ -21,6 +23,8 @@
 
 namespace zentorra::debug {
 namespace {
+
+using engine::GameObject;
 
 using ReadOuts = test::RegisteredApp;
 
@@ -166,6 +170,72 @@ TEST_F(MachineReadOuts, TheQuickLoaderRowsMachinesByThreeAndLoadsThePickedOne) {
     EXPECT_EQ(LevelManager::LastLevel()->levelName, "Machine3");
     world.StepFrames(2);
     EXPECT_EQ(lobbyBuilds, buildsBefore + 1) << "the scene loads again through the switch";
+}
+
+TEST_F(MachineReadOuts, TheQuickLoaderAndTheStatisticsDrawWithImGuiOffScreen) {
+    Machines(5);
+    engine::Prefs::Current().SetFloat("totalSpent_Machine1", 1000);
+    engine::Prefs::Current().SetFloat("totalWon_Machine1", 950);
+    auto& selector = world.Spawn<DebugMachineSelector>("DebugMachineSelector");
+    selector.activate = true;
+    auto& stats = world.Spawn<DebugStats>("DebugStats");
+    auto& marks = world.Spawn<PlaybackWindowSizer>("PlaybackWindowSizer");
+    const auto loader = test::ImGuiPicture(
+        [&] {
+            selector.Draw(test::kPictureWidth, test::kPictureHeight);
+            marks.Draw(test::kPictureWidth, test::kPictureHeight);
+        },
+        "quick-machine-loader.png");
+    ASSERT_TRUE(loader.has_value());
+    EXPECT_GT(engine::render::test::InkIn(*loader, 256, 72, 768, 576), 5000);
+    EXPECT_EQ(marks.currentResolution, "1280x720");
+    const auto table = test::ImGuiPicture(
+        [&] { stats.Draw(test::kPictureWidth, test::kPictureHeight); }, "machine-statistics.png");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_GT(engine::render::test::InkIn(*table, 0, 0, test::kPictureWidth, test::kPictureHeight),
+              5000);
+}
+
+TEST_F(MachineReadOuts, TheMachineGridMakesAButtonPerMachineAndLoadsThePickedOneAFifthLater) {
+    Machines(3);
+    GameObject& gridObject = GameObject::Create("LevelSelector");
+    gridObject.SetActive(false);
+    auto& grid = gridObject.AddComponent<DebugLevelSelectGrid>();
+    GameObject& buttonObject = GameObject::Create("LevelButton");
+    buttonObject.SetParent(&gridObject);
+    auto& button = buttonObject.AddComponent<DebugLevelSelectButton>();
+    button.levelNameLabel = &GameObject::Create("Name").AddComponent<engine::ui::UILabel>();
+    button.levelNameLabel->gameObject().SetParent(&buttonObject);
+    grid.buttonTemplate = &button;
+    grid.debugNextLevelLabel = &GameObject::Create("Next").AddComponent<engine::ui::UILabel>();
+    gridObject.SetActive(true);
+    world.StepFrames(1);
+    std::vector<std::string> names;
+    for (const GameObject* child : gridObject.Children()) {
+        if (child->ActiveSelf()) names.push_back(child->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"LevelButton0", "LevelButton1", "LevelButton2"}));
+    GameObject* picked = gridObject.FindChild("LevelButton2");
+    ASSERT_NE(picked, nullptr);
+    auto* pickedButton = picked->GetComponent<DebugLevelSelectButton>();
+    ASSERT_NE(pickedButton, nullptr);
+    EXPECT_EQ(pickedButton->levelName, "Machine2");
+    ASSERT_TRUE(pickedButton->levelNameLabel);
+    EXPECT_EQ(&pickedButton->levelNameLabel->gameObject(), picked->FindChild("Name"))
+        << "the copy shows its name on its own label";
+    EXPECT_EQ(pickedButton->levelNameLabel->text(), "Machine2");
+    const int buildsBefore = lobbyBuilds;
+    picked->SendMessage("OnClick");
+    EXPECT_EQ(DebugLevelSelectButton::nextLevelToLoad(), "Machine2");
+    EXPECT_EQ(grid.debugNextLevelLabel->text(), "Machine2");
+    world.RunFor(0.1);
+    EXPECT_NE(LevelManager::currentLevelName(), "Machine2") << "not before 0.2 s";
+    world.RunFor(0.2);
+    EXPECT_EQ(LevelManager::currentLevelName(), "Machine2");
+    ASSERT_NE(LevelManager::LastLevel(), nullptr);
+    EXPECT_EQ(LevelManager::LastLevel()->levelName, "Machine2");
+    world.StepFrames(2);
+    EXPECT_EQ(lobbyBuilds, buildsBefore + 1);
 }
 
 TEST(ResolutionMarks, EachSizeIsMarkedAtItsBottomRightCornerInTableOrder) {

@@ -1,0 +1,16 @@
+#include "debug/CopiedRefs.h"
+
+namespace zentorra::debug {
+
+engine::GameObject* SamePlaceIn(const engine::GameObject& original, engine::GameObject& copy,
+                                const engine::GameObject& target) {
+    if (&target == &original) return &copy;
+    std::string path;
+    for (const engine::GameObject* at = &target; at != nullptr; at = at->Parent()) {
+        if (at == &original) return copy.FindChild(path);
+        path = path.empty() ? at->Name() : at->Name() + "/" + path;
+    }
+    return nullptr;
+}
+
+}  // namespace zentorra::debug
