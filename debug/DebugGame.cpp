@@ -4,21 +4,32 @@
 
 #include <fmt/format.h>
 
+#include "ads/ScheduleNotificationManager.h"
 #include "app/App.h"
+#include "app/config/ApplicationConfig.h"
 #include "app/core/NotificationCenter.h"
+#include "app/player/AdsWrapper.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
-#include "app/config/ApplicationConfig.h"
+#include "appui/update/UpdatePrompt.h"
+#include "blackjack/table/Blackjack.h"
 #include "debug/AuditTracker.h"
 #include "debug/DebugBackend.h"
 #include "debug/DebugConfirmPopup.h"
+#include "debug/DebugInfoPanel.h"
 #include "debug/OverlayPanel.h"
+#include "debug/ReadOutLabels.h"
 #include "debug/Upwards.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/QualityLevels.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/time/Clock.h"
+#include "progression/goals/DailyGoalsManager.h"
+#include "progression/vip/ScratchCardHandler.h"
 #include "progression/vip/VipHandler.h"
+#include "progression/vip/VipRecognition.h"
 #include "ui/AbstractWindowsManager.h"
 
 namespace zentorra::debug {
@@ -75,6 +86,33 @@ void DecreaseVip(Player& player) {
 }
 
 constexpr float kReadOutButtonHeight = 48;
+constexpr float kCheckboxHeight = 44;
+
+bool EasyBlackjack() {
+    const Blackjack* table = engine::FindObjectOfType<Blackjack>();
+    return table != nullptr && table->IsBlackJackHackEnabled();
+}
+
+// "Force <what>" while the normal rules hold, "Restore <rules>" while forced; the press flips it.
+DebugControl ForcingRow(const char* what, const char* rules, bool (*forced)(), void (*force)(),
+                        void (*restore)()) {
+    return Button([=] { return forced() ? fmt::format("Restore {}", rules)
+                                        : fmt::format("Force {}", what); },
+                  [=] {
+                      if (forced()) {
+                          restore();
+                      } else {
+                          force();
+                      }
+                  });
+}
+
+std::string FontLines() {
+    const auto fonts = engine::render::TextMetrics::LoadedFonts();
+    std::string text = std::to_string(fonts.size()) + "\n";
+    for (const auto& font : fonts) text += font.name + (font.dynamic ? " (*DYNAMIC)\n" : "\n");
+    return text;
+}
 
 std::string GameName() {
     const ApplicationConfig* config = App::Config();
@@ -150,6 +188,37 @@ void DebugGame::BuildControls() {
         Button("Decrease VIP Level", OnPlayer(DecreaseVip)),
         RowEnd(),
         Label("__ Cheats _______"),
+        Button("Allow Force Blackjack",
+               [] {
+                   if (Blackjack* table = engine::FindObjectOfType<Blackjack>()) {
+                       table->allowForceWin();
+                       table->toggleDebugAllowWins();
+                   }
+               }),
+        Button("Reset Daily Goals",
+               [this] {
+                   if (DailyGoalsManager* goals = DailyGoalsManager::Instance()) {
+                       goals->QAHACKResetDailyGoals();
+                   }
+                   CloseWindow();
+               }),
+        Button("Complete Daily Goals",
+               [] {
+                   if (DailyGoalsManager* goals = DailyGoalsManager::Instance()) {
+                       goals->QAHACKCompleteAllGoals();
+                   }
+               }),
+        ShownWhile(Button([] { return EasyBlackjack() ? "Turn easy blackjack Off"
+                                                      : "Turn easy blackjack On"; },
+                          [] {
+                              if (Blackjack* table = engine::FindObjectOfType<Blackjack>()) {
+                                  table->setBlackJackHackEnabled(!table->IsBlackJackHackEnabled());
+                              }
+                          }),
+                   [] { return engine::FindObjectOfType<Blackjack>() != nullptr; }),
+        Checkbox("Toggle Scratcher Iteration", [] { return ScratchCardHandler::toggleIter(); },
+                 [] { ScratchCardHandler::toggleIter(!ScratchCardHandler::toggleIter()); },
+                 kCheckboxHeight),
         Button("Make Purchaser", OnPlayer([](Player& player) {
                    player.TotalPurchase(kPurchaserTotal);
                    player.Save();
@@ -159,6 +228,24 @@ void DebugGame::BuildControls() {
                    player.no_ads = 0;
                    player.Save();
                })),
+        RowEnd(),
+        Button("Show VIP Recognition Friday",
+               [] {
+                   if (engine::FindObjectOfType<VipRecognitionFriday>() != nullptr) {
+                       VipRecognitionFriday::GrantFridayAward();
+                   }
+               }),
+        Button("Push All Notifications", [] { ScheduleNotificationManager::QueueAllNotifications(); }),
+        RowEnd(),
+        ForcingRow("ads to show", "ads logic", &AdsWrapper::AdsHacked, &AdsWrapper::ForceAdsToShow,
+                   &AdsWrapper::RestoreAdsLogic),
+        ForcingRow("Chartboost ads", "Chartboost logic", &AdsWrapper::ChartboostForced,
+                   &AdsWrapper::ForceChartboostOnly, &AdsWrapper::RestoreChartboostLogic),
+        ForcingRow("Applovin ads", "Applovin logic", &AdsWrapper::ApplovinForced,
+                   &AdsWrapper::ForceApplovinOnly, &AdsWrapper::RestoreApplovinLogic),
+        RowEnd(),
+        Button([] { return "Reset VersionCode to " + UpdatePrompt::versionCode(); },
+               [] { UpdatePrompt::DebugResetPlayerStatsVersion(); }),
         RowEnd(),
         Label("Frames Per Second : "),
         Button("Show", [this] { SendUpwards(gameObject(), "ShowFPS"); }),
@@ -201,6 +288,15 @@ void DebugGame::BuildReadOuts() {
                                player->credits().ToString(), player->experience().ToString());
         }),
         Box(&WindowCounts),
+        Button([] { return fmt::format("Quality: {}", engine::render::QualityLevels::CurrentName()); },
+               [] {
+                   const int next = engine::render::QualityLevels::Current() + 1;
+                   const auto count = static_cast<int>(engine::render::QualityLevels::kNames.size());
+                   engine::render::QualityLevels::Set(next < count ? next : 0);
+               }),
+        Box([] { return "Heap in use: " + MemoryUseLabel::Text(); }),
+        Box([] { return DebugInfoPanel::LanguageInfo() + "\n"; }),
+        Box(&FontLines),
     };
 }
 

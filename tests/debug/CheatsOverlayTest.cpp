@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,9 +8,10 @@
 
 #include "ImGuiPicture.h"
 #include "RegisteredApp.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/player/AdsWrapper.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
-#include "app/config/ApplicationConfig.h"
 #include "debug/AuditTracker.h"
 #include "debug/DebugBackend.h"
 #include "debug/DebugConfirmPopup.h"
@@ -17,7 +19,9 @@
 #include "debug/DebugGameTriggerBox.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/render/RenderTestSupport.h"
+#include "progression/vip/ScratchCardHandler.h"
 #include "progression/vip/VipHandler.h"
 
 namespace zentorra::debug {
@@ -195,6 +199,39 @@ TEST_F(CheatsOverlay, TheReadOutButtonsOpenTheBackendAndTheAudit) {
     ASSERT_NE(audit, nullptr);
     EXPECT_TRUE(audit->activate);
     EXPECT_FALSE(box->showDebug) << "the audit closes the overlay";
+}
+
+TEST_F(CheatsOverlay, SwitchRowsFlipAndTheirCaptionsFollow) {
+    Wire();
+    const struct {
+        const char* before;
+        const char* after;
+        std::function<bool()> state;
+    } cases[] = {
+        {"Force ads to show", "Restore ads logic", [] { return AdsWrapper::AdsHacked(); }},
+        {"Force Chartboost ads", "Restore Chartboost logic",
+         [] { return AdsWrapper::ChartboostForced(); }},
+        {"Force Applovin ads", "Restore Applovin logic", [] { return AdsWrapper::ApplovinForced(); }},
+        {"Toggle Scratcher Iteration", "Toggle Scratcher Iteration",
+         [] { return ScratchCardHandler::toggleIter(); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.state()) << c.before;
+        ASSERT_TRUE(Press(overlay->Controls(), c.before)) << c.before;
+        EXPECT_TRUE(c.state()) << c.before;
+        ASSERT_TRUE(Press(overlay->Controls(), c.after)) << c.after;
+        EXPECT_FALSE(c.state()) << c.after;
+    }
+    EXPECT_FALSE(Press(overlay->Controls(), "Turn easy blackjack On")) << "no table, no row";
+
+    using engine::render::QualityLevels;
+    const std::string first = fmt::format("Quality: {}", QualityLevels::CurrentName());
+    ASSERT_TRUE(Press(overlay->ReadOuts(), first));
+    EXPECT_EQ(QualityLevels::Current(), QualityLevels::kDefault + 1);
+    QualityLevels::Set(static_cast<int>(QualityLevels::kNames.size()) - 1);
+    ASSERT_TRUE(Press(overlay->ReadOuts(), "Quality: Fantastic"));
+    EXPECT_EQ(QualityLevels::Current(), 0) << "after the last comes the first";
+    QualityLevels::Set(QualityLevels::kDefault);
 }
 
 // The overlay and its confirmation as ImGui draws them on the off-screen renderer.

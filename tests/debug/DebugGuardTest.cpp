@@ -21,6 +21,7 @@
 #include "debug/DebugStats.h"
 #include "debug/DebugTweakPanel.h"
 #include "debug/DebugUI.h"
+#include "debug/FreeSpinsZeroCheat.h"
 #include "debug/PlaybackWindowSizer.h"
 #include "debug/ReadOutLabels.h"
 #include "debug/ReelOverrides.h"
@@ -91,6 +92,7 @@ const struct {
     {"ScriptedDebugPanelInstantiator", SpawnOf<ScriptedDebugPanelInstantiator>()},
     {"ScriptedDebugPanel", SpawnOf<ScriptedDebugPanel>()},
     {"ScriptedDebugPanelContent", SpawnOf<ScriptedDebugPanelContent>()},
+    {"FreeSpinsZeroCheat", SpawnOf<FreeSpinsZeroCheat>()},
     {"ReelOverrideResultsGridOfButtons", SpawnOf<ReelOverrideResultsGridOfButtons>()},
     {"SetPopupListChoicesToAvailableSymbols", SpawnOf<SetPopupListChoicesToAvailableSymbols>()},
 };

@@ -8,7 +8,9 @@
 #include "app/core/NotificationCenter.h"
 #include "app/core/NotificationNames.h"
 #include "debug/AutoPlay.h"
+#include "debug/FreeSpinsZeroCheat.h"
 #include "debug/PrettyPrint.h"
+#include "engine/ui/BoxCollider.h"
 #include "debug/ReelOverrides.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
@@ -205,6 +207,14 @@ TEST_F(Gadgets, TheAutoPresserPressesOnlyWhileAutoPlayIsOnAndSkipsWhenItHasNoChi
         world.StepFrames(1);
     }
     AutoPlaySelf::counts() = {};
+}
+
+TEST_F(Gadgets, TheFreeSpinsZeroCheatTurnsItsControlsTouchAreaOff) {
+    engine::GameObject& control = engine::GameObject::Create("FreeSpinsZero");
+    auto& collider = control.AddComponent<engine::ui::BoxCollider>();
+    control.AddComponent<FreeSpinsZeroCheat>();
+    world.StepFrames(1);
+    EXPECT_FALSE(collider.Enabled()) << "the desktop is never the authoring tool";
 }
 
 TEST_F(Gadgets, ForcedResultsStartWithTheSecondChangeOfAPickerAndFollowThePickersInReelOrder) {

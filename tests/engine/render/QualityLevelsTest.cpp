@@ -36,12 +36,15 @@ TEST(QualityLevels, TheRendererScalesATextureAsTheLevelSaysAtEachDraw) {
     engine::render::test::UseDummyVideo();
     auto renderer = engine::render::SdlRenderer::Offscreen();
     ASSERT_NE(renderer, nullptr);
+    renderer->Render(engine::render::test::Frame(8, 8));  // makes the off-screen canvas
     engine::render::TextureCache cache(renderer->Handle());
     const auto texture = std::make_shared<const engine::Texture>(4, 4);
     const auto modeAt = [&](int level) {
         QualityLevels::Set(level);
         SDL_ScaleMode mode = SDL_ScaleModeBest;
-        SDL_GetTextureScaleMode(cache.Get(texture), &mode);
+        SDL_Texture* drawn = cache.Get(texture);
+        EXPECT_NE(drawn, nullptr);
+        EXPECT_EQ(SDL_GetTextureScaleMode(drawn, &mode), 0) << SDL_GetError();
         return mode;
     };
     EXPECT_EQ(modeAt(4), SDL_ScaleModeLinear);
