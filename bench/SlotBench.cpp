@@ -53,6 +53,8 @@ BENCHMARK_CAPTURE(NaturalSpins, FiveStar, zentorra::MachineType::FiveStar);
 BENCHMARK_CAPTURE(NaturalSpins, Pyramid, zentorra::MachineType::Pyramid);
 BENCHMARK_CAPTURE(NaturalSpins, Casino, zentorra::MachineType::Casino);
 BENCHMARK_CAPTURE(NaturalSpins, WaysOne, zentorra::MachineType::WaysOne);
+BENCHMARK_CAPTURE(NaturalSpins, Tumbler, zentorra::MachineType::Tumble);
+BENCHMARK_CAPTURE(NaturalSpins, Starlume, zentorra::MachineType::Starlume);
 
 // The draw of one stop combination from the low table.
 void BM_Tessel3Draw(benchmark::State& state) {

@@ -189,6 +189,7 @@ CurrentLevelInfo LevelManager::ToCurrentLevelInfo(const LevelDefinition& definit
     info.background = definition.background;
     info.reelsBG = definition.reelsBG;
     info.machineLevelColor = definition.machineLevelColor;
+    info.spinStyle = definition.spinStyle;
     info.spinButtonColor = definition.spinButtonColor;
     info.hasPowerSpins = definition.hasPowerSpins;
     return info;

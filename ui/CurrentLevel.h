@@ -29,6 +29,8 @@ struct CurrentLevelInfo {
     engine::ui::Color background;
     engine::ui::Color reelsBG;
     engine::ui::Color machineLevelColor;
+    // How the reels view moves the reels, by value: Classic 0, Staggered 1, Tumbler 2.
+    std::int32_t spinStyle = 1;
     // The machine screen's part of the level: its spin-button colour, whether power spins are
     // in play, and its sound set (none for a level without one).
     struct SoundSet {

@@ -131,8 +131,10 @@ void AutoplayDriver::Update() {
 // A press starts with its paid spin and ends with the last spin it won (free spins, respins).
 void AutoplayDriver::OnSpinStarted() {
     const SlotMachine* machine = SlotsEngine::Instance()->machine();
+    if (inPress_ && machine->spinType == SpinType::RESPIN) ++respins_;
     if (machine->spinType != SpinType::NORMAL) return;
     inPress_ = true;
+    respins_ = 0;
     pressStart_ = engine::Time::time();
     price_ = machine->currentPlayPrice();
     win_ = engine::Decimal();
@@ -145,6 +147,7 @@ void AutoplayDriver::OnSpinEnded() {
     if (machine->NextToken() != SpinType::NONE) return;
     inPress_ = false;
     ++played_;
+    if (respins_ > 0) engine::log::Info(fmt::format("respins: {} played", respins_));
     engine::log::Info(fmt::format("spin {}: bet {} win {} balance {}", played_, price_.ToString(),
                                   win_.ToString(), Balance().ToString()));
 }

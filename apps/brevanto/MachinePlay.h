@@ -62,6 +62,8 @@ private:
     int spins_;
     int pressed_ = 0;
     int played_ = 0;
+    // The respins (tumbles, respin chains) of the press in play.
+    int respins_ = 0;
     bool inPress_ = false;
     double pressStart_ = 0;
     engine::Decimal price_;

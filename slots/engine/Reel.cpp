@@ -7,9 +7,12 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleQuads.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Transform.h"
+#include "slots/engine/MachineScreenHooks.h"
+#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 
@@ -66,6 +69,28 @@ void Reel::Init(ReelsManager& manager, const ReelAnimationConfiguration& animCon
     strips_[static_cast<std::size_t>(ForeIndex())]->Show(true);
     BuildRing(machine);
     ShowMotionBlur(false);
+    if (manager.isTumbler()) BuildBursts(rows);
+}
+
+void Reel::BuildBursts(int rows) {
+    bursts_.clear();
+    for (int row = 0; row < rows; ++row) {
+        engine::GameObject& object = MakeChild(gameObject(), fmt::format("Burst {}", row));
+        engine::ui::Transform::Of(object).SetLocalPosition(GetSymbolLocalPosition(row));
+        auto& burst = object.AddComponent<engine::ui::ParticleSystem>();
+        burst.startColor = {1, 0.85f, 0.4f, 1};
+        burst.startSize = 10;
+        burst.startLifetime = 0.5f;
+        burst.minVelocity = {-260, -260};
+        burst.maxVelocity = {260, 260};
+        object.AddComponent<engine::fx::ParticleQuads>().SetDepth(30);
+        bursts_.emplace_back(&burst);
+    }
+}
+
+engine::ui::ParticleSystem* Reel::Burst(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= bursts_.size()) return nullptr;
+    return bursts_[static_cast<std::size_t>(row)].Get();
 }
 
 void Reel::BuildRing(const SlotMachine& machine) {
@@ -258,6 +283,124 @@ void Reel::OnReelHasSettled() {
     state_ = ReelState::idle;
     MoveStripsRoot(0);
     manager_->ReelChangedSpinningState(false);
+    ShowFlyingSymbolEffects();
+}
+
+void Reel::Tumble() {
+    ReelsManager& manager = *manager_.Get();
+    const SlotMachine& machine = *manager.Machine();
+    state_ = ReelState::spinning;
+    nearHitShown_ = false;
+    manager.ReelChangedSpinningState(true);
+    engine::tween::KillTweensOf(*stripsRoot_.Get());
+    MoveStripsRoot(0);
+    UpdateNextSymbolStripSprites(true);
+    Reel2DSymbolsStrip& old = GetSymbolStrip(true);
+    Reel2DSymbolsStrip& next = GetSymbolStrip(false);
+    old.ResetPositions();
+    next.ResetPositions();
+    fallAwayDelays_.clear();
+    if (machine.spinType == SpinType::RESPIN) {
+        old.Show(false);
+        BurstWinners(machine);
+    } else {
+        FallAway(old);
+    }
+    const double longest = FallIn(next, machine);
+    backIndex_ = ForeIndex();
+    next.Show(true);
+    for (Reel2DSymbolsStrip* strip : {&old, &next}) {
+        strip->ShowCell(-1, false);
+        strip->ShowCell(strip->Rows(), false);
+    }
+    CancelInvoke();
+    tumbleSettleDelay_ = longest + animConfig_.tumbleInTime + kTumbleSettleDelay;
+    Invoke("OnTumbleHasSettled", &Reel::OnTumbleHasSettled, tumbleSettleDelay_);
+}
+
+// The bottom row leaves first, each row above it tumbleBetweenIncrement later.
+void Reel::FallAway(Reel2DSymbolsStrip& strip) {
+    const double start = manager_->NextViewDraw() * kTumbleStartSpread;
+    const int rows = strip.Rows();
+    for (int row = 0; row < rows; ++row) {
+        const double delay = start + animConfig_.tumbleOutDelay +
+                             animConfig_.tumbleBetweenIncrement * (rows - row);
+        strip.FallAway(row, delay, animConfig_);
+        fallAwayDelays_.push_back(delay);
+    }
+}
+
+void Reel::BurstWinners(const SlotMachine& machine) {
+    const TumblingReels* tumbling = manager_->TumblerMachine();
+    if (tumbling == nullptr) return;
+    const FlagGrid& bursting = tumbling->burstingSymbols();
+    for (int row = 0; row < machine.numberOfRows; ++row) {
+        engine::ui::ParticleSystem* burst = Burst(row);
+        if (burst == nullptr || reelNumber >= bursting.reels() || row >= bursting.rows() ||
+            bursting(reelNumber, row) == 0) {
+            continue;
+        }
+        engine::tween::ValueTween wait;
+        wait.timing = {0, manager_->NextViewDraw() * kBurstSpread, engine::tween::Ease::Linear,
+                       false};
+        wait.onComplete = [system = engine::Ref<engine::ui::ParticleSystem>(burst)] {
+            if (system) system->Emit(kBurstParticles);
+        };
+        engine::tween::Value(engine::Ref<engine::Object>(burst), std::move(wait));
+    }
+}
+
+// From the bottom row up: a symbol that fell n rows comes in from n rows above, each falling
+// row tumbleBetweenIncrement after the one below it. Without the machine's drops the whole
+// column falls in.
+double Reel::FallIn(Reel2DSymbolsStrip& strip, const SlotMachine& machine) {
+    const TumblingReels* tumbling = manager_->TumblerMachine();
+    const bool respin = machine.spinType == SpinType::RESPIN;
+    const int rows = strip.Rows();
+    double start = manager_->NextViewDraw() * kTumbleStartSpread;
+    double longest = 0;
+    fallInDelays_.assign(static_cast<std::size_t>(rows), -1);
+    for (int row = rows - 1; row >= 0; --row) {
+        int drop = rows;
+        if (tumbling != nullptr) {
+            const Grid<std::int32_t>& drops = tumbling->symbolDropAmount();
+            drop = reelNumber < drops.reels() && row < drops.rows() ? drops(reelNumber, row) : 0;
+        }
+        if (drop <= 0) continue;
+        const double delay = start + (respin ? 0.0 : animConfig_.tumbleInDelay);
+        strip.FallFrom(row, drop, delay, animConfig_, [manager = manager_] {
+            if (manager) manager->PlaySound("reels.tumbleStop");
+        });
+        fallInDelays_[static_cast<std::size_t>(row)] = delay;
+        start += animConfig_.tumbleBetweenIncrement;
+        longest = std::max(longest, delay);
+    }
+    return longest;
+}
+
+void Reel::OnTumbleHasSettled() {
+    ReelsManager& manager = *manager_.Get();
+    if (reelNumber == 0 && manager.GetSpinState() == ReelsManager::SpinState::Spin) {
+        manager.ChangeSpinState(ReelsManager::SpinState::EndOfSpin);
+    }
+    state_ = ReelState::idle;
+    // The old symbols have fallen out of the window: their strip rests hidden until used again.
+    Reel2DSymbolsStrip& old = GetSymbolStrip(false);
+    old.Show(false);
+    old.ResetPositions();
+    manager.ReelChangedSpinningState(false);
+    ShowFlyingSymbolEffects();
+}
+
+void Reel::ShowFlyingSymbolEffects() {
+    const SlotMachine* machine = manager_->Machine();
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    if (machine == nullptr || screen == nullptr || !screen->addWinBox) return;
+    for (int row = 0; row < machine->numberOfRows; ++row) {
+        if (machine->slotResults(reelNumber, row) == SlotMachine::SYMBOL_XP) {
+            screen->addWinBox(reelNumber, row, 0, true);
+        }
+    }
 }
 
 }  // namespace zentorra

@@ -4,12 +4,17 @@
 // result is written into the hidden back strip, stops at its timed stop (or a near-hit wait or a
 // quick stop: whichever was set last, each replacing the pending "SpinStopped"), swaps the
 // buffers so the result shows, bounces, and reports to the manager once settled.
+//
+// In the tumble style a paid spin or a respin does not spin: the old symbols fall away (or the
+// winning ones burst, on a respin), the new ones fall in row by row from the bottom, each
+// landing with a bounce, and "OnTumbleHasSettled" reports 0.2 s after the last has landed.
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "slots/engine/Reel2DSymbolsStrip.h"
@@ -27,6 +32,13 @@ public:
     static constexpr const char* kBlurSuffix = " BLUR";
 
     static constexpr double kFreeSpinWindUp = 0.6;
+    // The settle call comes this long after the last falling symbol has landed.
+    static constexpr double kTumbleSettleDelay = 0.2;
+    // Draws of the tumble: the start of the falls within kTumbleStartSpread, each burst within
+    // kBurstSpread.
+    static constexpr double kTumbleStartSpread = 0.1;
+    static constexpr double kBurstSpread = 0.12;
+    static constexpr int kBurstParticles = 24;
 
     std::int32_t reelNumber = 0;
 
@@ -39,6 +51,8 @@ public:
     // Builds the two strips and the ring for this reel of the manager's machine.
     void Init(ReelsManager& manager, const ReelAnimationConfiguration& animConfig);
     void Spin();
+    // The tumble of a paid spin or a respin in the tumble style, in place of Spin.
+    void Tumble();
     void Stop();
     void SpinStopped();
     void SpinLonger(double extraTime);
@@ -57,6 +71,13 @@ public:
     // Local position of a row's cell in the reel's own space.
     engine::ui::Vec3 GetSymbolLocalPosition(int row) const;
     const engine::ui::UIPanel& RingPanel() const { return *ringPanel_.Get(); }
+    // The particle burst of a row (tumble style), or null.
+    engine::ui::ParticleSystem* Burst(int row) const;
+    // The delays the last tumble gave: each row's fall away (old symbols) and fall in (new
+    // symbols; negative where the symbol stayed), top row first, and the settle call's.
+    const std::vector<double>& FallAwayDelays() const { return fallAwayDelays_; }
+    const std::vector<double>& FallInDelays() const { return fallInDelays_; }
+    double TumbleSettleDelay() const { return tumbleSettleDelay_; }
 
 protected:
     void Awake() override;
@@ -65,6 +86,14 @@ protected:
 private:
     void WindUpComplete();
     void OnReelHasSettled();
+    void OnTumbleHasSettled();
+    // What the symbols that landed in this column launch once it rests.
+    void ShowFlyingSymbolEffects();
+    void BuildBursts(int rows);
+    void FallAway(Reel2DSymbolsStrip& strip);
+    void BurstWinners(const SlotMachine& machine);
+    // The new symbols fall in; the longest delay given.
+    double FallIn(Reel2DSymbolsStrip& strip, const SlotMachine& machine);
     void SetStopCall(double seconds);
     void PlaceRing();
     void BuildRing(const SlotMachine& machine);
@@ -88,6 +117,10 @@ private:
     std::array<engine::Ref<Reel2DSymbolsStrip>, 2> strips_;
     engine::Ref<engine::ui::UIPanel> ringPanel_;
     std::vector<engine::Ref<engine::ui::UISprite>> ring_;
+    std::vector<engine::Ref<engine::ui::ParticleSystem>> bursts_;
+    std::vector<double> fallAwayDelays_;
+    std::vector<double> fallInDelays_;
+    double tumbleSettleDelay_ = 0;
 };
 
 }  // namespace zentorra

@@ -15,6 +15,9 @@
 #include "slots/engine/FreeSpinHooks.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/MachineScreenHooks.h"
+#include "slots/engine/ReelFeatureMachines.h"
+#include "slots/engine/SymbolEffects.h"
+#include "ui/CurrentLevel.h"
 #include "ui/text/Localization.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
@@ -52,6 +55,14 @@ SlotMachine* ReelsManager::Machine() const {
     return slots != nullptr ? slots->machine() : nullptr;
 }
 
+const TumblingReels* ReelsManager::TumblerMachine() const {
+    return isTumbler() ? dynamic_cast<const TumblingReels*>(Machine()) : nullptr;
+}
+
+const ExpandingWildReels* ReelsManager::ExpandingWildMachine() const {
+    return dynamic_cast<const ExpandingWildReels*>(Machine());
+}
+
 void ReelsManager::InitMonoSingleton() {
     // Without the packed configuration the scene's values stay.
     if (auto packed = ReelDisplayConfig::GetReelDisplayConfig()) reelDisplayConfig = *packed;
@@ -71,12 +82,14 @@ void ReelsManager::Start() {
         engine::log::Error("ReelsManager: no machine in play, no reels made");
         return;
     }
+    if (const CurrentLevelInfo* level = CurrentLevel()) spinStyle = StyleFromIndex(level->spinStyle);
     const int rows = machine->numberOfRows;
     if (rows != 3 && rows != 5) {
         reelDisplayConfig.symbolAspectRatio = static_cast<float>(
             1.0 / ((static_cast<double>(rows) / machine->numberOfReels) * 1.6666666));
     }
     CreateReels();
+    if (ExpandingWildMachine() != nullptr) CreateExpandingWildHandler();
     // The paylines read the cells' positions, so they come after the reels.
     if (LinesManager* lines = LinesManager::Instance()) lines->Init();
     Post(notification::OnReelsInitialized);
@@ -205,15 +218,22 @@ void ReelsManager::OnSlotsEngine_SpinStarted() {
     const auto locked = [machine](std::size_t reel) {
         return reel < machine->reelsLocked.size() && machine->reelsLocked[reel] != 0;
     };
+    HideExpandedWilds(*machine);
+    // A tumbling machine's paid spins and respins tumble: they wind nothing up.
+    const bool tumble = isTumbler() && (machine->spinType == SpinType::NORMAL ||
+                                        machine->spinType == SpinType::RESPIN);
     // All counted before any starts: a wind-up of 0 ends inside Spin, and the state must stay
     // Windup until the last one ends.
     for (std::size_t i = 0; i < reels_.size(); ++i) {
-        if (!locked(i)) ++reelsWindingUp_;
+        if (!locked(i) && !tumble) ++reelsWindingUp_;
     }
     for (std::size_t i = 0; i < reels_.size(); ++i) {
         Reel& reel = *reels_[i].Get();
         if (locked(i)) {
             reel.UpdateNextSymbolStripSprites(false);
+        } else if (tumble) {
+            if (spinState_ != SpinState::Spin) ChangeSpinState(SpinState::Spin);
+            reel.Tumble();
         } else {
             reel.Spin();
         }
@@ -221,9 +241,22 @@ void ReelsManager::OnSlotsEngine_SpinStarted() {
     if (machine->spinType == SpinType::FREESPIN) {
         CallFreeSpinHook(&FreeSpinScreenHooks::updateFreeSpinsRemaining);
     }
+    PlaySpinLoop(*machine);
     Post(notification::OnSpinStarted);
     // Every reel locked: nothing will settle, so the spin is handed back now.
     if (reelsSpinning_ <= 0) AllReelsStopped();
+}
+
+// Drawn from the view's own source, so the loop picked never moves the machine's draws.
+void ReelsManager::PlaySpinLoop(const SlotMachine& machine) {
+    if (isTumbler() || spinLoopsSounds.empty()) return;
+    const bool music = machine.spinType == SpinType::FREESPIN && CurrentLevel() != nullptr &&
+                       CurrentLevel()->soundSet && !CurrentLevel()->soundSet->freeSpinsMusic.empty();
+    if (music) return;
+    const auto count = static_cast<double>(spinLoopsSounds.size());
+    const auto pick = std::min(spinLoopsSounds.size() - 1,
+                               static_cast<std::size_t>(NextViewDraw() * count));
+    PlaySound(spinLoopsSounds[pick]);
 }
 
 void ReelsManager::ReelWindUpEnded() {
@@ -261,7 +294,100 @@ void ReelsManager::OnSlotsEngine_Postspin() {
         StartCoroutine(WaitForMiniGame());
         return;
     }
+    if (ExpandWilds()) {
+        StartCoroutine(WaitForExpandedWilds());
+        return;
+    }
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+bool ReelsManager::ExpandWilds() {
+    const ExpandingWildReels* wilds = ExpandingWildMachine();
+    ExpandingWildHandler* handler = WildHandler();
+    if (wilds == nullptr || handler == nullptr) return false;
+    bool any = false;
+    for (std::size_t reel = 0; reel < ExpandingWildReels::kReels && reel < reels_.size(); ++reel) {
+        if (!wilds->reelsExpandingAndLocking()[reel]) continue;
+        handler->ExpandSymbol(static_cast<int>(reel), wilds->rowToExpandFrom()[reel]);
+        any = true;
+    }
+    return any;
+}
+
+// The grown wilds stand over the reels, which then show the wilds the machine wrote.
+engine::Routine ReelsManager::WaitForExpandedWilds() {
+    co_await engine::WaitForSeconds{kExpandWait};
+    if (const ExpandingWildReels* wilds = ExpandingWildMachine()) {
+        for (std::size_t reel = 0; reel < ExpandingWildReels::kReels && reel < reels_.size();
+             ++reel) {
+            if (wilds->reelsExpandingAndLocking()[reel]) {
+                reels_[reel]->UpdateNextSymbolStripSprites(false);
+            }
+        }
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+// A spin that is neither a free spin nor a respin starts with no wild grown, and so does a
+// respin that won free spins: their locks are gone.
+void ReelsManager::HideExpandedWilds(const SlotMachine& machine) {
+    ExpandingWildHandler* handler = WildHandler();
+    if (handler == nullptr) return;
+    const bool held = machine.spinType == SpinType::FREESPIN ||
+                      (machine.spinType == SpinType::RESPIN && !machine.freespinFeatureTriggered);
+    if (!held) handler->HideAll();
+}
+
+// One grow effect per reel over the reel's column, in the manager's units; its wild pictures
+// in pixels, one per row.
+void ReelsManager::CreateExpandingWildHandler() {
+    const SlotMachine& machine = *Machine();
+    engine::GameObject& object = engine::GameObject::Create("ExpandingWildHandler");
+    object.SetParent(&gameObject());
+    auto& handler = object.AddComponent<ExpandingWildHandler>();
+    const float spacing = reelDisplayConfig.RowSpacing();
+    for (std::size_t reel = 0; reel < reels_.size(); ++reel) {
+        engine::GameObject& reelObject = engine::GameObject::Create(fmt::format("Grow {}", reel));
+        reelObject.SetParent(&object);
+        auto& effect = reelObject.AddComponent<FullSymbolGrowEffect>();
+        engine::GameObject& panelObject = engine::GameObject::Create("Panel");
+        panelObject.SetParent(&reelObject);
+        auto& panel = panelObject.AddComponent<engine::ui::UIPanel>();
+        panel.SetDepth(3);
+        panel.SetClipping(engine::ui::Clipping::AlphaClip);
+        panel.SetClipRange({0, 0, reelDisplayConfig.gridColumnWidth, 1.58f});
+        effect.targetPanel = &panel;
+        engine::GameObject& pictures = engine::GameObject::Create("Wilds");
+        pictures.SetParent(&panelObject);
+        engine::ui::Transform::Of(pictures).SetLocalScale(
+            {1 / kUnitsPerCell, 1 / kUnitsPerCell, 1});
+        engine::GameObject& energy = engine::GameObject::Create("Energy");
+        energy.SetParent(&pictures);
+        // A plain glow behind the wilds: the sprite names no picture.
+        auto& glow = energy.AddComponent<engine::ui::UISprite>();
+        glow.SetColor({1, 0.8f, 0.25f, 0.6f});
+        glow.SetDimensions(reelDisplayConfig.gridColumnWidth * kUnitsPerCell,
+                           spacing * static_cast<float>(machine.numberOfRows));
+        glow.SetDepth(1);
+        effect.energyBG = &energy;
+        energy.SetActive(false);
+        for (int row = 0; row < machine.numberOfRows; ++row) {
+            engine::GameObject& wild = engine::GameObject::Create(fmt::format("wi {}", row));
+            wild.SetParent(&pictures);
+            engine::ui::Transform::Of(wild).SetLocalPosition(
+                {0, Reel2DSymbolsStrip::CellY(row + 1, machine.numberOfRows, spacing), 0});
+            auto& sprite = wild.AddComponent<engine::ui::UISprite>();
+            sprite.SetSpriteName(SlotMachine::SYMBOL_WILD);
+            sprite.SetDimensions(1, 1);
+            sprite.SetDepth(2);
+            effect.wildSprites.emplace_back(&sprite);
+        }
+        effect.individualWildScale = {Reel2DSymbolsStrip::kSymbolSize,
+                                      Reel2DSymbolsStrip::kSymbolSize, 1};
+        panelObject.SetActive(false);
+        handler.growEffect.emplace_back(&effect);
+    }
+    expandingWildHandler_ = engine::Ref<ExpandingWildHandler>(&handler);
 }
 
 // The spin is paid once the mini-game has ended, which the screen reports by clearing the flag.
@@ -291,6 +417,10 @@ engine::Routine ReelsManager::SpinEnded() {
     if (machine != nullptr) ShowWinMessages(*machine);
     if (machine != nullptr && machine->freespinFeatureTriggered) {
         CallFreeSpinHook(&FreeSpinScreenHooks::showFreeSpinWindow);
+    }
+    if (ExpandingWildHandler* handler = WildHandler(); handler != nullptr && machine != nullptr &&
+        machine->spinType == SpinType::RESPIN && machine->NextToken() != SpinType::RESPIN) {
+        handler->HideAllEnergyBG();
     }
     co_await engine::WaitForSeconds{kSpinEndedDelay};
     if (spinState_ == SpinState::EndOfSpin) ChangeSpinState(SpinState::Idle);

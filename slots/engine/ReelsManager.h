@@ -20,10 +20,13 @@
 #include "engine/random/SubtractiveRandom.h"
 #include "slots/engine/Reel.h"
 #include "slots/engine/ReelDisplayConfig.h"
+#include "slots/engine/SymbolEffects.h"
 
 namespace zentorra {
 
 class SlotMachine;
+class TumblingReels;
+class ExpandingWildReels;
 
 class ReelsManager : public MonoSingleton<ReelsManager> {
 public:
@@ -49,6 +52,9 @@ public:
     std::vector<SpinDirectionPattern> spinDirectionsFreespin{4};
     // The sounds asked for, by name, in order (the sound manager plays them once there is one).
     std::vector<std::string> soundsPlayed;
+    // The spin loops, one drawn per spin that spins (none in the tumble style; an empty list
+    // plays none).
+    std::vector<std::string> spinLoopsSounds;
 
     // Reseeds the view's own draws (speed offsets), so a seed's run never depends on frames.
     void SeedView(std::int32_t seed) { viewRandom_ = SubtractiveRandom(seed); }
@@ -77,6 +83,14 @@ public:
     std::size_t ReelCount() const { return reels_.size(); }
     Reel& GetReel(std::size_t index) const { return *reels_[index].Get(); }
     SlotMachine* Machine() const;
+    // The machine in play seen as a tumbling one, in the tumble style only; else null.
+    const TumblingReels* TumblerMachine() const;
+    // The machine in play seen as one whose wilds expand, or null.
+    const ExpandingWildReels* ExpandingWildMachine() const;
+    // The expanding wilds' effects over the reels (made for such a machine only), or null.
+    ExpandingWildHandler* WildHandler() const { return expandingWildHandler_.Get(); }
+    // After the expansion starts, before the expanded reels are redrawn.
+    static constexpr double kExpandWait = 1.1;
     std::int32_t ReelsSpinning() const { return reelsSpinning_; }
 
     void InitMonoSingleton() override;
@@ -87,12 +101,18 @@ protected:
 
 private:
     void CreateReels();
+    void CreateExpandingWildHandler();
+    // Plays the expansions of the spin that has stopped; whether any reel expanded.
+    bool ExpandWilds();
     void ClearGrid(engine::GameObject& grid);
     void SetSpinDirections(bool freeSpin);
+    void PlaySpinLoop(const SlotMachine& machine);
     void AllReelsStopped();
     void OnSlotsEngine_SpinStarted();
     void OnSlotsEngine_Postspin();
     engine::Routine WaitForMiniGame();
+    engine::Routine WaitForExpandedWilds();
+    void HideExpandedWilds(const SlotMachine& machine);
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
     // The paying lines' cells and the scatter cells get their win boxes (payline machines).
@@ -106,6 +126,7 @@ private:
     SpinState spinState_ = SpinState::Idle;
     std::vector<engine::Ref<Reel>> reels_;
     engine::Ref<engine::GameObject> grid_;
+    engine::Ref<ExpandingWildHandler> expandingWildHandler_;
     std::int32_t reelsSpinning_ = 0;
     std::int32_t reelsWindingUp_ = 0;
     std::int32_t currentPattern_ = 0;

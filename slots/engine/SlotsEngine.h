@@ -144,6 +144,7 @@ public:
     void AddBonusSpinWinnings(const Decimal& amount) override { bonusSpinWinnings += amount; }
     Decimal BonusSpinMaxWinnings() const override { return bonusSpinMaxWinnings; }
     float UnitValue() override;
+    bool DebugForceFreespin() const override { return debugForceFreespin; }
 
 protected:
     void Awake() override;

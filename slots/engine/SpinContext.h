@@ -33,6 +33,9 @@ public:
     // changes while a machine is bound to this context (a simulated player): what a machine
     // works out from them may then be kept for the whole run.
     virtual bool Settled() const { return false; }
+    // The debug tools' switch that forces free spins; a machine that wins free spins without a
+    // symbol reads it here (always off in the simulator).
+    virtual bool DebugForceFreespin() const { return false; }
 };
 
 // The context of a machine that no engine drives: a seasoned player with no balance to guard,

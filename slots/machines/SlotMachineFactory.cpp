@@ -13,6 +13,8 @@
 #include "slots/machines/Tessel2SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
 #include "slots/machines/Tessel4SlotMachine.h"
+#include "slots/machines/TumblerSlotMachine.h"
+#include "slots/machines/StarlumeSlotMachine.h"
 #include "slots/machines/WaysOneSlotMachine.h"
 
 namespace zentorra {
@@ -36,6 +38,8 @@ const std::map<MachineType, Maker>& ClassTable() {
         {MachineType::Tessel3, MakerOf<Tessel3SlotMachine>()},
         {MachineType::Tessel4, MakerOf<Tessel4SlotMachine>()},
         {MachineType::WaysOne, MakerOf<WaysOneSlotMachine>()},
+        {MachineType::Tumble, MakerOf<TumblerSlotMachine>()},
+        {MachineType::Starlume, MakerOf<StarlumeSlotMachine>()},
     };
     return table;
 }

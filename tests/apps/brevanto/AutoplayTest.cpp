@@ -89,6 +89,16 @@ TEST(Autoplay, EveryMachineOfThisSetPlaysAndAddsUp) {
     }
 }
 
+// The tumbles and the expanding wilds' respins are played within the press that won them.
+TEST(Autoplay, TheTumblingAndTheExpandingWildMachinesPlayTheirRespinsAndAddUp) {
+    for (const char* machine : {"Tumble", "Starlume"}) {
+        std::string output;
+        ExpectAutoplayAddsUp(machine, machine == std::string("Tumble") ? 300 : 100, "--seed 1",
+                             output);
+        EXPECT_NE(output.find("respins: "), std::string::npos) << machine;
+    }
+}
+
 TEST(Autoplay, AnUnknownMachineListsTheMachinesAndExitsWith2) {
     engine::test::TempDir data;
     const GameRun run = Play(data.Path(), "--machine Nowhere --headless");

@@ -340,6 +340,28 @@ TEST_F(ReelsManagerTest, SpinDirectionsCycleFromTheSecondPatternAndAnEmptyListIs
     EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
 }
 
+TEST_F(ReelsManagerTest, EachSpinPlaysOneOfItsLoopsAndAnEmptyListNone) {
+    const auto loops = [this] {
+        return std::count_if(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
+                             [](const std::string& name) { return name.starts_with("loop"); });
+    };
+    manager().SpinButtonPressed();
+    RunSpin();
+    EXPECT_EQ(loops(), 0);
+    manager().spinLoopsSounds = {"loopA", "loopB"};
+    for (int spin = 1; spin <= 12; ++spin) {
+        manager().SpinButtonPressed();
+        EXPECT_EQ(loops(), spin);
+        RunSpin();
+    }
+    const auto count = [this](const char* name) {
+        return std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
+                          std::string(name));
+    };
+    EXPECT_GT(count("loopA"), 0) << "drawn, not always the first";
+    EXPECT_GT(count("loopB"), 0);
+}
+
 TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
     previousTime = engine::Time::time();
     manager().SpinButtonPressed();

@@ -13,8 +13,10 @@
 #include "slots/machines/MachineOdds.h"
 #include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
+#include "slots/machines/StarlumeSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
+#include "slots/machines/TumblerSlotMachine.h"
 
 namespace zentorra {
 namespace {
@@ -233,6 +235,103 @@ TEST(ExactReturn, MysteryStacksOverEveryKey) {
     EXPECT_NEAR(baseReturn, 0.7570, 0.00005);
     EXPECT_NEAR(1 / trigger, 102.48, 0.005);
     ExpectSimulationAgrees(MachineType::MysteryStacks, baseReturn, trigger);
+}
+
+// Tumbler's paid spin pays its lines, its scatters and, when it wins nothing else (it would
+// tumble) the "bo" row for three "bo", which stand only on reels 1 to 3, one at most each. Its
+// tumbles are free spins of the round, apart from the base game. The rolls showing three "bo"
+// are walked one by one: 9 stops of each of reels 1 to 3 show one, by all 1600 of reels 4 and 5.
+TEST(ExactReturn, TumblerPaidSpinsBeforeTheirTumbles) {
+    auto machine = SlotMachine::Make<TumblerSlotMachine>();
+    const auto strips = BaseStrips(*machine);
+    std::vector<Shares> reels;
+    for (const auto& strip : strips) reels.push_back(testing::RowShares(strip));
+    const double line = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    double scatters = 0;
+    for (int count = 3; count <= 5; ++count) {
+        const double exactly = testing::ChanceOfAtLeast(strips, 3, "sc", count) -
+                               testing::ChanceOfAtLeast(strips, 3, "sc", count + 1);
+        scatters += exactly * PayOf(machine->payoutData, "sc", count);
+    }
+    machine->spinType = SpinType::NORMAL;
+    machine->spinBetLevel = 1;
+    machine->spinLineLevel = 20;
+    const auto show = [&machine, &strips](int reel, std::size_t stop) {
+        const auto& strip = strips[static_cast<std::size_t>(reel)];
+        for (int row = 0; row < 3; ++row) {
+            machine->SetSymbol(reel, row, strip[(stop + static_cast<std::size_t>(row)) % 40]);
+        }
+    };
+    const auto showsBo = [&strips](int reel, std::size_t stop) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            if (strips[static_cast<std::size_t>(reel)][(stop + row) % 40] == "bo") return true;
+        }
+        return false;
+    };
+    double trigger = 0, boPay = 0;
+    const double chance = 1 / std::pow(40.0, 5);
+    for (std::size_t a = 0; a < 40; ++a) {
+        if (!showsBo(0, a)) continue;
+        show(0, a);
+        for (std::size_t b = 0; b < 40; ++b) {
+            if (!showsBo(1, b)) continue;
+            show(1, b);
+            for (std::size_t c = 0; c < 40; ++c) {
+                if (!showsBo(2, c)) continue;
+                show(2, c);
+                for (std::size_t d = 0; d < 40 * 40; ++d) {
+                    show(3, d / 40);
+                    show(4, d % 40);
+                    machine->Tally();
+                    if (!machine->freespinFeatureTriggered) continue;
+                    trigger += chance;
+                    boPay += chance * machine->freespinHitCreditValue.ToDouble() / 20;
+                }
+            }
+        }
+    }
+    const double baseReturn = line + scatters + boPay;
+    EXPECT_GT(trigger, 0);
+    EXPECT_LT(trigger, testing::ChanceOfAtLeast(strips, 3, "bo", 3));
+    ExpectSimulationAgrees(MachineType::Tumble, baseReturn, trigger);
+}
+
+// Starlume's paid spin pays its 25 lines after its landing wilds have expanded. A reel that
+// carries a wild shows it in 3 of its stops and is then all wild; otherwise a row shows its
+// strip over the other stops. The rows of a reel differ then, so each line is valued alone.
+// Its free spins come at 142 in 10000 of the paid spins that land no wild.
+TEST(ExactReturn, StarlumeWithItsExpandedReels) {
+    auto machine = SlotMachine::Make<StarlumeSlotMachine>();
+    const auto strips = BaseStrips(*machine);
+    // [reel][row]: what the row shows after the expansion.
+    std::vector<std::vector<Shares>> shown(strips.size(), std::vector<Shares>(3));
+    double noWild = 1;
+    for (std::size_t reel = 0; reel < strips.size(); ++reel) {
+        const auto& strip = strips[reel];
+        const double stops = static_cast<double>(strip.size());
+        double wildStops = 0;
+        for (std::size_t stop = 0; stop < strip.size(); ++stop) {
+            bool wild = false;
+            for (std::size_t row = 0; row < 3; ++row) wild = wild || strip[(stop + row) % strip.size()] == "wi";
+            for (std::size_t row = 0; row < 3; ++row) {
+                shown[reel][row][wild ? "wi" : strip[(stop + row) % strip.size()]] += 1 / stops;
+            }
+            wildStops += wild ? 1 : 0;
+        }
+        noWild *= 1 - wildStops / stops;
+    }
+    double lines = 0;
+    for (const auto& payline : machine->lineStrings) {
+        std::vector<Shares> reels;
+        for (std::size_t reel = 0; reel < payline.size(); ++reel) {
+            reels.push_back(shown[reel][static_cast<std::size_t>(payline[reel])]);
+        }
+        lines += testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    }
+    const double baseReturn = lines / 25;
+    const double trigger = noWild * 142 / 10000;
+    EXPECT_NEAR(noWild, (1 - 3.0 / 43) * (1 - 3.0 / 43) * (1 - 3.0 / 30), 1e-12);
+    ExpectSimulationAgrees(MachineType::Starlume, baseReturn, trigger);
 }
 
 }  // namespace
