@@ -2,6 +2,7 @@
 
 #include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
+#include "app/player/AdsWrapper.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "progression/vip/ScratchCard.h"
 #include "progression/vip/VipBars.h"
 #include "progression/vip/VipRecognition.h"
+#include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/StandInFeatures.h"
 #include "ui/Monolith.h"
 #include "ui/text/LanguageChoice.h"
@@ -51,6 +53,10 @@ void BuildMachine() {
 }
 
 void RegisterSlotsScenes() {
+    // An in-game interstitial stops a running auto-spin.
+    AdsWrapperHooks::Current().cancelAutoSpin = [] {
+        if (ButtonAutoSpin* autoSpin = ButtonAutoSpin::Instance()) autoSpin->CancelAutoSpin();
+    };
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
     RegisterHappyHourPopup();
