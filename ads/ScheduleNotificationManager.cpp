@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "app/App.h"
 #include "app/DateTimeCheat.h"
+#include "app/config/ApplicationConfig.h"
 #include "appui/screens/LocalizedText.h"
 #include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
@@ -74,7 +76,10 @@ LocalNotificationsComponent::LocalNotificationsComponent(std::string gameName,
 }
 
 void LocalNotificationsComponent::initializeOnMainThread() {
-    LocalNotificationsPlugin::Initialize(gameName(), true);
+    // A product that names no game for its components titles them with the configuration's.
+    const ApplicationConfig* config = App::Config();
+    LocalNotificationsPlugin::Initialize(
+        !gameName().empty() || config == nullptr ? gameName() : config->gameName, true);
     ScheduleNotificationManager::scheduleLocalNotifications(NotificationType::DAILY_REMINDER);
 }
 

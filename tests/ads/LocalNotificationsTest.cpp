@@ -217,6 +217,17 @@ TEST_F(LocalNotificationsTest, RemindersAreScheduledOncePer24HoursOnDaysTwoToFiv
     EXPECT_NE(Pending()[0].when, first);
 }
 
+TEST_F(LocalNotificationsTest, TheComponentSetsTheServiceUpAndSchedulesTheReminders) {
+    engine::HeadlessWorld launch;
+    platform::LocalNotifications::Install();
+    LocalNotificationsComponent component("", "AppObject");
+    EXPECT_FALSE(LocalNotificationsPlugin::Available());
+    component.initializeOnMainThread();
+    EXPECT_TRUE(LocalNotificationsPlugin::Available());
+    EXPECT_EQ(LocalNotificationsPlugin::GameName(), "") << "no configuration, no name";
+    EXPECT_EQ(Pending().size(), 4u);
+}
+
 TEST_F(LocalNotificationsTest, AnUnreadableLastScheduleCountsAsNever) {
     prefs().SetString(ScheduleNotificationManager::kLastScheduleKey, "14/03/2024 25:99");
     EXPECT_EQ(ScheduleNotificationManager::LastSchedule(), engine::DateTime::MinValue);

@@ -4,13 +4,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/log/Log.h"
+#include "engine/loop/HeadlessWorld.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageTestSupport.h"
+#include "platform/DesktopDevicePlugins.h"
+#include "platform/NativeBridge.h"
 #include "platform/NativeDevice.h"
 #include "services/DeviceIdPlugin.h"
 
@@ -46,6 +50,8 @@ protected:
     engine::test::TempDir data;
     engine::Prefs::Scoped prefs{engine::Prefs::InMemory()};
     engine::log::Capture log;
+    // The plugin registry the answers come through.
+    engine::HeadlessWorld world;
 };
 
 struct Answer {
@@ -85,6 +91,31 @@ TEST_F(DeviceIds, TheNativeAnswersPassThrough) {
     for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
         EXPECT_EQ(kAnswers[i].read(), expected[i]) << kAnswers[i].name;
     }
+}
+
+TEST_F(DeviceIds, TheAnswersComeThroughThePluginRegistryAndAMissingPluginGivesTheFallbacks) {
+    DeviceAnswers answers;
+    answers.deviceId = "0a1b2c";
+    answers.versionCode = "57";
+    answers.googleAdId = "38400000-8cf0-11bd-b23e-10b96e40000d";
+    answers.country = "DE";
+    answers.macAddress = "02:00:00:00:00:00";
+    answers.registrationToken = "push-token";
+    answers.locale = "de-DE";
+    NativeDevice::Install(std::make_unique<NativeDevice>(answers));
+    platform::NativePlugin* device = platform::NativeBridge::Instance(platform::kDeviceIdPluginClass);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->Call("getCountry", {}), "DE");
+    EXPECT_THROW(device->Call("getNothing", {}), std::invalid_argument);
+    for (const char* className : {platform::kDeviceIdPluginClass, platform::kAdIdPluginClass,
+                                  platform::kDevicePropertiesClass, platform::kRemoteNotificationPluginClass}) {
+        platform::NativeBridge::Unregister(className);
+    }
+    const std::optional<std::string> expected[] = {"", "1.0", "NA", "", "", std::nullopt};
+    for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
+        EXPECT_EQ(kAnswers[i].read(), expected[i]) << kAnswers[i].name;
+    }
+    EXPECT_EQ(DeviceProperties::LocaleFromDevice(), "en-US");
 }
 
 TEST_F(DeviceIds, AnEmptyAdvertisingIdCountsAsNone) {
