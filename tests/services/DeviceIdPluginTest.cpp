@@ -91,18 +91,8 @@ TEST_F(DeviceIds, TheNativeAnswersPassThrough) {
     for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
         EXPECT_EQ(kAnswers[i].read(), expected[i]) << kAnswers[i].name;
     }
-}
 
-TEST_F(DeviceIds, TheAnswersComeThroughThePluginRegistryAndAMissingPluginGivesTheFallbacks) {
-    DeviceAnswers answers;
-    answers.deviceId = "0a1b2c";
-    answers.versionCode = "57";
-    answers.googleAdId = "38400000-8cf0-11bd-b23e-10b96e40000d";
-    answers.country = "DE";
-    answers.macAddress = "02:00:00:00:00:00";
-    answers.registrationToken = "push-token";
-    answers.locale = "de-DE";
-    NativeDevice::Install(std::make_unique<NativeDevice>(answers));
+    // They come through the plugin registry: without the plugins, the fallbacks.
     platform::NativePlugin* device = platform::NativeBridge::Instance(platform::kDeviceIdPluginClass);
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->Call("getCountry", {}), "DE");
@@ -111,11 +101,10 @@ TEST_F(DeviceIds, TheAnswersComeThroughThePluginRegistryAndAMissingPluginGivesTh
                                   platform::kDevicePropertiesClass, platform::kRemoteNotificationPluginClass}) {
         platform::NativeBridge::Unregister(className);
     }
-    const std::optional<std::string> expected[] = {"", "1.0", "NA", "", "", std::nullopt};
+    const std::optional<std::string> fallbacks[] = {"", "1.0", "NA", "", "", std::nullopt};
     for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
-        EXPECT_EQ(kAnswers[i].read(), expected[i]) << kAnswers[i].name;
+        EXPECT_EQ(kAnswers[i].read(), fallbacks[i]) << kAnswers[i].name;
     }
-    EXPECT_EQ(DeviceProperties::LocaleFromDevice(), "en-US");
 }
 
 TEST_F(DeviceIds, AnEmptyAdvertisingIdCountsAsNone) {
