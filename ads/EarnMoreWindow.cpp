@@ -35,10 +35,7 @@ bool EarnMoreWindow::VideosAvailable() {
 }
 
 void EarnMoreWindow::Start() {
-    if (!observing_) {
-        ObserveNotification(*this, notification::OnVideoFinished, &EarnMoreWindow::Redraw);
-        observing_ = true;
-    }
+    ObserveNotification(*this, notification::OnVideoFinished, &EarnMoreWindow::Redraw);
     Redraw();
 }
 

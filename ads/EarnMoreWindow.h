@@ -48,7 +48,6 @@ protected:
 private:
     void Redraw();
     void TimedOut() { watchVideoCallback(false); }
-    bool observing_ = false;
 };
 
 // The advert removal's receipt window; its template carries the message and the OK button.

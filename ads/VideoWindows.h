@@ -6,11 +6,8 @@
 
 namespace zentorra {
 
-// Opened at priority 128 by the more-games bonus and by the window-type button of its type.
-class WatchVideosPopupStandalone : public engine::Behaviour {
-public:
-    static constexpr int kPriority = 128;
-};
+// Opened by the window-type button of its type; nothing of its own to do when shown.
+class WatchVideosPopupStandalone : public engine::Behaviour {};
 
 // In the stand-alone popup: marks a video as showing, gives a blackjack table its video bonus,
 // and hides the popup.
