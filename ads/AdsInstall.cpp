@@ -5,18 +5,25 @@
 #include "ads/AdsUIController.h"
 #include "ads/ApplovinMaxPlugin.h"
 #include "ads/DeeplinkComponent.h"
+#include "ads/EarnMoreWindow.h"
 #include "ads/HelpshiftPlugin.h"
 #include "ads/InterstitialAdsManager.h"
 #include "ads/NativeCallbacks.h"
+#include "ads/PushNotificationSliders.h"
 #include "ads/RatingsFlow.h"
 #include "ads/RemoveAds.h"
 #include "ads/RewardedVideoController.h"
 #include "ads/ScheduleNotificationManager.h"
 #include "ads/SupportButtons.h"
+#include "ads/VideoWindows.h"
 #include "app/App.h"
 #include "app/player/AdsWrapper.h"
+#include "app/tracking/Events.h"
+#include "app/tracking/TrackerManager.h"
 #include "app/tracking/TrackingComponent.h"
+#include "appui/screens/LocalizedText.h"
 #include "progression/features/FeatureLocker.h"
+#include "services/LocalNotificationsPlugin.h"
 #include "store/StoreServices.h"
 
 namespace zentorra {
@@ -27,6 +34,13 @@ void InstallAdsHooks() {
         const LockedFeature* feature =
             locker != nullptr ? locker->GetFeatureFromName("ADS") : nullptr;
         return FeatureLocker::PlayerLevel() >= (feature != nullptr ? feature->unlockLevel : 1);
+    };
+    LocalNotificationsHooks& notifications = LocalNotificationsHooks::Current();
+    notifications.localize = [](const std::string& key) { return LocalizedText(key); };
+    notifications.allNotificationsChanged = [](bool allOn) {
+        engine::JsonObject data;
+        data.Set("AllNotificationsChanged", allOn);
+        TrackerManager::Instance().track(Events::NOTIFICATAION_ALL, std::move(data));
     };
 }
 
@@ -39,6 +53,9 @@ void InstallAds() {
     App::InstallComponent(MakeAppComponent<GooglePlayServicesComponent>());
     App::InstallComponent(MakeAppComponent<DeeplinkComponent>());
     RegisterWatchVideoPopup();
+    RegisterVideoWindows();
+    RegisterEarnMoreWindows();
+    RegisterPushSwitchTemplate();
     RegisterRatingsFlowWindow();
     StoreServices& store = StoreServices::Current();
     store.removeAds = &RemoveAdsPurchasedHandler::HandlePurchase;

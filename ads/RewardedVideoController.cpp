@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Screen.h"
 #include "store/OutOfCreditsFlow.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/WindowBuilder.h"
@@ -189,6 +190,8 @@ void RewardedVideoController::OpenWatchVideoPopup(const RewardedVideoConfig& con
         if (manager != nullptr &&
             freeCardsGainedToday < static_cast<std::int32_t>(manager->cardRewardTiers().size())) {
             TryToPlayAd(Statics().curPoint);
+        } else {
+            engine::ui::Screen::SetOrientation(engine::ui::ScreenOrientation::LandscapeLeft);
         }
         return;
     }

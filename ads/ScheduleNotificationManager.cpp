@@ -2,12 +2,12 @@
 
 #include <chrono>
 
+#include "app/App.h"
 #include "app/DateTimeCheat.h"
+#include "app/config/ApplicationConfig.h"
 #include "appui/screens/LocalizedText.h"
 #include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
-#include "engine/time/Clock.h"
-#include "platform/LocalNotifications.h"
 #include "progression/features/FeatureLocker.h"
 
 namespace zentorra {
@@ -37,23 +37,13 @@ engine::DateTime ScheduleNotificationManager::LastSchedule() {
     return engine::DateTime::Parse(text).value_or(engine::DateTime::MinValue);
 }
 
-void ScheduleNotificationManager::PostRandomizedNotification(NotificationType tipo,
-                                                             engine::DateTime when,
-                                                             const std::string& optMessage) {
-    const auto offset = engine::Clock::Current().LocalOffset();
-    const engine::DateTime localDay = (LocalNotificationsPlugin::OfficeHours(when) + offset).Date();
-    const double hours = 9.0 * RandomSet::random().nextDouble();
-    const engine::DateTime local = (localDay + std::chrono::hours(9)).AddSeconds(hours * 3600);
-    LocalNotificationsPlugin::PostNotification(tipo, local - offset, optMessage);
-}
-
 void ScheduleNotificationManager::scheduleLocalNotifications(NotificationType type) {
     const engine::DateTime now = DateTimeCheat::UtcNow();
     if (now - LastSchedule() < std::chrono::hours(24)) return;
     auto& prefs = engine::Prefs::Current();
     prefs.SetString(kLastScheduleKey, now.ToString());
     prefs.Flush();
-    platform::LocalNotifications::Cancel(static_cast<int>(type));
+    LocalNotificationsPlugin::KillNotification(type);
     if (!LocalNotificationsPlugin::IsNotificationEnabled(type)) return;
     const bool clubs = ClubsUnlocked();
     RandomSet rows;
@@ -63,18 +53,18 @@ void ScheduleNotificationManager::scheduleLocalNotifications(NotificationType ty
     }
     for (int reminder = 0; reminder < 4; ++reminder) {
         const int row = rows.roll();
-        PostRandomizedNotification(type, now + std::chrono::hours(24 * (initAtDay + reminder)),
+        LocalNotificationsPlugin::PostRandomizedNotification(type, now + std::chrono::hours(24 * (initAtDay + reminder)),
                                    Message(kRows[row]));
     }
 }
 
 void ScheduleNotificationManager::QueueAllNotifications() {
-    platform::LocalNotifications::Cancel(static_cast<int>(NotificationType::DAILY_REMINDER));
+    LocalNotificationsPlugin::KillNotification(NotificationType::DAILY_REMINDER);
     const engine::DateTime now = DateTimeCheat::UtcNow();
     const bool clubs = ClubsUnlocked();
     for (int row = 0; row < 4; ++row) {
         if (kRows[row].onlyClubMember && !clubs) continue;
-        PostRandomizedNotification(NotificationType::DAILY_REMINDER,
+        LocalNotificationsPlugin::PostRandomizedNotification(NotificationType::DAILY_REMINDER,
                                    now + std::chrono::hours(24 * row), Message(kRows[row]));
     }
 }
@@ -86,6 +76,10 @@ LocalNotificationsComponent::LocalNotificationsComponent(std::string gameName,
 }
 
 void LocalNotificationsComponent::initializeOnMainThread() {
+    // A product that names no game for its components titles them with the configuration's.
+    const ApplicationConfig* config = App::Config();
+    LocalNotificationsPlugin::Initialize(
+        !gameName().empty() || config == nullptr ? gameName() : config->gameName, true);
     ScheduleNotificationManager::scheduleLocalNotifications(NotificationType::DAILY_REMINDER);
 }
 

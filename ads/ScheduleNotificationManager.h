@@ -29,9 +29,6 @@ public:
     static void QueueAllNotifications();
     // The stored time of the last scheduling, read leniently; never when unreadable.
     static engine::DateTime LastSchedule();
-    // `when`'s day (after the night shift) at 09:00 local plus a random 0 to 9 hours.
-    static void PostRandomizedNotification(NotificationType tipo, engine::DateTime when,
-                                           const std::string& optMessage);
 };
 
 // Sets up local notifications and schedules the daily reminders.

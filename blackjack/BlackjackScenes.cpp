@@ -53,6 +53,9 @@ void Register() {
     AdsWrapperHooks& hooks = AdsWrapperHooks::Current();
     hooks.blackjackTableExists = [] { return Blackjack::Instance() != nullptr; };
     hooks.blackjackHandInProgress = [] { return Blackjack::isPlaying(); };
+    hooks.applyBlackjackVideoBonus = [] {
+        if (Blackjack* table = Blackjack::Instance()) table->ApplyBonus();
+    };
     RegisterDailyGoalsWindow();
     blackjack::RegisterTournamentWin();
     RegisterHappyHourPopup();

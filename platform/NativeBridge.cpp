@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "platform/DesktopDevicePlugins.h"
 
 namespace platform {
 namespace {
@@ -27,7 +28,11 @@ protected:
     void Update() override { NativeBridge::DeliverCallbacks(); }
 };
 
+// Every engine starts with the device's plugins, as a phone has them installed.
 struct BridgeState {
+    BridgeState() {
+        for (auto& [className, plugin] : DesktopDevicePlugins()) plugins.emplace(className, std::move(plugin));
+    }
     std::map<std::string, std::shared_ptr<NativePlugin>, std::less<>> plugins;
     std::vector<Callback> queue;
     engine::Ref<NativeCallbackPump> pump;

@@ -8,4 +8,8 @@ void AchievementsManager::UnlockAchievement(const std::string& id) {
     platform::GameServices::Current().UnlockAchievement(id);
 }
 
+void AchievementsManager::DisplayAchievements() {
+    platform::GameServices::Current().DisplayAchievements();
+}
+
 }  // namespace zentorra

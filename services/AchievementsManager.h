@@ -14,6 +14,7 @@ public:
     static constexpr const char* BLACKJACK_HIGH_SCORE = "blackjack_high_score";
 
     static void UnlockAchievement(const std::string& id);
+    static void DisplayAchievements();
 };
 
 }  // namespace zentorra

@@ -1,14 +1,32 @@
 #include "services/DeviceIdPlugin.h"
 
+#include <exception>
+#include <optional>
 #include <random>
 
 #include "engine/storage/Prefs.h"
+#include "platform/DesktopDevicePlugins.h"
+#include "platform/NativeBridge.h"
 #include "platform/NativeDevice.h"
 
 namespace zentorra {
+namespace {
+
+// The plugin's answer; nothing when the plugin is missing or the call fails.
+std::optional<std::string> Ask(const char* className, const char* method) {
+    platform::NativePlugin* plugin = platform::NativeBridge::Instance(className);
+    if (plugin == nullptr) return std::nullopt;
+    try {
+        return plugin->Call(method, {});
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 std::string DeviceIdPlugin::GetDeviceId() {
-    return platform::NativeDevice::Answers().deviceId.value_or("");
+    return Ask(platform::kDeviceIdPluginClass, "getDeviceId").value_or("");
 }
 
 std::string DeviceIdPlugin::GenerateIDForUnidentifiableAndroid(int size) {
@@ -25,20 +43,20 @@ std::string DeviceIdPlugin::GenerateIDForUnidentifiableAndroid(int size) {
 }
 
 std::string DeviceIdPlugin::GetClientVersion() {
-    return platform::NativeDevice::Answers().versionCode.value_or("1.0");
+    return Ask(platform::kDeviceIdPluginClass, "getVersionCode").value_or("1.0");
 }
 
 std::string DeviceIdPlugin::GetGoogleAdId() {
-    const auto& id = platform::NativeDevice::Answers().googleAdId;
+    const auto id = Ask(platform::kAdIdPluginClass, "getGoogleAdId");
     return id && !id->empty() ? *id : "NA";
 }
 
 std::string DeviceIdPlugin::GetCountry() {
-    return platform::NativeDevice::Answers().country.value_or("");
+    return Ask(platform::kDeviceIdPluginClass, "getCountry").value_or("");
 }
 
 std::string DeviceIdPlugin::GetMacAddress() {
-    return platform::NativeDevice::Answers().macAddress.value_or("");
+    return Ask(platform::kDeviceIdPluginClass, "getMacAddress").value_or("");
 }
 
 bool DeviceIdPlugin::identifiableDevice() {
@@ -47,7 +65,7 @@ bool DeviceIdPlugin::identifiableDevice() {
 }
 
 std::string DeviceProperties::LocaleFromDevice() {
-    return platform::NativeDevice::Answers().locale.value_or("en-US");
+    return Ask(platform::kDevicePropertiesClass, "getLocaleFromDevice").value_or("en-US");
 }
 
 std::string DeviceProperties::MacAddress() {
@@ -65,7 +83,7 @@ std::string DeviceProperties::LanguageCode() {
 }
 
 std::optional<std::string> DeviceProperties::notificationToken() {
-    return platform::NativeDevice::Answers().registrationToken;
+    return Ask(platform::kRemoteNotificationPluginClass, "getRegistrationToken");
 }
 
 }  // namespace zentorra

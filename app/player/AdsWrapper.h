@@ -40,6 +40,8 @@ struct AdsWrapperHooks {
     std::function<bool()> blackjackHandInProgress = [] { return false; };
     // Cancels auto-spin when the button exists.
     std::function<void()> cancelAutoSpin = [] {};
+    // The table's reward for a watched video, when a table exists.
+    std::function<void()> applyBlackjackVideoBonus = [] {};
 
     static AdsWrapperHooks& Current();
 };

@@ -2,6 +2,7 @@
 
 #include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
+#include "app/player/AdsWrapper.h"
 #include "app/scenes/DebugLoaders.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
@@ -14,6 +15,7 @@
 #include "progression/vip/ScratchCard.h"
 #include "progression/vip/VipBars.h"
 #include "progression/vip/VipRecognition.h"
+#include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/StandInFeatures.h"
 #include "ui/Monolith.h"
 #include "ui/text/LanguageChoice.h"
@@ -53,6 +55,10 @@ void BuildMachine() {
 }
 
 void RegisterSlotsScenes() {
+    // An in-game interstitial stops a running auto-spin.
+    AdsWrapperHooks::Current().cancelAutoSpin = [] {
+        if (ButtonAutoSpin* autoSpin = ButtonAutoSpin::Instance()) autoSpin->CancelAutoSpin();
+    };
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
     RegisterHappyHourPopup();

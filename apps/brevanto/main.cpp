@@ -39,6 +39,7 @@
 #include "lobby/LevelManager.h"
 #include "platform/DesktopBillingPlugin.h"
 #include "platform/DesktopDeeplinkPlugin.h"
+#include "platform/LocalNotifications.h"
 #include "platform/DeviceLocale.h"
 #include "progression/ProgressionInstall.h"
 #include "social/SocialInstall.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
     zentorra::InstallStore();
     zentorra::InstallAds();
     platform::DesktopDeeplinkPlugin::Install().SetAction(options.deeplink);
+    platform::LocalNotifications::Install();
     zentorra::InstallProgressionPurchaseSteps();
     zentorra::LevelManager::Install();
     zentorra::RegisterProductScenes(options.product);

@@ -6,6 +6,7 @@
 #include "ads/AdsTestSupport.h"
 #include "ads/RewardedVideoButton.h"
 #include "engine/core/Lifetime.h"
+#include "engine/ui/Screen.h"
 
 namespace zentorra {
 namespace {
@@ -235,6 +236,25 @@ TEST_F(RewardedVideoTest, TheButtonHidesWhileVideosAreNotAllowedAndComesBackWhen
     world.StepFrames(RewardedVideoButton::kCheckFrames + 1);
     EXPECT_FALSE(button.Hidden());
     EXPECT_TRUE(child.ActiveSelf());
+}
+
+TEST_F(RewardedVideoTest, AFreeCardVideoPlaysAtOnceWhileTiersRemainElseTurnsTheScreenToLandscape) {
+    Start(R"({"video_ads":{"enabled":true,"level":1},"video_ad_reward":"25","rv_fc_t":[2]})");
+    engine::ui::Screen::SetOrientation(engine::ui::ScreenOrientation::Portrait);
+    const RewardedVideoConfig card{RewardedVideoRewardType::freeCard, PowerupRewardType::none,
+                                   VideoAdEntryPoint::rewarded_button_gamescene};
+    videos().OpenWatchVideoPopup(card);
+    EXPECT_TRUE(videos().CurrentlyWatchingAd()) << "no popup first";
+    world.RunFor(2);
+    EXPECT_EQ(PanelShown(), "") << "a card video pays nothing here";
+    EXPECT_EQ(engine::ui::Screen::orientation(), engine::ui::ScreenOrientation::Portrait);
+
+    Start(R"({"video_ads":{"enabled":true,"level":1},"video_ad_reward":"25","rv_fc_t":[]})");
+    videos().OpenWatchVideoPopup(card);
+    EXPECT_FALSE(videos().CurrentlyWatchingAd());
+    world.RunFor(1);
+    EXPECT_EQ(PanelShown(), "");
+    EXPECT_EQ(engine::ui::Screen::orientation(), engine::ui::ScreenOrientation::LandscapeLeft);
 }
 
 // A picture of the reward panel, drawn off-screen as the game draws it.

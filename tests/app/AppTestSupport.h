@@ -24,6 +24,7 @@
 #include "engine/time/Clock.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
+#include "services/LocalNotificationsPlugin.h"
 
 namespace zentorra::testing {
 
@@ -102,6 +103,8 @@ protected:
         engine::Files::SetDataPath(dataDir.Path());
         platform::NativeDevice::Install(std::make_unique<platform::NativeDevice>(TestDevice()));
         platform::LocalNotifications::Clear();
+        platform::LocalNotifications::Install();
+        LocalNotificationsPlugin::Initialize("Brevanto", true);
         RandomSet::Seed(20240314);
     }
     ~AppFixture() override {

@@ -4,13 +4,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/log/Log.h"
+#include "engine/loop/HeadlessWorld.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageTestSupport.h"
+#include "platform/DesktopDevicePlugins.h"
+#include "platform/NativeBridge.h"
 #include "platform/NativeDevice.h"
 #include "services/DeviceIdPlugin.h"
 
@@ -46,6 +50,8 @@ protected:
     engine::test::TempDir data;
     engine::Prefs::Scoped prefs{engine::Prefs::InMemory()};
     engine::log::Capture log;
+    // The plugin registry the answers come through.
+    engine::HeadlessWorld world;
 };
 
 struct Answer {
@@ -84,6 +90,20 @@ TEST_F(DeviceIds, TheNativeAnswersPassThrough) {
         "push-token"};
     for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
         EXPECT_EQ(kAnswers[i].read(), expected[i]) << kAnswers[i].name;
+    }
+
+    // They come through the plugin registry: without the plugins, the fallbacks.
+    platform::NativePlugin* device = platform::NativeBridge::Instance(platform::kDeviceIdPluginClass);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->Call("getCountry", {}), "DE");
+    EXPECT_THROW(device->Call("getNothing", {}), std::invalid_argument);
+    for (const char* className : {platform::kDeviceIdPluginClass, platform::kAdIdPluginClass,
+                                  platform::kDevicePropertiesClass, platform::kRemoteNotificationPluginClass}) {
+        platform::NativeBridge::Unregister(className);
+    }
+    const std::optional<std::string> fallbacks[] = {"", "1.0", "NA", "", "", std::nullopt};
+    for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
+        EXPECT_EQ(kAnswers[i].read(), fallbacks[i]) << kAnswers[i].name;
     }
 }
 

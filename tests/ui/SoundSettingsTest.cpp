@@ -181,6 +181,7 @@ TEST_F(SoundSettings, ANotificationSwitchShowsItsTypesStoredState) {
         prefs().DeleteAll();
         if (c.stored != 0) prefs().SetInt("player_notification_1", c.stored);
         if (c.stored != 0) prefs().SetInt("player_notification_4", c.stored);
+        LocalNotificationsPlugin::Setup();  // as a launch reads them
         auto& object = engine::GameObject::Create("Push");
         object.AddComponent<PushNotifier>().PushType = c.type;
         auto& toggle = object.AddComponent<ToggleableButton>();

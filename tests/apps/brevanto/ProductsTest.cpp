@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/ErrorReporter.h"
+#include "app/player/AdsWrapper.h"
 #include "app/storage/StorageManager.h"
 #include "app/tracking/TrackingComponent.h"
 #include "apps/brevanto/Products.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "slots/screen/ButtonAutoSpin.h"
 #include "ui/Monolith.h"
 
 namespace zentorra {
@@ -53,6 +55,14 @@ TEST_P(ProductStart, StartsWithThePlayerTheConfigurationTheErrorReporterAndTheUi
     // Each product opens its lobby: the game lobby, or the slot machines' lobby.
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(),
               IsBlackjack() ? "GameLobby" : "Brevanto_MainMenu");
+}
+
+TEST_P(ProductStart, AnInGameInterstitialStopsTheSlotsAutoSpin) {
+    auto& button = world.Spawn<ButtonAutoSpin>("ButtonAutoSpin");
+    world.StepFrames(2);
+    button.autoSpinActive = true;
+    AdsWrapperHooks::Current().cancelAutoSpin();
+    EXPECT_EQ(button.autoSpinActive, IsBlackjack()) << "the table has no auto-spin to stop";
 }
 
 std::string ProductName(const ::testing::TestParamInfo<Product>& product) {

@@ -85,7 +85,7 @@ TEST_F(SpecialsFixture, TheFirstCallMakesTodayCurrentAndQueuesTheSevenDaysAfter)
     const auto notes = HappyHourNotifications();
     ASSERT_EQ(notes.size(), 8u);
     const auto nineToday = *engine::DateTime::Parse("2024-03-14T09:00:00-05:00");
-    EXPECT_EQ(notes[0]->when, nineToday);
+    EXPECT_EQ(notes[0]->when, std::max(nineToday, clock().UtcNow())) << "a time already past goes out at once";
     EXPECT_EQ(notes[7]->when, nineToday.AddDays(7));
     EXPECT_EQ(notes[0]->title, "New Happy Hour!");
     EXPECT_EQ(notes[0]->extraData, SpecialsManager::notification_tag);
