@@ -261,7 +261,7 @@ void ReelsManager::OnSlotsEngine_Postspin() {
         StartCoroutine(WaitForMiniGame());
         return;
     }
-    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+    PickPrizeThenPay();
 }
 
 // The spin is paid once the mini-game has ended, which the screen reports by clearing the flag.
@@ -269,6 +269,23 @@ engine::Routine ReelsManager::WaitForMiniGame() {
     co_await engine::WaitForFrames{1};
     while (BrevantoGame::playing_miniGame) co_await engine::WaitForFrames{1};
     co_await engine::WaitForSeconds{kMiniGameReturnDelay};
+    PickPrizeThenPay();
+}
+
+void ReelsManager::PickPrizeThenPay() {
+    if (AskFreeSpinHook(&FreeSpinScreenHooks::showChoosePrize)) {
+        StartCoroutine(WaitForPrizePick());
+        return;
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+// The screen's pick reveals a prize already drawn; the spin is paid once the pick has closed.
+engine::Routine ReelsManager::WaitForPrizePick() {
+    while (AskFreeSpinHook(&FreeSpinScreenHooks::isChoosingPrize)) {
+        co_await engine::WaitForFrames{1};
+    }
+    CallFreeSpinHook(&FreeSpinScreenHooks::prizeChosen);
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
 }
 

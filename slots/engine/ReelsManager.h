@@ -93,6 +93,9 @@ private:
     void OnSlotsEngine_SpinStarted();
     void OnSlotsEngine_Postspin();
     engine::Routine WaitForMiniGame();
+    // Before the spin is paid: the prize pick the screen opens for it, if any.
+    void PickPrizeThenPay();
+    engine::Routine WaitForPrizePick();
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
     // The paying lines' cells and the scatter cells get their win boxes (payline machines).

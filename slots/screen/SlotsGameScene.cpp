@@ -25,6 +25,7 @@
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
+#include "store/screen/StoreQueuePlaceHolder.h"
 #include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/PrefabsFromFolder.h"
@@ -193,6 +194,37 @@ void BuildBonusSpinCount(GameObject& root, GameControlUI& hud) {
     hud.bonusSpinCount = &counter;
 }
 
+// The credits on their trough, the more button at its right end, in a panel of their own over
+// the bar (the counter sets its parts' depths within it). Built inactive, so that the counter
+// wakes with its parts.
+void BuildCreditsCounter(GameObject& amounts) {
+    constexpr float kWidth = 280;
+    constexpr float kHeight = 44;
+    GameObject& view = AddChild(amounts, "CreditsView", {235, 0, 0});
+    view.SetActive(false);
+    view.SetTag(GameControlUI::kCreditsViewTag);
+    view.AddComponent<engine::ui::UIPanel>().SetDepth(1);
+    auto& counter = view.AddComponent<CurrencyStatView>();
+    counter.width = kWidth;
+    counter.height = kHeight;
+    counter.UI.trough = &AddSprite(view, "Trough", {}, {1, 1}, {0.02f, 0.02f, 0.05f, 1}, 0);
+    const float more = counter.MORE_BUTTON_WIDTH();
+    auto& credits = AddLabel(view, "Credits", {-more / 2, 0, 0}, 30, 0, 1);
+    credits.SetColor({1, 1, 1, 1});
+    credits.SetShrinkToFit(true);
+    counter.UI.label = &credits;
+    counter.UI.tickLabel = &credits.gameObject().AddComponent<TickUpLabel>();
+    auto& button = AddButton(
+        view, "More", {kWidth / 2 - more / 2 - 2, 0, 0}, {more - 4, kHeight - 4}, "MORE", [] {}, 1);
+    if (auto* caption = button.gameObject().Parent()->FindChild("Caption")) {
+        caption->GetComponent<engine::ui::UILabel>()->SetMaxFontSize(26);
+    }
+    counter.UI.moreButton = &button.gameObject().AddComponent<ButtonOpenStore>();
+    // The coins land on the counter; the tag of their landing point is its own.
+    AddChild(view, "CoinDestination", {-more / 2, 0, 0});
+    view.SetActive(true);
+}
+
 // One row in landscape; in portrait the amounts above the help and quit buttons.
 void BuildTopBar(GameObject& root, GameControlUI& hud) {
     GameObject& bar = AddChild(root, "TopBar");
@@ -211,13 +243,7 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
     Caption(amounts, "WinCaption", {-420, 0, 0}, "WIN");
     hud.lastWinLabel = &Amount(amounts, "LastWin", {-300, 0, 0}, 30);
     Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
-    auto& credits = Amount(amounts, "Credits", {200, 0, 0}, 30);
-    credits.gameObject().SetTag(GameControlUI::kCreditsViewTag);
-    auto& counter = credits.gameObject().AddComponent<CurrencyStatView>();
-    counter.label = &credits;
-    counter.tickLabel = &credits.gameObject().AddComponent<TickUpLabel>();
-    // The coins land on the counter; the tag of their landing point is its own.
-    AddChild(credits.gameObject(), "CoinDestination");
+    BuildCreditsCounter(amounts);
 
     BuildPowerUpMeter(amounts, hud);
 
@@ -401,7 +427,7 @@ void BuildSlotsGameScene() {
     BuildDoubleUpButton(screen, hud);
     BuildHelp(screen, view);
     BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
-                         *screen.FindChild("TopBar/Amounts/Credits/CoinDestination"), hud);
+                         *screen.FindChild("TopBar/Amounts/CreditsView/CoinDestination"), hud);
     BuildFreeSpins(screen);
     screen.SetActive(true);
 }

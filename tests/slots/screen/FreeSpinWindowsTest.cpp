@@ -8,6 +8,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/UIPanel.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
@@ -15,6 +16,7 @@
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
+#include "slots/screen/WinMessages.h"
 #include "ui/Monolith.h"
 #include "ui/MonolithTemplates.h"
 #include "ui/OtherWindowsManager.h"
@@ -33,6 +35,18 @@ public:
         type = MachineType::FiveStar;
     }
     int freespinTotalMult() const override { return 3; }
+};
+
+// A Casino machine whose winning streak a case sets.
+class StreakMachine : public testing::FixtureMachine, public WinningStreakMachine {
+public:
+    int streak = 0;
+
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        type = MachineType::Casino;
+    }
+    int winningStreak() const override { return streak; }
 };
 
 class FreeSpinStartCounter : public engine::Behaviour {
@@ -348,6 +362,30 @@ TEST_F(FreeSpinWindows, APickOnAMachineWithoutAMultiplierShowsTheRunsOwnTotal) {
     screen.onButtonClicked(*screen.chooseButtons[0]);
     EXPECT_FALSE(screen.gameObject().ActiveSelf());
     EXPECT_EQ(ui().freeSpinResults->spinsResultsLabel->text(), "You won 800 credits!");
+}
+
+TEST_F(FreeSpinWindows, TheCasinoBannerShowsWhileAStreakRunsOverTheHiddenStatusBar) {
+    slots().SetMachine(SlotMachine::Make<StreakMachine>(), 1);
+    auto& casino = dynamic_cast<StreakMachine&>(machine());
+    RespinStreakMessage& banner = *ui().respinStreakMessage;
+    auto* panel = ui().freeSpinStatusBar->GetComponent<engine::ui::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    const auto spinEnds = [] {
+        NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnSpinEnded);
+    };
+    struct Step {
+        int streak;
+        bool shown;
+        float barAlpha;
+    };
+    // A streak starts, runs on, ends; then a spin without one changes nothing.
+    for (const Step step : {Step{1, true, 0}, Step{2, true, 0}, Step{0, false, 1},
+                            Step{0, false, 1}}) {
+        casino.streak = step.streak;
+        spinEnds();
+        EXPECT_EQ(banner.gameObject().ActiveSelf(), step.shown) << "streak " << step.streak;
+        EXPECT_EQ(panel->alpha(), step.barAlpha) << "streak " << step.streak;
+    }
 }
 
 }  // namespace
