@@ -8,6 +8,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/ChooseABonus.h"
@@ -352,6 +353,38 @@ TEST_F(FreeSpinWindows, AFiveStarRunRevealsItsMultiplierAndHandsOnTheMultipliedT
         [this] { return ui().freeSpinResults->gameObject().ActiveSelf(); }, 60 * 5));
     EXPECT_FALSE(screen.gameObject().ActiveSelf());
     EXPECT_EQ(ui().freeSpinResults->spinsResultsLabel->text(), "You won 3,750 credits!");
+}
+
+TEST_F(FreeSpinWindows, ThePickedResultFliesToTheTotalAsTheCoversFallAndTheOthersFade) {
+    slots().SetMachine(SlotMachine::Make<TripleRunMachine>(), 1);
+    machine().totalFreespinPayout = 100;
+    ChooseABonus& screen = *ui().chooseABonus;
+    screen.gameObject().SetActive(true);
+    world.StepFrames(1);
+    ChooseBonusButton& picked = *screen.chooseButtons[2];
+    ChooseBonusButton& other = *screen.chooseButtons[0];
+    const auto at = [](const engine::Ref<engine::GameObject>& object) {
+        return engine::ui::Transform::PositionOf(*object);
+    };
+    EXPECT_FLOAT_EQ(at(picked.fallAnimationTween).y, at(picked.fallFrom).y);
+    screen.onButtonClicked(picked);
+    world.RunFor(ChooseABonus::kFlightDelay - 0.05);
+    EXPECT_FLOAT_EQ(at(picked.resultRoot).y, at(picked.fallFrom).y) << "waits for its cover";
+    EXPECT_FALSE(screen.resultCountUpTotal->gameObject().ActiveSelf());
+    world.RunFor(ChooseABonus::kFlightTime + 0.1);
+    EXPECT_FLOAT_EQ(at(picked.resultRoot).x, at(screen.resultTweenTo).x);
+    EXPECT_FLOAT_EQ(at(picked.resultRoot).y, at(screen.resultTweenTo).y);
+    EXPECT_TRUE(screen.resultCountUpTotal->gameObject().ActiveSelf()) << "the total on landing";
+    EXPECT_FLOAT_EQ(at(picked.fallAnimationTween).y, at(picked.fallTo).y);
+    EXPECT_FLOAT_EQ(at(other.fallAnimationTween).y, at(other.fallTo).y);
+    EXPECT_FLOAT_EQ(other.resultLabel->alpha(), 0) << "faded";
+    EXPECT_FLOAT_EQ(picked.resultLabel->alpha(), 1);
+
+    // The next showing puts every cover and result back.
+    screen.gameObject().SetActive(false);
+    screen.gameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(at(picked.fallAnimationTween).y, at(picked.fallFrom).y);
+    EXPECT_FLOAT_EQ(at(picked.resultRoot).y, at(picked.fallFrom).y);
 }
 
 TEST_F(FreeSpinWindows, APickOnAMachineWithoutAMultiplierShowsTheRunsOwnTotal) {
