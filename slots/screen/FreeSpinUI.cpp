@@ -172,6 +172,8 @@ engine::Routine FreeSpinUI::ShowUIElementsBaseOnMachineType() {
 void FreeSpinUI::OnDisable() {
     CancelInvoke();
     HoldEngine(false);
+    // The routine that would show the pick has stopped: the spin must not wait for it.
+    if (!battleArena || !battleArena->gameObject().ActiveSelf()) isChoosingPrize = false;
 }
 
 void FreeSpinUI::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIDraw.h"
+#include "engine/ui/UIInput.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
@@ -216,6 +217,20 @@ TEST_F(BattleArena, AReopeningKeepsTheChestsAndClosesThemAgain) {
     EXPECT_FALSE(arena().prizeSelectionMade);
 }
 
+// Through the pointer, as a player (or the autoplay) picks: each chest's touch area is its own.
+TEST_F(BattleArena, ATapOnAChestPicksThatChest) {
+    Open(MachineType::Knight);
+    world.StepFrames(1);  // the grid has laid its chests out
+    for (const std::size_t index : {std::size_t{4}, std::size_t{0}}) {
+        engine::ui::UIInput::Tap(testing::WindowPointOf(arena().prizeChests[index]->gameObject()));
+        EXPECT_EQ(arena().prizeSelected, 4) << "the first tap picks; the stage then takes none";
+    }
+    world.RunFor(UIBattleArena::kRevealDelay + UIBattleArena::kStageDelay + kFrame);
+    world.StepFrames(1);
+    engine::ui::UIInput::Tap(testing::WindowPointOf(arena().oddsChests[2]->gameObject()));
+    EXPECT_EQ(arena().multiSelected, 2);
+}
+
 TEST_F(BattleArena, AChestOfNoStageIsIgnored) {
     Open(MachineType::Chicken);
     UIArenaChest& chest = *arena().prizeChests[0];
@@ -266,6 +281,17 @@ TEST_F(BattleArena, APyramidTriggerWaitsForTheEmptyQueueHoldsThePaymentAndAnnoun
     EXPECT_EQ(paid, 1) << "paid once the pick has closed";
     ASSERT_TRUE(world.RunUntil([this] { return ui().freeSpinStartBar->gameObject().ActiveSelf(); },
                                600));
+}
+
+TEST_F(BattleArena, AControllerDisabledBeforeThePickShowsLeavesNoSpinWaiting) {
+    machine().type = MachineType::Pyramid;
+    ui().ShowChoosePrize();
+    EXPECT_TRUE(ui().isChoosingPrize);
+    ui().gameObject().SetActive(false);
+    EXPECT_FALSE(ui().isChoosingPrize);
+    ui().gameObject().SetActive(true);
+    world.RunFor(1);
+    EXPECT_FALSE(ArenaShown());
 }
 
 TEST_F(BattleArena, WithoutAPickScreenThePrizeMachineGoesStraightToTheAnnouncement) {
