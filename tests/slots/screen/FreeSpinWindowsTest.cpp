@@ -348,6 +348,8 @@ TEST_F(FreeSpinWindows, AFiveStarRunRevealsItsMultiplierAndHandsOnTheMultipliedT
     std::sort(others.begin(), others.end());
     EXPECT_EQ(others, (std::vector<std::string>{"1", "2", "4", "5"}));
     EXPECT_FALSE(picked.button->isEnabled()) << "a second touch does nothing";
+    world.RunFor(ChooseABonus::kFlightDelay + ChooseABonus::kFlightTime + 0.5);
+    ASSERT_TRUE(testing::SavePicture(world, "choose-a-bonus.png"));
 
     ASSERT_TRUE(world.RunUntil(
         [this] { return ui().freeSpinResults->gameObject().ActiveSelf(); }, 60 * 5));
