@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "slots/SlotTestSupport.h"
+#include "slots/machines/FiveStarSlotMachine.h"
+#include "slots/machines/PyramidSlotMachine.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
@@ -100,6 +103,36 @@ protected:
 
     OtherWindowsManager* queue = nullptr;
 };
+
+// The machines the pick and choose-a-bonus serve give their values to the screens.
+TEST(MachineValuesForTheScreens, PyramidOffersItsPickAndFiveStarItsMultiplierAndStars) {
+    const std::unique_ptr<SlotMachine> pyramid = SlotMachine::CreateMachine(MachineType::Pyramid);
+    ASSERT_NE(pyramid, nullptr);
+    auto& drawn = dynamic_cast<PyramidSlotMachine&>(*pyramid);
+    drawn.freegamePrize = Decimal(1250);
+    drawn.freegameOtherPrizes[4] = Decimal(75);
+    drawn.freegameSpins = 12;
+    drawn.freegameOtherMults = {2, 4, 5};
+    const auto* pick = MachineValues<PrizePickMachine>(pyramid.get());
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->pickPrize(), Decimal(1250));
+    ASSERT_EQ(pick->pickOtherPrizes().size(), 5U);
+    EXPECT_EQ(pick->pickOtherPrizes()[4], Decimal(75));
+    EXPECT_EQ(pick->pickSpins(), 12);
+    EXPECT_EQ(pick->pickOtherMultipliers()[2], 5);
+
+    const std::unique_ptr<SlotMachine> fiveStar = SlotMachine::CreateMachine(MachineType::FiveStar);
+    ASSERT_NE(fiveStar, nullptr);
+    auto& stars = dynamic_cast<FiveStarSlotMachine&>(*fiveStar);
+    stars.setFreespinTotalMult(4);
+    stars.setFreespinStarsLocked({true, false, false, true, false});
+    const auto* run = MachineValues<RunMultiplierMachine>(fiveStar.get());
+    ASSERT_NE(run, nullptr) << "choose-a-bonus finds the run's multiplier";
+    EXPECT_EQ(run->freespinTotalMult(), 4);
+    const auto* locks = MachineValues<StarLockMachine>(fiveStar.get());
+    ASSERT_NE(locks, nullptr);
+    EXPECT_TRUE(locks->freespinStarsLocked()[3]);
+}
 
 TEST_F(BattleArena, ModesComeFromTheMachineType) {
     using Mode = UIBattleArena::E_MODE;
