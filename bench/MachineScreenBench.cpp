@@ -1,36 +1,33 @@
-// One headless frame of the machine screen mid-spin with one of every screen behaviour on it:
-// the HUD, the spin controls, the bet list, the visibility and machine-bound behaviours, the
-// full-screen fades; the engine's update and the draw list.
+// Headless frames of the machine screen: mid-spin with one of every screen behaviour on it (the
+// HUD, the spin controls, the bet list, the visibility and machine-bound behaviours, the
+// full-screen fades), and during a win's presentation (every cell's box lit while the lines take
+// turns, five stacks of coins in flight, two count-ups); the engine's update and the draw list.
 #include <benchmark/benchmark.h>
 
-#include "app/App.h"
-#include "app/player/Player.h"
-#include "app/player/PlayerScore.h"
+#include <vector>
+
+#include "AllocationCount.h"
+#include "MachineScreenWorld.h"
+#include "app/core/NotificationCenter.h"
 #include "engine/core/Find.h"
-#include "engine/log/Log.h"
-#include "engine/loop/HeadlessWorld.h"
-#include "engine/render/DrawList.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIDraw.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/CountUpLabels.h"
 #include "slots/screen/FullScreenView.h"
+#include "slots/screen/GameControlUI.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MiniGameHolds.h"
-#include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
+#include "slots/screen/WinBoxes.h"
 #include "ui/WindowBuilder.h"
+#include "ui/coins/CoinStacks.h"
 
 namespace {
 
 using engine::GameObject;
-
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using zentorra::bench::MachineScreenWorld;
 
 void AddEveryBehaviour(GameObject& screen) {
     namespace z = zentorra;
@@ -62,38 +59,15 @@ void AddEveryBehaviour(GameObject& screen) {
     w::AddChild(screen, "WaitSpin").AddComponent<z::WaitForSpinComplete>();
 }
 
-class MachineScreenMidSpin {
+class MachineScreenMidSpin : public MachineScreenWorld {
 public:
     MachineScreenMidSpin() {
-        engine::log::SetEcho(false);
-        engine::ui::Screen::SetSize(kWidth, kHeight);
-        auto& object = engine::GameObject::Create("App");
-        auto& player = object.AddComponent<zentorra::Player>();
-        object.AddComponent<zentorra::App>().playerData = &player;
-        engine::GameObject::Create("Score").AddComponent<zentorra::PlayerScore>();
-        world_.StepFrames(1);
-        player.SetCredits(1000000);
-        zentorra::BrevantoGame::levelName = "Tessel1";
-        zentorra::SlotsEngine::Instance()->SetMachine(zentorra::MachineType::Tessel1, 1);
-        zentorra::BuildSlotsGameScene();
         AddEveryBehaviour(*engine::Find("MachineScreen"));
         zentorra::ReelsManager::Instance()->animConfig.spinTime = 1e9f;
-        world_.StepFrames(2);
+        world().StepFrames(2);
         engine::FindObjectOfType<zentorra::SpinButton>()->OnClick();
-        world_.RunFor(0.5);  // every wind-up has ended
+        world().RunFor(0.5);  // every wind-up has ended
     }
-    engine::render::DrawList Frame() {
-        world_.StepFrames(1);
-        engine::render::DrawList list;
-        list.width = kWidth;
-        list.height = kHeight;
-        engine::ui::FillDrawList(list);
-        return list;
-    }
-
-private:
-    engine::Prefs::Scoped prefs_{engine::Prefs::InMemory()};
-    engine::HeadlessWorld world_;
 };
 
 void BM_MachineScreenMidSpinFrame(benchmark::State& state) {
@@ -104,5 +78,79 @@ void BM_MachineScreenMidSpinFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MachineScreenMidSpinFrame)->Unit(benchmark::kMicrosecond);
+
+// A win under way that never ends: every cell's box lit on one of three lines, the coins of the
+// largest stacks flying for ever, two counts that never reach their targets.
+class WinPresentation : public MachineScreenWorld {
+public:
+    static constexpr int kLines = 3;
+
+    WinPresentation() {
+        namespace z = zentorra;
+        world().StepFrames(2);
+        z::WinBoxes& boxes = *z::WinBoxes::Instance();
+        for (int reel = 0; reel < 5; ++reel) {
+            for (int row = 0; row < 3; ++row) boxes.AddWinBox(reel, row, row + 1, true);
+        }
+        z::LinesManager& lines = *z::LinesManager::Instance();
+        for (int line = 1; line <= kLines; ++line) lines.AddFlashingLine(line);
+        lines.ShowWinningLines();
+        z::GeneralCoinStackManager& coins = *z::GameControlUI::Instance()->coinStacks;
+        coins.BuildStacks(engine::Decimal(100000000), 1);
+        world().RunFor(0.5);  // the boxes are in, the coins stand
+        for (const auto& stack : coins.coinStacks) stack->flyTime = 1e9F;
+        coins.CashOutStacks();
+        GameObject& screen = *engine::Find("MachineScreen");
+        for (int i = 0; i < 2; ++i) {
+            auto& label = zentorra::windows::AddLabel(screen, "Count", {0, 100.0F * i, 0}, 30);
+            auto& count = label.gameObject().AddComponent<z::CountUpLabel>();
+            count.uiLabel = &label;
+            count.countDuration = 1e9F;
+            count.SetText(engine::Decimal(1000000000));
+        }
+        world().StepFrames(2);
+    }
+
+    // The turn of the next line, as the lines' cycle posts it.
+    void ChangeLine() {
+        zentorra::NotificationCenter::DefaultCenter()->PostNotification(
+            nullptr, zentorra::notification::OnWinningLineColorChange);
+    }
+};
+
+void BM_WinPresentationFrame(benchmark::State& state) {
+    WinPresentation screen;
+    for (auto _ : state) {
+        screen.ChangeLine();
+        benchmark::DoNotOptimize(screen.Frame());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WinPresentationFrame)->Unit(benchmark::kMicrosecond);
+
+// Allocations per line change, none being the aim: the whole post ("allocs") and the boxes'
+// own part, every box relit or dimmed ("box_allocs").
+void BM_WinPresentationLineChange(benchmark::State& state) {
+    WinPresentation screen;
+    std::vector<zentorra::WinBoxHighlighter*> boxes;
+    for (const auto& column : zentorra::WinBoxes::Instance()->reelWinBoxes) {
+        for (const auto& box : column) boxes.push_back(box.Get());
+    }
+    std::int64_t allocations = 0;
+    std::int64_t boxAllocations = 0;
+    for (auto _ : state) {
+        std::int64_t before = zentorra::bench::AllocationCount();
+        screen.ChangeLine();
+        allocations += zentorra::bench::AllocationCount() - before;
+        before = zentorra::bench::AllocationCount();
+        for (zentorra::WinBoxHighlighter* box : boxes) box->OnWinningLineColorChange();
+        boxAllocations += zentorra::bench::AllocationCount() - before;
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["box_allocs"] = benchmark::Counter(static_cast<double>(boxAllocations),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WinPresentationLineChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,9 +24,11 @@
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/ChooseABonus.h"
 #include "slots/screen/FreeSpinWindows.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/SpinButton.h"
+#include "slots/screen/UIBattleArena.h"
 
 namespace zentorra {
 
@@ -84,8 +86,42 @@ void AutoplayDriver::Awake() {
     firstBalance_ = Balance();
 }
 
-// The free-spin run's start button, then its results' continue, as a player presses them.
+namespace {
+
+// The first closed chest of the pick's stage on show; none while the stage is being opened.
+const engine::GameObject* FirstClosedChest() {
+    const auto* arena = engine::FindObjectOfType<UIBattleArena>();
+    if (arena == nullptr) return nullptr;
+    for (const auto* stage : {&arena->prizeChests, &arena->spinChests, &arena->oddsChests}) {
+        for (const auto& chest : *stage) {
+            if (chest && chest->buttonCollider && chest->buttonCollider->IsActiveAndEnabled()) {
+                return &chest->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The first face-down button of choose-a-bonus, before the pick.
+const engine::GameObject* FirstBonusChoice() {
+    const auto* screen = engine::FindObjectOfType<ChooseABonus>();
+    if (screen == nullptr || screen->chooseButtons.empty()) return nullptr;
+    const auto& first = screen->chooseButtons.front();
+    if (!first || !first->button || !first->button->isEnabled()) return nullptr;
+    return &first->button->gameObject();
+}
+
+}  // namespace
+
+// The buttons of a free-spin run as a player presses them: the start, the first chest of each
+// stage of a prize pick, the first choice of choose-a-bonus, the results' continue.
 bool AutoplayDriver::TapFreeSpinButton() {
+    for (const engine::GameObject* pick : {FirstClosedChest(), FirstBonusChoice()}) {
+        if (pick != nullptr) {
+            engine::ui::UIInput::Tap(WindowPointOf(*pick));
+            return true;
+        }
+    }
     if (auto* start = engine::FindObjectOfType<FreeSpinSpinEmButton>()) {
         const auto* button = start->GetComponent<engine::ui::UIButton>();
         if (button == nullptr || button->isEnabled()) {

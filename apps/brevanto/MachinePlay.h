@@ -40,8 +40,10 @@ private:
 };
 
 // Taps the screen's spin button `spins` times, each once the button is enabled and nothing is
-// queued (the start and the continue of a free-spin run are tapped as they show), and logs "spin i: bet B win W balance X" for every press, its win including the free
-// spins and respins it won (logged when the last of them ends), then the summary.
+// queued (a free-spin run's start, the first chest of each stage of a prize pick, the first
+// choice of choose-a-bonus and the results' continue are tapped as they show), and logs
+// "spin i: bet B win W balance X" for every press, its win including the free spins and
+// respins it won (logged when the last of them ends), then the summary.
 class AutoplayDriver : public ScriptedRun {
 public:
     // A press with the free spins it won; past it the run fails.

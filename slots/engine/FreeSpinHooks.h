@@ -16,10 +16,18 @@ struct FreeSpinScreenHooks {
     std::function<void()> endFreeSpin;
     // After a spin that won free spins.
     std::function<void()> showFreeSpinWindow;
+    // Before a spin is paid: opens the pick of a prize the spin won; false when there is none.
+    std::function<bool()> showChoosePrize;
+    // The spin waits to be paid while this holds.
+    std::function<bool()> isChoosingPrize;
+    // Once the pick has closed, before the spin is paid.
+    std::function<void()> prizeChosen;
 };
 
 void SetFreeSpinScreenHooks(FreeSpinScreenHooks hooks);
 // Calls one hook when it is installed.
 void CallFreeSpinHook(std::function<void()> FreeSpinScreenHooks::*hook);
+// Asks one hook; false when it is not installed.
+bool AskFreeSpinHook(std::function<bool()> FreeSpinScreenHooks::*hook);
 
 }  // namespace zentorra

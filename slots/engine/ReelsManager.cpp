@@ -298,7 +298,7 @@ void ReelsManager::OnSlotsEngine_Postspin() {
         StartCoroutine(WaitForExpandedWilds());
         return;
     }
-    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+    PickPrizeThenPay();
 }
 
 bool ReelsManager::ExpandWilds() {
@@ -325,7 +325,7 @@ engine::Routine ReelsManager::WaitForExpandedWilds() {
             }
         }
     }
-    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+    PickPrizeThenPay();
 }
 
 // A spin that is neither a free spin nor a respin starts with no wild grown, and so does a
@@ -395,6 +395,23 @@ engine::Routine ReelsManager::WaitForMiniGame() {
     co_await engine::WaitForFrames{1};
     while (BrevantoGame::playing_miniGame) co_await engine::WaitForFrames{1};
     co_await engine::WaitForSeconds{kMiniGameReturnDelay};
+    PickPrizeThenPay();
+}
+
+void ReelsManager::PickPrizeThenPay() {
+    if (AskFreeSpinHook(&FreeSpinScreenHooks::showChoosePrize)) {
+        StartCoroutine(WaitForPrizePick());
+        return;
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+// The screen's pick reveals a prize already drawn; the spin is paid once the pick has closed.
+engine::Routine ReelsManager::WaitForPrizePick() {
+    while (AskFreeSpinHook(&FreeSpinScreenHooks::isChoosingPrize)) {
+        co_await engine::WaitForFrames{1};
+    }
+    CallFreeSpinHook(&FreeSpinScreenHooks::prizeChosen);
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
 }
 

@@ -113,6 +113,9 @@ private:
     engine::Routine WaitForMiniGame();
     engine::Routine WaitForExpandedWilds();
     void HideExpandedWilds(const SlotMachine& machine);
+    // Before the spin is paid: the prize pick the screen opens for it, if any.
+    void PickPrizeThenPay();
+    engine::Routine WaitForPrizePick();
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
     // The paying lines' cells and the scatter cells get their win boxes (payline machines).

@@ -13,10 +13,11 @@
 
 #include "engine/random/RandomSet.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 
 namespace zentorra {
 
-class PyramidSlotMachine : public SlotMachine {
+class PyramidSlotMachine : public SlotMachine, public PrizePickMachine {
 public:
     static constexpr std::int32_t kFirstFreeGameSet = 3;
 
@@ -46,6 +47,16 @@ public:
     std::array<SampleGroup, 5> sampleGroups{};
     // The free-game prizes won in the main game.
     Decimal sampleMG_BonusWin;
+
+    // What the pick screen reveals.
+    Decimal pickPrize() const override { return freegamePrize; }
+    std::span<const Decimal> pickOtherPrizes() const override { return freegameOtherPrizes; }
+    std::int32_t pickSpins() const override { return freegameSpins; }
+    std::span<const std::int32_t> pickOtherSpins() const override { return freegameOtherSpins; }
+    std::int32_t pickMultiplier() const override { return freegameMult; }
+    std::span<const std::int32_t> pickOtherMultipliers() const override {
+        return freegameOtherMults;
+    }
 
     void InitMachineData() override;
     void PrepMachine() override;

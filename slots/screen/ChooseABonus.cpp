@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/random/RandomSet.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/Transform.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/CountUpLabels.h"
@@ -18,6 +20,20 @@ const SlotMachine* Machine() {
     return slots != nullptr ? slots->machine() : nullptr;
 }
 
+using engine::ui::Transform;
+
+// Starts a move of object to the world position of place, after a delay.
+engine::ui::TweenPosition& MoveTo(engine::GameObject& object, const engine::GameObject& place,
+                                  float seconds, float delay) {
+    engine::GameObject* parent = object.Parent();
+    const engine::ui::Vec3 world = Transform::PositionOf(place);
+    const engine::ui::Vec3 local =
+        parent != nullptr ? Transform::Of(*parent).InverseTransformPoint(world) : world;
+    auto& move = engine::ui::TweenPosition::Begin(object, seconds, local);
+    move.delay = delay;
+    return move;
+}
+
 engine::Decimal RunTotal() {
     const SlotMachine* machine = Machine();
     return machine != nullptr ? machine->totalFreespinPayout : engine::Decimal();
@@ -25,9 +41,35 @@ engine::Decimal RunTotal() {
 
 }  // namespace
 
+void ChooseBonusButton::Awake() {
+    if (resultRoot) resultRootOriginalPos = Transform::Of(*resultRoot).localPosition();
+}
+
 void ChooseBonusButton::OnEnable() {
-    if (resultLabel) resultLabel->gameObject().SetActive(false);
-    if (button) button->SetIsEnabled(true);
+    if (resultLabel) {
+        resultLabel->gameObject().SetActive(false);
+        resultLabel->SetAlpha(1);
+    }
+    if (button) {
+        button->gameObject().SetActive(true);
+        button->SetIsEnabled(true);
+    }
+    if (fallAnimationTween && fallFrom) {
+        Transform& cover = Transform::Of(*fallAnimationTween);
+        cover.SetPosition(Transform::Of(*fallFrom).position());
+        cover.SetLocalEulerAngles(Transform::Of(*fallFrom).localEulerAngles());
+    }
+    if (resultRoot) Transform::Of(*resultRoot).SetLocalPosition({});
+}
+
+void ChooseBonusButton::ResetPosition() {
+    if (resultRoot) Transform::Of(*resultRoot).SetLocalPosition(resultRootOriginalPos);
+}
+
+void ChooseBonusButton::Fall(float delay) {
+    if (fallAnimationTween && fallTo) {
+        MoveTo(*fallAnimationTween, *fallTo, ChooseABonus::kFallTime, delay);
+    }
 }
 
 void ChooseABonus::Awake() {
@@ -73,20 +115,39 @@ void ChooseABonus::onButtonClicked(ChooseBonusButton& picked) {
     RandomSet others;
     others.addIntRange(1, 5);
     others.use(machine->freespinTotalMult());
+    bool flying = false;
     for (const auto& choice : chooseButtons) {
         if (!choice || !choice->resultLabel) continue;
         auto& label = *choice->resultLabel;
         label.gameObject().SetActive(true);
         if (choice.Get() == &picked) {
+            choice->Fall(0);
             label.SetAlpha(1);
             label.SetText(std::to_string(machine->freespinTotalMult()));
+            flying = FlyResult(picked);
             continue;
         }
-        label.SetAlpha(0.6F);
+        label.SetAlpha(kOthersAlpha);
         label.SetText(std::to_string(others.roll(true)));
+        choice->ResetPosition();
         if (choice->button) choice->button->SetIsEnabled(false);
+        choice->Fall(kOthersDelay);
+        auto& fade = engine::ui::TweenAlpha::Begin(label.gameObject(), kOthersFadeTime, 0);
+        fade.delay = kOthersDelay;
     }
-    Invoke("ShowTotal", &ChooseABonus::ShowTotal, kRevealTime);
+    // Without a result to fly, the total follows when the flight would have ended.
+    if (!flying) Invoke("ShowTotal", &ChooseABonus::ShowTotal, kFlightDelay + kFlightTime);
+}
+
+bool ChooseABonus::FlyResult(ChooseBonusButton& picked) {
+    if (!picked.resultRoot || !resultTweenTo) return false;
+    auto& flight = MoveTo(*picked.resultRoot, *resultTweenTo, kFlightTime, kFlightDelay);
+    flight.method = engine::ui::UITweener::Method::EaseIn;
+    const engine::Ref<ChooseABonus> self(this);
+    flight.onFinished.Add([self](engine::ui::UITweener&) {
+        if (self) self->ShowTotal();
+    });
+    return true;
 }
 
 void ChooseABonus::ShowTotal() {

@@ -5,6 +5,7 @@
 #include "app/core/NotificationCenter.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/tween/FlightCurve.h"
 #include "ui/PresentationRandom.h"
@@ -151,6 +152,19 @@ void FlyToTarget::ShowOpaque(bool opaque) {
         opaque ? engine::ui::Color{1, 1, 1, 1} : engine::ui::Color{0, 0, 0, 0};
     if (sprite) sprite->SetColor(color);
     if (texture) texture->SetColor(color);
+}
+
+void DestroyOnDestinationReached::Awake() {
+    Answers(FlyToTarget::kDestinationReached, &DestroyOnDestinationReached::DestinationReached);
+}
+
+// The removal waits a frame: the other behaviours on the flyer hear the arrival first.
+void DestroyOnDestinationReached::DestinationReached() {
+    Invoke("Remove", &DestroyOnDestinationReached::Remove, 0);
+}
+
+void DestroyOnDestinationReached::Remove() {
+    engine::Destroy(gameObject());
 }
 
 }  // namespace zentorra

@@ -32,6 +32,18 @@ protected:
     void Awake() override;
 };
 
+// A flyer that removes itself when it arrives (the win boxes' stars and sparks), once everything
+// told of the arrival has heard it.
+class DestroyOnDestinationReached
+    : public engine::Cloneable<DestroyOnDestinationReached, engine::Behaviour> {
+public:
+    void DestinationReached();
+    void Remove();
+
+protected:
+    void Awake() override;
+};
+
 class FlyToTarget : public engine::Cloneable<FlyToTarget, engine::Behaviour> {
 public:
     using Vec3 = engine::ui::Vec3;

@@ -3,6 +3,12 @@
 // spins. A machine implements the interface of the values it has; the screen asks the running
 // machine for it and skips what the machine does not have.
 
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/decimal/Decimal.h"
+
 namespace zentorra {
 
 class SlotMachine;
@@ -25,6 +31,43 @@ public:
 
 protected:
     ~RunMultiplierMachine() = default;
+};
+
+// A machine whose free spins are won by a star per reel (FiveStar): the reels whose star is
+// locked now.
+class StarLockMachine {
+public:
+    static constexpr std::size_t kStarReels = 5;
+    virtual const std::array<bool, kStarReels>& freespinStarsLocked() const = 0;
+
+protected:
+    ~StarLockMachine() = default;
+};
+
+// A machine whose feature prize the player reveals by a pick of chests (Knight, Pyramid,
+// ZarovoduCity, Chicken). Everything is drawn before the pick: the values won and, for the chests
+// not picked, the values not won, in the order they are shown. A machine without free spins or a
+// multiplier in its pick keeps the defaults; the pick screen reads only the stages it plays.
+class PrizePickMachine {
+public:
+    virtual engine::Decimal pickPrize() const = 0;
+    virtual std::span<const engine::Decimal> pickOtherPrizes() const = 0;
+    virtual std::int32_t pickSpins() const { return 0; }
+    virtual std::span<const std::int32_t> pickOtherSpins() const { return {}; }
+    virtual std::int32_t pickMultiplier() const { return 0; }
+    virtual std::span<const std::int32_t> pickOtherMultipliers() const { return {}; }
+
+protected:
+    ~PrizePickMachine() = default;
+};
+
+// A machine whose paid spins can win a bonus prize that the pick reveals (Chicken).
+class BonusPrizeMachine {
+public:
+    virtual bool bonusPrizeTriggered() const = 0;
+
+protected:
+    ~BonusPrizeMachine() = default;
 };
 
 // The running machine as one of these interfaces; none when it is not.

@@ -3,16 +3,21 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/Templates.h"
 #include "engine/tween/UITweens.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
+#include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FreeSpinWindows.h"
+#include "slots/screen/UIBattleArena.h"
 #include "slots/screen/WinMessages.h"
 #include "ui/PrefabsFromFolder.h"
 #include "ui/WindowBuilder.h"
+#include "ui/widgets/ListLayout.h"
 
 namespace zentorra {
 
@@ -68,12 +73,20 @@ void BuildChooseABonus(GameObject& root) {
     count.countUpOnEnable = false;
     count.countDuration = 1.5F;
     screen.resultCountUpTotal = &count;
+    // The picked result lands after the total's "x".
+    screen.resultTweenTo = &AddChild(root, "ResultLanding", {200, 110, 0});
     for (int i = 0; i < 5; ++i) {
         const float x = static_cast<float>(i - 2) * 210;
         GameObject& holder = AddChild(root, "Choice" + std::to_string(i), {x, -40, 0});
         auto& choice = holder.AddComponent<ChooseBonusButton>();
+        choice.fallFrom = &AddChild(holder, "FallFrom");
+        // Far enough down to leave the window's frame.
+        choice.fallTo = &AddChild(holder, "FallTo", {0, -700, 0});
         choice.button = &AddButton(holder, "Face", {}, {170, 170}, "?", [] {}, 3);
-        auto& result = AddLabel(holder, "Result", {}, 90, 0, 5);
+        choice.fallAnimationTween = choice.button->gameObject().Parent();
+        GameObject& resultRoot = AddChild(holder, "ResultRoot");
+        choice.resultRoot = &resultRoot;
+        auto& result = AddLabel(resultRoot, "Result", {}, 90, 0, 5);
         result.SetColor(kGold);
         choice.resultLabel = &result;
         screen.chooseButtons.emplace_back(&choice);
@@ -183,9 +196,84 @@ void BuildRespinIndicator(GameObject& root) {
     indicator.respinsRemaining = &AddLabel(root, "Respins", {230, 0, 0}, 36, 0, 1);
 }
 
+// The holder is what the controller switches on for the FiveStar machine (hidden elsewhere from
+// the start); the bar stands in a column right of the reels, reel 0 at the top.
+void BuildFiveStarFillBar(GameObject& root) {
+    root.SetActive(false);
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth - 1);
+    GameObject& object = AddChild(root, "Bar", {575, 0, 0});
+    auto& bar = object.AddComponent<FiveStarFillBar>();
+    for (int reel = 0; reel < 5; ++reel) {
+        const Vec3 place{0, static_cast<float>(2 - reel) * 64, 0};
+        AddSprite(object, "Slot" + std::to_string(reel), place, {52, 52}, kPanel, 0);
+        auto& star = AddSprite(object, "Star" + std::to_string(reel), place, {40, 40}, kGold, 1);
+        auto& filled = star.gameObject().AddComponent<FiveStarFilledSprite>();
+        auto& wild = AddLabel(star.gameObject(), "Wild", {}, 22, 0, 2);
+        wild.SetText("W");
+        wild.SetColor({0.6F, 0.1F, 0.1F, 1});
+        wild.gameObject().SetActive(false);
+        filled.wildActivate = &wild.gameObject();
+        filled.flyToPoint = &star.gameObject();
+        bar.filledStars[static_cast<std::size_t>(reel)] = &filled;
+    }
+}
+
+constexpr engine::ui::Vec2 kChestSize{150, 130};
+
+void BuildArenaChest(GameObject& root) {
+    auto& chest = root.AddComponent<UIArenaChest>();
+    GameObject& closed = AddChild(root, "Closed");
+    AddSprite(closed, "Body", {0, -8, 0}, {kChestSize.x, kChestSize.y - 16},
+              {0.55F, 0.3F, 0.1F, 1}, 4);
+    AddSprite(closed, "Lid", {0, kChestSize.y / 2 - 22, 0}, {kChestSize.x + 10, 30}, kFrame, 5);
+    AddSprite(closed, "Lock", {0, 10, 0}, {30, 36}, kGold, 6);
+    auto& mark = AddLabel(closed, "Mark", {0, -36, 0}, 36, 0, 7);
+    mark.SetText("?");
+    mark.SetColor(kGold);
+    chest.chestSprite = &closed;
+    auto& value = AddLabel(root, "Value", {}, 34, 0, 7);
+    value.gameObject().SetActive(false);
+    chest.numberLabel = &value;
+    auto& collider = root.AddComponent<engine::ui::BoxCollider>();
+    collider.SetSize({kChestSize.x, kChestSize.y, 0});
+    chest.buttonCollider = &collider;
+    auto& button = root.AddComponent<engine::ui::UIButton>();
+    button.tweenTarget = &closed;
+    button.onClick.Add([picked = engine::Ref<UIArenaChest>(&chest)] {
+        if (picked) picked->ButtonClick();
+    });
+}
+
+// One stage's panel: its call to pick and the grid of its chests.
+GameObject& ArenaStage(GameObject& root, const char* name, const char* caption,
+                       engine::Ref<UICenterableGrid>& grid) {
+    GameObject& group = AddChild(root, name);
+    AddLabel(group, "Caption", {0, 150, 0}, 40, 0, 3).SetText(caption);
+    auto& chests = AddChild(group, "Grid", {0, 30, 0}).AddComponent<UICenterableGrid>();
+    chests.cellWidth = 210;
+    chests.cellHeight = 165;
+    grid = &chests;
+    return group;
+}
+
+void BuildBattleArena(GameObject& root) {
+    root.SetActive(false);
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth + 8);
+    auto& arena = root.AddComponent<UIBattleArena>();
+    AddSprite(root, "Shade", {}, {1400, 800}, {0, 0, 0, 0.6F}, 0);
+    FramedPanel(root, {1120, 620}, "PICK A CHEST!", 64);
+    arena.prizeGroup = &ArenaStage(root, "PrizeGroup", "Pick your prize", arena.prizeGrid);
+    arena.spinGroup = &ArenaStage(root, "SpinGroup", "Pick your free spins", arena.spinGrid);
+    arena.oddsGroup = &ArenaStage(root, "OddsGroup", "Pick your multiplier", arena.oddsGrid);
+    auto& odds = AddLabel(root, "Odds", {0, -255, 0}, 40, 0, 3);
+    odds.SetColor(kGold);
+    arena.oddsLabel = &odds;
+}
+
 }  // namespace
 
 void RegisterFreeSpinTemplates() {
+
     RegisterFolderTemplate(Path("FreeSpinStartBar"), BuildStartWindow);
     RegisterFolderTemplate(Path("FreeSpinStatusBar"), BuildStatusBar);
     RegisterFolderTemplate(Path("FreeSpinResults"), BuildResults);
@@ -194,6 +282,9 @@ void RegisterFreeSpinTemplates() {
     RegisterFolderTemplate(Path("AdditionalSpinsMessage"), BuildAdditionalSpinsMessage);
     RegisterFolderTemplate(Path("RespinStreakMessage"), BuildStreakMessage);
     RegisterFolderTemplate(Path("RespinLockedSymbolsIndicator"), BuildRespinIndicator);
+    RegisterFolderTemplate(Path("BattleArena"), BuildBattleArena);
+    RegisterFolderTemplate(Path("FiveStarFillBar"), BuildFiveStarFillBar);
+    engine::RegisterTemplate(UIBattleArena::kChestTemplate, BuildArenaChest);
 }
 
 }  // namespace zentorra

@@ -14,8 +14,10 @@
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/UIBattleArena.h"
 #include "slots/screen/WinMessages.h"
 #include "ui/CurrentLevel.h"
 #include "ui/OtherWindowsManager.h"
@@ -47,6 +49,16 @@ void PostFreeSpins(NotificationName name) {
 // The localised text used as a format of one argument.
 std::string LocalisedWithAmount(const std::string& key, const std::string& amount) {
     return FormatIndexed(Localization::Localize(key, ""), {amount});
+}
+
+// Until no window is queued or shown.
+engine::Routine WaitForEmptyWindowQueue() {
+    while (AbstractWindowsManager* queue = AbstractWindowsManager::Instance()) {
+        if (queue->DebugGetQueuedWindowsCount() == 0 && queue->DebugGetActiveWindowsCount() == 0) {
+            break;
+        }
+        co_await engine::WaitForFrames{1};
+    }
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -81,11 +93,13 @@ void FreeSpinUI::SetupFreeSpinWindows() {
     if (!chooseABonus) chooseABonus = GetFreeSpinWindow<ChooseABonus>();
     if (!additionalSpinsMessage) additionalSpinsMessage = GetFreeSpinWindow<WinMessage>();
     if (!bonusStarsBar) bonusStarsBar = GetFreeSpinWindow<BonusStarsBar>();
+    if (!fiveStarsFillBar) fiveStarsFillBar = GetFreeSpinWindow<FiveStarFillBar>();
     if (!flyingStarParent) flyingStarParent = GetFreeSpinWindow<FreeSpinFlyingStarsPanel>();
     if (!respinStreakMessage) respinStreakMessage = GetFreeSpinWindow<RespinStreakMessage>();
     if (!respinLockedSymbolsIndicator) {
         respinLockedSymbolsIndicator = GetFreeSpinWindow<FreeSpinLockedSymbolsIndicator>();
     }
+    if (!battleArena) battleArena = GetFreeSpinWindow<UIBattleArena>();
 }
 
 void FreeSpinUI::ReportMissing(const std::string& typeName) {
@@ -101,13 +115,28 @@ void FreeSpinUI::InstallHooks() {
             if (self) (self.Get()->*method)();
         };
     };
+    const auto opensPick = [self] {
+        if (!self || !self->WonPrizePick()) return false;
+        self->ShowChoosePrize();
+        return true;
+    };
+    const auto choosing = [self] { return self && self->isChoosingPrize; };
     SetFreeSpinScreenHooks({call(&FreeSpinUI::UpdateFreeSpinsRemaining),
                             call(&FreeSpinUI::UpdateFreeSpinsText),
                             call(&FreeSpinUI::EndFreeSpin),
-                            call(&FreeSpinUI::ShowFreeSpinWindow)});
+                            call(&FreeSpinUI::ShowFreeSpinWindow), opensPick, choosing,
+                            call(&FreeSpinUI::PrizeChosen)});
 }
 
 void FreeSpinUI::Start() {
+    if (fiveStarsFillBar) {
+        const bool fiveStar = CurrentType() == MachineType::FiveStar;
+        fiveStarsFillBar->gameObject().SetActive(fiveStar);
+        if (engine::GameObject* holder = fiveStarsFillBar->gameObject().Parent();
+            holder != nullptr && holder != &gameObject()) {
+            holder->SetActive(fiveStar);
+        }
+    }
     if (freeSpinStatusBar) freeSpinStatusBar->gameObject().SetActive(false);
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         if (freeSpinStatusBar && freeSpinStatusBar->freeSpinLockedSymbols) {
@@ -143,6 +172,8 @@ engine::Routine FreeSpinUI::ShowUIElementsBaseOnMachineType() {
 void FreeSpinUI::OnDisable() {
     CancelInvoke();
     HoldEngine(false);
+    // The routine that would show the pick has stopped: the spin must not wait for it.
+    if (!battleArena || !battleArena->gameObject().ActiveSelf()) isChoosingPrize = false;
 }
 
 void FreeSpinUI::OnDestroy() {
@@ -172,12 +203,7 @@ void FreeSpinUI::ShowFreeSpinWindow() {
 
 engine::Routine FreeSpinUI::yieldFreeSpinWindow(double delay) {
     co_await engine::WaitForSeconds{delay};
-    while (AbstractWindowsManager* queue = AbstractWindowsManager::Instance()) {
-        if (queue->DebugGetQueuedWindowsCount() == 0 && queue->DebugGetActiveWindowsCount() == 0) {
-            break;
-        }
-        co_await engine::WaitForFrames{1};
-    }
+    co_await WaitForEmptyWindowQueue();
     AnnounceSpins();
 }
 
@@ -225,6 +251,47 @@ void FreeSpinUI::PlayFreeSpinSoundDelayed() {
 void FreeSpinUI::RefreshStarsInBar(const SlotMachine& machine) {
     Spin2xLabelSetActive(machine.creditWinningsMult >= Decimal(2));
     Spin3xLabelSetActive(machine.creditWinningsMult >= Decimal(3));
+}
+
+// --- the prize pick ---
+
+bool FreeSpinUI::WonPrizePick() const {
+    const SlotMachine* machine = Machine();
+    if (machine == nullptr) return false;
+    if (hasPrizeSelection()) return machine->freespinFeatureTriggered;
+    const auto* bonus = MachineValues<BonusPrizeMachine>(machine);
+    return machine->type == MachineType::Chicken && bonus != nullptr && bonus->bonusPrizeTriggered();
+}
+
+void FreeSpinUI::ShowChoosePrize() {
+    if (!battleArena) {
+        engine::log::Warning("BattleArena is null for a " + MachineTypeName(CurrentType()) +
+                             " reel set");
+        return;
+    }
+    isChoosingPrize = true;
+    if (GameControlUI* hud = GameControlUI::Instance()) hud->HideSpinControls();
+    StartCoroutine(yieldBattleArena());
+}
+
+engine::Routine FreeSpinUI::yieldBattleArena() {
+    co_await engine::WaitForSeconds{kChoosePrizeDelay};
+    co_await WaitForEmptyWindowQueue();
+    if (battleArena) {
+        battleArena->gameObject().SetActive(true);
+    } else {
+        isChoosingPrize = false;
+    }
+}
+
+void FreeSpinUI::PrizeChosen() {
+    const SlotMachine* machine = Machine();
+    if (machine == nullptr) return;
+    if (hasPrizeSelection()) {
+        ShowFreeSpinWindow();
+    } else if (machine->spinType == SpinType::NORMAL) {
+        if (GameControlUI* hud = GameControlUI::Instance()) hud->ShowSpinControls();
+    }
 }
 
 // --- the run ---

@@ -27,8 +27,10 @@ namespace zentorra {
 
 class ChooseABonus;
 class CurrencyStatView;
+class FiveStarFillBar;
 class RespinStreakMessage;
 class SlotMachine;
+class UIBattleArena;
 class WinMessage;
 
 class FreeSpinUI : public MonoSingleton<FreeSpinUI> {
@@ -45,6 +47,7 @@ public:
     static constexpr double kEndDelay = 0.2;
     static constexpr double kChooseABonusDelay = 0.1;
     static constexpr int kChooseABonusPriority = 63;
+    static constexpr double kChoosePrizeDelay = 0.5;
 
     engine::Ref<FreeSpinStartBar> freeSpinStartBar;
     engine::Ref<FreeSpinStatusBar> freeSpinStatusBar;
@@ -53,10 +56,14 @@ public:
     engine::Ref<ChooseABonus> chooseABonus;
     engine::Ref<WinMessage> additionalSpinsMessage;
     engine::Ref<BonusStarsBar> bonusStarsBar;
+    engine::Ref<FiveStarFillBar> fiveStarsFillBar;
     engine::Ref<RespinStreakMessage> respinStreakMessage;
     engine::Ref<FreeSpinLockedSymbolsIndicator> respinLockedSymbolsIndicator;
     std::vector<engine::Ref<FreeSpinUIElement>> freeSpinUIElements;
     engine::Ref<CurrencyStatView> playerCurrencyStatView;
+    engine::Ref<UIBattleArena> battleArena;
+    // From the pick screen's opening to its close: the spin waits to be paid meanwhile.
+    bool isChoosingPrize = false;
 
     // The machines whose free spins start with a pick of prizes (Knight, Pyramid, ZarovoduCity).
     bool hasPrizeSelection() const;
@@ -68,8 +75,13 @@ public:
     void EndFreeSpin();
     // Once per trigger: a second call before the run starts announces nothing more.
     void ShowFreeSpinWindow();
+    // The pick of the prize the spin won, once the window queue is empty; without a pick
+    // screen nothing waits.
+    void ShowChoosePrize();
 
     // --- called by the windows ---
+    void SubmitBattleArena() { isChoosingPrize = false; }
+
     void StartFreeSpin();
     void OnStartFreeSpinPressed() { StartFreeSpin(); }
     // Zero shows the run's total.
@@ -103,6 +115,12 @@ private:
     void OnSpinEnded();
     void PlayFreeSpinSoundDelayed();
     void StartChooseABonus();
+    // Before the spin is paid: the spin won a prize to pick.
+    bool WonPrizePick() const;
+    // After the pick: the announcement on the free-game machines, the controls back after
+    // Chicken's bonus prize.
+    void PrizeChosen();
+    engine::Routine yieldBattleArena();
     void RefreshStarsInBar(const SlotMachine& machine);
     void QueueWindow(engine::GameObject& window, int priority);
     void AnnounceSpins();

@@ -1,10 +1,14 @@
 #include "slots/screen/SlotsGameScene.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICheckbox.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
@@ -21,10 +25,12 @@
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/WinPresentationParts.h"
 #include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
+#include "store/screen/StoreQueuePlaceHolder.h"
 #include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/PrefabsFromFolder.h"
@@ -193,6 +199,37 @@ void BuildBonusSpinCount(GameObject& root, GameControlUI& hud) {
     hud.bonusSpinCount = &counter;
 }
 
+// The credits on their trough, the more button at its right end, in a panel of their own over
+// the bar (the counter sets its parts' depths within it). Built inactive, so that the counter
+// wakes with its parts.
+void BuildCreditsCounter(GameObject& amounts) {
+    constexpr float kWidth = 280;
+    constexpr float kHeight = 44;
+    GameObject& view = AddChild(amounts, "CreditsView", {235, 0, 0});
+    view.SetActive(false);
+    view.SetTag(GameControlUI::kCreditsViewTag);
+    view.AddComponent<engine::ui::UIPanel>().SetDepth(1);
+    auto& counter = view.AddComponent<CurrencyStatView>();
+    counter.width = kWidth;
+    counter.height = kHeight;
+    counter.UI.trough = &AddSprite(view, "Trough", {}, {1, 1}, {0.02f, 0.02f, 0.05f, 1}, 0);
+    const float more = counter.MORE_BUTTON_WIDTH();
+    auto& credits = AddLabel(view, "Credits", {-more / 2, 0, 0}, 30, 0, 1);
+    credits.SetColor({1, 1, 1, 1});
+    credits.SetShrinkToFit(true);
+    counter.UI.label = &credits;
+    counter.UI.tickLabel = &credits.gameObject().AddComponent<TickUpLabel>();
+    auto& button = AddButton(
+        view, "More", {kWidth / 2 - more / 2 - 2, 0, 0}, {more - 4, kHeight - 4}, "MORE", [] {}, 1);
+    if (auto* caption = button.gameObject().Parent()->FindChild("Caption")) {
+        caption->GetComponent<engine::ui::UILabel>()->SetMaxFontSize(26);
+    }
+    counter.UI.moreButton = &button.gameObject().AddComponent<ButtonOpenStore>();
+    // The coins land on the counter; the tag of their landing point is its own.
+    AddChild(view, "CoinDestination", {-more / 2, 0, 0});
+    view.SetActive(true);
+}
+
 // One row in landscape; in portrait the amounts above the help and quit buttons.
 void BuildTopBar(GameObject& root, GameControlUI& hud) {
     GameObject& bar = AddChild(root, "TopBar");
@@ -211,13 +248,7 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
     Caption(amounts, "WinCaption", {-420, 0, 0}, "WIN");
     hud.lastWinLabel = &Amount(amounts, "LastWin", {-300, 0, 0}, 30);
     Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
-    auto& credits = Amount(amounts, "Credits", {200, 0, 0}, 30);
-    credits.gameObject().SetTag(GameControlUI::kCreditsViewTag);
-    auto& counter = credits.gameObject().AddComponent<CurrencyStatView>();
-    counter.label = &credits;
-    counter.tickLabel = &credits.gameObject().AddComponent<TickUpLabel>();
-    // The coins land on the counter; the tag of their landing point is its own.
-    AddChild(credits.gameObject(), "CoinDestination");
+    BuildCreditsCounter(amounts);
 
     BuildPowerUpMeter(amounts, hud);
 
@@ -322,16 +353,54 @@ void BuildPrompts(GameObject& root, GameControlUI& hud) {
     hud.notCreditsMaxBetPrompt = &maxBet;
 }
 
+constexpr int kHelpPanelDepth = 65;
+constexpr const char* kLineHelpBlock = "prefabs/MachineScreen/LineHelpBlock";
+constexpr float kLineSquare = 10;
+
+// One payline in miniature: the reels' cells as small squares, those of the line lit in its
+// colour (hidden until then).
+void BuildLineHelpBlock(GameObject& root) {
+    root.AddComponent<LineHelpBlock>();
+    const float step = kLineSquare + 2;
+    AddSprite(root, "Back", {}, {5 * step + 4, 3 * step + 4}, {0.02f, 0.02f, 0.05f, 1},
+              kHudDepth + 6);
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int row = 0; row < 3; ++row) {
+            auto& square = AddSprite(root, fmt::format("square{}{}", reel, row),
+                                     {static_cast<float>(reel - 2) * step,
+                                      static_cast<float>(1 - row) * step, 0},
+                                     {kLineSquare, kLineSquare}, {1, 1, 1, 1}, kHudDepth + 7);
+            square.gameObject().SetActive(false);
+        }
+    }
+}
+
+// The machine's paylines, ten to a row, in their colours.
+void BuildPaylinesHelp(GameObject& help) {
+    constexpr int kPerRow = 10;
+    constexpr float kCellWidth = 80;
+    AddLabel(help, "PaylinesTitle", {0, 45, 0}, 26, 0, kHudDepth + 6).SetText("PAYLINES");
+    GameObject& grid = AddChild(help, "Paylines", {-kCellWidth * (kPerRow - 1) / 2, 0, 0});
+    auto& layout = grid.AddComponent<engine::ui::UIGrid>();
+    layout.maxPerLine = kPerRow;
+    layout.cellWidth = kCellWidth;
+    layout.cellHeight = 50;
+    grid.AddComponent<LineHelpFactory>().lineBlockPrefab = kLineHelpBlock;
+}
+
 void BuildHelp(GameObject& root, FullScreenManager& view) {
     GameObject& area = LaidOut(root, "FullScreenHelpArea", {{}, {}, {1, 1, 1}},
                                {{0, 130, 0}, {}, {0.78f, 0.78f, 1}});
+    // Over a win still on show (its messages and coins).
+    area.AddComponent<engine::ui::UIPanel>().SetDepth(kHelpPanelDepth);
     GameObject& help = AddChild(area, "FullScreenHelp");
     AddSprite(help, "Back", {}, {900, 460}, {0.08f, 0.06f, 0.2f, 0.96f}, kHudDepth + 5);
-    AddLabel(help, "Title", {0, 180, 0}, 40, 0, kHudDepth + 6).SetText("HOW TO PLAY");
-    AddLabel(help, "Body", {0, 40, 0}, 26, 760, kHudDepth + 6)
+    AddLabel(help, "Title", {0, 195, 0}, 40, 0, kHudDepth + 6).SetText("HOW TO PLAY");
+    AddLabel(help, "Body", {0, 120, 0}, 24, 800, kHudDepth + 6)
         .SetText(
             "Pick a bet and press SPIN!. Lines pay from the left reel. Hold SPIN! for two "
             "seconds, or tick AUTO, to spin by itself until you stop it.");
+    BuildPaylinesHelp(help);
     GameObject& controls = AddChild(area, "HelpControls");
     AddButton(
         controls, "Back", {0, -160, 0}, {200, 60}, "BACK",
@@ -375,6 +444,7 @@ void BuildFreeSpins(GameObject& screen) {
 }  // namespace
 
 void RegisterMachineScreenTemplates() {
+    engine::RegisterTemplate(kLineHelpBlock, BuildLineHelpBlock);
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
     RegisterFreeSpinTemplates();
@@ -401,7 +471,7 @@ void BuildSlotsGameScene() {
     BuildDoubleUpButton(screen, hud);
     BuildHelp(screen, view);
     BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
-                         *screen.FindChild("TopBar/Amounts/Credits/CoinDestination"), hud);
+                         *screen.FindChild("TopBar/Amounts/CreditsView/CoinDestination"), hud);
     BuildFreeSpins(screen);
     screen.SetActive(true);
 }

@@ -15,8 +15,12 @@
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/FlyToTarget.h"
+#include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/WinMessages.h"
 #include "ui/CurrentLevel.h"
 #include "ui/PresentationRandom.h"
+#include "ui/SlotsSounds.h"
 
 namespace zentorra {
 namespace {
@@ -414,6 +418,106 @@ std::vector<Vec3> WinBoxes::StartAndEndPath(Vec3 start, Vec3 end, const std::vec
     whole.insert(whole.end(), path.begin(), path.end());
     whole.push_back(end);
     return whole;
+}
+
+// --- flights ---
+
+GameObject* WinBoxes::FlyingStarParentObject() {
+    if (!flyingStarParent) {
+        if (const FreeSpinUI* screen = FreeSpinUI::Instance();
+            screen != nullptr && screen->flyingStarParent) {
+            flyingStarParent = &screen->flyingStarParent->gameObject();
+        }
+    }
+    return flyingStarParent.Get();
+}
+
+std::optional<Vec3> WinBoxes::FlyingStarMidPoint() {
+    if (flyingStarMidPoint) return Transform::Of(*flyingStarMidPoint).position();
+    const FreeSpinUI* screen = FreeSpinUI::Instance();
+    if (screen == nullptr || !screen->flyingStarParent) return std::nullopt;
+    const FreeSpinFlyingStarsPanel& panel = *screen->flyingStarParent;
+    return Transform::Of(panel.gameObject()).TransformPoint(panel.flyingStarMidPoint);
+}
+
+FlyToTarget* WinBoxes::LaunchFlyer(const std::string& prefab, int reel, int pos) {
+    const WinBoxHighlighter* box = GetWinBoxHighlighter(reel, pos);
+    GameObject* parent = FlyingStarParentObject();
+    if (box == nullptr || parent == nullptr || prefab.empty()) {
+        engine::log::Error("WinBoxes - no flyer from cell " + std::to_string(reel) + "," +
+                               std::to_string(pos) + ": no box, flyer parent or template",
+                           Name());
+        return nullptr;
+    }
+    GameObject* flyer = engine::Instantiate(prefab, parent);
+    if (flyer == nullptr) return nullptr;
+    Transform::Of(*flyer).SetPosition(Transform::Of(box->gameObject()).position());
+    auto* flight = flyer->GetComponent<FlyToTarget>();
+    if (flight == nullptr) {
+        engine::log::Error("WinBoxes - the flyer template '" + prefab + "' has no FlyToTarget",
+                           Name());
+        engine::Destroy(*flyer);
+    }
+    return flight;
+}
+
+void WinBoxes::CreateFlyingStarEffect(int reel, int pos, Vec3 flyToPos,
+                                      const std::string& showAmmount,
+                                      GameObject* sendReachedEventTo, float starFlyTime,
+                                      bool useMidPoint, engine::tween::Ease starEase) {
+    FlyToTarget* star = LaunchFlyer(flyingStarPrefab, reel, pos);
+    if (star == nullptr) return;
+    std::vector<Vec3> path{Transform::Of(star->gameObject()).position()};
+    if (useMidPoint) {
+        if (const std::optional<Vec3> middle = FlyingStarMidPoint()) path.push_back(*middle);
+    }
+    path.push_back(flyToPos);
+    star->time = starFlyTime;
+    star->flyEaseType = starEase;
+    star->Fly(std::move(path), sendReachedEventTo);
+    Invoke("UpdateFreeSpinsText", &WinBoxes::UpdateFreeSpinsText, starFlyTime);
+    specialShowAmmount = showAmmount;
+    if (const SlotsSounds* sounds = SlotsSounds::Instance()) {
+        SlotsSounds::PlaySound(sounds->rewards.getStar, "UI");
+    }
+}
+
+void WinBoxes::CreateFlyingPowerUpEffect(int reel, int pos, Vec3 flyTo,
+                                         GameObject* sendReachedEventTo) {
+    FlySparks(reel, pos, flyTo, sendReachedEventTo, std::nullopt);
+}
+
+void WinBoxes::CreateFlyingVerdaneEffect(int reel, int pos, Vec3 flyTo) {
+    FlySparks(reel, pos, flyTo, nullptr, kVerdaneFlyTime);
+}
+
+void WinBoxes::FlySparks(int reel, int pos, Vec3 flyTo, GameObject* sendReachedEventTo,
+                         std::optional<float> fixedTime) {
+    for (int i = 0; i < powerUpEffectCount; ++i) {
+        // A spark's time is cosmetic: drawn where a seed's spins never see it.
+        const float time = fixedTime ? *fixedTime
+                           : flyTime.x == flyTime.y
+                               ? flyTime.x
+                               : flyTime.x + PresentationRandom::Upto(flyTime.y - flyTime.x);
+        FlyToTarget* spark = LaunchFlyer(flyingPowerUpPrefab, reel, pos);
+        if (spark == nullptr) return;
+        spark->flyDelay = flyDelay;
+        spark->time = time;
+        spark->flyEaseType = easeType;
+        spark->Fly(CreateLightningPath(Transform::Of(spark->gameObject()).position(), flyTo,
+                                       lightningPointsMin, lightningPointsMax),
+                   sendReachedEventTo);
+        Invoke("UpdateFreeSpinsText", &WinBoxes::UpdateFreeSpinsText, time);
+    }
+}
+
+void WinBoxes::UpdateFreeSpinsText() {
+    FreeSpinUI* screen = FreeSpinUI::Instance();
+    if (screen == nullptr) return;
+    screen->UpdateFreeSpinsText();
+    if (!specialShowAmmount.empty() && screen->additionalSpinsMessage) {
+        screen->additionalSpinsMessage->ShowMessage(specialShowAmmount);
+    }
 }
 
 }  // namespace zentorra

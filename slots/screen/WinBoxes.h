@@ -8,20 +8,28 @@
 //
 // A spin's hide also drops the boxes still waiting for their reel's turn, so the last spin's win
 // never shows on the next.
+//
+// It also flies small effects from a cell to a point on the screen: a free-spin star, or a burst
+// of sparks along lightning paths. Each flyer is a new copy of its template under the flyer
+// parent; the templates remove their copies on arrival.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/MonoSingleton.h"
 #include "engine/core/Behaviour.h"
 #include "engine/loop/Routine.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
 
 namespace zentorra {
+
+class FlyToTarget;
 
 class WinBoxParticleEffect : public engine::Cloneable<WinBoxParticleEffect, engine::Behaviour> {
 public:
@@ -92,9 +100,25 @@ public:
     engine::Ref<engine::ui::TweenColor> darkenBG;
     bool darkened = false;
     engine::Ref<engine::GameObject> powerUpWinBox;
+    // Template paths of the flying star and of one spark; each carries a FlyToTarget.
+    std::string flyingStarPrefab;
+    // Parent of every flyer and the anchor of a star's bend; the free-spin screen's flying-stars
+    // panel when unset.
+    engine::Ref<engine::GameObject> flyingStarParent;
+    engine::Ref<engine::GameObject> flyingStarMidPoint;
+    std::int32_t powerUpEffectCount = 3;
+    std::string flyingPowerUpPrefab;
     std::int32_t lightningPointsMin = 4;
     std::int32_t lightningPointsMax = 9;
+    float flyDelay = 0;
+    // A spark's flight time, from x to y seconds.
+    engine::ui::Vec2 flyTime{0.03F, 0.16F};
+    engine::tween::Ease easeType = engine::tween::Ease::Linear;
+    // What the free-spin message shows at each refresh after a flight, until the next star sets it.
+    std::string specialShowAmmount;
     bool hideBackgroundSymbolWhenHighlighting = false;
+
+    static constexpr float kVerdaneFlyTime = 0.4F;
 
     // Whether boxes take the line colours on the machine in play.
     static bool TintsBoxes();
@@ -110,6 +134,22 @@ public:
     void DarkenReelsTimed(float time);
     void ActivateTopSymbolPreview(int reel, int pos, const std::string& item);
     WinBoxHighlighter* GetWinBoxHighlighter(int reel, int num) const;
+
+    engine::GameObject* FlyingStarParentObject();
+    // The world point a star's path bends towards; none without an anchor.
+    std::optional<engine::ui::Vec3> FlyingStarMidPoint();
+    // One star from the cell to a world point, straight or bent towards the mid point; the
+    // free-spin counts refresh when it lands, with showAmmount in the free-spin message.
+    void CreateFlyingStarEffect(int reel, int pos, engine::ui::Vec3 flyToPos,
+                                const std::string& showAmmount,
+                                engine::GameObject* sendReachedEventTo, float starFlyTime,
+                                bool useMidPoint, engine::tween::Ease starEase);
+    // powerUpEffectCount sparks along lightning paths, each of its own flight time.
+    void CreateFlyingPowerUpEffect(int reel, int pos, engine::ui::Vec3 flyTo,
+                                   engine::GameObject* sendReachedEventTo);
+    // The same sparks, each flying kVerdaneFlyTime, reporting to nobody.
+    void CreateFlyingVerdaneEffect(int reel, int pos, engine::ui::Vec3 flyTo);
+    void UpdateFreeSpinsText();
     // A jagged path from start to end for a spark; its end points doubled so that the flight's
     // spline passes through both. Inner points from the shared game generator's count.
     static std::vector<engine::ui::Vec3> CreateLightningPath(engine::ui::Vec3 start,
@@ -124,6 +164,11 @@ protected:
     void Awake() override;
 
 private:
+    // A copy of the template under the flyer parent, at the cell; none, with an error, when
+    // either is missing or the copy cannot fly.
+    FlyToTarget* LaunchFlyer(const std::string& prefab, int reel, int pos);
+    void FlySparks(int reel, int pos, engine::ui::Vec3 flyTo,
+                   engine::GameObject* sendReachedEventTo, std::optional<float> fixedTime);
     engine::Routine AddWinBoxDelayed(int reel, int pos, int lineNumber, bool playFullEffect,
                                      std::uint64_t serial);
     std::uint64_t spinSerial_ = 0;

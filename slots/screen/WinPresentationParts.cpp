@@ -8,6 +8,7 @@
 #include "engine/ui/UITable.h"
 #include "slots/engine/Reel2DSymbolsStrip.h"
 #include "slots/screen/BigWinEffect.h"
+#include "slots/screen/FlyToTarget.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/WinBoxes.h"
 #include "slots/screen/WinMessages.h"
@@ -25,6 +26,8 @@ using windows::AddLabel;
 constexpr const char* kWinBox = "prefabs/MachineScreen/WinBox";
 constexpr const char* kTopSymbol = "prefabs/MachineScreen/TopSymbol";
 constexpr const char* kWinMessage = "prefabs/MachineScreen/WinMessage";
+constexpr const char* kFlyingStar = "prefabs/MachineScreen/FlyingStar";
+constexpr const char* kSpark = "prefabs/MachineScreen/PowerUpSpark";
 constexpr int kStacks = 5;
 
 // A cell-sized square, tinted by the line that lights it (transparent while hidden).
@@ -55,6 +58,33 @@ void BuildTopSymbol(GameObject& root) {
     sparkles.AddComponent<engine::fx::ParticleQuads>().SetDepth(2);
 }
 
+// A flyer of the win boxes: a glowing dot with a trail, gone when it lands.
+void BuildFlyer(GameObject& root, float size, engine::ui::Color color) {
+    auto& dot = root.AddComponent<engine::ui::UISprite>();
+    dot.SetDimensions(size, size);
+    dot.SetColor(color);
+    dot.SetDepth(10);
+    auto& flight = root.AddComponent<FlyToTarget>();
+    flight.sprite = &dot;
+    root.AddComponent<DestroyOnDestinationReached>();
+    GameObject& trail = AddChild(root, "Particle System");
+    auto& particles = trail.AddComponent<engine::ui::ParticleSystem>();
+    particles.startColor = color;
+    particles.startSize = size / 4;
+    particles.startLifetime = 0.3F;
+    particles.minVelocity = {-40, -40};
+    particles.maxVelocity = {40, 40};
+    trail.AddComponent<engine::fx::ParticleQuads>().SetDepth(9);
+}
+
+void BuildFlyingStar(GameObject& root) {
+    BuildFlyer(root, 44, {1, 0.85F, 0.25F, 1});
+}
+
+void BuildSpark(GameObject& root) {
+    BuildFlyer(root, 16, {0.6F, 0.9F, 1, 1});
+}
+
 void BuildWinMessage(GameObject& root) {
     root.AddComponent<engine::ui::UIPanel>().SetDepth(40);
     auto& message = root.AddComponent<WinMessage>();
@@ -74,6 +104,8 @@ void BuildBoxes(GameObject& screen, GameObject& reelArea) {
     boxes.topSymbolPrefab = kTopSymbol;
     boxes.winBoxesRoot = &highlighters;
     boxes.topSymbolRoot = &tops;
+    boxes.flyingStarPrefab = kFlyingStar;
+    boxes.flyingPowerUpPrefab = kSpark;
     // The reels' background darkens while a win shows.
     if (GameObject* background = reelArea.FindChild("ReelsBackground")) {
         auto& darken = background->AddComponent<engine::ui::TweenColor>();
@@ -116,6 +148,8 @@ void RegisterWinPresentationTemplates() {
     engine::RegisterTemplate(kWinBox, BuildWinBox);
     engine::RegisterTemplate(kTopSymbol, BuildTopSymbol);
     engine::RegisterTemplate(kWinMessage, BuildWinMessage);
+    engine::RegisterTemplate(kFlyingStar, BuildFlyingStar);
+    engine::RegisterTemplate(kSpark, BuildSpark);
     RegisterBigWinTemplate();
     RegisterStackCoinTemplate();
 }

@@ -56,7 +56,7 @@ protected:
         if (totalTexts.empty() || totalTexts.back().second != total) {
             totalTexts.emplace_back(engine::Time::time(), total);
         }
-        const std::string credits = ui->playerCurrencyStatView->label->text();
+        const std::string credits = ui->playerCurrencyStatView->UI.label->text();
         if (creditTexts.empty() || creditTexts.back() != credits) creditTexts.push_back(credits);
         if (!startShown && ui->freeSpinStartBar->gameObject().ActiveSelf()) {
             startShown = engine::Time::time();
@@ -106,15 +106,7 @@ protected:
         slots().debugForceFreespin = false;
         ASSERT_TRUE(machine().freespinFeatureTriggered);
     }
-    void Picture(const std::string& name) {
-        const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
-            engine::ui::FillDrawList(frame);
-        };
-        const auto folder = std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
-                                                   {folder / name, 2, 1280, 720}));
-    }
+    void Picture(const std::string& name) { ASSERT_TRUE(testing::SavePicture(world, name)); }
     static constexpr double kFrame = engine::HeadlessWorld::kFrameTime;
 
     OtherWindowsManager* queue = nullptr;

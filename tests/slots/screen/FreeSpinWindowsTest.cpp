@@ -8,6 +8,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UIPanel.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
@@ -15,6 +17,7 @@
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
+#include "slots/screen/WinMessages.h"
 #include "ui/Monolith.h"
 #include "ui/MonolithTemplates.h"
 #include "ui/OtherWindowsManager.h"
@@ -33,6 +36,18 @@ public:
         type = MachineType::FiveStar;
     }
     int freespinTotalMult() const override { return 3; }
+};
+
+// A Casino machine whose winning streak a case sets.
+class StreakMachine : public testing::FixtureMachine, public WinningStreakMachine {
+public:
+    int streak = 0;
+
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        type = MachineType::Casino;
+    }
+    int winningStreak() const override { return streak; }
 };
 
 class FreeSpinStartCounter : public engine::Behaviour {
@@ -333,11 +348,45 @@ TEST_F(FreeSpinWindows, AFiveStarRunRevealsItsMultiplierAndHandsOnTheMultipliedT
     std::sort(others.begin(), others.end());
     EXPECT_EQ(others, (std::vector<std::string>{"1", "2", "4", "5"}));
     EXPECT_FALSE(picked.button->isEnabled()) << "a second touch does nothing";
+    world.RunFor(ChooseABonus::kFlightDelay + ChooseABonus::kFlightTime + 0.5);
+    ASSERT_TRUE(testing::SavePicture(world, "choose-a-bonus.png"));
 
     ASSERT_TRUE(world.RunUntil(
         [this] { return ui().freeSpinResults->gameObject().ActiveSelf(); }, 60 * 5));
     EXPECT_FALSE(screen.gameObject().ActiveSelf());
     EXPECT_EQ(ui().freeSpinResults->spinsResultsLabel->text(), "You won 3,750 credits!");
+}
+
+TEST_F(FreeSpinWindows, ThePickedResultFliesToTheTotalAsTheCoversFallAndTheOthersFade) {
+    slots().SetMachine(SlotMachine::Make<TripleRunMachine>(), 1);
+    machine().totalFreespinPayout = 100;
+    ChooseABonus& screen = *ui().chooseABonus;
+    screen.gameObject().SetActive(true);
+    world.StepFrames(1);
+    ChooseBonusButton& picked = *screen.chooseButtons[2];
+    ChooseBonusButton& other = *screen.chooseButtons[0];
+    const auto at = [](const engine::Ref<engine::GameObject>& object) {
+        return engine::ui::Transform::PositionOf(*object);
+    };
+    EXPECT_FLOAT_EQ(at(picked.fallAnimationTween).y, at(picked.fallFrom).y);
+    screen.onButtonClicked(picked);
+    world.RunFor(ChooseABonus::kFlightDelay - 0.05);
+    EXPECT_FLOAT_EQ(at(picked.resultRoot).y, at(picked.fallFrom).y) << "waits for its cover";
+    EXPECT_FALSE(screen.resultCountUpTotal->gameObject().ActiveSelf());
+    world.RunFor(ChooseABonus::kFlightTime + 0.1);
+    EXPECT_FLOAT_EQ(at(picked.resultRoot).x, at(screen.resultTweenTo).x);
+    EXPECT_FLOAT_EQ(at(picked.resultRoot).y, at(screen.resultTweenTo).y);
+    EXPECT_TRUE(screen.resultCountUpTotal->gameObject().ActiveSelf()) << "the total on landing";
+    EXPECT_FLOAT_EQ(at(picked.fallAnimationTween).y, at(picked.fallTo).y);
+    EXPECT_FLOAT_EQ(at(other.fallAnimationTween).y, at(other.fallTo).y);
+    EXPECT_FLOAT_EQ(other.resultLabel->alpha(), 0) << "faded";
+    EXPECT_FLOAT_EQ(picked.resultLabel->alpha(), 1);
+
+    // The next showing puts every cover and result back.
+    screen.gameObject().SetActive(false);
+    screen.gameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(at(picked.fallAnimationTween).y, at(picked.fallFrom).y);
+    EXPECT_FLOAT_EQ(at(picked.resultRoot).y, at(picked.fallFrom).y);
 }
 
 TEST_F(FreeSpinWindows, APickOnAMachineWithoutAMultiplierShowsTheRunsOwnTotal) {
@@ -348,6 +397,30 @@ TEST_F(FreeSpinWindows, APickOnAMachineWithoutAMultiplierShowsTheRunsOwnTotal) {
     screen.onButtonClicked(*screen.chooseButtons[0]);
     EXPECT_FALSE(screen.gameObject().ActiveSelf());
     EXPECT_EQ(ui().freeSpinResults->spinsResultsLabel->text(), "You won 800 credits!");
+}
+
+TEST_F(FreeSpinWindows, TheCasinoBannerShowsWhileAStreakRunsOverTheHiddenStatusBar) {
+    slots().SetMachine(SlotMachine::Make<StreakMachine>(), 1);
+    auto& casino = dynamic_cast<StreakMachine&>(machine());
+    RespinStreakMessage& banner = *ui().respinStreakMessage;
+    auto* panel = ui().freeSpinStatusBar->GetComponent<engine::ui::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    const auto spinEnds = [] {
+        NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnSpinEnded);
+    };
+    struct Step {
+        int streak;
+        bool shown;
+        float barAlpha;
+    };
+    // A streak starts, runs on, ends; then a spin without one changes nothing.
+    for (const Step step : {Step{1, true, 0}, Step{2, true, 0}, Step{0, false, 1},
+                            Step{0, false, 1}}) {
+        casino.streak = step.streak;
+        spinEnds();
+        EXPECT_EQ(banner.gameObject().ActiveSelf(), step.shown) << "streak " << step.streak;
+        EXPECT_EQ(panel->alpha(), step.barAlpha) << "streak " << step.streak;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDraw.h"
 #include "slots/screen/FullScreenView.h"
+#include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/SpinButton.h"
 
@@ -14,7 +15,7 @@ namespace zentorra {
 namespace {
 
 // Pictures of the machine screen in both layouts, drawn off-screen as the game draws them: at
-// rest, with the reels turning, and in the full-screen help.
+// rest, with the reels turning, and in the full-screen help with its paylines.
 class MachineScreenPicturesTest : public testing::MachineScreenFixture {
 protected:
     MachineScreenPicturesTest() { UseTessel1(); }
@@ -40,6 +41,9 @@ protected:
         view.ToggleFullScreen(true);
         world.RunFor(0.6);
         EXPECT_TRUE(FullScreenManager::isFullScreenView);
+        EXPECT_EQ(engine::FindObjectsOfType<LineHelpBlock>().size(),
+                  static_cast<std::size_t>(machine().numberOfLines()))
+            << "a block per payline on the help";
         Picture("machine-screen-help-" + layout + ".png", width, height);
         view.ToggleFullScreen(true);
         world.RunFor(0.6);

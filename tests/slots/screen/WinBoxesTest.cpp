@@ -1,5 +1,6 @@
 // The win boxes over a machine's reels: their reel-by-reel entry in the line colours, the lines
-// they record, the line cycle lighting and dimming them, holds, hides and lightning paths.
+// they record, the line cycle lighting and dimming them, holds, hides, lightning paths and the
+// stars and sparks that fly from the cells.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,13 @@
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "engine/core/Find.h"
+#include "engine/ui/Transform.h"
+#include "slots/screen/FlyToTarget.h"
+#include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/WinBoxes.h"
+#include "slots/screen/WinMessages.h"
 
 namespace zentorra {
 namespace {
@@ -157,6 +163,111 @@ TEST_F(WinBoxesTest, ALightningPathEndsOnBothEndsAndJittersWithinATenthAtTheMidd
     EXPECT_EQ(WinBoxes::CreateLightningPath(a, b, 0, 0).size(), 2U);
     EXPECT_EQ(WinBoxes::StartAndEndPath(a, b, {{1, 1, 0}, {2, 2, 0}}).size(), 4U);
     EXPECT_EQ(WinBoxes::StartAndEndPath(a, b, {}).size(), 2U);
+}
+
+// Counts the arrivals its flyers report and where each flyer is when it lands.
+class ArrivalReceiver : public engine::Behaviour {
+public:
+    int arrivals = 0;
+
+protected:
+    void Awake() override {
+        Answers(FlyToTarget::kDestinationReached, &ArrivalReceiver::DestinationReached);
+    }
+
+private:
+    void DestinationReached() { ++arrivals; }
+};
+
+// Where its flyer stands when it lands (the flyer goes in the same frame).
+class LandingRecorder : public engine::Behaviour {
+public:
+    Vec3* landed = nullptr;
+
+protected:
+    void Awake() override {
+        Answers(FlyToTarget::kDestinationReached, &LandingRecorder::DestinationReached);
+    }
+
+private:
+    void DestinationReached() {
+        if (landed != nullptr) *landed = engine::ui::Transform::Of(gameObject()).position();
+    }
+};
+
+std::vector<FlyToTarget*> Flyers() {
+    return engine::FindObjectsOfType<FlyToTarget>();
+}
+
+TEST_F(WinBoxesTest, AStarFliesFromItsCellToTheTargetTellsTheReceiverAndIsGoneOnArrival) {
+    const Vec3 target{300, 250, 0};
+    auto& receiver = world.Spawn<ArrivalReceiver>("Receiver");
+    const std::size_t before = Flyers().size();
+    for (const bool bend : {false, true}) {
+        boxes_->CreateFlyingStarEffect(1, 2, target, "", &receiver.gameObject(), 0.6F, bend,
+                                       engine::tween::Ease::InOutQuad);
+        const std::vector<FlyToTarget*> flying = Flyers();
+        ASSERT_EQ(flying.size(), before + 1);
+        FlyToTarget& star = *flying.back();
+        EXPECT_EQ(star.gameObject().Parent(), boxes_->FlyingStarParentObject())
+            << "under the free-spin screen's flying-stars panel";
+        const Vec3 cell = engine::ui::Transform::Of(Box(1, 2).gameObject()).position();
+        const Vec3 start = engine::ui::Transform::Of(star.gameObject()).position();
+        EXPECT_FLOAT_EQ(start.x, cell.x);
+        EXPECT_FLOAT_EQ(start.y, cell.y);
+        Vec3 landed{-1, -1, -1};
+        star.gameObject().AddComponent<LandingRecorder>().landed = &landed;
+        Run(0.7);
+        EXPECT_FLOAT_EQ(landed.x, target.x) << "bend " << bend;
+        EXPECT_FLOAT_EQ(landed.y, target.y) << "bend " << bend;
+        EXPECT_EQ(Flyers().size(), before) << "removed by its template";
+    }
+    EXPECT_EQ(receiver.arrivals, 2);
+}
+
+TEST_F(WinBoxesTest, SparksFlyByLightningInTheirTimeRangeAndVerdaneSparksInFourTenths) {
+    const Vec3 target{-400, 300, 0};
+    struct Case {
+        const char* name;
+        bool verdane;
+        double shortest;
+        double longest;
+    };
+    for (const Case c : {Case{"power-up", false, 0.03, 0.16}, Case{"Verdane", true, 0.4, 0.4}}) {
+        auto& receiver = world.Spawn<ArrivalReceiver>("Receiver");
+        const std::size_t before = Flyers().size();
+        if (c.verdane) {
+            boxes_->CreateFlyingVerdaneEffect(3, 0, target);
+        } else {
+            boxes_->CreateFlyingPowerUpEffect(3, 0, target, &receiver.gameObject());
+        }
+        const std::vector<FlyToTarget*> flying = Flyers();
+        ASSERT_EQ(flying.size(), before + 3) << c.name;
+        for (std::size_t i = before; i < flying.size(); ++i) {
+            EXPECT_GE(flying[i]->time, c.shortest - 1e-6) << c.name;
+            EXPECT_LE(flying[i]->time, c.longest + 1e-6) << c.name;
+            EXPECT_GE(flying[i]->targets.size(), 8U) << c.name << ": a lightning path";
+            EXPECT_FLOAT_EQ(flying[i]->targets.back().x, target.x) << c.name;
+        }
+        Run(c.longest + 0.1);
+        EXPECT_EQ(Flyers().size(), before) << c.name << ": every spark removed";
+        EXPECT_EQ(receiver.arrivals, c.verdane ? 0 : 3) << c.name;
+    }
+}
+
+TEST_F(WinBoxesTest, AStarsAmountShowsAfterItsFlightAndAgainAfterALaterSpark) {
+    WinMessage& message = *FreeSpinUI::Instance()->additionalSpinsMessage;
+    boxes_->CreateFlyingStarEffect(0, 0, {0, 200, 0}, "+5", nullptr, 0.5F, true,
+                                   engine::tween::Ease::InOutQuad);
+    Run(0.4);
+    EXPECT_NE(message.messageLabel->text(), "+5") << "not before the star lands";
+    Run(0.15 + message.messageShowDelay);
+    EXPECT_EQ(message.messageLabel->text(), "+5");
+    message.messageLabel->SetText("");
+    boxes_->flyTime = {0.1F, 0.1F};
+    boxes_->CreateFlyingPowerUpEffect(0, 0, {0, 200, 0}, nullptr);
+    Run(0.15 + message.messageShowDelay);
+    EXPECT_EQ(message.messageLabel->text(), "+5") << "kept until the next star";
 }
 
 }  // namespace
