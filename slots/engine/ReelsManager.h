@@ -113,6 +113,9 @@ private:
     engine::Routine WaitForMiniGame();
     engine::Routine WaitForExpandedWilds();
     void HideExpandedWilds(const SlotMachine& machine);
+    // Every visible cell showing the code gets a win box (a feature's symbols).
+    void BoxCellsShowing(const SlotMachine& machine, const char* code);
+    void ShowSpinControls(bool shown);
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
     // The paying lines' cells and the scatter cells get their win boxes (payline machines).
