@@ -103,6 +103,8 @@ TEST_F(TumbleViewTest, APaidSpinDropsItsWholeGridRowByRowFromTheBottom) {
     }
     world.RunFor(0.4);
     EXPECT_EQ(manager().GetSpinState(), State::Spin) << "mid-fall";
+    world.RunUntil([this] { return manager().GetReel(0).State() == Reel::ReelState::idle; }, 300);
+    EXPECT_EQ(manager().GetSpinState(), State::EndOfSpin) << "reel 0's settle ends the spin";
     world.RunUntil([this] { return manager().ReelsSpinning() == 0; }, 300);
     EXPECT_EQ(std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
                          std::string("reels.tumbleStop")),
