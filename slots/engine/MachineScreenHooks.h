@@ -29,6 +29,10 @@ struct MachineScreenHooks {
     std::function<void(const std::string& text)> addWinMessage;
     // Whether a win's credits wait for the coins to land before the displays move.
     std::function<bool()> waitForCoins;
+    // The machine's last win shown on the screen.
+    std::function<void(const engine::Decimal& amount)> updateLastWin;
+    // Shows (true) or hides the spin controls while the reels play a step of their own.
+    std::function<void(bool shown)> showSpinControls;
 };
 
 void SetMachineScreenHooks(MachineScreenHooks hooks);

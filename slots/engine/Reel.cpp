@@ -227,7 +227,7 @@ void Reel::SetStopCall(double seconds) {
 }
 
 void Reel::Stop() {
-    if (state_ != ReelState::spinning) return;
+    if (state_ != ReelState::spinning || tumbling_) return;
     manager_->ReelBeganToStop();
     state_ = ReelState::stopping;
     SetStopCall(manager_->reelDisplayConfig.stopDelay * static_cast<float>(reelNumber));
@@ -290,6 +290,7 @@ void Reel::Tumble() {
     ReelsManager& manager = *manager_.Get();
     const SlotMachine& machine = *manager.Machine();
     state_ = ReelState::spinning;
+    tumbling_ = true;
     nearHitShown_ = false;
     manager.ReelChangedSpinningState(true);
     engine::tween::KillTweensOf(*stripsRoot_.Get());
@@ -384,6 +385,7 @@ void Reel::OnTumbleHasSettled() {
         manager.ChangeSpinState(ReelsManager::SpinState::EndOfSpin);
     }
     state_ = ReelState::idle;
+    tumbling_ = false;
     // The old symbols have fallen out of the window: their strip rests hidden until used again.
     Reel2DSymbolsStrip& old = GetSymbolStrip(false);
     old.Show(false);

@@ -111,6 +111,8 @@ private:
     float ringWidth_ = 0;
     float ringHeight_ = 0;
     bool nearHitShown_ = false;
+    // A tumble has no stop: a quick stop leaves it to land.
+    bool tumbling_ = false;
     engine::RoutineHandle ringHide_;
     int backIndex_ = 0;
     engine::Ref<engine::GameObject> stripsRoot_;

@@ -290,15 +290,42 @@ void ReelsManager::AllReelsStopped() {
 
 void ReelsManager::OnSlotsEngine_Postspin() {
     const SlotMachine* machine = Machine();
-    if (machine != nullptr && machine->minigameFeatureTriggered && PlayMiniGame()) {
-        StartCoroutine(WaitForMiniGame());
-        return;
+    if (machine != nullptr && machine->minigameFeatureTriggered) {
+        BoxCellsShowing(*machine, SlotMachine::SYMBOL_MINIGAME);
+        if (PlayMiniGame()) {
+            StartCoroutine(WaitForMiniGame());
+            return;
+        }
     }
-    if (ExpandWilds()) {
+    if (machine != nullptr && machine->freespinFeatureTriggered) {
+        BoxCellsShowing(*machine, SlotMachine::SYMBOL_FREESPIN);
+    }
+    // The controls stay away while grown wilds play, and come back after a respin without any.
+    const bool expanded = ExpandWilds();
+    if (ExpandingWildMachine() != nullptr &&
+        (expanded || (machine != nullptr && machine->spinType == SpinType::RESPIN))) {
+        ShowSpinControls(!expanded);
+    }
+    if (expanded) {
         StartCoroutine(WaitForExpandedWilds());
         return;
     }
     PickPrizeThenPay();
+}
+
+void ReelsManager::BoxCellsShowing(const SlotMachine& machine, const char* code) {
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    if (screen == nullptr || !screen->addWinBox) return;
+    for (int reel = 0; reel < machine.numberOfReels; ++reel) {
+        for (int row = 0; row < machine.numberOfRows; ++row) {
+            if (machine.slotResults(reel, row) == code) screen->addWinBox(reel, row, 0, false);
+        }
+    }
+}
+
+void ReelsManager::ShowSpinControls(bool shown) {
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    if (screen != nullptr && screen->showSpinControls) screen->showSpinControls(shown);
 }
 
 bool ReelsManager::ExpandWilds() {
@@ -423,7 +450,11 @@ engine::Routine ReelsManager::SpinEnded() {
     const SlotMachine* machine = Machine();
     const bool won = machine != nullptr && machine->finalCreditPayout > engine::Decimal();
     const bool freeSpin = machine != nullptr && machine->spinType == SpinType::FREESPIN;
-    if (won) Post(notification::OnPlayerWin);
+    if (won) {
+        const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+        if (screen != nullptr && screen->updateLastWin) screen->updateLastWin(machine->lastWin);
+        Post(notification::OnPlayerWin);
+    }
     if (won && freeSpin) CallFreeSpinHook(&FreeSpinScreenHooks::updateFreeSpinsText);
     if (LinesManager* lines = LinesManager::Instance()) lines->ShowWinningLines();
     if (machine != nullptr) HighlightWinningLines(*machine);

@@ -116,6 +116,9 @@ private:
     // Before the spin is paid: the prize pick the screen opens for it, if any.
     void PickPrizeThenPay();
     engine::Routine WaitForPrizePick();
+    // Every visible cell showing the code gets a win box (a feature's symbols).
+    void BoxCellsShowing(const SlotMachine& machine, const char* code);
+    void ShowSpinControls(bool shown);
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
     // The paying lines' cells and the scatter cells get their win boxes (payline machines).

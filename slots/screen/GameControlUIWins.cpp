@@ -47,6 +47,17 @@ void GameControlUI::AddWinHooks(MachineScreenHooks& hooks) {
         if (self && self->winMessageStack) self->winMessageStack->AddWinMessage(text);
     };
     hooks.waitForCoins = [self] { return self && self->WaitForCoinsToUpdateStats(); };
+    hooks.updateLastWin = [self](const Decimal& amount) {
+        if (self) self->UpdateLastWin(amount);
+    };
+    hooks.showSpinControls = [self](bool shown) {
+        if (!self) return;
+        if (shown) {
+            self->ShowSpinControls();
+        } else {
+            self->HideSpinControls();
+        }
+    };
 }
 
 }  // namespace zentorra

@@ -340,6 +340,37 @@ TEST_F(ReelsManagerTest, SpinDirectionsCycleFromTheSecondPatternAndAnEmptyListIs
     EXPECT_EQ(timeline->Names().back(), "OnSpinEnded");
 }
 
+TEST_F(ReelsManagerTest, APayingSpinShowsItsLastWinAndATriggerBoxesItsFreeSpinSymbols) {
+    std::vector<Decimal> lastWins;
+    std::vector<std::array<int, 4>> boxes;  // reel, row, line, full effect
+    MachineScreenHooks hooks;
+    hooks.updateLastWin = [&lastWins](const Decimal& amount) { lastWins.push_back(amount); };
+    hooks.addWinBox = [&boxes](int reel, int row, int line, bool full) {
+        boxes.push_back({reel, row, line, full ? 1 : 0});
+    };
+    SetMachineScreenHooks(std::move(hooks));
+    slots().debugForceFreespin = true;
+    manager().SpinButtonPressed();
+    world.RunUntil([this] { return timeline->TimeOf("OnSlotsEngine_Postspin") >= 0; }, 600);
+    slots().debugForceFreespin = false;
+    ASSERT_TRUE(machine().freespinFeatureTriggered);
+    std::size_t shown = 0;
+    for (int reel = 0; reel < machine().numberOfReels; ++reel) {
+        for (int row = 0; row < machine().numberOfRows; ++row) {
+            if (machine().slotResults(reel, row) != "bo") continue;
+            ++shown;
+            EXPECT_NE(std::find(boxes.begin(), boxes.end(), std::array<int, 4>{reel, row, 0, 0}),
+                      boxes.end())
+                << "reel " << reel << " row " << row;
+        }
+    }
+    EXPECT_GE(shown, 3u);
+    world.RunUntil([this] { return timeline->TimeOf("OnSpinEnded") >= 0; }, 600);
+    ASSERT_GT(machine().finalCreditPayout, Decimal()) << "five 10s were forced";
+    EXPECT_EQ(lastWins, std::vector<Decimal>{machine().lastWin});
+    machine().ClearTokens();
+}
+
 TEST_F(ReelsManagerTest, EachSpinPlaysOneOfItsLoopsAndAnEmptyListNone) {
     const auto loops = [this] {
         return std::count_if(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),

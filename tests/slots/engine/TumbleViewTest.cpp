@@ -103,6 +103,15 @@ TEST_F(TumbleViewTest, APaidSpinDropsItsWholeGridRowByRowFromTheBottom) {
     }
     world.RunFor(0.4);
     EXPECT_EQ(manager().GetSpinState(), State::Spin) << "mid-fall";
+    manager().StopButtonPressed();
+    world.StepFrames(1);
+    for (std::size_t reel = 0; reel < manager().ReelCount(); ++reel) {
+        EXPECT_EQ(manager().GetReel(reel).State(), Reel::ReelState::spinning)
+            << "a quick stop leaves a tumble to land";
+    }
+    EXPECT_EQ(manager().GetSpinState(), State::Spin);
+    world.RunUntil([this] { return manager().GetReel(0).State() == Reel::ReelState::idle; }, 300);
+    EXPECT_EQ(manager().GetSpinState(), State::EndOfSpin) << "reel 0's settle ends the spin";
     world.RunUntil([this] { return manager().ReelsSpinning() == 0; }, 300);
     EXPECT_EQ(std::count(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
                          std::string("reels.tumbleStop")),
