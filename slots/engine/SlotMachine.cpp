@@ -386,10 +386,6 @@ void SlotMachine::InsertToken(SpinType kind, const Decimal& betLevel, std::int32
     for (std::int32_t i = 0; i < count; ++i) tokens_.Push({kind, betLevel, lineLevelSelection});
 }
 
-SpinType SlotMachine::NextToken() const {
-    return tokens_.Empty() ? SpinType::NONE : tokens_.Front().spinType;
-}
-
 std::int32_t SlotMachine::GetTokenCount(SpinType kind) const {
     std::int32_t count = 0;
     for (std::size_t i = 0; i < tokens_.Size(); ++i) {

@@ -169,7 +169,10 @@ public:
 
     // --- tokens ---
     void InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count);
-    SpinType NextToken() const;
+    // Inline: the simulator asks before and after every spin.
+    SpinType NextToken() const {
+        return tokens_.Empty() ? SpinType::NONE : tokens_.Front().spinType;
+    }
     std::int32_t GetTokenCount(SpinType kind) const;
     void ClearTokens() { tokens_.Clear(); }
     // The queued tokens, in the order they play.
@@ -179,6 +182,9 @@ public:
 
     Decimal PlayPriceForBetLevel(const Decimal& bet) const { return bet * betBaseMult(); }
     Decimal currentPlayPrice() const { return PlayPriceForBetLevel(context().SelectedBet()); }
+    // The price of the spin in play: PlayPriceForBetLevel(spinBetLevel), kept until the bet or
+    // the lines change.
+    const Decimal& SpinPrice() const { return Prices().price; }
     std::int32_t numberOfLines() const { return static_cast<std::int32_t>(lineStrings.size()); }
     void SetLineLevel(std::int32_t lines);
 
@@ -366,7 +372,7 @@ private:
     void WorkOutPrices() const;
     mutable SpinPrices prices_;
     // pay x spinBetLevel.
-    Decimal PayTimesBet(std::int32_t pay);
+    Decimal PayTimesBet(std::int32_t pay) const { return Decimal(pay) * spinBetLevel; }
     // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
     // the winning rows hold -1 already.
     Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);

@@ -30,7 +30,15 @@ void SlotMachine::WorkOutPrices() const {
 }
 
 void SlotMachine::SetFinalPayout() {
-    // Most spins win nothing: only what is not zero is added.
+    // Most spins win nothing: only what is not zero is added, and a spin whose tally listed
+    // no line and credited nothing else pays a plain zero.
+    const bool nothing = linesListed_ && paidLines_.empty() && scatterCreditValue.IsZero() &&
+                         freespinHitCreditValue.IsZero() && minigameHitCreditValue.IsZero() &&
+                         minigameCreditValue.IsZero();
+    if (nothing && spinType != SpinType::BONUS) {
+        finalCreditPayout = Decimal();
+        return;
+    }
     Decimal total;
     if (!scatterCreditValue.IsZero()) total += scatterCreditValue;
     if (!freespinHitCreditValue.IsZero()) total += freespinHitCreditValue;

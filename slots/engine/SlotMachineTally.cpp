@@ -7,10 +7,6 @@
 
 namespace zentorra {
 
-engine::Decimal SlotMachine::PayTimesBet(std::int32_t pay) {
-    return Decimal(pay) * spinBetLevel;
-}
-
 void SlotMachine::Tally() {
     TallyLines();
     TallyScatter();
@@ -195,9 +191,13 @@ bool SlotMachine::Step(LineRun& run, SymbolId id) const {
 }
 
 void SlotMachine::MarkLine(const std::int32_t* line, std::int32_t* winning, int covered) {
+    // Through a pointer taken once: a flag is a byte, and a store of a byte may alias anything.
+    std::uint8_t* flags = slotWinningSymbols.data();
+    const auto rows = static_cast<std::size_t>(numberOfRows);
     for (int reel = 0; reel < covered; ++reel) {
-        slotWinningSymbols(reel, line[reel]) = 1;
-        winning[reel] = line[reel];
+        const std::int32_t row = line[reel];
+        flags[static_cast<std::size_t>(reel) * rows + static_cast<std::size_t>(row)] = 1;
+        winning[reel] = row;
     }
 }
 
@@ -296,7 +296,9 @@ void SlotMachine::TallyMinigameFeature() {
 }
 
 void SlotMachine::SetMultiplier() {
-    const bool powerUp = spinType == SpinType::NORMAL && context().PowerUpActive();
+    // A settled player has no power-up (settling needs a context that draws nothing).
+    const bool powerUp =
+        spinType == SpinType::NORMAL && !settled_ && context().PowerUpActive();
     creditWinningsMult = powerUp ? context().PowerUpMultiplier() : Decimal(1);
 }
 

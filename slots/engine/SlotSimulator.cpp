@@ -90,7 +90,7 @@ void SimulatedPlay::CountSpin(bool paid) {
         return;
     }
     ++counts.spins;
-    counts.spend += machine_.PlayPriceForBetLevel(machine_.spinBetLevel);
+    counts.spend += machine_.SpinPrice();
     if (won) counts.baseWin += win;
     const bool freeSpins = machine_.freespinFeatureTriggered;
     const bool feature = machine_.minigameFeatureTriggered;

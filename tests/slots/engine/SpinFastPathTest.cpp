@@ -231,5 +231,27 @@ TEST(SpinMoney, AWinIsExactAtEveryBet) {
     }
 }
 
+// The price kept between spins is worked out again whenever the bet (its written scale too)
+// or the lines change, in any order of changes.
+TEST(SpinMoney, TheKeptSpinPriceFollowsTheBetItsScaleAndTheLines) {
+    struct Case {
+        const char* bet;
+        std::int32_t lines;
+        const char* price;  // a bet a line
+    };
+    const Case cases[] = {
+        {"2", 3, "6"}, {"2.00", 3, "6.00"}, {"2.00", 25, "50.00"}, {"2", 25, "50"},
+        {"0.5", 1, "0.5"}, {"0.50", 1, "0.50"}, {"0.5", 1, "0.5"}, {"3", 1, "3"},
+    };
+    auto machine = SlotMachine::Make<testing::FixtureMachine>();
+    for (const Case& c : cases) {
+        machine->SetLineLevel(c.lines);
+        machine->spinBetLevel = Decimal::Parse(c.bet).value();
+        EXPECT_EQ(machine->SpinPrice().ToString(), c.price) << c.bet << " x " << c.lines;
+        EXPECT_EQ(machine->SpinPrice().ToString(),
+                  machine->PlayPriceForBetLevel(machine->spinBetLevel).ToString());
+    }
+}
+
 }  // namespace
 }  // namespace zentorra
