@@ -16,7 +16,7 @@ class GameObject;
 }
 
 namespace zentorra {
-class Notification;
+struct Notification;
 }
 
 namespace zentorra::debug {

@@ -8,7 +8,7 @@ engine::GameObject* SamePlaceIn(const engine::GameObject& original, engine::Game
     std::string path;
     for (const engine::GameObject* at = &target; at != nullptr; at = at->Parent()) {
         if (at == &original) return copy.FindChild(path);
-        path = path.empty() ? at->Name() : at->Name() + "/" + path;
+        path.insert(0, path.empty() ? at->Name() : at->Name() + "/");
     }
     return nullptr;
 }

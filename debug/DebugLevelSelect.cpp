@@ -4,8 +4,8 @@
 
 #include "debug/CopiedRefs.h"
 #include "debug/DebugTweakPanel.h"
+#include "debug/Hierarchy.h"
 #include "debug/MachineLoad.h"
-#include "debug/Upwards.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/loop/Engine.h"

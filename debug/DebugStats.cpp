@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "debug/Hierarchy.h"
 #include "debug/OverlayPanel.h"
-#include "debug/Upwards.h"
 #include "engine/core/GameObject.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/storage/Prefs.h"

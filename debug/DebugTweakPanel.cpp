@@ -13,6 +13,7 @@
 #include "app/player/PlayerScore.h"
 #include "debug/AuditTracker.h"
 #include "debug/DebugBackend.h"
+#include "debug/Hierarchy.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
@@ -293,8 +294,7 @@ void DebugTweakPanelInstantiator::Start() {
 void DebugTweakPanelInstantiator::DontShow(bool state) {
     dontShow() = state;
     if (!state) return;
-    const std::vector<engine::GameObject*> children = gameObject().Children();
-    for (engine::GameObject* child : children) engine::Destroy(*child);
+    DestroyChildren(gameObject());
 }
 
 }  // namespace zentorra::debug

@@ -28,7 +28,6 @@ constexpr Color kYellow{1, 235.0F / 255, 4.0F / 255, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kCyan{0, 1, 1, 1};
 constexpr float kButtonHeight = 80;
 
 // Writes the rows in order: a section or container set now applies to the next element.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "debug/Hierarchy.h"
 #include "debug/scripted/ScriptedDebugPanelContent.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -20,11 +21,6 @@ namespace {
 struct PanelInstance {
     engine::Ref<ScriptedDebugPanel> instance;
 };
-
-void DestroyChildren(engine::GameObject& object) {
-    const std::vector<engine::GameObject*> children = object.Children();
-    for (engine::GameObject* child : children) engine::Destroy(*child);
-}
 
 }  // namespace
 

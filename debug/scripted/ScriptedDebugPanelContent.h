@@ -13,7 +13,7 @@
 #include "engine/loop/Routine.h"
 
 namespace zentorra {
-class Notification;
+struct Notification;
 }
 
 namespace zentorra::debug {

@@ -34,7 +34,8 @@ constexpr float kLabelSize = 22;
 constexpr float kPanelWidth = 640;
 constexpr float kPanelHeight = 640;
 constexpr float kParkedX = -560;
-constexpr float kParkedY = 300;
+// Parked in the margin left of a machine's reels, below the top bar.
+constexpr float kParkedY = 230;
 constexpr Color kWindowColor{0.08F, 0.08F, 0.12F, 0.92F};
 
 engine::ui::UILabel& Text(GameObject& parent, const char* name, float size = kLabelSize) {
@@ -124,16 +125,18 @@ void Panel(GameObject& root) {
     engine::ui::UIEventListener::Get(open).onClick.Add([self](GameObject&) {
         if (self) self->CenterWindowPosition();
     });
-    GameObject& stop = w::Button(window, "DontShow", "HIDE", {130, 0, 0}, {100, 50}, {0.6F, 0.6F, 0.6F, 1});
+    GameObject& stop =
+        w::Button(window, "DontShow", "HIDE", {0, -60, 0}, {120, 50}, {0.6F, 0.6F, 0.6F, 1});
     engine::ui::UIEventListener::Get(stop).onClick.Add([self](GameObject&) {
         if (self) self->OnDebugTweakPanelDontShowClicked();
     });
-    GameObject& language = w::Button(window, "Language", "LANG", {240, 0, 0}, {100, 50}, {0.6F, 0.6F, 0.6F, 1});
+    GameObject& language =
+        w::Button(window, "Language", "LANG", {0, -120, 0}, {120, 50}, {0.6F, 0.6F, 0.6F, 1});
     engine::ui::UIEventListener::Get(language).onClick.Add([self](GameObject&) {
         if (self) self->NextLanguage();
     });
 
-    GameObject& scroll = w::Child(window, "Scroll", {0, -60, 0});
+    GameObject& scroll = w::Child(window, "Scroll", {0, -180, 0});
     w::Sprite(scroll, "Background", {0, -kPanelHeight / 2, 0}, {kPanelWidth, kPanelHeight},
               kWindowColor, kDepth);
     panel.draggablePanel = &scroll;
