@@ -14,10 +14,13 @@
 #include <string_view>
 
 #include "slots/engine/SlotMachine.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 
 namespace zentorra {
 
-class FiveStarSlotMachine : public SlotMachine {
+class FiveStarSlotMachine : public SlotMachine,
+                            public RunMultiplierMachine,
+                            public StarProgressMachine {
 public:
     static constexpr std::int32_t kReels = 5;
     static constexpr std::int32_t kFreeSpins = 5;
@@ -32,9 +35,11 @@ public:
 
     std::int32_t freespinWildReel() const { return freespinWildReel_; }
     void setFreespinWildReel(std::int32_t reel) { freespinWildReel_ = reel; }
-    std::int32_t freespinTotalMult() const { return freespinTotalMult_; }
+    std::int32_t freespinTotalMult() const override { return freespinTotalMult_; }
     void setFreespinTotalMult(std::int32_t mult) { freespinTotalMult_ = mult; }
-    const std::array<bool, kReels>& freespinStarsLocked() const { return freespinStarsLocked_; }
+    const std::array<bool, kReels>& freespinStarsLocked() const override {
+        return freespinStarsLocked_;
+    }
     void setFreespinStarsLocked(const std::array<bool, kReels>& locked) {
         freespinStarsLocked_ = locked;
     }

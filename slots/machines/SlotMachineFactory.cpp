@@ -7,13 +7,16 @@
 #include "slots/engine/SlotMachine.h"
 #include "slots/machines/CasinoSlotMachine.h"
 #include "slots/machines/FiveStarSlotMachine.h"
+#include "slots/machines/GoldenDragonSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/PyramidSlotMachine.h"
+#include "slots/machines/QuorinSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel2SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
 #include "slots/machines/Tessel4SlotMachine.h"
 #include "slots/machines/WaysOneSlotMachine.h"
+#include "slots/machines/WerewolfSlotMachine.h"
 
 namespace zentorra {
 namespace {
@@ -29,13 +32,16 @@ const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
         {MachineType::Casino, MakerOf<CasinoSlotMachine>()},
         {MachineType::FiveStar, MakerOf<FiveStarSlotMachine>()},
+        {MachineType::GoldenDragon, MakerOf<GoldenDragonSlotMachine>()},
         {MachineType::Pyramid, MakerOf<PyramidSlotMachine>()},
+        {MachineType::Quorin, MakerOf<QuorinSlotMachine>()},
         {MachineType::MysteryStacks, MakerOf<MysteryStacksSlotMachine>()},
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
         {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},
         {MachineType::Tessel3, MakerOf<Tessel3SlotMachine>()},
         {MachineType::Tessel4, MakerOf<Tessel4SlotMachine>()},
         {MachineType::WaysOne, MakerOf<WaysOneSlotMachine>()},
+        {MachineType::Werewolf, MakerOf<WerewolfSlotMachine>()},
     };
     return table;
 }

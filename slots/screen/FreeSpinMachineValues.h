@@ -3,6 +3,8 @@
 // spins. A machine implements the interface of the values it has; the screen asks the running
 // machine for it and skips what the machine does not have.
 
+#include <array>
+
 namespace zentorra {
 
 class SlotMachine;
@@ -25,6 +27,26 @@ public:
 
 protected:
     ~RunMultiplierMachine() = default;
+};
+
+// A machine whose bonus symbols run a hot streak of respins (Werewolf): true while it runs.
+class HotStreakMachine {
+public:
+    virtual bool hotStreak() const = 0;
+
+protected:
+    ~HotStreakMachine() = default;
+};
+
+// A machine that collects one star per reel towards its free spins (FiveStar): per reel,
+// whether its star is locked.
+class StarProgressMachine {
+public:
+    static constexpr int kStars = 5;
+    virtual const std::array<bool, kStars>& freespinStarsLocked() const = 0;
+
+protected:
+    ~StarProgressMachine() = default;
 };
 
 // The running machine as one of these interfaces; none when it is not.

@@ -8,6 +8,7 @@
 #include "engine/ui/UIPanel.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
+#include "slots/screen/FeatureDecorations.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FreeSpinWindows.h"
 #include "slots/screen/WinMessages.h"
@@ -194,6 +195,7 @@ void RegisterFreeSpinTemplates() {
     RegisterFolderTemplate(Path("AdditionalSpinsMessage"), BuildAdditionalSpinsMessage);
     RegisterFolderTemplate(Path("RespinStreakMessage"), BuildStreakMessage);
     RegisterFolderTemplate(Path("RespinLockedSymbolsIndicator"), BuildRespinIndicator);
+    RegisterFolderTemplate(Path("FiveStarFillBar"), BuildFiveStarFillBar);
 }
 
 }  // namespace zentorra

@@ -14,6 +14,7 @@
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/WinMessages.h"
@@ -86,6 +87,7 @@ void FreeSpinUI::SetupFreeSpinWindows() {
     if (!respinLockedSymbolsIndicator) {
         respinLockedSymbolsIndicator = GetFreeSpinWindow<FreeSpinLockedSymbolsIndicator>();
     }
+    if (!fiveStarsFillBar) fiveStarsFillBar = GetFreeSpinWindow<FiveStarFillBar>();
 }
 
 void FreeSpinUI::ReportMissing(const std::string& typeName) {

@@ -27,6 +27,7 @@ namespace zentorra {
 
 class ChooseABonus;
 class CurrencyStatView;
+class FiveStarFillBar;
 class RespinStreakMessage;
 class SlotMachine;
 class WinMessage;
@@ -55,6 +56,8 @@ public:
     engine::Ref<BonusStarsBar> bonusStarsBar;
     engine::Ref<RespinStreakMessage> respinStreakMessage;
     engine::Ref<FreeSpinLockedSymbolsIndicator> respinLockedSymbolsIndicator;
+    // The star bar of the machine that collects stars; shown on that machine only.
+    engine::Ref<FiveStarFillBar> fiveStarsFillBar;
     std::vector<engine::Ref<FreeSpinUIElement>> freeSpinUIElements;
     engine::Ref<CurrencyStatView> playerCurrencyStatView;
 

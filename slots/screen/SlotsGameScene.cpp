@@ -15,6 +15,7 @@
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/DoubleUp.h"
+#include "slots/screen/FeatureDecorations.h"
 #include "slots/screen/FreeSpinTemplates.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FullScreenView.h"
@@ -402,6 +403,7 @@ void BuildSlotsGameScene() {
     BuildHelp(screen, view);
     BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
                          *screen.FindChild("TopBar/Amounts/Credits/CoinDestination"), hud);
+    BuildFeatureDecorations(screen);
     BuildFreeSpins(screen);
     screen.SetActive(true);
 }

@@ -89,6 +89,19 @@ TEST(Autoplay, EveryMachineOfThisSetPlaysAndAddsUp) {
     }
 }
 
+// Werewolf's warming and streak presses play at the locked bet; a streak press's win holds its
+// respins. Golden Dragon's free spins and prizes and Quorin's respins add up the same.
+TEST(Autoplay, TheThemedMachinesPlayTheirFeaturesAndAddUp) {
+    const struct {
+        const char* machine;
+        int spins;
+    } machines[] = {{"Werewolf", 300}, {"GoldenDragon", 100}, {"Quorin", 100}};
+    for (const auto& m : machines) {
+        std::string output;
+        ExpectAutoplayAddsUp(m.machine, m.spins, "--seed 3", output);
+    }
+}
+
 TEST(Autoplay, AnUnknownMachineListsTheMachinesAndExitsWith2) {
     engine::test::TempDir data;
     const GameRun run = Play(data.Path(), "--machine Nowhere --headless");
