@@ -24,6 +24,7 @@
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/ChooseABonus.h"
 #include "slots/screen/FreeSpinWindows.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/SpinButton.h"
@@ -84,12 +85,22 @@ void AutoplayDriver::Awake() {
     firstBalance_ = Balance();
 }
 
-// The free-spin run's start button, then its results' continue, as a player presses them.
+// The free-spin run's start button, its multiplier pick, then its results' continue, as a
+// player presses them.
 bool AutoplayDriver::TapFreeSpinButton() {
     if (auto* start = engine::FindObjectOfType<FreeSpinSpinEmButton>()) {
         const auto* button = start->GetComponent<engine::ui::UIButton>();
         if (button == nullptr || button->isEnabled()) {
             engine::ui::UIInput::Tap(WindowPointOf(start->gameObject()));
+            return true;
+        }
+    }
+    // A run's multiplier pick: its first button, once.
+    if (const auto* choice = engine::FindObjectOfType<ChooseABonus>();
+        choice != nullptr && !choice->chooseButtons.empty()) {
+        const auto& first = choice->chooseButtons.front();
+        if (first && first->button && first->button->isEnabled()) {
+            engine::ui::UIInput::Tap(WindowPointOf(first->button->gameObject()));
             return true;
         }
     }

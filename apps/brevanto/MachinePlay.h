@@ -40,7 +40,8 @@ private:
 };
 
 // Taps the screen's spin button `spins` times, each once the button is enabled and nothing is
-// queued (the start and the continue of a free-spin run are tapped as they show), and logs "spin i: bet B win W balance X" for every press, its win including the free
+// queued (the start, the multiplier pick and the continue of a free-spin run are tapped as they
+// show), and logs "spin i: bet B win W balance X" for every press, its win including the free
 // spins and respins it won (logged when the last of them ends), then the summary.
 class AutoplayDriver : public ScriptedRun {
 public:

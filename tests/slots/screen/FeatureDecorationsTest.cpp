@@ -58,6 +58,7 @@ protected:
         BuildScreen();
         world.StepFrames(2);
     }
+    void PlayForcedRespins(MachineType type, int held, const std::string& picture);
     void Post(NotificationName name) {
         NotificationCenter::DefaultCenter()->PostNotification(nullptr, name);
     }
@@ -179,6 +180,40 @@ TEST_F(FeatureDecorationsTest, WerewolfPlaysWarmingAndItsStreakAtTheLockedBet) {
     }
     EXPECT_GE(respins, 1);
     EXPECT_EQ(App::Player()->credits(), start - paid + won) << "ending at the engine's balance";
+}
+
+// A respin feature on the screen, started by the debug override of its feature (Quorin's held
+// cells with the held-symbols indicator, Casino's locked wild reel): its first spin ends with the
+// reel `held` locked and a respin queued, pictured, and the feature ends by itself.
+void FeatureDecorationsTest::PlayForcedRespins(MachineType type, int held, const std::string& picture) {
+    SlotRandom::SeedAll(5);
+    Enter(type);
+    slots().debugForceMinigame = true;
+    slots().PlayerPressSpinButton();
+    slots().debugForceMinigame = false;
+    ASSERT_TRUE(world.RunUntil(
+        [this] { return reels().GetSpinState() == ReelsManager::SpinState::Idle; }, 60 * 60));
+    world.RunFor(0.25);
+    EXPECT_TRUE(machine().reelsLocked[static_cast<std::size_t>(held)]);
+    EXPECT_EQ(machine().NextToken(), SpinType::RESPIN);
+    Picture(picture);
+    ASSERT_TRUE(world.RunUntil(
+        [this] {
+            return slots().state == SlotsEngine::IDLE && machine().NextToken() == SpinType::NONE &&
+                   reels().GetSpinState() == ReelsManager::SpinState::Idle;
+        },
+        60 * 120));
+    EXPECT_FALSE(machine().reelsLocked[static_cast<std::size_t>(held)]) << "the feature ended";
+}
+
+TEST_F(FeatureDecorationsTest, QuorinsHeldCellsShowWithTheirIndicator) {
+    PlayForcedRespins(MachineType::Quorin, 0, "quorin-held-cells.png");
+    EXPECT_FALSE(FreeSpinUI::Instance()->respinLockedSymbolsIndicator->gameObject().ActiveSelf())
+        << "hidden once the respins end";
+}
+
+TEST_F(FeatureDecorationsTest, CasinosWildReelShowsWithItsStreakMessage) {
+    PlayForcedRespins(MachineType::Casino, 4, "casino-wild-reels.png");
 }
 
 TEST_F(FeatureDecorationsTest, OnAnotherMachineTheHotStreakViewStaysIdle) {
