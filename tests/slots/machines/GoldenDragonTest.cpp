@@ -33,13 +33,13 @@ TEST(GoldenDragonTables, StripsAgainstTheirCountsAndEndReels) {
     ASSERT_EQ(machine->reelsData.size(), 10u);
     const std::vector<std::size_t> lengths = {28, 35, 33, 41, 34, 29, 37, 36, 41, 34};
     // "bo" and "wi" per strip.
-    const std::vector<std::pair<int, int>> special = {{3, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 3},
+    const std::vector<std::pair<int, int>> boAndWilds = {{3, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 3},
                                                       {3, 2}, {2, 3}, {4, 2}, {2, 2}, {2, 3}};
     for (std::size_t strip = 0; strip < 10; ++strip) {
         const auto& codes = machine->reelsData[strip];
         EXPECT_EQ(codes.size(), lengths[strip]) << strip;
-        EXPECT_EQ(std::count(codes.begin(), codes.end(), "bo"), special[strip].first) << strip;
-        EXPECT_EQ(std::count(codes.begin(), codes.end(), "wi"), special[strip].second) << strip;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), "bo"), boAndWilds[strip].first) << strip;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), "wi"), boAndWilds[strip].second) << strip;
         if (strip % 5 != 0 && strip % 5 != 4) continue;
         // An end reel's window shows each prize symbol once at most: a prize is one per end.
         for (std::size_t stop = 0; stop < codes.size(); ++stop) {
