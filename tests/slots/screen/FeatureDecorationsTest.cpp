@@ -180,6 +180,13 @@ TEST_F(FeatureDecorationsTest, WerewolfPlaysWarmingAndItsStreakAtTheLockedBet) {
     }
     EXPECT_GE(respins, 1);
     EXPECT_EQ(App::Player()->credits(), start - paid + won) << "ending at the engine's balance";
+
+    // Leaving while warming: back in the machine, the bet is free and the machine idle.
+    press(true);
+    ASSERT_TRUE(slots().betSelectionLocked());
+    ASSERT_TRUE(slots().SetMachine(MachineType::Werewolf, 1));
+    EXPECT_FALSE(slots().betSelectionLocked());
+    EXPECT_FALSE(dynamic_cast<WerewolfSlotMachine&>(machine()).hotStreak());
 }
 
 // A respin feature on the screen, started by the debug override of its feature (Quorin's held
