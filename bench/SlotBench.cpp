@@ -18,7 +18,9 @@ public:
     std::int32_t PlayerLevel() const override { return 20; }
     Decimal PlayerCredits() const override { return 1000; }
     Decimal SelectedBet() const override { return 1; }
-    bool BetSelectionLocked() const override { return false; }
+    bool BetSelectionLocked() const override { return locked_; }
+    void LockBetSelection() override { locked_ = true; }
+    void UnlockBetSelection() override { locked_ = false; }
     bool HasPowerSpins() const override { return false; }
     bool PowerUpActive() const override { return false; }
     Decimal PowerUpMultiplier() const override { return 1; }
@@ -27,6 +29,9 @@ public:
     Decimal BonusSpinMaxWinnings() const override { return 1000; }
     float UnitValue() override { return 0.5f; }
     bool Settled() const override { return true; }
+
+private:
+    bool locked_ = false;
 };
 
 void NaturalSpins(benchmark::State& state, zentorra::MachineType type) {
@@ -55,6 +60,9 @@ BENCHMARK_CAPTURE(NaturalSpins, Casino, zentorra::MachineType::Casino);
 BENCHMARK_CAPTURE(NaturalSpins, WaysOne, zentorra::MachineType::WaysOne);
 BENCHMARK_CAPTURE(NaturalSpins, Tumbler, zentorra::MachineType::Tumble);
 BENCHMARK_CAPTURE(NaturalSpins, Starlume, zentorra::MachineType::Starlume);
+BENCHMARK_CAPTURE(NaturalSpins, GoldenDragon, zentorra::MachineType::GoldenDragon);
+BENCHMARK_CAPTURE(NaturalSpins, Quorin, zentorra::MachineType::Quorin);
+BENCHMARK_CAPTURE(NaturalSpins, Werewolf, zentorra::MachineType::Werewolf);
 
 // The draw of one stop combination from the low table.
 void BM_Tessel3Draw(benchmark::State& state) {

@@ -23,6 +23,28 @@ const Transform* ParentTransform(const GameObject& object) {
     return parent != nullptr ? Transform::Find(*parent) : nullptr;
 }
 
+// The turn about z and the scale of an object on screen: its own and every ancestor's that has a
+// transform (none: unturned, at scale 1).
+float TurnOnScreen(const GameObject* object) {
+    float turn = 0;
+    for (; object != nullptr; object = object->Parent()) {
+        if (const Transform* transform = Transform::Find(*object)) {
+            turn += transform->localEulerAngles().z;
+        }
+    }
+    return turn;
+}
+Vec3 ScaleOnScreen(const GameObject* object) {
+    Vec3 scale{1, 1, 1};
+    for (; object != nullptr; object = object->Parent()) {
+        if (const Transform* transform = Transform::Find(*object)) {
+            const Vec3 local = transform->localScale();
+            scale = {scale.x * local.x, scale.y * local.y, scale.z * local.z};
+        }
+    }
+    return scale;
+}
+
 Affine2 LocalMap(Vec3 position, Vec3 euler, Vec3 scale) {
     return Affine2::Make({position.x, position.y}, euler.z, {scale.x, scale.y});
 }
@@ -86,6 +108,20 @@ float Transform::WorldZ() const {
     const Transform* above = ParentTransform(gameObject());
     const float scaleZ = above != nullptr ? above->lossyScale().z : 1.0F;
     return (above != nullptr ? above->WorldZ() : PositionOf(*parent).z) + scaleZ * localPosition_.z;
+}
+
+bool Transform::SetParentKeepingPlace(GameObject* parent) {
+    const Vec3 world = position();
+    const Vec3 scale = ScaleOnScreen(&gameObject());
+    const float turn = TurnOnScreen(&gameObject());
+    if (!gameObject().SetParent(parent)) return false;
+    const Vec3 parentScale = ScaleOnScreen(gameObject().Parent());
+    const auto ratio = [](float part, float whole) { return whole != 0 ? part / whole : 0.0F; };
+    localScale_ = {ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
+                   ratio(scale.z, parentScale.z)};
+    localEuler_.z = turn - TurnOnScreen(gameObject().Parent());
+    SetPosition(world);
+    return true;
 }
 
 Vec3 Transform::position() const {

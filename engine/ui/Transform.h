@@ -32,6 +32,11 @@ public:
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 scale);
 
+    // Moves the object under `parent` (none: to the top) keeping where it shows: its world
+    // position, its turn about z and its scale on screen stay, its local values change. False,
+    // with nothing changed, when the object cannot go there.
+    bool SetParentKeepingPlace(GameObject* parent);
+
     // World space, through every ancestor.
     Vec3 position() const;
     void SetPosition(Vec3 world);

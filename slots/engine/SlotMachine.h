@@ -311,9 +311,19 @@ protected:
     }
     SymbolId RandomLineSymbolId();
     // The usual forced free spins: outside free spins, walks `reels` in turn until the "bo"
-    // count reaches the trigger, writing one "bo" into a uniformly drawn row of each reel that
-    // shows none.
-    void ForceFreespinSymbolOnReels(std::initializer_list<int> reels);
+    // count reaches the trigger (or over all of them when not `untilTrigger`), writing one "bo"
+    // into a uniformly drawn row of each reel that shows none.
+    void ForceFreespinSymbolOnReels(std::initializer_list<int> reels, bool untilTrigger = true);
+    // The usual preparation of a machine whose free spins play reel set 1: the base's step, then
+    // set 1 on a free spin.
+    void PrepFreeSpinsOnSetOne() {
+        SlotMachine::PrepMachine();
+        if (spinType == SpinType::FREESPIN) currentReelData = 1;
+    }
+    // The usual near hit: none (numberOfReels), unless the running count of "bo" over reels
+    // `first` to `last` reaches `target` (at least 1) after one of them: the near hit then
+    // follows that reel.
+    void NearHitOnFreespinCount(int first, int last, int target);
     // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
     static std::vector<std::string> SplitCodes(std::string_view codes);
 

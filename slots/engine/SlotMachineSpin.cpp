@@ -375,10 +375,10 @@ void SlotMachine::AddFreespinScatter() {
     FillRandomCellsUntil(base_.freespin, numFreespinSymbols, freespinSymbolsToTrigger);
 }
 
-void SlotMachine::ForceFreespinSymbolOnReels(std::initializer_list<int> reels) {
+void SlotMachine::ForceFreespinSymbolOnReels(std::initializer_list<int> reels, bool untilTrigger) {
     if (spinType == SpinType::FREESPIN || base_.freespin == kNoSymbol) return;
     for (const int reel : reels) {
-        if (numFreespinSymbols >= freespinSymbolsToTrigger) return;
+        if (untilTrigger && numFreespinSymbols >= freespinSymbolsToTrigger) return;
         if (reel < 0 || reel >= numberOfReels) continue;
         bool shown = false;
         for (int row = 0; row < numberOfRows; ++row) shown = shown || cells_(reel, row) == base_.freespin;

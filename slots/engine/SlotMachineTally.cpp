@@ -322,4 +322,17 @@ void SlotMachine::SetNearHit() {
     }
 }
 
+void SlotMachine::NearHitOnFreespinCount(int first, int last, int target) {
+    nearHitAfterReel = numberOfReels;
+    if (target < 1) return;
+    int count = 0;
+    for (int reel = std::max(first, 0); reel <= last && reel < numberOfReels; ++reel) {
+        for (int row = 0; row < numberOfRows; ++row) count += cells_(reel, row) == base_.freespin;
+        if (count == target) {
+            nearHitAfterReel = reel;
+            return;
+        }
+    }
+}
+
 }  // namespace zentorra

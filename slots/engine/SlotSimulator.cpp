@@ -26,7 +26,9 @@ public:
     std::int32_t PlayerLevel() const override { return options_.level; }
     Decimal PlayerCredits() const override { return options_.balance; }
     Decimal SelectedBet() const override { return options_.bet; }
-    bool BetSelectionLocked() const override { return false; }
+    bool BetSelectionLocked() const override { return betLocked_; }
+    void LockBetSelection() override { betLocked_ = true; }
+    void UnlockBetSelection() override { betLocked_ = false; }
     bool HasPowerSpins() const override { return options_.powerSpins; }
     bool PowerUpActive() const override { return false; }
     Decimal PowerUpMultiplier() const override { return 1; }
@@ -43,6 +45,7 @@ private:
     const SimulationOptions& options_;
     std::mt19937 unit_;
     Decimal bonusWinnings_;
+    bool betLocked_ = false;
 };
 
 SimulatedPlay::SimulatedPlay(const SimulationOptions& options, std::uint64_t stream,

@@ -103,8 +103,6 @@ public:
     void DoubleBetLevel();
     void SetMaxBetLevel();
     bool SetHighestAffordableBet();
-    void LockBetSelection() { betSelectionLocked_ = true; }
-    void UnlockBetSelection() { betSelectionLocked_ = false; }
     void ActivateBonusSpins(std::int32_t count, const Decimal& betLevel,
                             const Decimal& maxWinnings);
     // Plays `count` paid spins (and every spin they win) without reels, payment or
@@ -137,6 +135,8 @@ public:
     Decimal PlayerCredits() const override;
     Decimal SelectedBet() const override { return betLevelSelection; }
     bool BetSelectionLocked() const override { return betSelectionLocked_; }
+    void LockBetSelection() override { betSelectionLocked_ = true; }
+    void UnlockBetSelection() override { betSelectionLocked_ = false; }
     bool HasPowerSpins() const override { return hasPowerSpins; }
     bool PowerUpActive() const override { return power_up_active; }
     Decimal PowerUpMultiplier() const override { return powerUpMultiplier; }

@@ -20,7 +20,11 @@ public:
     // The balance after the price of the current spin was taken.
     virtual Decimal PlayerCredits() const = 0;
     virtual Decimal SelectedBet() const = 0;
+    // The bet lock: while it is set the bet and lines stay as they are (a machine's feature
+    // that must play on at one bet sets it).
     virtual bool BetSelectionLocked() const = 0;
+    virtual void LockBetSelection() = 0;
+    virtual void UnlockBetSelection() = 0;
     virtual bool HasPowerSpins() const = 0;
     virtual bool PowerUpActive() const = 0;
     virtual Decimal PowerUpMultiplier() const = 0;
@@ -47,7 +51,9 @@ public:
     std::int32_t PlayerLevel() const override { return 100; }
     Decimal PlayerCredits() const override { return Decimal(); }
     Decimal SelectedBet() const override { return Decimal(1); }
-    bool BetSelectionLocked() const override { return false; }
+    bool BetSelectionLocked() const override { return betLocked_; }
+    void LockBetSelection() override { betLocked_ = true; }
+    void UnlockBetSelection() override { betLocked_ = false; }
     bool HasPowerSpins() const override { return false; }
     bool PowerUpActive() const override { return false; }
     Decimal PowerUpMultiplier() const override { return Decimal(1); }
@@ -58,6 +64,7 @@ public:
 
 private:
     Decimal bonusWinnings_;
+    bool betLocked_ = false;
 };
 
 }  // namespace zentorra

@@ -57,9 +57,8 @@ void CasinoSlotMachine::InitMachineData() {
 }
 
 void CasinoSlotMachine::PrepMachine() {
-    SlotMachine::PrepMachine();
+    PrepFreeSpinsOnSetOne();
     secFeatureActive = winningStreak_ > 0;
-    if (spinType == SpinType::FREESPIN) currentReelData = 1;
 }
 
 void CasinoSlotMachine::LockReel(int reel, bool locked) {

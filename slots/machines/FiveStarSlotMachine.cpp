@@ -94,8 +94,7 @@ void FiveStarSlotMachine::InitMachineData() {
 }
 
 void FiveStarSlotMachine::PrepMachine() {
-    SlotMachine::PrepMachine();
-    if (spinType == SpinType::FREESPIN) currentReelData = 1;
+    PrepFreeSpinsOnSetOne();
 }
 
 void FiveStarSlotMachine::SetSlotResults() {

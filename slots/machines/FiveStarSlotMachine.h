@@ -20,7 +20,7 @@ namespace zentorra {
 
 class FiveStarSlotMachine : public SlotMachine,
                             public RunMultiplierMachine,
-                            public StarLockMachine {
+                            public StarProgressMachine {
 public:
     static constexpr std::int32_t kReels = 5;
     static constexpr std::int32_t kFreeSpins = 5;

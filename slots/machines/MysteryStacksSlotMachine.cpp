@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "slots/machines/LinePays.h"
 #include "slots/machines/Paylines.h"
 
 namespace zentorra {
@@ -356,17 +357,8 @@ inline std::int32_t MysteryStacksSlotMachine::LinePay(const Window& window, cons
             break;
         }
     }
-    const std::int32_t wildPay = PayOf(baseSymbols().wild, wilds);
-    const std::int32_t linePay = PayOf(symbol, run);
-    const bool wildsWin = wildPay > linePay;
-    const std::int32_t pay = wildsWin ? wildPay : linePay;
-    if (pay <= 0) return 0;
-    const int covered = wildsWin ? wilds : run;
-    for (int reel = 0; reel < covered; ++reel) {
-        slotWinningSymbols(reel, rows[reel]) = 1;
-        winning[reel] = rows[reel];
-    }
-    return pay;
+    return LinePays::BetterOfWildsAndRun(*this, rows, winning, PayOf(baseSymbols().wild, wilds), wilds,
+                                         PayOf(symbol, run), run);
 }
 
 void MysteryStacksSlotMachine::TallyFreespinFeature() {

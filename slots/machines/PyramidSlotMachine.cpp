@@ -132,16 +132,7 @@ void PyramidSlotMachine::SetMultiplier() {
 }
 
 void PyramidSlotMachine::SetNearHit() {
-    nearHitAfterReel = numberOfReels;
-    const SymbolId bo = baseSymbols().freespin;
-    int count = 0;
-    for (int reel = 1; reel <= 2; ++reel) {
-        for (int row = 0; row < numberOfRows; ++row) count += Cell(reel, row) == bo;
-        if (count == freespinSymbolsToTrigger - 3) {
-            nearHitAfterReel = reel;
-            return;
-        }
-    }
+    NearHitOnFreespinCount(1, 2, freespinSymbolsToTrigger - 3);
 }
 
 void PyramidSlotMachine::ActuateResults() {

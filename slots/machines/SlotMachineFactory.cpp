@@ -7,8 +7,10 @@
 #include "slots/engine/SlotMachine.h"
 #include "slots/machines/CasinoSlotMachine.h"
 #include "slots/machines/FiveStarSlotMachine.h"
+#include "slots/machines/GoldenDragonSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/PyramidSlotMachine.h"
+#include "slots/machines/QuorinSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel2SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
@@ -16,6 +18,7 @@
 #include "slots/machines/TumblerSlotMachine.h"
 #include "slots/machines/StarlumeSlotMachine.h"
 #include "slots/machines/WaysOneSlotMachine.h"
+#include "slots/machines/WerewolfSlotMachine.h"
 
 namespace zentorra {
 namespace {
@@ -31,7 +34,9 @@ const std::map<MachineType, Maker>& ClassTable() {
     static const std::map<MachineType, Maker> table = {
         {MachineType::Casino, MakerOf<CasinoSlotMachine>()},
         {MachineType::FiveStar, MakerOf<FiveStarSlotMachine>()},
+        {MachineType::GoldenDragon, MakerOf<GoldenDragonSlotMachine>()},
         {MachineType::Pyramid, MakerOf<PyramidSlotMachine>()},
+        {MachineType::Quorin, MakerOf<QuorinSlotMachine>()},
         {MachineType::MysteryStacks, MakerOf<MysteryStacksSlotMachine>()},
         {MachineType::Tessel1, MakerOf<Tessel1SlotMachine>()},
         {MachineType::Tessel2, MakerOf<Tessel2SlotMachine>()},
@@ -40,6 +45,7 @@ const std::map<MachineType, Maker>& ClassTable() {
         {MachineType::WaysOne, MakerOf<WaysOneSlotMachine>()},
         {MachineType::Tumble, MakerOf<TumblerSlotMachine>()},
         {MachineType::Starlume, MakerOf<StarlumeSlotMachine>()},
+        {MachineType::Werewolf, MakerOf<WerewolfSlotMachine>()},
     };
     return table;
 }

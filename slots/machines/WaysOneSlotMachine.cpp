@@ -60,8 +60,7 @@ void WaysOneSlotMachine::InitMachineData() {
 }
 
 void WaysOneSlotMachine::PrepMachine() {
-    SlotMachine::PrepMachine();
-    if (spinType == SpinType::FREESPIN) currentReelData = 1;
+    PrepFreeSpinsOnSetOne();
 }
 
 void WaysOneSlotMachine::TallyFreespinFeature() {

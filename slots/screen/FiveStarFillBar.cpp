@@ -5,29 +5,34 @@
 #include "engine/log/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
-#include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
 
 namespace zentorra {
-
 namespace {
 
-using engine::ui::Transform;
+SlotMachine* EngineMachine() {
+    SlotsEngine* slots = SlotsEngine::Instance();
+    return slots != nullptr ? slots->machine() : nullptr;
+}
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+void Switch(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
 }
 
 }  // namespace
 
 void FiveStarFilledSprite::GoWild() {
-    SetShown(wildActivate, true);
+    Switch(wildActivate, true);
+}
+
+void FiveStarFilledSprite::HideOverlay() {
+    Switch(wildActivate, false);
 }
 
 void FiveStarFilledSprite::HideWild() {
-    SetShown(wildActivate, false);
+    HideOverlay();
     gameObject().SetActive(false);
 }
 
@@ -36,18 +41,16 @@ void FiveStarBarTransformMount::Awake() {
 }
 
 void FiveStarFillBar::Awake() {
-    Answers("DestinationReached", &FiveStarFillBar::DestinationReached);
-    ObserveNotification(*this, notification::OnFreeSpinsEnd, &FiveStarFillBar::UpdateUI);
+    ObserveNotification(*this, notification::OnFreeSpinsStart, &FiveStarFillBar::OnFreeSpinsStart);
+    ObserveNotification(*this, notification::OnFreeSpinsEnd, &FiveStarFillBar::OnFreeSpinsEnd);
     ObserveNotification(*this, notification::OnSpinStarted, &FiveStarFillBar::OnSpinStarted);
     ObserveNotification(*this, notification::OnSpinEnded, &FiveStarFillBar::OnSpinEnded);
+    Answers("DestinationReached", &FiveStarFillBar::DestinationReached);
     mountToTransform = engine::FindObjectOfType<FiveStarBarTransformMount>(true);
     if (!mountToTransform) return;
-    engine::GameObject& mount = mountToTransform->gameObject();
-    const engine::ui::Vec3 onScreen = Transform::Of(mount).position();
-    mount.SetParent(gameObject().Parent());
-    Transform& marker = Transform::Of(mount);
-    marker.SetPosition(onScreen);
-    Transform& bar = Transform::Of(gameObject());
+    auto& marker = engine::ui::Transform::Of(mountToTransform->gameObject());
+    marker.SetParentKeepingPlace(gameObject().Parent());
+    auto& bar = engine::ui::Transform::Of(gameObject());
     bar.SetLocalPosition(marker.localPosition());
     bar.SetLocalEulerAngles(marker.localEulerAngles());
     bar.SetLocalScale(marker.localScale());
@@ -57,30 +60,42 @@ void FiveStarFillBar::Start() {
     if (fiveStarMachine() == nullptr) {
         engine::log::Error("SlotsEngine.Instance.machine is not a five star machine!");
     }
-    for (const auto& star : filledStars) {
-        if (star) star->gameObject().SetActive(false);
+    for (int index = 0; index < kStars; ++index) {
+        if (FiveStarFilledSprite* star = Star(index)) star->gameObject().SetActive(false);
     }
     UpdateUI();
 }
 
-const StarLockMachine* FiveStarFillBar::fiveStarMachine() const {
-    const SlotsEngine* slots = SlotsEngine::Instance();
-    return MachineValues<StarLockMachine>(slots != nullptr ? slots->machine() : nullptr);
+const StarProgressMachine* FiveStarFillBar::fiveStarMachine() {
+    const SlotMachine* machine = EngineMachine();
+    if (machine != cachedMachine_ || cachedStars_ == nullptr) {
+        cachedMachine_ = machine;
+        cachedStars_ = MachineValues<StarProgressMachine>(machine);
+    }
+    return cachedStars_;
 }
 
-FiveStarFilledSprite* FiveStarFillBar::Star(int reel) const {
-    if (reel < 0 || static_cast<std::size_t>(reel) >= filledStars.size()) return nullptr;
-    return filledStars[static_cast<std::size_t>(reel)].Get();
+FiveStarFilledSprite* FiveStarFillBar::Star(int index) const {
+    if (index < 0 || index >= kStars) return nullptr;
+    return filledStars[static_cast<std::size_t>(index)].Get();
+}
+
+FiveStarFillBar& FiveStarFillBar::HeldBar() {
+    FreeSpinUI* screen = FreeSpinUI::Instance();
+    if (screen != nullptr && screen->fiveStarsFillBar) return *screen->fiveStarsFillBar;
+    return *this;
 }
 
 void FiveStarFillBar::UpdateUI() {
-    const StarLockMachine* machine = fiveStarMachine();
+    const StarProgressMachine* machine = fiveStarMachine();
     if (machine == nullptr) return;
     const auto& locked = machine->freespinStarsLocked();
-    for (std::size_t i = 0; i < filledStars.size(); ++i) {
-        if (!filledStars[i]) continue;
-        engine::GameObject& star = filledStars[i]->gameObject();
-        if (star.ActiveSelf() != locked[i]) star.SetActive(locked[i]);
+    for (int index = 0; index < kStars; ++index) {
+        FiveStarFilledSprite* star = Star(index);
+        const bool lockedStar = locked[static_cast<std::size_t>(index)];
+        if (star != nullptr && star->gameObject().ActiveSelf() != lockedStar) {
+            star->gameObject().SetActive(lockedStar);
+        }
     }
 }
 
@@ -90,7 +105,7 @@ bool FiveStarFillBar::IsFilled(int reel) const {
 }
 
 void FiveStarFillBar::SpinFinished(int reelNumber) {
-    const StarLockMachine* machine = fiveStarMachine();
+    const StarProgressMachine* machine = fiveStarMachine();
     FiveStarFilledSprite* star = Star(reelNumber);
     if (machine == nullptr || star == nullptr) return;
     if (!machine->freespinStarsLocked()[static_cast<std::size_t>(reelNumber)]) {
@@ -102,34 +117,33 @@ void FiveStarFillBar::FillStar(int index) {
     if (FiveStarFilledSprite* star = Star(index)) star->gameObject().SetActive(false);
 }
 
-// The overlays are switched on the bar the free-spin screen holds.
-const FiveStarFillBar* FiveStarFillBar::HeldBar() const {
-    const FreeSpinUI* screen = FreeSpinUI::Instance();
-    return screen != nullptr && screen->fiveStarsFillBar ? screen->fiveStarsFillBar.Get() : this;
-}
-
 void FiveStarFillBar::TurnToWild(int reel) {
-    const FiveStarFillBar* held = HeldBar();
     if (FiveStarFilledSprite* star = Star(reel)) star->GoWild();
-    const SlotsEngine* slots = SlotsEngine::Instance();
-    const SlotMachine* machine = slots != nullptr ? slots->machine() : nullptr;
-    if (machine != nullptr && reel < machine->numberOfReels - 1) {
-        if (FiveStarFilledSprite* next = held->Star(reel + 1)) next->HideWild();
+    if (reel + 1 < kStars) {
+        if (FiveStarFilledSprite* next = HeldBar().Star(reel + 1)) next->HideWild();
     }
 }
 
 void FiveStarFillBar::OnSpinStarted() {
-    const SlotsEngine* slots = SlotsEngine::Instance();
-    const SlotMachine* machine = slots != nullptr ? slots->machine() : nullptr;
-    if (machine == nullptr || machine->spinType != SpinType::FREESPIN) return;
-    const FiveStarFillBar* held = HeldBar();
-    if (FiveStarFilledSprite* star = held->Star(machine->GetTokenCount(SpinType::FREESPIN))) {
+    const SlotMachine* machine = EngineMachine();
+    if (fiveStarMachine() == nullptr || machine->spinType != SpinType::FREESPIN) return;
+    // The reel the spin turns wild: the last one on the first free spin, the first on the fifth.
+    if (FiveStarFilledSprite* star = HeldBar().Star(machine->GetTokenCount(SpinType::FREESPIN))) {
         star->GoWild();
     }
 }
 
 void FiveStarFillBar::OnSpinEnded() {
-    Invoke("UpdateUI", &FiveStarFillBar::UpdateUI, kSpinEndedDelay);
+    if (fiveStarMachine() == nullptr || !IsActiveAndEnabled()) return;
+    CancelInvoke("UpdateUI");
+    Invoke("UpdateUI", &FiveStarFillBar::UpdateUI, kUpdateDelay);
+}
+
+void FiveStarFillBar::OnFreeSpinsEnd() {
+    for (int index = 0; index < kStars; ++index) {
+        if (FiveStarFilledSprite* star = Star(index)) star->HideOverlay();
+    }
+    UpdateUI();
 }
 
 }  // namespace zentorra

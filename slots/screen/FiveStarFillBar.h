@@ -1,29 +1,39 @@
 #pragma once
-// Rara Ruva's star bar on the free-spin screen: one star per reel, shown while the machine keeps
-// that reel's star locked, and a wild overlay on the star of the reel the current free spin
-// turns wild. It holds no progress of its own: every update copies the machine's locks. A marker
-// in the layout (FiveStarBarTransformMount) tells it where to stand.
+// The star bar of the machine that collects one star per reel (FiveStar): a star shows while
+// its reel's star is locked, and during the free spins the star of the reel the current spin
+// turns wild wears its wild overlay. The bar only copies the machine's locks; it changes
+// nothing in the machine.
+//
+// It is one of the free-spin controller's windows; a marker placed in the scene
+// (FiveStarBarTransformMount) tells it where to stand. On any other machine, or once the engine
+// plays another machine object, it shows no star and its calls change nothing.
+//
+// The reels view calls SpinFinished for every reel that stops and asks IsFilled for each star
+// it shows; a flying star for a star not shown lands on the star's flyToPoint and sends
+// "DestinationReached" to the bar.
 
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace zentorra {
 
-class StarLockMachine;
+class SlotMachine;
+class StarProgressMachine;
 
 class FiveStarFilledSprite : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> wildActivate;
-    // Where a flying star for this reel lands.
     engine::Ref<engine::GameObject> flyToPoint;
 
     void GoWild();
-    // The overlay off, then the star itself.
+    // The overlay off, and the star hidden.
     void HideWild();
+    void HideOverlay();
 };
 
-// Marks where the bar stands; it never takes touches.
+// Where the bar stands; it never takes touches.
 class FiveStarBarTransformMount : public engine::Behaviour {
 protected:
     void Awake() override;
@@ -31,33 +41,44 @@ protected:
 
 class FiveStarFillBar : public engine::Behaviour {
 public:
-    static constexpr double kSpinEndedDelay = 0.4;
+    static constexpr int kStars = 5;
+    static constexpr double kUpdateDelay = 0.4;
 
-    std::array<engine::Ref<FiveStarFilledSprite>, 5> filledStars;
+    std::array<engine::Ref<FiveStarFilledSprite>, kStars> filledStars;
     engine::Ref<FiveStarBarTransformMount> mountToTransform;
 
-    // The running machine when it has star locks; none otherwise.
-    const StarLockMachine* fiveStarMachine() const;
-    // Each star follows its reel's lock.
+    // The engine's machine when it collects stars, checked against the engine's on every read.
+    const StarProgressMachine* fiveStarMachine();
+
+    // Each star shown as its reel's lock says.
     void UpdateUI();
-    // The star's own shown flag, also while the bar is hidden.
+    // The star's own shown flag, whatever its parents show.
     bool IsFilled(int reel) const;
-    // A reel stopped: its star goes unless the machine keeps it locked.
+    // A reel stopped: its star hides unless its reel's star is locked.
     void SpinFinished(int reelNumber);
     void DestinationReached() { UpdateUI(); }
     void LoadFiveStarProgress() { UpdateUI(); }
     void FillStar(int index);
     void TurnToWild(int reel);
 
+    void OnSpinStarted();
+    void OnSpinEnded();
+    void OnFreeSpinsStart() {}
+    // The run is over: the locks, all clear now, are read again, and no star keeps its wild
+    // overlay into the next collection.
+    void OnFreeSpinsEnd();
+
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    void OnSpinStarted();
-    void OnSpinEnded();
-    FiveStarFilledSprite* Star(int reel) const;
-    const FiveStarFillBar* HeldBar() const;
+    FiveStarFilledSprite* Star(int index) const;
+    // The bar the free-spin controller holds (this one when it holds none).
+    FiveStarFillBar& HeldBar();
+
+    const SlotMachine* cachedMachine_ = nullptr;
+    const StarProgressMachine* cachedStars_ = nullptr;
 };
 
 }  // namespace zentorra

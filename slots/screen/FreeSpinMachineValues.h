@@ -33,17 +33,6 @@ protected:
     ~RunMultiplierMachine() = default;
 };
 
-// A machine whose free spins are won by a star per reel (FiveStar): the reels whose star is
-// locked now.
-class StarLockMachine {
-public:
-    static constexpr std::size_t kStarReels = 5;
-    virtual const std::array<bool, kStarReels>& freespinStarsLocked() const = 0;
-
-protected:
-    ~StarLockMachine() = default;
-};
-
 // A machine whose feature prize the player reveals by a pick of chests (Knight, Pyramid,
 // ZarovoduCity, Chicken). Everything is drawn before the pick: the values won and, for the chests
 // not picked, the values not won, in the order they are shown. A machine without free spins or a
@@ -68,6 +57,24 @@ public:
 
 protected:
     ~BonusPrizeMachine() = default;
+// A machine whose bonus symbols run a hot streak of respins (Werewolf): true while it runs.
+class HotStreakMachine {
+public:
+    virtual bool hotStreak() const = 0;
+
+protected:
+    ~HotStreakMachine() = default;
+};
+
+// A machine that collects one star per reel towards its free spins (FiveStar): per reel,
+// whether its star is locked.
+class StarProgressMachine {
+public:
+    static constexpr int kStars = 5;
+    virtual const std::array<bool, kStars>& freespinStarsLocked() const = 0;
+
+protected:
+    ~StarProgressMachine() = default;
 };
 
 // The running machine as one of these interfaces; none when it is not.

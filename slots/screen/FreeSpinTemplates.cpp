@@ -10,7 +10,7 @@
 #include "engine/ui/UIPanel.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
-#include "slots/screen/FiveStarFillBar.h"
+#include "slots/screen/FeatureDecorations.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FreeSpinWindows.h"
 #include "slots/screen/UIBattleArena.h"
@@ -194,28 +194,6 @@ void BuildRespinIndicator(GameObject& root) {
     high.SetText("HIGH");
     indicator.unlockedHigh = &high.gameObject();
     indicator.respinsRemaining = &AddLabel(root, "Respins", {230, 0, 0}, 36, 0, 1);
-}
-
-// The holder is what the controller switches on for the FiveStar machine (hidden elsewhere from
-// the start); the bar stands in a column right of the reels, reel 0 at the top.
-void BuildFiveStarFillBar(GameObject& root) {
-    root.SetActive(false);
-    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth - 1);
-    GameObject& object = AddChild(root, "Bar", {575, 0, 0});
-    auto& bar = object.AddComponent<FiveStarFillBar>();
-    for (int reel = 0; reel < 5; ++reel) {
-        const Vec3 place{0, static_cast<float>(2 - reel) * 64, 0};
-        AddSprite(object, "Slot" + std::to_string(reel), place, {52, 52}, kPanel, 0);
-        auto& star = AddSprite(object, "Star" + std::to_string(reel), place, {40, 40}, kGold, 1);
-        auto& filled = star.gameObject().AddComponent<FiveStarFilledSprite>();
-        auto& wild = AddLabel(star.gameObject(), "Wild", {}, 22, 0, 2);
-        wild.SetText("W");
-        wild.SetColor({0.6F, 0.1F, 0.1F, 1});
-        wild.gameObject().SetActive(false);
-        filled.wildActivate = &wild.gameObject();
-        filled.flyToPoint = &star.gameObject();
-        bar.filledStars[static_cast<std::size_t>(reel)] = &filled;
-    }
 }
 
 constexpr engine::ui::Vec2 kChestSize{150, 130};

@@ -93,13 +93,13 @@ void FreeSpinUI::SetupFreeSpinWindows() {
     if (!chooseABonus) chooseABonus = GetFreeSpinWindow<ChooseABonus>();
     if (!additionalSpinsMessage) additionalSpinsMessage = GetFreeSpinWindow<WinMessage>();
     if (!bonusStarsBar) bonusStarsBar = GetFreeSpinWindow<BonusStarsBar>();
-    if (!fiveStarsFillBar) fiveStarsFillBar = GetFreeSpinWindow<FiveStarFillBar>();
     if (!flyingStarParent) flyingStarParent = GetFreeSpinWindow<FreeSpinFlyingStarsPanel>();
     if (!respinStreakMessage) respinStreakMessage = GetFreeSpinWindow<RespinStreakMessage>();
     if (!respinLockedSymbolsIndicator) {
         respinLockedSymbolsIndicator = GetFreeSpinWindow<FreeSpinLockedSymbolsIndicator>();
     }
     if (!battleArena) battleArena = GetFreeSpinWindow<UIBattleArena>();
+    if (!fiveStarsFillBar) fiveStarsFillBar = GetFreeSpinWindow<FiveStarFillBar>();
 }
 
 void FreeSpinUI::ReportMissing(const std::string& typeName) {
@@ -129,14 +129,6 @@ void FreeSpinUI::InstallHooks() {
 }
 
 void FreeSpinUI::Start() {
-    if (fiveStarsFillBar) {
-        const bool fiveStar = CurrentType() == MachineType::FiveStar;
-        fiveStarsFillBar->gameObject().SetActive(fiveStar);
-        if (engine::GameObject* holder = fiveStarsFillBar->gameObject().Parent();
-            holder != nullptr && holder != &gameObject()) {
-            holder->SetActive(fiveStar);
-        }
-    }
     if (freeSpinStatusBar) freeSpinStatusBar->gameObject().SetActive(false);
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         if (freeSpinStatusBar && freeSpinStatusBar->freeSpinLockedSymbols) {

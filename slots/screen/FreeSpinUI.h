@@ -56,9 +56,10 @@ public:
     engine::Ref<ChooseABonus> chooseABonus;
     engine::Ref<WinMessage> additionalSpinsMessage;
     engine::Ref<BonusStarsBar> bonusStarsBar;
-    engine::Ref<FiveStarFillBar> fiveStarsFillBar;
     engine::Ref<RespinStreakMessage> respinStreakMessage;
     engine::Ref<FreeSpinLockedSymbolsIndicator> respinLockedSymbolsIndicator;
+    // The star bar of the machine that collects stars; shown on that machine only.
+    engine::Ref<FiveStarFillBar> fiveStarsFillBar;
     std::vector<engine::Ref<FreeSpinUIElement>> freeSpinUIElements;
     engine::Ref<CurrencyStatView> playerCurrencyStatView;
     engine::Ref<UIBattleArena> battleArena;

@@ -19,6 +19,7 @@
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/DoubleUp.h"
+#include "slots/screen/FeatureDecorations.h"
 #include "slots/screen/FreeSpinTemplates.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FullScreenView.h"
@@ -472,6 +473,7 @@ void BuildSlotsGameScene() {
     BuildHelp(screen, view);
     BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
                          *screen.FindChild("TopBar/Amounts/CreditsView/CoinDestination"), hud);
+    BuildFeatureDecorations(screen);
     BuildFreeSpins(screen);
     screen.SetActive(true);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,6 @@ TEST_F(LevelCatalogueTest, RowsTheBuildCannotPlayAreLeftOutAndLogged) {
     };
     const Case cases[] = {
         {R"({"levelName": "Good", "machineType": "Tessel1", "price": 0.5, "unlockLevel": 1})", nullptr},
-        {R"({"levelName": "Unbuilt", "machineType": "Werewolf", "price": 1, "unlockLevel": 1})",
-         "does not play the machine type \"Werewolf\""},
         {R"({"levelName": "Nothing", "machineType": "Roulette", "price": 1, "unlockLevel": 1})",
          "does not play"},
         {R"({"levelName": "../up", "machineType": "Tessel1", "price": 1, "unlockLevel": 1})",
@@ -35,15 +34,26 @@ TEST_F(LevelCatalogueTest, RowsTheBuildCannotPlayAreLeftOutAndLogged) {
         {R"({"levelName": "Zero", "machineType": "Tessel1", "price": 1, "unlockLevel": 0})",
          "unlock level is below 1"},
     };
-    for (const Case& c : cases) {
+    const auto check = [](const std::string& text, const char* why) {
         engine::log::Capture log;
-        const auto row = engine::Json::Parse(c.row);
-        ASSERT_TRUE(row.has_value()) << c.row;
+        const auto row = engine::Json::Parse(text);
+        ASSERT_TRUE(row.has_value()) << text;
         const auto definition = LevelDefinitionFromJson(*row);
-        EXPECT_EQ(definition == nullptr, c.why != nullptr) << c.row;
-        if (c.why != nullptr) {
-            EXPECT_TRUE(log.Contains(c.why)) << c.row;
+        EXPECT_EQ(definition == nullptr, why != nullptr) << text;
+        if (why != nullptr) {
+            EXPECT_TRUE(log.Contains(why)) << text;
         }
+    };
+    for (const Case& c : cases) check(c.row, c.why);
+    // A known type whose machine this build does not have yet (while there is one).
+    for (std::int32_t value = 1; value <= static_cast<std::int32_t>(MachineType::GoldenDragon); ++value) {
+        const auto type = static_cast<MachineType>(value);
+        if (SlotMachine::HasMachineClass(type)) continue;
+        const std::string name = MachineTypeName(type);
+        check(R"({"levelName": "Unbuilt", "machineType": ")" + name +
+                  R"(", "price": 1, "unlockLevel": 1})",
+              ("does not play the machine type \"" + name + "\"").c_str());
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small machines and a fixed world for the slot tests.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     Decimal PlayerCredits() const override { return credits; }
     Decimal SelectedBet() const override { return bet; }
     bool BetSelectionLocked() const override { return locked; }
+    void LockBetSelection() override { locked = true; }
+    void UnlockBetSelection() override { locked = false; }
     bool HasPowerSpins() const override { return powerSpins; }
     bool PowerUpActive() const override { return false; }
     Decimal PowerUpMultiplier() const override { return 1; }
@@ -82,6 +85,16 @@ public:
         lineStrings = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}};
     }
 };
+
+// A new machine of class T set for a spin of `kind` at `bet` per line on `lines` lines.
+template <class T>
+std::unique_ptr<T> ReadyMachine(SpinType kind, const engine::Decimal& bet, std::int32_t lines) {
+    auto machine = SlotMachine::Make<T>();
+    machine->spinType = kind;
+    machine->spinBetLevel = bet;
+    machine->spinLineLevel = lines;
+    return machine;
+}
 
 // Fills the whole window, reel by reel: codes[reel][row].
 inline void SetWindow(SlotMachine& machine, const std::vector<std::vector<std::string>>& codes) {

@@ -99,6 +99,26 @@ TEST(Autoplay, TheTumblingAndTheExpandingWildMachinesPlayTheirRespinsAndAddUp) {
     }
 }
 
+// Werewolf's warming and streak presses play at the locked bet; a streak press's win holds its
+// respins. Golden Dragon's free spins and prizes and Quorin's respins add up the same.
+TEST(Autoplay, TheThemedMachinesPlayTheirFeaturesAndAddUp) {
+    const struct {
+        const char* machine;
+        int spins;
+    } machines[] = {{"Werewolf", 300}, {"GoldenDragon", 50}, {"Quorin", 50}};
+    for (const auto& m : machines) {
+        std::string output;
+        ExpectAutoplayAddsUp(m.machine, m.spins, "--seed 3", output);
+    }
+}
+
+// Rara Ruva's run ends with its multiplier pick, which the autoplay answers as a player taps.
+TEST(Autoplay, RaraRuvaCollectsItsStarsAndPicksItsMultiplier) {
+    std::string output;
+    ExpectAutoplayAddsUp("RaraRuva", 150, "--seed 1", output);
+    EXPECT_NE(output.find("free spins: 5 won"), std::string::npos) << "this seed locks all five stars";
+}
+
 TEST(Autoplay, AnUnknownMachineListsTheMachinesAndExitsWith2) {
     engine::test::TempDir data;
     const GameRun run = Play(data.Path(), "--machine Nowhere --headless");

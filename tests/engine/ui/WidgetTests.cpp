@@ -272,3 +272,44 @@ TEST_F(WidgetTest, AddChildFromATemplateGoesThroughTheUiPool) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moving an object under another parent keeps where, how turned and how large it shows.
+TEST_F(WidgetTest, ReparentingKeepsThePlaceOnScreen) {
+    GameObject& from = Child(rootObject, "From", {100, 50, 0});
+    Transform::Of(from).SetLocalScale({2, 2, 1});
+    Transform::Of(from).SetLocalEulerAngles({0, 0, 90});
+    GameObject& to = Child(rootObject, "To", {-40, 10, 0});
+    Transform::Of(to).SetLocalScale({0.5F, 0.5F, 1});
+    GameObject& moved = Child(from, "Moved", {10, 0, 0});
+    Transform& transform = Transform::Of(moved);
+    transform.SetLocalScale({3, 4, 1});
+    const Vec3 placed = transform.position();
+    const Vec3 scale = transform.lossyScale();
+    const Vec3 corner = transform.TransformPoint({1, 1, 0});
+
+    ASSERT_TRUE(transform.SetParentKeepingPlace(&to));
+    EXPECT_EQ(moved.Parent(), &to);
+    EXPECT_NEAR(transform.position().x, placed.x, 1e-3);
+    EXPECT_NEAR(transform.position().y, placed.y, 1e-3);
+    EXPECT_NEAR(transform.lossyScale().x, scale.x, 1e-4);
+    EXPECT_NEAR(transform.lossyScale().y, scale.y, 1e-4);
+    EXPECT_NEAR(transform.localEulerAngles().z, 90, 1e-4) << "the turn it had from its parent";
+    EXPECT_NEAR(transform.TransformPoint({1, 1, 0}).x, corner.x, 1e-3);
+    EXPECT_NEAR(transform.TransformPoint({1, 1, 0}).y, corner.y, 1e-3);
+
+    // Under an object without a transform of its own, its ancestors' still count.
+    GameObject& bare = GameObject::Create("Bare");
+    bare.SetParent(&from);
+    ASSERT_TRUE(transform.SetParentKeepingPlace(&bare));
+    EXPECT_NEAR(transform.TransformPoint({1, 1, 0}).x, corner.x, 1e-3);
+    EXPECT_NEAR(transform.TransformPoint({1, 1, 0}).y, corner.y, 1e-3);
+
+    ASSERT_TRUE(transform.SetParentKeepingPlace(nullptr));
+    EXPECT_NEAR(transform.localPosition().x, placed.x, 1e-3) << "at the top, local is world";
+    EXPECT_NEAR(transform.localPosition().y, placed.y, 1e-3);
+    EXPECT_FALSE(Transform::Of(to).SetParentKeepingPlace(&to)) << "never under itself";
+}
+
+}  // namespace

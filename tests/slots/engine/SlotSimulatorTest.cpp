@@ -137,6 +137,20 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
          "RTP 106.0700% (95% CI 89.6923% to 122.4477%)\nhit rate 41.0000%\n"
          "free-spin trigger rate 2.1500% (1 in 46.51)\n"
          "base-game return 64.0950% (95% CI 56.9228% to 71.2672%)\nfree-spin return 41.9750%\n"},
+        {MachineType::GoldenDragon,
+         "RTP 95.5500% (95% CI 72.8724% to 118.2276%)\nhit rate 47.6500%\n"
+         "free-spin trigger rate 2.1000% (1 in 47.62)\n"
+         "base-game return 57.4667% (95% CI 46.8539% to 68.0795%)\nfree-spin return 38.0833%\n"},
+        {MachineType::Quorin,
+         "RTP 130.8570% (95% CI 96.8846% to 164.8294%)\nhit rate 46.0000%\n"
+         "free-spin trigger rate 2.0500% (1 in 48.78)\n"
+         "base-game return 28.8940% (95% CI 22.7159% to 35.0721%)\nfree-spin return 101.9630%\n"
+         "feature trigger rate 0.0000% (1 in n/a)\nrespin start rate 6.3500% (1 in 15.75)\n"},
+        {MachineType::Werewolf,
+         "RTP 85.7220% (95% CI 73.5505% to 97.8935%)\nhit rate 42.9500%\n"
+         "free-spin trigger rate 0.0000% (1 in n/a)\n"
+         "base-game return 58.3500% (95% CI 51.6347% to 65.0653%)\nfree-spin return 27.3720%\n"
+         "feature trigger rate 0.0000% (1 in n/a)\nrespin start rate 2.5000% (1 in 40.00)\n"},
         {MachineType::MysteryStacks,
          "RTP 86.5940% (95% CI 69.2315% to 103.9565%)\nhit rate 28.7000%\n"
          "free-spin trigger rate 1.0000% (1 in 100.00)\n"
@@ -160,6 +174,19 @@ TEST(SlotSimulator, ThreadedRunsAreReproducibleAndCountEverySpin) {
     EXPECT_NE(first.report.find("machine Tessel1 | spins 2000 | seed 1 | threads 4"),
               std::string::npos);
     EXPECT_NE(first.report, RunSimulation(Short(1)).report) << "each thread has its own seed";
+}
+
+// The streak's bet lock lives in each thread's own context: a threaded run of the machine that
+// locks it repeats and counts every paid spin.
+TEST(SlotSimulator, AThreadedRunOfTheLockingMachineRepeats) {
+    SimulationOptions options = Short(4);
+    options.machine = MachineType::Werewolf;
+    const SimulationResult first = RunSimulation(options);
+    ASSERT_TRUE(first.ok) << first.error;
+    EXPECT_EQ(first.report, RunSimulation(options).report);
+    EXPECT_NE(first.report.find("machine Werewolf | spins 2000 | seed 1 | threads 4"),
+              std::string::npos);
+    EXPECT_EQ(first.report.find("respin start rate 0.0000%"), std::string::npos) << first.report;
 }
 
 TEST(SlotSimulator, BadOptionsAreRefused) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "slots/SlotTestSupport.h"
@@ -38,14 +39,43 @@ std::vector<std::vector<std::string>> BaseStrips(const SlotMachine& machine) {
 
 // The simulation's base-game return lies within its interval of the exact one, and its trigger
 // rate within the binomial 95% interval of the exact chance.
-void ExpectSimulationAgrees(MachineType type, double baseReturn, double trigger) {
+// A respin start rate below 0 is not checked.
+void ExpectSimulationAgrees(MachineType type, double baseReturn, double trigger,
+                            double respinStart = -1) {
     const testing::SimulatedFigures simulated = testing::Simulate(type, kSpins, kSeed);
     const std::string name = MachineTypeName(type);
     EXPECT_LE(simulated.baseLow, baseReturn) << name;
     EXPECT_GE(simulated.baseHigh, baseReturn) << name;
-    const double halfWidth =
-        1.96 * std::sqrt(trigger * (1 - trigger) / static_cast<double>(simulated.spins));
-    EXPECT_NEAR(simulated.triggerRate, trigger, halfWidth) << name;
+    const auto halfWidth = [&simulated](double chance) {
+        return 1.96 * std::sqrt(chance * (1 - chance) / static_cast<double>(simulated.spins));
+    };
+    EXPECT_NEAR(simulated.triggerRate, trigger, halfWidth(trigger)) << name;
+    if (respinStart >= 0) {
+        EXPECT_NEAR(simulated.respinStartRate, respinStart, halfWidth(respinStart)) << name;
+    }
+}
+
+// The chance that a reel's window shows `code` at all, by its stops.
+double ChanceShown(const std::vector<std::string>& strip, int rows, const std::string& code) {
+    int shown = 0;
+    for (std::size_t stop = 0; stop < strip.size(); ++stop) {
+        bool any = false;
+        for (int row = 0; row < rows; ++row) {
+            any = any || strip[(stop + static_cast<std::size_t>(row)) % strip.size()] == code;
+        }
+        shown += any;
+    }
+    return shown / static_cast<double>(strip.size());
+}
+
+// The mean value of a weighted roller's values:weights.
+double MeanOf(const std::vector<std::pair<int, int>>& weights) {
+    double sum = 0, total = 0;
+    for (const auto& [value, weight] : weights) {
+        sum += static_cast<double>(value) * weight;
+        total += weight;
+    }
+    return sum / total;
 }
 
 // A run from reel 0 on which wilds carry any symbol; `wilds` counts every wild of the run, or
@@ -139,6 +169,77 @@ TEST(ExactReturn, CasinoPaidSpins) {
     const double trigger = testing::ChanceOfAtLeast(BaseStrips(*machine), 3, "bo", 2);
     EXPECT_NEAR(trigger, 6.0 / 33 * 6.0 / 38, 1e-12);
     ExpectSimulationAgrees(MachineType::Casino, baseReturn, trigger);
+}
+
+// Golden Dragon's paid spin: its lines by the better of leading wilds and run, the "bo" pay of
+// three to five leading reels (1, 5 or 10 stakes), and the lion and crab prizes, each needing
+// its symbol on both end reels (a window shows each at most once).
+TEST(ExactReturn, GoldenDragonPaidSpins) {
+    auto machine = SlotMachine::CreateMachine(MachineType::GoldenDragon);
+    const auto& pays = machine->payoutData;
+    const LineRule rule = {RunStep(true), [&pays](const LineRun& run) {
+                               return std::max(PayOf(pays, "wi", run.wilds),
+                                               PayOf(pays, run.symbol, run.cells));
+                           }};
+    std::vector<Shares> reels;
+    for (const auto& strip : BaseStrips(*machine)) reels.push_back(testing::RowShares(strip));
+    const double line = testing::LineExpectation(reels, rule);
+    std::vector<double> bo;
+    for (const auto& strip : BaseStrips(*machine)) bo.push_back(ChanceShown(strip, 3, "bo"));
+    const double trigger = bo[0] * bo[1] * bo[2];
+    const double boPay = trigger * ((1 - bo[3]) * 1 + bo[3] * (1 - bo[4]) * 5 + bo[3] * bo[4] * 10);
+    const auto ends = [&](const std::string& code) {
+        return ChanceShown(machine->reelsData[0], 3, code) * ChanceShown(machine->reelsData[4], 3, code);
+    };
+    const double lion = MeanOf({{1, 487}, {2, 200}, {3, 180}, {4, 100}, {5, 10}, {10, 10}, {20, 5},
+                                {30, 5}, {35, 1}, {40, 1}, {50, 1}});
+    const double crab = MeanOf({{1, 479}, {2, 200}, {3, 272}, {4, 10}, {5, 7}, {10, 7}, {20, 5},
+                                {30, 5}, {40, 5}, {50, 5}, {60, 1}, {70, 1}, {80, 1}, {90, 1},
+                                {100, 1}});
+    const double baseReturn = line + boPay + ends("07") * lion + ends("08") * crab;
+    EXPECT_NEAR(1 / trigger, 44.36, 0.005) << "the machine's design figure";
+    ExpectSimulationAgrees(MachineType::GoldenDragon, baseReturn, trigger);
+}
+
+// Quorin's paid spin pays its lines and the "bo" stake, except when reel 1 stops full of "10"
+// (stops 3 and 4 of 34): that spin starts the feature and its lines are dropped. Each line's
+// reel-1 cell therefore follows the other 32 stops at the line's row.
+TEST(ExactReturn, QuorinWithoutTheDroppedLines) {
+    auto machine = SlotMachine::CreateMachine(MachineType::Quorin);
+    const auto strips = BaseStrips(*machine);
+    const auto& first = strips[0];
+    const std::vector<std::size_t> starts = {3, 4};
+    std::vector<Shares> later;
+    for (std::size_t reel = 1; reel < 5; ++reel) later.push_back(testing::RowShares(strips[reel]));
+    double lines = 0;
+    for (const auto& rows : machine->lineStrings) {
+        Shares reel1;
+        for (std::size_t stop = 0; stop < first.size(); ++stop) {
+            if (std::find(starts.begin(), starts.end(), stop) != starts.end()) continue;
+            reel1[first[(stop + static_cast<std::size_t>(rows[0])) % first.size()]] +=
+                1.0 / static_cast<double>(first.size());
+        }
+        std::vector<Shares> reels = {reel1};
+        reels.insert(reels.end(), later.begin(), later.end());
+        lines += testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    }
+    // Three "bo" need one on each of reels 1 to 3, so never come with a start.
+    const double trigger = testing::ChanceOfAtLeast(strips, 4, "bo", 3);
+    const double baseReturn = lines / 50 + trigger;
+    EXPECT_NEAR(1 / trigger, 58.88, 0.005) << "the machine's design figure";
+    ExpectSimulationAgrees(MachineType::Quorin, baseReturn, trigger, 2.0 / 34);
+}
+
+// Werewolf's paid spins all play set 0 at the table. Paid triggers alternate between locking
+// the bet and starting the streak (which ends on a respin), so half of them start one.
+TEST(ExactReturn, WerewolfPaidSpinsAndItsStreakStarts) {
+    auto machine = SlotMachine::CreateMachine(MachineType::Werewolf);
+    std::vector<Shares> reels;
+    for (const auto& strip : BaseStrips(*machine)) reels.push_back(testing::RowShares(strip));
+    const double baseReturn = testing::LineExpectation(reels, TesselLines(machine->payoutData));
+    const double trigger = testing::ChanceOfAtLeast(BaseStrips(*machine), 3, "bo", 3);
+    EXPECT_NEAR(1 / trigger, 19.44, 0.005) << "the machine's design figure";
+    ExpectSimulationAgrees(MachineType::Werewolf, baseReturn, 0, trigger / 2);
 }
 
 TEST(ExactReturn, TheWaysMachines) {

@@ -159,6 +159,7 @@ inline double WaysExpectation(const std::vector<std::vector<std::string>>& strip
 struct SimulatedFigures {
     double baseReturn = 0, baseLow = 0, baseHigh = 0;  // fractions of the price
     double triggerRate = 0;
+    double respinStartRate = 0;
     std::int64_t spins = 0;
 };
 inline SimulatedFigures Simulate(MachineType machine, std::int64_t spins, std::uint64_t seed) {
@@ -178,10 +179,12 @@ inline SimulatedFigures Simulate(MachineType machine, std::int64_t spins, std::u
     std::sscanf(after("\nbase-game return ").c_str(), "%lf%% (95%% CI %lf%% to %lf%%)",
                 &figures.baseReturn, &figures.baseLow, &figures.baseHigh);
     std::sscanf(after("\nfree-spin trigger rate ").c_str(), "%lf%%", &figures.triggerRate);
+    std::sscanf(after("\nrespin start rate ").c_str(), "%lf%%", &figures.respinStartRate);
     figures.baseReturn /= 100;
     figures.baseLow /= 100;
     figures.baseHigh /= 100;
     figures.triggerRate /= 100;
+    figures.respinStartRate /= 100;
     return figures;
 }
 

@@ -76,6 +76,12 @@ TEST(MachineTables, StripCountsLengthsAndSpacing) {
          {{150, 150, 151, 150, 150}, {150, 150, 150, 150, 150}},
          {0, 1, 2, 3, 4},
          {0, 1, 2, 3, 4}},
+        {MachineType::GoldenDragon,
+         {{28, 35, 33, 41, 34}, {29, 37, 36, 41, 34}},
+         {0, 1, 2, 3, 4},
+         {0, 1, 2, 3, 4}},
+        {MachineType::Quorin, {{34, 38, 35, 30, 32}, {31, 36, 40, 34, 34}}, {0, 1, 2}, {1, 2, 3, 4}},
+        {MachineType::Werewolf, {{26, 32, 30, 35, 24}, {24, 32, 29, 31, 25}}, {2, 3, 4}, {1, 2, 3, 4}},
     };
     for (const auto& m : machines) {
         auto machine = SlotMachine::CreateMachine(m.type);
@@ -122,7 +128,8 @@ TEST(MachineTables, MysteryStacksLayout) {
 
 TEST(MachineTables, EveryMachineOfTheTableIsSound) {
     for (const MachineType type : {MachineType::MysteryStacks, MachineType::Tessel1, MachineType::Tessel2,
-                                   MachineType::Tessel3, MachineType::Tessel4}) {
+                                   MachineType::Tessel3, MachineType::Tessel4, MachineType::GoldenDragon,
+                                   MachineType::Quorin, MachineType::Werewolf}) {
         ASSERT_TRUE(SlotMachine::HasMachineClass(type)) << MachineTypeName(type);
         auto machine = SlotMachine::CreateMachine(type);
         ASSERT_NE(machine, nullptr) << MachineTypeName(type);

@@ -13,15 +13,15 @@
 namespace zentorra {
 namespace {
 
-class StarMachine : public testing::FixtureMachine, public StarLockMachine {
+class StarMachine : public testing::FixtureMachine, public StarProgressMachine {
 public:
-    std::array<bool, kStarReels> locked{};
+    std::array<bool, kStars> locked{};
 
     void InitMachineData() override {
         FixtureMachine::InitMachineData();
         type = MachineType::FiveStar;
     }
-    const std::array<bool, kStarReels>& freespinStarsLocked() const override { return locked; }
+    const std::array<bool, kStars>& freespinStarsLocked() const override { return locked; }
 };
 
 class StarBar : public testing::MachineScreenFixture {
@@ -55,7 +55,7 @@ TEST_F(StarBar, AFoundStarShowsOnceTheMachineLocksItAndAnUnlockedReelsStarGoesAt
     EXPECT_EQ(Shown(), (std::array<bool, 5>{true, false, true, false, false}));
     stars().locked[3] = true;
     Post(notification::OnSpinEnded);
-    world.RunFor(FiveStarFillBar::kSpinEndedDelay - 0.1);
+    world.RunFor(FiveStarFillBar::kUpdateDelay - 0.1);
     EXPECT_FALSE(bar().IsFilled(3)) << "not before 0.4 s";
     world.RunFor(0.2);
     EXPECT_TRUE(bar().IsFilled(3));

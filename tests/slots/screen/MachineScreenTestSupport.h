@@ -20,6 +20,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDraw.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
