@@ -57,6 +57,8 @@ public:
 
 protected:
     ~BonusPrizeMachine() = default;
+};
+
 // A machine whose bonus symbols run a hot streak of respins (Werewolf): true while it runs.
 class HotStreakMachine {
 public:
