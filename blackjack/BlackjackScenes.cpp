@@ -5,6 +5,7 @@
 #include "app/player/AdsWrapper.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/BlackjackClubPoints.h"
 #include "blackjack/tournaments/TournamentWin.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/view/TableScene.h"
@@ -52,6 +53,7 @@ void Register() {
     hooks.blackjackTableExists = [] { return Blackjack::Instance() != nullptr; };
     hooks.blackjackHandInProgress = [] { return Blackjack::isPlaying(); };
     RegisterDailyGoalsWindow();
+    ConnectBlackjackClubPoints();
     blackjack::RegisterTournamentWin();
     RegisterHappyHourPopup();
     RegisterSecretGiftWindows();

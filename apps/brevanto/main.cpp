@@ -33,6 +33,7 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "lobby/LevelManager.h"
+#include "lobby/crosspromo/CrossPromotion.h"
 #include "platform/DesktopBillingPlugin.h"
 #include "platform/DesktopDeeplinkPlugin.h"
 #include "platform/DeviceLocale.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
     platform::DesktopDeeplinkPlugin::Install().SetAction(options.deeplink);
     zentorra::InstallProgressionPurchaseSteps();
     zentorra::LevelManager::Install();
+    zentorra::InstallCrossPromotion();
     zentorra::RegisterProductScenes(options.product);
     // After the product's scenes, so the first scene of the build stays the product's.
     zentorra::InstallSocial();

@@ -12,7 +12,15 @@
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UILabel.h"
+#include "ads/NativeCallbacks.h"
 #include "social/InviteCallbacks.h"
+#include "social/SocialInstall.h"
+#include "store/screen/ItemsGranted.h"
+#include "store/screen/StoreTemplates.h"
+#include "ui/ConnectionlessPopupManager.h"
+#include "ui/Monolith.h"
+#include "ui/MonolithTemplates.h"
 #include "social/SocialReceipt.h"
 
 namespace zentorra {
@@ -128,9 +136,10 @@ TEST_F(InviteTest, ResultsArriveAsMessagesToTheNativeCallbacksObject) {
     start = App::Player()->credits();
     InviteCallbacks::Attach();
     InviteCallbacks::Attach();
+    world.StepFrames(1);
     engine::GameObject* callbacks = engine::Find("NativeCallbacks");
     ASSERT_NE(callbacks, nullptr);
-    EXPECT_EQ(callbacks->GetComponents<InviteCallbacks>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<NativeCallbacks>().size(), 1u) << "the device bridges' one";
     const std::vector<std::pair<std::string, const char*>> results = {
         {R"({"sms":2,"email":1})", "30"}, {R"({"no_contacts":1})", "30"}, {"}{garbage", "30"}};
     for (const auto& [text, gained] : results) {
@@ -138,6 +147,22 @@ TEST_F(InviteTest, ResultsArriveAsMessagesToTheNativeCallbacksObject) {
         EXPECT_EQ(Gained(), gained) << text;
     }
     EXPECT_TRUE(receipt->noContactsWindow->ActiveSelf());
+}
+
+// Installed with the social features, the reward shows in the store's granted-items window.
+TEST_F(InviteTest, TheInstalledRewardShowsInTheGrantedItemsWindow) {
+    RegisterMonolithTemplates();
+    Monolith::Instance();
+    RegisterStoreTemplates();
+    InstallSocial();
+    ASSERT_TRUE(receipt->inviteResult(R"({"sms":3,"email":2})"));
+    world.StepFrames(2);
+    auto* window = ConnectionlessPopupManager::GetWindow<ItemsGrantedWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->gameObject().ActiveSelf());
+    EXPECT_EQ(window->MessageLabel->text(), "Friendship Confirmed!");
+    EXPECT_EQ(window->CreditsLabel->text(), "+50");
+    EXPECT_TRUE(windows.empty()) << "the test's stand-in was replaced";
 }
 
 }  // namespace
