@@ -4,24 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "ads/NativeCallbacks.h"
 #include "app/App.h"
 #include "app/AppTestSupport.h"
+#include "app/config/ApplicationConfig.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/log/Log.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UILabel.h"
-#include "ads/NativeCallbacks.h"
+#include "social/InviteButtons.h"
 #include "social/InviteCallbacks.h"
 #include "social/SocialInstall.h"
+#include "social/SocialReceipt.h"
 #include "store/screen/ItemsGranted.h"
 #include "store/screen/StoreTemplates.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/Monolith.h"
 #include "ui/MonolithTemplates.h"
-#include "social/SocialReceipt.h"
 
 namespace zentorra {
 namespace {
@@ -163,6 +166,21 @@ TEST_F(InviteTest, TheInstalledRewardShowsInTheGrantedItemsWindow) {
     EXPECT_EQ(window->MessageLabel->text(), "Friendship Confirmed!");
     EXPECT_EQ(window->CreditsLabel->text(), "+50");
     EXPECT_TRUE(windows.empty()) << "the test's stand-in was replaced";
+}
+
+TEST_F(InviteTest, TheInviteLinkButtonsHoldTheirAddressesAndOnlyLogAClick) {
+    start = App::Player()->credits();
+    engine::GameObject& object = engine::GameObject::Create("Invite buttons");
+    auto& recommender = object.AddComponent<UIInviteFriendsSocialViralButton>();
+    auto& shortLink = object.AddComponent<UIInviteFriendsSocialViralButtonDIYURL>();
+    shortLink.URL = "https://invite.example/abc";
+    EXPECT_EQ(recommender.URL, App::Config() != nullptr ? App::Config()->recommenderUrl : std::string());
+    engine::log::Capture log;
+    recommender.OnClick();
+    shortLink.OnClick();
+    EXPECT_EQ(log.Messages().size(), 2u);
+    EXPECT_TRUE(log.Contains(UIInviteFriendsSocialViralButton::kClickLog));
+    EXPECT_EQ(Gained(), "0") << "a click grants nothing";
 }
 
 }  // namespace
