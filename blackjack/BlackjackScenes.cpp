@@ -6,6 +6,7 @@
 #include "app/scenes/DebugLoaders.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
+#include "blackjack/BlackjackClubPoints.h"
 #include "blackjack/tournaments/TournamentWin.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/view/TableScene.h"
@@ -57,6 +58,7 @@ void Register() {
         if (Blackjack* table = Blackjack::Instance()) table->ApplyBonus();
     };
     RegisterDailyGoalsWindow();
+    ConnectBlackjackClubPoints();
     blackjack::RegisterTournamentWin();
     RegisterHappyHourPopup();
     RegisterSecretGiftWindows();

@@ -1,26 +1,138 @@
 #include "lobby/LobbyScenes.h"
 
+#include <functional>
+
 #include "engine/core/Find.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/Screen.h"
-#include "lobby/LevelManager.h"
 #include "engine/fx/HingeJoint.h"
+#include "engine/fx/ParticleQuads.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIEventListener.h"
-#include "lobby/menus/BLLCreator.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
+#include "lobby/LevelManager.h"
+#include "lobby/crosspromo/MoreGamesBonusManager.h"
+#include "lobby/crosspromo/MoreGamesPopup.h"
+#include "lobby/menus/BLLCreator.h"
 #include "lobby/menus/ButtonBackToMenu.h"
 #include "lobby/menus/GameLobby.h"
+#include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/LobbyTile.h"
+#include "lobby/menus/LobbyWidgets.h"
 #include "lobby/menus/UnlockLocationDialog.h"
 #include "lobby/menus/Welcome.h"
-#include "ui/carousel/UICarousel.h"
-#include "lobby/menus/LobbyWidgets.h"
 #include "slots/screen/SlotsGameScene.h"
+#include "social/ClubDailyReport.h"
+#include "social/ClubsScene.h"
+#include "social/UIClubButton.h"
+#include "ui/carousel/UICarousel.h"
 
 namespace zentorra::LobbyScenes {
 namespace {
 
 constexpr engine::ui::Color kBackColor{0.85f, 0.2f, 0.25f, 1};
+constexpr engine::ui::Color kLobbyColor{0.12f, 0.06f, 0.2f, 1};
+constexpr engine::ui::Color kHighRollerColor{0.02f, 0.02f, 0.03f, 1};
+constexpr engine::ui::Color kGold{0.95f, 0.75f, 0.1f, 1};
+
+// A colour tween between the high-roller look (its start) and the normal look (its end),
+// resting at the normal look until the switch plays it.
+engine::ui::TweenColor& LookTween(engine::GameObject& object, engine::ui::Color highRoller,
+                                  engine::ui::Color normal) {
+    auto& tween = object.AddComponent<engine::ui::TweenColor>();
+    tween.from = highRoller;
+    tween.to = normal;
+    tween.SetTweenFactor(1);
+    tween.SetEnabled(false);
+    return tween;
+}
+
+void OnClick(engine::GameObject& button, std::function<void()> action) {
+    engine::ui::UIEventListener::Get(button).onClick.Add(
+        [action = std::move(action)](engine::GameObject&) { action(); });
+}
+
+// The high-roller switch: its button, the look it changes, the banner and sparkles of the mode,
+// and the more-games button beside it.
+void BuildLobbyControls(engine::GameObject& top, UICarousel& carousel, engine::GameObject& background,
+                        engine::ui::UILabel& title, float height) {
+    using lobby_widgets::Button;
+    using lobby_widgets::Child;
+    using lobby_widgets::Label;
+    using lobby_widgets::Sprite;
+    const float halfWidth = height * 16 / 18;
+    auto& manager = top.AddComponent<HighRollerManager>();
+    manager.menuCarousel = &carousel;
+    manager.toggleTweens = {&LookTween(background, kHighRollerColor, kLobbyColor),
+                            &LookTween(title.gameObject(), kGold, {1, 1, 1, 1})};
+
+    engine::GameObject& sparkles = Child(top, "HighRollerParticles", {0, height / 2 - 60, 0});
+    auto& particles = sparkles.AddComponent<engine::ui::ParticleSystem>();
+    particles.startColor = kGold;
+    particles.startLifetime = 1.2f;
+    particles.startSize = 10;
+    particles.minVelocity = {-260, -180};
+    particles.maxVelocity = {260, 60};
+    particles.gravityModifier = 0.2f;
+    sparkles.AddComponent<engine::fx::ParticleQuads>().SetDepth(7);
+    manager.transitionParticles = &particles;
+
+    // Below the wheel, clear of the greeting under the title.
+    engine::GameObject& banner = Child(top, "HighRollerBanner", {0, -height / 2 + 110, 0});
+    Sprite(banner, "Plate", {}, {560, 56}, kGold, 8);
+    auto& caption = Label(banner, "Caption", {}, 32, 9);
+    caption.SetText("HIGH ROLLER - NO LIMIT");
+    caption.SetColor({0.1f, 0.05f, 0, 1});
+    auto& show = top.AddComponent<ActivateBasedOnHighRoller>();
+    show.target = &banner;
+    show.state = true;
+    show.showDelay = 0.5f;
+
+    engine::GameObject& toggle = Button(top, "ButtonToggleHighRoller", "HIGH ROLLER",
+                                        {halfWidth - 130, height / 2 - 50, 0}, {230, 60}, kGold);
+    auto& button = toggle.AddComponent<ButtonToggleHighRoller>();
+    button.highRollerManager = &manager;
+    const engine::Ref<ButtonToggleHighRoller> toggleRef(&button);
+    OnClick(toggle, [toggleRef] {
+        if (toggleRef) toggleRef->OnClick();
+    });
+
+    top.AddComponent<MoreGamesBonusManager>();
+    engine::GameObject& more = Button(top, "MoreGamesButton", "MORE GAMES",
+                                      {-halfWidth + 130, height / 2 - 50, 0}, {230, 60},
+                                      {0.2f, 0.55f, 0.9f, 1});
+    more.SetTag(MoreGamesBonusManager::kButtonTag);
+    auto& moreGames = more.AddComponent<MoreGamesButton>();
+    moreGames.toUpdate = &more;
+    const engine::Ref<MoreGamesButton> moreRef(&moreGames);
+    OnClick(more, [moreRef] {
+        if (moreRef) moreRef->OnClick();
+    });
+}
+
+// The club button (its summary refreshed by the club syncs, its tap the clubs scene) and the
+// club's daily report, which opens after a sync on a new club day.
+void BuildClubCorner(engine::GameObject& top, float height) {
+    using lobby_widgets::Button;
+    using lobby_widgets::Label;
+    const float halfWidth = height * 16 / 18;
+    engine::GameObject& object = Button(top, "ClubButton", "CLUBS",
+                                        {-halfWidth + 130, -height / 2 + 60, 0}, {230, 60},
+                                        {0.15f, 0.6f, 0.35f, 1});
+    auto& club = object.AddComponent<UIClubButton>();
+    auto& summary = Label(object, "ClubSummary", {0, 52, 0}, 22, 21);
+    summary.SetColor({0.85f, 1, 0.85f, 1});
+    club.clubLabel = &summary;
+    club.mvpLabel = &Label(object, "Mvp", {0, 78, 0}, 20, 21);
+    const engine::Ref<UIClubButton> clubRef(&club);
+    OnClick(object, [clubRef] {
+        if (clubRef) clubRef->OnClick();
+    });
+    RegisterClubPlateTemplates();
+    BuildDailyReport(top);
+    top.AddComponent<ClubDailyReportManager>();
+}
 
 }  // namespace
 
@@ -48,8 +160,9 @@ void BuildSlotLobby() {
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     engine::GameObject& top = root.gameObject();
     const auto height = static_cast<float>(root.manualHeight());
-    Sprite(top, "Background", {}, {height * 4, height * 2}, {0.12f, 0.06f, 0.2f, 1}, -10);
-    Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5).SetText("BREVANTO");
+    auto& background = Sprite(top, "Background", {}, {height * 4, height * 2}, kLobbyColor, -10);
+    auto& title = Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5);
+    title.SetText("BREVANTO");
 
     LevelManager* manager = LevelManager::Instance();
     auto& message = Label(top, "LockedMessage", {0, -height / 2 + 40, 0}, 26, 30);
@@ -61,6 +174,8 @@ void BuildSlotLobby() {
     auto& carousel = wheel.AddComponent<UICarousel>();
     carousel.hingeJoint = &hinge;
     carousel.widthPadding = 60;
+    BuildLobbyControls(top, carousel, background.gameObject(), title, height);
+    BuildClubCorner(top, height);
 
     // The unlock dialog, shown by the window queue when a locked tile offers it.
     engine::GameObject& dialogObject = Child(top, "UnlockLocationDialog", {0, 0, 0});

@@ -1,6 +1,6 @@
 #pragma once
 // Installs the social features into the app: their components, the clubs scene, the club
-// points' steps of the purchase chain and the club counts of the UI bindings.
+// points of the purchase chain and of the timed bonus, and the club counts of the UI bindings.
 
 namespace zentorra {
 

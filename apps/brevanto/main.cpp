@@ -37,6 +37,7 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "lobby/LevelManager.h"
+#include "lobby/crosspromo/CrossPromotion.h"
 #include "platform/DesktopBillingPlugin.h"
 #include "platform/DesktopDeeplinkPlugin.h"
 #include "platform/LocalNotifications.h"
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
     platform::LocalNotifications::Install();
     zentorra::InstallProgressionPurchaseSteps();
     zentorra::LevelManager::Install();
+    zentorra::InstallCrossPromotion();
     zentorra::RegisterProductScenes(options.product);
     // After the product's scenes, so the first scene of the build stays the product's.
     zentorra::InstallSocial();

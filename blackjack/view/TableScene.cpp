@@ -14,6 +14,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "social/ClubsLevelUpFrictionless.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra::blackjack {
@@ -757,6 +758,41 @@ void BuildControls(GameObject& top, Built& built) {
 
 }  // namespace
 
+// The club-points slide: drops in below the top bar, counts the points up and bounces.
+void BuildClubSlide(GameObject& top, Built& built) {
+    GameObject& holder = AddChild(top, "ClubSlideHolder");
+    PlaceFor(*built.screen, holder, {620, 330, 0}, {250, 740, 0});
+    GameObject& object = AddChild(holder, "ClubsLevelUpFrictionless");
+    object.AddComponent<engine::ui::UIPanel>().SetDepth(kOverlayDepth + 30);
+    AddSprite(object, "Back", {}, {330, 96}, kPanel, kOverlayDepth + 30);
+    auto& caption = AddLabel(object, "Caption", {0, 22, 0}, 24, 0, kOverlayDepth + 31);
+    caption.SetText(TableText("CLUB POINTS"));
+    caption.SetColor(kWhite);
+    auto& points = AddLabel(object, "Points", {0, -18, 0}, 38, 0, kOverlayDepth + 31);
+    points.SetColor(kGold);
+    auto& slide = object.AddComponent<ClubsLevelUpFrictionless>();
+    slide.clubPointsLabel = &points;
+    auto& drop = object.AddComponent<engine::ui::TweenPosition>();
+    drop.from = {0, 0, 0};
+    drop.to = {0, 60, 0};
+    drop.duration = 0.4F;
+    drop.SetEnabled(false);
+    slide.clubTweenPos = &drop;
+    auto& bounce = object.AddComponent<engine::ui::TweenScale>();
+    bounce.from = {1.2F, 1.2F, 1};
+    bounce.to = {1, 1, 1};
+    bounce.duration = 0.3F;
+    // The counted points stay readable a moment before the bounce, which ends the slide.
+    bounce.delay = 1.5F;
+    bounce.SetEnabled(false);
+    slide.clubsTweenScale = &bounce;
+    const engine::Ref<ClubsLevelUpFrictionless> slideRef(&slide);
+    bounce.onFinished.Add([slideRef](engine::ui::UITweener&) {
+        if (slideRef) slideRef->CloseClubs();
+    });
+    object.SetActive(false);
+}
+
 void BuildTableScene() {
     auto& root = engine::ui::UIRoot::Create("TableUI");
     root.SetScalingStyle(engine::ui::UIRoot::Scaling::FixedSize);
@@ -782,6 +818,7 @@ void BuildTableScene() {
     BuildTopBar(top, built);
     BuildHands(top, built);
     BuildPanels(top, built);
+    BuildClubSlide(top, built);
     BuildControls(top, built);
     table.view = built.view;
     const TournamentScreens tournaments = BuildTournamentScreens(top, table, {});

@@ -179,7 +179,16 @@ void GamePriceLabel::Awake() {
     label = engine::Ref<engine::ui::UILabel>(GetComponent<engine::ui::UILabel>());
 }
 
-// High-roller mode is not in the game, so the price always shows.
+namespace {
+struct HighRollerSwitch {
+    std::function<bool()> isEnabled;
+};
+}  // namespace
+
+void GamePriceLabel::SetHighRollerSwitch(std::function<bool()> isEnabled) {
+    engine::EngineState<HighRollerSwitch>().isEnabled = std::move(isEnabled);
+}
+
 void GamePriceLabel::OnEnable() {
     BrevantoConstants::recalcPercentageBets();
     const int count = BrevantoConstants::getBetCount();
@@ -193,6 +202,11 @@ void GamePriceLabel::OnEnable() {
         price = top / engine::Decimal(100);
     } else {
         engine::log::Error(fmt::format("'{}' not implemented in GamePriceLabel", priceToDisplay));
+    }
+    const auto& highRoller = engine::EngineState<HighRollerSwitch>().isEnabled;
+    if (highRoller && highRoller()) {
+        label->SetText(kNoLimit);
+        return;
     }
     label->SetText(abbreviate ? MetricSystem::ConvertCurrencyToMetric(price, 2, 0, 1, 10)
                               : price.Format(BrevantoGame::numberFormat));

@@ -3,6 +3,7 @@
 // the current bet on the caption, and the picked rung applied to the slot engine. Beside it,
 // the price of a spin at the top rung and the machine's number of lines.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,14 @@ public:
     static constexpr const char* kDefaultPrice = "Current Max Bet (Default)";
     static constexpr const char* kPreHighRollerPrice = "Current Max Bet (Pre-HighRoller)";
 
+    static constexpr const char* kNoLimit = "NO LIMIT";
+
     std::string priceToDisplay = kDefaultPrice;
     engine::Ref<engine::ui::UILabel> label;
     bool abbreviate = false;
+
+    // Whether high-roller mode is on; the lobby installs its switch (off until then).
+    static void SetHighRollerSwitch(std::function<bool()> isEnabled);
 
 protected:
     void Awake() override;

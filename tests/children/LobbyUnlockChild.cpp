@@ -23,24 +23,6 @@
 #include "lobby/menus/ButtonLevelLoader.h"
 #include "lobby/menus/UnlockLocationDialog.h"
 
-namespace {
-
-// Dies when the charge reaches tracking: after the charge and the stored unlock are made,
-// before they are saved.
-class DyingTracker final : public zentorra::Tracker {
-public:
-    DyingTracker() { AddEvent(zentorra::Events::CREDITS_VALUE); }
-    void identify(const std::string&) override {}
-    void trackEvent(const std::string&, engine::JsonObject&) override { std::raise(SIGKILL); }
-    void trackEvent(const std::string&, const std::string&, const std::string&) override {}
-    void increment(const std::string&, const std::string&) override {}
-    void peopleIncrement(const std::string&, const std::string&) override {}
-    void peopleProperty(const std::string&, const std::string&) override {}
-    void superProperty(const std::string&, const std::string&) override {}
-    void trackCharge(const std::string&, engine::JsonObject&) override {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) return 2;
@@ -69,7 +51,8 @@ int main(int argc, char** argv) {
         player.SaveState();
     } else if (mode == "unlock") {
         if (stage == "before_flush") {
-            zentorra::TrackerManager::Instance().addTracker(std::make_shared<DyingTracker>());
+            zentorra::TrackerManager::Instance().addTracker(std::make_shared<testsupport::DyingTracker>(
+                std::vector<std::string>{zentorra::Events::CREDITS_VALUE}));
         }
         dialog.SetUnlockWindow("Locked", 9);
         dialog.OnUnlockButtonPress();

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "app/CompanyDevices.h"
 #include "app/core/NotificationCenter.h"
 #include "engine/core/Find.h"
 #include "engine/ui/UIGrid.h"
@@ -220,6 +222,37 @@ TEST_F(ClubBoardsTest, ANewcomerGetsNoDailyReport) {
     EXPECT_FALSE(UIClubsDailyReport::Due());
     prefs().SetInt(ClubManager::kFirstTimeKey, 1);
     EXPECT_TRUE(UIClubsDailyReport::Due());
+}
+
+// On one of the maker's registered devices the report opens after every sync, the same club
+// day and a newcomer's included; elsewhere neither does. A build without the debug tools has no
+// registered devices.
+TEST_F(ClubBoardsTest, OnARegisteredDeviceTheReportOpensAfterEverySync) {
+#if defined(BREVANTO_DEBUG_TOOLS)
+    constexpr bool kRegisteredDevices = true;
+#else
+    constexpr bool kRegisteredDevices = false;
+#endif
+    struct Case {
+        bool registered;
+        bool newcomer;
+    };
+    prefs().SetString(ClubManager::kLastRankedOnKey, "2024-3-14");
+    engine::GameObject::Create("Locker").AddComponent<FeatureLocker>();
+    ASSERT_EQ(SyncNow(), true);
+    ASSERT_FALSE(ClubManager::hasRolledOver()) << "the same club day";
+    CompanyDevices* devices = CompanyDevices::Instance();
+    ASSERT_NE(devices, nullptr);
+    const CompanyDevices listed = *devices;
+    const std::string thisDevice =
+        fmt::format(R"({{"deviceIds":[{{"id":"{}"}}]}})", testing::TestDevice().deviceId.value_or(""));
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        *devices = CompanyDevices::FromJson(*engine::Json::Parse(c.registered ? thisDevice : "{}"));
+        prefs().SetInt(ClubManager::kFirstTimeKey, c.newcomer ? 0 : 1);
+        EXPECT_EQ(UIClubsDailyReport::Due(), c.registered && kRegisteredDevices)
+            << c.registered << c.newcomer;
+    }
+    *devices = listed;
 }
 
 }  // namespace

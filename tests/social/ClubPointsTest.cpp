@@ -18,6 +18,8 @@
 #include "social/ClubTestSupport.h"
 #include "social/ClubsBonusHandler.h"
 #include "social/ClubsLevelUpFrictionless.h"
+#include "social/SocialInstall.h"
+#include "progression/bonuses/BonusServices.h"
 #include "store/StoreServices.h"
 
 namespace zentorra {
@@ -145,6 +147,17 @@ TEST_F(ClubPointsTest, WithoutASlideThePointsStillCount) {
     ClubManager::contribute(100, ContributionCondition::BIG_WIN, false);
     Settle();
     EXPECT_EQ(clubs().Deliveries(), std::vector<std::int32_t>{100});
+}
+
+TEST_F(ClubPointsTest, TheTimedBonusCollectEarnsItsPointsWithTheBanner) {
+    InstallSocial();
+    BonusServices::Current().ContributeClubPoints(10);
+    world.StepFrames(2);
+    EXPECT_EQ(banner->clubGainContext->text(), "bonus_collected");
+    EXPECT_TRUE(banner->gameObject().ActiveSelf());
+    Settle();
+    EXPECT_EQ(clubs().Deliveries(), std::vector<std::int32_t>{10});
+    EXPECT_TRUE(BonusServices::Current().recordedClubPoints.empty()) << "none left unsent";
 }
 
 struct ReasonCase {

@@ -4,16 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "ads/NativeCallbacks.h"
 #include "app/App.h"
 #include "app/AppTestSupport.h"
+#include "app/config/ApplicationConfig.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/log/Log.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UILabel.h"
+#include "social/InviteButtons.h"
 #include "social/InviteCallbacks.h"
+#include "social/SocialInstall.h"
 #include "social/SocialReceipt.h"
+#include "store/screen/ItemsGranted.h"
+#include "store/screen/StoreTemplates.h"
+#include "ui/ConnectionlessPopupManager.h"
+#include "ui/Monolith.h"
+#include "ui/MonolithTemplates.h"
 
 namespace zentorra {
 namespace {
@@ -128,9 +139,10 @@ TEST_F(InviteTest, ResultsArriveAsMessagesToTheNativeCallbacksObject) {
     start = App::Player()->credits();
     InviteCallbacks::Attach();
     InviteCallbacks::Attach();
+    world.StepFrames(1);
     engine::GameObject* callbacks = engine::Find("NativeCallbacks");
     ASSERT_NE(callbacks, nullptr);
-    EXPECT_EQ(callbacks->GetComponents<InviteCallbacks>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<NativeCallbacks>().size(), 1u) << "the device bridges' one";
     const std::vector<std::pair<std::string, const char*>> results = {
         {R"({"sms":2,"email":1})", "30"}, {R"({"no_contacts":1})", "30"}, {"}{garbage", "30"}};
     for (const auto& [text, gained] : results) {
@@ -138,6 +150,37 @@ TEST_F(InviteTest, ResultsArriveAsMessagesToTheNativeCallbacksObject) {
         EXPECT_EQ(Gained(), gained) << text;
     }
     EXPECT_TRUE(receipt->noContactsWindow->ActiveSelf());
+}
+
+// Installed with the social features, the reward shows in the store's granted-items window.
+TEST_F(InviteTest, TheInstalledRewardShowsInTheGrantedItemsWindow) {
+    RegisterMonolithTemplates();
+    Monolith::Instance();
+    RegisterStoreTemplates();
+    InstallSocial();
+    ASSERT_TRUE(receipt->inviteResult(R"({"sms":3,"email":2})"));
+    world.StepFrames(2);
+    auto* window = ConnectionlessPopupManager::GetWindow<ItemsGrantedWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->gameObject().ActiveSelf());
+    EXPECT_EQ(window->MessageLabel->text(), "Friendship Confirmed!");
+    EXPECT_EQ(window->CreditsLabel->text(), "+50");
+    EXPECT_TRUE(windows.empty()) << "the test's stand-in was replaced";
+}
+
+TEST_F(InviteTest, TheInviteLinkButtonsHoldTheirAddressesAndOnlyLogAClick) {
+    start = App::Player()->credits();
+    engine::GameObject& object = engine::GameObject::Create("Invite buttons");
+    auto& recommender = object.AddComponent<UIInviteFriendsSocialViralButton>();
+    auto& shortLink = object.AddComponent<UIInviteFriendsSocialViralButtonDIYURL>();
+    shortLink.URL = "https://invite.example/abc";
+    EXPECT_EQ(recommender.URL, App::Config() != nullptr ? App::Config()->recommenderUrl : std::string());
+    engine::log::Capture log;
+    recommender.OnClick();
+    shortLink.OnClick();
+    EXPECT_EQ(log.Messages().size(), 2u);
+    EXPECT_TRUE(log.Contains(UIInviteFriendsSocialViralButton::kClickLog));
+    EXPECT_EQ(Gained(), "0") << "a click grants nothing";
 }
 
 }  // namespace

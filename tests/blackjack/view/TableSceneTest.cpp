@@ -34,6 +34,7 @@
 #include "engine/ui/UIInput.h"
 #include "platform/MediationSdk.h"
 #include "progression/features/FeatureCreeper.h"
+#include "social/ClubsLevelUpFrictionless.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra::testing {
@@ -202,6 +203,19 @@ TEST_F(TableSceneTest, AnInsuranceWinShowsItsEffect) {
     ASSERT_TRUE(hud.insuranceWinEffectPanel);
     EXPECT_TRUE(hud.insuranceWinEffectPanel->ActiveSelf());
     EXPECT_EQ(hud.insuranceWinEffectLabel->text(), blackjack::Amount(3 * (bet / 2)));
+}
+
+TEST_F(TableSceneTest, TheClubSlideCountsThePointsAndLeaves) {
+    ClubsLevelUpFrictionless* slide = ClubsLevelUpFrictionless::Instance();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->gameObject().ActiveSelf());
+    slide->SetUp(50);
+    EXPECT_TRUE(slide->gameObject().ActiveSelf()) << "a level 10 player has the clubs";
+    world.RunFor(2.2);
+    EXPECT_EQ(slide->clubPointsLabel->text(), "+50");
+    EXPECT_TRUE(slide->gameObject().ActiveSelf()) << "the points stay readable";
+    world.RunFor(2.0);
+    EXPECT_FALSE(slide->gameObject().ActiveSelf());
 }
 
 TEST_F(TableSceneTest, TheFlyoutsChooseTheBetAndTheSideBet) {
