@@ -53,6 +53,15 @@ BENCHMARK_CAPTURE(NaturalSpins, FiveStar, zentorra::MachineType::FiveStar);
 BENCHMARK_CAPTURE(NaturalSpins, Pyramid, zentorra::MachineType::Pyramid);
 BENCHMARK_CAPTURE(NaturalSpins, Casino, zentorra::MachineType::Casino);
 BENCHMARK_CAPTURE(NaturalSpins, WaysOne, zentorra::MachineType::WaysOne);
+BENCHMARK_CAPTURE(NaturalSpins, ReelsOne, zentorra::MachineType::ReelsOne);
+BENCHMARK_CAPTURE(NaturalSpins, Stacked, zentorra::MachineType::Stacked);
+BENCHMARK_CAPTURE(NaturalSpins, FierySevens, zentorra::MachineType::FierySevens);
+BENCHMARK_CAPTURE(NaturalSpins, Knight, zentorra::MachineType::Knight);
+BENCHMARK_CAPTURE(NaturalSpins, ZarovoduCity, zentorra::MachineType::ZarovoduCity);
+BENCHMARK_CAPTURE(NaturalSpins, BirthdayParty, zentorra::MachineType::BirthdayParty);
+BENCHMARK_CAPTURE(NaturalSpins, Chicken, zentorra::MachineType::Chicken);
+BENCHMARK_CAPTURE(NaturalSpins, FortunateWheel, zentorra::MachineType::FortunateWheel);
+BENCHMARK_CAPTURE(NaturalSpins, WealthGod, zentorra::MachineType::WealthGod);
 
 // The draw of one stop combination from the low table.
 void BM_Tessel3Draw(benchmark::State& state) {

@@ -24,9 +24,11 @@
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BirthdayPartyChoiceSelection.h"
 #include "slots/screen/FreeSpinWindows.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/SpinButton.h"
+#include "slots/screen/ZarovoduCityResults.h"
 
 namespace zentorra {
 
@@ -84,8 +86,19 @@ void AutoplayDriver::Awake() {
     firstBalance_ = Balance();
 }
 
-// The free-spin run's start button, then its results' continue, as a player presses them.
+// The free-spin run's start button, then its results' continue, as a player presses them; the
+// Birthday feature's choice is the random pick, the Zarovodu results' continue goes on.
 bool AutoplayDriver::TapFreeSpinButton() {
+    if (auto* choice = engine::FindObjectOfType<BirthdayPartyChoiceSelection>();
+        choice != nullptr && choice->Pending() && choice->randomPick) {
+        engine::ui::UIInput::Tap(WindowPointOf(choice->randomPick->gameObject()));
+        return true;
+    }
+    if (auto* city = engine::FindObjectOfType<ZarovoduCityResults>();
+        city != nullptr && city->continueButton && city->continueButton->isEnabled()) {
+        engine::ui::UIInput::Tap(WindowPointOf(city->continueButton->gameObject()));
+        return true;
+    }
     if (auto* start = engine::FindObjectOfType<FreeSpinSpinEmButton>()) {
         const auto* button = start->GetComponent<engine::ui::UIButton>();
         if (button == nullptr || button->isEnabled()) {

@@ -15,4 +15,9 @@ void CallFreeSpinHook(std::function<void()> FreeSpinScreenHooks::*hook) {
     if (state != nullptr && state->*hook) (state->*hook)();
 }
 
+bool AskFreeSpinHook(std::function<bool()> FreeSpinScreenHooks::*hook) {
+    const auto* state = engine::StaticState<FreeSpinScreenHooks>();
+    return state != nullptr && state->*hook && (state->*hook)();
+}
+
 }  // namespace zentorra

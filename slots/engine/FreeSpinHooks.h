@@ -16,10 +16,17 @@ struct FreeSpinScreenHooks {
     std::function<void()> endFreeSpin;
     // After a spin that won free spins.
     std::function<void()> showFreeSpinWindow;
+    // Before the payout of a spin whose free spins wait for the player's choice of feature set:
+    // shows the choice panel; whether it is up with a button to press.
+    std::function<bool()> showFeatureChoice;
+    // The choice panel is still up with a button to press.
+    std::function<bool()> featureChoicePending;
 };
 
 void SetFreeSpinScreenHooks(FreeSpinScreenHooks hooks);
 // Calls one hook when it is installed.
 void CallFreeSpinHook(std::function<void()> FreeSpinScreenHooks::*hook);
+// Asks one hook; false when it is not installed.
+bool AskFreeSpinHook(std::function<bool()> FreeSpinScreenHooks::*hook);
 
 }  // namespace zentorra

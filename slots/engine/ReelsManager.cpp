@@ -261,6 +261,26 @@ void ReelsManager::OnSlotsEngine_Postspin() {
         StartCoroutine(WaitForMiniGame());
         return;
     }
+    if (machine != nullptr && machine->type == MachineType::BirthdayParty &&
+        machine->freespinFeatureTriggered) {
+        if (AskFreeSpinHook(&FreeSpinScreenHooks::showFeatureChoice)) {
+            StartCoroutine(WaitForFeatureChoice());
+            return;
+        }
+        // Nobody can answer a panel that is not up: the spin must not hang on it.
+        engine::log::Warning(
+            "ReelsManager - the feature choice panel cannot show; the set drawn at the trigger "
+            "stays");
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+// The spin is paid, and its free spins queued, once the player has chosen.
+engine::Routine ReelsManager::WaitForFeatureChoice() {
+    co_await engine::WaitForFrames{1};
+    while (AskFreeSpinHook(&FreeSpinScreenHooks::featureChoicePending)) {
+        co_await engine::WaitForFrames{1};
+    }
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
 }
 

@@ -93,6 +93,7 @@ private:
     void OnSlotsEngine_SpinStarted();
     void OnSlotsEngine_Postspin();
     engine::Routine WaitForMiniGame();
+    engine::Routine WaitForFeatureChoice();
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
     // The paying lines' cells and the scatter cells get their win boxes (payline machines).

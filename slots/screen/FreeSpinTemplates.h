@@ -3,7 +3,8 @@
 // folder "prefabs/FreeSpinWindows": the start window (shown by the window queue, laid out for
 // the persistent root), and, laid out on the machine screen, the status bar with its stars,
 // the results window, the flying-stars panel, the additional-spins message, Casino's streak
-// message and Quorin's respin indicator.
+// message, Quorin's respin indicator, the Zarovodu results panel and the Birthday choice
+// panel.
 
 namespace zentorra {
 

@@ -11,12 +11,14 @@
 #include "slots/engine/FreeSpinHooks.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BirthdayPartyChoiceSelection.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/WinMessages.h"
+#include "slots/screen/ZarovoduCityResults.h"
 #include "ui/CurrentLevel.h"
 #include "ui/OtherWindowsManager.h"
 #include "ui/PrefabsFromFolder.h"
@@ -86,6 +88,8 @@ void FreeSpinUI::SetupFreeSpinWindows() {
     if (!respinLockedSymbolsIndicator) {
         respinLockedSymbolsIndicator = GetFreeSpinWindow<FreeSpinLockedSymbolsIndicator>();
     }
+    if (!birthdayPartyChoice) birthdayPartyChoice = GetFreeSpinWindow<BirthdayPartyChoiceSelection>();
+    if (!zarovoduResults) zarovoduResults = GetFreeSpinWindow<ZarovoduCityResults>();
 }
 
 void FreeSpinUI::ReportMissing(const std::string& typeName) {
@@ -104,7 +108,12 @@ void FreeSpinUI::InstallHooks() {
     SetFreeSpinScreenHooks({call(&FreeSpinUI::UpdateFreeSpinsRemaining),
                             call(&FreeSpinUI::UpdateFreeSpinsText),
                             call(&FreeSpinUI::EndFreeSpin),
-                            call(&FreeSpinUI::ShowFreeSpinWindow)});
+                            call(&FreeSpinUI::ShowFreeSpinWindow),
+                            [self] { return self && self->ShowBirthdayPartyChoice(); },
+                            [self] {
+                                return self && self->birthdayPartyChoice &&
+                                       self->birthdayPartyChoice->Pending();
+                            }});
 }
 
 void FreeSpinUI::Start() {
@@ -322,7 +331,16 @@ engine::Routine FreeSpinUI::EndFreeSpinDelayed() {
         if (GameControlUI* hud = GameControlUI::Instance()) hud->HideTopBar();
         co_return;
     }
+    if (CurrentType() == MachineType::ZarovoduCity && ShowZarovoduResults()) co_return;
     SpinResults();
+}
+
+bool FreeSpinUI::ShowBirthdayPartyChoice() {
+    return birthdayPartyChoice && birthdayPartyChoice->Show();
+}
+
+bool FreeSpinUI::ShowZarovoduResults() {
+    return zarovoduResults && zarovoduResults->Open();
 }
 
 void FreeSpinUI::StartChooseABonus() {

@@ -25,11 +25,13 @@
 
 namespace zentorra {
 
+class BirthdayPartyChoiceSelection;
 class ChooseABonus;
 class CurrencyStatView;
 class RespinStreakMessage;
 class SlotMachine;
 class WinMessage;
+class ZarovoduCityResults;
 
 class FreeSpinUI : public MonoSingleton<FreeSpinUI> {
 public:
@@ -57,6 +59,8 @@ public:
     engine::Ref<FreeSpinLockedSymbolsIndicator> respinLockedSymbolsIndicator;
     std::vector<engine::Ref<FreeSpinUIElement>> freeSpinUIElements;
     engine::Ref<CurrencyStatView> playerCurrencyStatView;
+    engine::Ref<BirthdayPartyChoiceSelection> birthdayPartyChoice;
+    engine::Ref<ZarovoduCityResults> zarovoduResults;
 
     // The machines whose free spins start with a pick of prizes (Knight, Pyramid, ZarovoduCity).
     bool hasPrizeSelection() const;
@@ -68,6 +72,11 @@ public:
     void EndFreeSpin();
     // Once per trigger: a second call before the run starts announces nothing more.
     void ShowFreeSpinWindow();
+
+    // The Birthday feature's choice panel; whether it is up with a button to press.
+    bool ShowBirthdayPartyChoice();
+    // The Zarovodu free game's results panel in place of the plain results; whether it opened.
+    bool ShowZarovoduResults();
 
     // --- called by the windows ---
     void StartFreeSpin();

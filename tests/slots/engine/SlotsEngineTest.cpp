@@ -224,7 +224,7 @@ TEST_F(SlotsEngineTest, TheBetDropsToAnAffordableRungOrTheSpinIsRefused) {
 TEST_F(SlotsEngineTest, AnUnknownMachineIsRefusedAndTheMachineInPlayStays) {
     EnterTessel1(1000);
     engine::log::Capture log;
-    EXPECT_FALSE(slots().SetMachine(MachineType::Chicken, 1));
+    EXPECT_FALSE(slots().SetMachine(static_cast<MachineType>(99), 1));
     EXPECT_FALSE(slots().SetMachine(static_cast<MachineType>(0), 1));
     ASSERT_NE(slots().machine(), nullptr);
     EXPECT_EQ(machine().type, MachineType::Tessel1);

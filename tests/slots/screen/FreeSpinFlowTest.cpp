@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/loop/Time.h"
-#include "engine/render/Screenshot.h"
-#include "engine/ui/UIDraw.h"
 #include "engine/random/SlotRandom.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/screen/CountUpLabels.h"
@@ -106,15 +103,7 @@ protected:
         slots().debugForceFreespin = false;
         ASSERT_TRUE(machine().freespinFeatureTriggered);
     }
-    void Picture(const std::string& name) {
-        const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
-            engine::ui::FillDrawList(frame);
-        };
-        const auto folder = std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
-                                                   {folder / name, 2, 1280, 720}));
-    }
+    void Picture(const std::string& name) { ASSERT_TRUE(testing::SaveScreenPicture(world, name)); }
     static constexpr double kFrame = engine::HeadlessWorld::kFrameTime;
 
     OtherWindowsManager* queue = nullptr;
@@ -133,6 +122,10 @@ TEST_F(FreeSpinFlow, ForcedFreeSpinsAreAnnouncedStartedOnThePressCountedAndEnded
     EXPECT_TRUE(slots().HasState(SlotsEngine::OVERLAY)) << "the window holds the engine";
 
     const Decimal before = App::Player()->credits();
+    // The trigger spin's own win has counted up before the run starts.
+    const std::string settled = before.Format(BrevantoGame::numberFormat);
+    ASSERT_TRUE(world.RunUntil(
+        [this, &settled] { return ui().playerCurrencyStatView->label->text() == settled; }, 600));
     startButton().SendMessage("OnClick");
     EXPECT_FALSE(ui().freeSpinStartBar->gameObject().ActiveSelf()) << "closed by its button";
     EXPECT_TRUE(slots().isFreeSpining);

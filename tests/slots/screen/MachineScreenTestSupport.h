@@ -3,6 +3,7 @@
 // player's score, on Tessel1 (or a machine the test makes).
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,13 @@
 #include "app/player/Player.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/Find.h"
+#include "engine/loop/HeadlessWorld.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDraw.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
@@ -57,6 +61,16 @@ inline engine::ui::Vec2 WindowPointOf(const engine::GameObject& object) {
     if (camera == nullptr) return {};
     const engine::ui::Vec3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, static_cast<float>(engine::ui::Screen::height()) - screen.y};
+}
+
+// A picture of the whole UI as it stands, in the test output's screenshots folder.
+inline bool SaveScreenPicture(engine::HeadlessWorld& world, const std::string& name) {
+    const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
+        engine::ui::FillDrawList(frame);
+    };
+    const auto folder = std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    return engine::render::TakeScreenshot(world.GetEngine(), screens, {folder / name, 2, 1280, 720});
 }
 
 class MachineScreenFixture : public AppFixture {
