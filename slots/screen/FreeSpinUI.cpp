@@ -336,7 +336,10 @@ engine::Routine FreeSpinUI::EndFreeSpinDelayed() {
 }
 
 bool FreeSpinUI::ShowBirthdayPartyChoice() {
-    return birthdayPartyChoice && birthdayPartyChoice->Show();
+    if (!birthdayPartyChoice || !birthdayPartyChoice->Show()) return false;
+    // Nothing but the panel can be pressed until the player has chosen.
+    if (GameControlUI* hud = GameControlUI::Instance()) hud->HideSpinControls();
+    return true;
 }
 
 bool FreeSpinUI::ShowZarovoduResults() {
