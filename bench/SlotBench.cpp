@@ -63,6 +63,15 @@ BENCHMARK_CAPTURE(NaturalSpins, Starlume, zentorra::MachineType::Starlume);
 BENCHMARK_CAPTURE(NaturalSpins, GoldenDragon, zentorra::MachineType::GoldenDragon);
 BENCHMARK_CAPTURE(NaturalSpins, Quorin, zentorra::MachineType::Quorin);
 BENCHMARK_CAPTURE(NaturalSpins, Werewolf, zentorra::MachineType::Werewolf);
+BENCHMARK_CAPTURE(NaturalSpins, ReelsOne, zentorra::MachineType::ReelsOne);
+BENCHMARK_CAPTURE(NaturalSpins, Stacked, zentorra::MachineType::Stacked);
+BENCHMARK_CAPTURE(NaturalSpins, FierySevens, zentorra::MachineType::FierySevens);
+BENCHMARK_CAPTURE(NaturalSpins, Knight, zentorra::MachineType::Knight);
+BENCHMARK_CAPTURE(NaturalSpins, ZarovoduCity, zentorra::MachineType::ZarovoduCity);
+BENCHMARK_CAPTURE(NaturalSpins, BirthdayParty, zentorra::MachineType::BirthdayParty);
+BENCHMARK_CAPTURE(NaturalSpins, Chicken, zentorra::MachineType::Chicken);
+BENCHMARK_CAPTURE(NaturalSpins, FortunateWheel, zentorra::MachineType::FortunateWheel);
+BENCHMARK_CAPTURE(NaturalSpins, WealthGod, zentorra::MachineType::WealthGod);
 
 // The draw of one stop combination from the low table.
 void BM_Tessel3Draw(benchmark::State& state) {

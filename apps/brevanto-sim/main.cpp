@@ -1,5 +1,6 @@
 // brevanto-sim: plays a slot machine headless for many spins from a seed and prints its sampling
-// report, return with its 95% confidence interval, hit and trigger rates and speed.
+// report, return with its 95% confidence interval, hit and trigger rates and speed; with --all,
+// every machine type from the same seed, one line each.
 
 #include <fmt/format.h>
 
@@ -13,6 +14,27 @@
 
 #include "slots/engine/SlotSimulator.h"
 
+namespace {
+
+// Every machine type that has a class, each from the options' seed.
+int PlayAll(zentorra::SimulationOptions options) {
+    for (const zentorra::MachineType type : zentorra::SimulatedMachines()) {
+        options.machine = type;
+        const zentorra::SimulationResult result = zentorra::RunSimulation(options);
+        if (!result.ok) {
+            std::fprintf(stderr, "%s\n", result.error.c_str());
+            return 1;
+        }
+        std::fputs(fmt::format("{} | spins/s {:.0f}\n", zentorra::SimulationLine(type, result),
+                               result.spinsPerSecond)
+                       .c_str(),
+                   stdout);
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using engine::Decimal;
     zentorra::SimulationOptions options;
@@ -21,7 +43,10 @@ int main(int argc, char** argv) {
     std::string bet = options.bet.ToString();
 
     CLI::App app{"Plays a slot machine headless and reports its return and hit rates."};
-    app.add_option("--machine", machine, "machine type, for example Tessel1");
+    bool all = false;
+    auto* machineOption = app.add_option("--machine", machine, "machine type, for example Tessel1");
+    app.add_flag("--all", all, "every machine type from the same seed, one line each")
+        ->excludes(machineOption);
     app.add_option("--spins", options.spins, "paid spins to play (the free spins they win follow)")
         ->check(zentorra::cli::InRange<std::int64_t>(0, std::numeric_limits<std::int64_t>::max()));
     app.add_option("--seed", options.seed, "seed of every draw source")
@@ -36,20 +61,22 @@ int main(int argc, char** argv) {
         ->check(zentorra::cli::InRange(1, zentorra::SimulationOptions::kMostThreads));
     CLI11_PARSE(app, argc, argv);
 
-    const auto type = zentorra::ParseMachineType(machine);
     const auto balanceValue = Decimal::Parse(balance);
     const auto betValue = Decimal::Parse(bet);
-    if (!type) {
-        std::fprintf(stderr, "unknown machine type: %s\n", machine.c_str());
-        return 2;
-    }
     if (!balanceValue || !betValue) {
         std::fprintf(stderr, "the balance and the bet must be decimal numbers\n");
         return 2;
     }
-    options.machine = *type;
     options.balance = *balanceValue;
     options.bet = *betValue;
+    if (all) return PlayAll(options);
+
+    const auto type = zentorra::ParseMachineType(machine);
+    if (!type) {
+        std::fprintf(stderr, "unknown machine type: %s\n", machine.c_str());
+        return 2;
+    }
+    options.machine = *type;
 
     const zentorra::SimulationResult result = zentorra::RunSimulation(options);
     if (!result.ok) {

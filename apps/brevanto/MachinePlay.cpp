@@ -24,11 +24,13 @@
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BirthdayPartyChoiceSelection.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/FreeSpinWindows.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/UIBattleArena.h"
+#include "slots/screen/ZarovoduCityResults.h"
 
 namespace zentorra {
 
@@ -114,13 +116,24 @@ const engine::GameObject* FirstBonusChoice() {
 }  // namespace
 
 // The buttons of a free-spin run as a player presses them: the start, the first chest of each
-// stage of a prize pick, the first choice of choose-a-bonus, the results' continue.
+// stage of a prize pick, the first choice of choose-a-bonus, the Birthday feature's random pick,
+// the Zarovodu results' continue, the results' continue.
 bool AutoplayDriver::TapFreeSpinButton() {
     for (const engine::GameObject* pick : {FirstClosedChest(), FirstBonusChoice()}) {
         if (pick != nullptr) {
             engine::ui::UIInput::Tap(WindowPointOf(*pick));
             return true;
         }
+    }
+    if (auto* choice = engine::FindObjectOfType<BirthdayPartyChoiceSelection>();
+        choice != nullptr && choice->Pending() && choice->randomPick) {
+        engine::ui::UIInput::Tap(WindowPointOf(choice->randomPick->gameObject()));
+        return true;
+    }
+    if (auto* city = engine::FindObjectOfType<ZarovoduCityResults>();
+        city != nullptr && city->continueButton && city->continueButton->isEnabled()) {
+        engine::ui::UIInput::Tap(WindowPointOf(city->continueButton->gameObject()));
+        return true;
     }
     if (auto* start = engine::FindObjectOfType<FreeSpinSpinEmButton>()) {
         const auto* button = start->GetComponent<engine::ui::UIButton>();

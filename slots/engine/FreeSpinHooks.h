@@ -22,6 +22,11 @@ struct FreeSpinScreenHooks {
     std::function<bool()> isChoosingPrize;
     // Once the pick has closed, before the spin is paid.
     std::function<void()> prizeChosen;
+    // Before the payout of a spin whose free spins wait for the player's choice of feature set:
+    // shows the choice panel; whether it is up with a button to press.
+    std::function<bool()> showFeatureChoice;
+    // The choice panel is still up with a button to press.
+    std::function<bool()> featureChoicePending;
 };
 
 void SetFreeSpinScreenHooks(FreeSpinScreenHooks hooks);

@@ -417,6 +417,31 @@ void ReelsManager::CreateExpandingWildHandler() {
     expandingWildHandler_ = engine::Ref<ExpandingWildHandler>(&handler);
 }
 
+void ReelsManager::ChooseFeatureThenPay() {
+    const SlotMachine* machine = Machine();
+    if (machine != nullptr && machine->type == MachineType::BirthdayParty &&
+        machine->freespinFeatureTriggered) {
+        if (AskFreeSpinHook(&FreeSpinScreenHooks::showFeatureChoice)) {
+            StartCoroutine(WaitForFeatureChoice());
+            return;
+        }
+        // Nobody can answer a panel that is not up: the spin must not hang on it.
+        engine::log::Warning(
+            "ReelsManager - the feature choice panel cannot show; the set drawn at the trigger "
+            "stays");
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
+// The spin is paid, and its free spins queued, once the player has chosen.
+engine::Routine ReelsManager::WaitForFeatureChoice() {
+    co_await engine::WaitForFrames{1};
+    while (AskFreeSpinHook(&FreeSpinScreenHooks::featureChoicePending)) {
+        co_await engine::WaitForFrames{1};
+    }
+    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+}
+
 // The spin is paid once the mini-game has ended, which the screen reports by clearing the flag.
 engine::Routine ReelsManager::WaitForMiniGame() {
     co_await engine::WaitForFrames{1};
@@ -430,7 +455,7 @@ void ReelsManager::PickPrizeThenPay() {
         StartCoroutine(WaitForPrizePick());
         return;
     }
-    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+    ChooseFeatureThenPay();
 }
 
 // The screen's pick reveals a prize already drawn; the spin is paid once the pick has closed.
@@ -439,7 +464,7 @@ engine::Routine ReelsManager::WaitForPrizePick() {
         co_await engine::WaitForFrames{1};
     }
     CallFreeSpinHook(&FreeSpinScreenHooks::prizeChosen);
-    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
+    ChooseFeatureThenPay();
 }
 
 void ReelsManager::OnSlotsEngine_SpinEnded() {

@@ -119,6 +119,9 @@ private:
     // Every visible cell showing the code gets a win box (a feature's symbols).
     void BoxCellsShowing(const SlotMachine& machine, const char* code);
     void ShowSpinControls(bool shown);
+    // After the pick, before the spin is paid: the feature choice the screen shows for it, if any.
+    void ChooseFeatureThenPay();
+    engine::Routine WaitForFeatureChoice();
     void OnSlotsEngine_SpinEnded();
     engine::Routine SpinEnded();
     // The paying lines' cells and the scatter cells get their win boxes (payline machines).

@@ -244,8 +244,40 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     }
     result.report = total.SamplingReport() + "\n" + SimulationSummary(options, total.lineLevelSelection, returns);
     result.spinsPerSecond = seconds > 0 ? static_cast<double>(options.spins) / seconds : 0;
+    result.returns = returns;
     result.ok = true;
     return result;
+}
+
+std::vector<MachineType> SimulatedMachines() {
+    std::vector<MachineType> machines;
+    for (std::int32_t value = 1; MachineTypeName(static_cast<MachineType>(value)) !=
+                                 std::to_string(value);
+         ++value) {
+        const auto type = static_cast<MachineType>(value);
+        if (SlotMachine::HasMachineClass(type)) machines.push_back(type);
+    }
+    return machines;
+}
+
+std::string SimulationLine(MachineType machine, const SimulationResult& result) {
+    const RoundReturns& returns = result.returns;
+    const SpinCounts& counts = returns.counts;
+    const std::string name = MachineTypeName(machine);
+    if (counts.spins == 0) {
+        return name + " | return n/a | hit rate n/a | free-spin trigger n/a | feature trigger n/a"
+                      " | respin start n/a";
+    }
+    const double spins = static_cast<double>(counts.spins);
+    const auto rate = [spins](std::int64_t count) {
+        return count > 0 ? Rate(count, spins) : std::string("n/a");
+    };
+    return fmt::format(
+        "{} | return {:.4f}%{} | hit rate {:.4f}% | free-spin trigger {} | feature trigger {} | "
+        "respin start {}",
+        name, 100 * Ratio(counts.baseWin + counts.freeWin, counts.spend),
+        Interval(returns.round, returns.rounds), 100 * static_cast<double>(counts.hits) / spins,
+        rate(counts.freeSpinTriggers), rate(counts.featureTriggers), rate(counts.respinStarts));
 }
 
 }  // namespace zentorra

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/decimal/Decimal.h"
 #include "slots/engine/SlotTypes.h"
@@ -27,16 +28,6 @@ struct SimulationOptions {
     bool powerSpins = false;
     int threads = 1;
 };
-
-struct SimulationResult {
-    bool ok = false;
-    std::string error;
-    // The report without the speed line, identical for identical options.
-    std::string report;
-    double spinsPerSecond = 0;
-};
-
-SimulationResult RunSimulation(const SimulationOptions& options);
 
 class SlotMachine;
 class SimulationContext;
@@ -77,6 +68,25 @@ struct RoundReturns {
     std::int64_t rounds = 0;
     SpinCounts counts;
 };
+
+struct SimulationResult {
+    bool ok = false;
+    std::string error;
+    // The report without the speed line, identical for identical options.
+    std::string report;
+    double spinsPerSecond = 0;
+    // The merged figures the report was written from.
+    RoundReturns returns;
+};
+
+SimulationResult RunSimulation(const SimulationOptions& options);
+
+// The machine types that have a class, in the order of their values.
+std::vector<MachineType> SimulatedMachines();
+
+// One line of a run's figures: the machine, the return with its 95% interval, the hit rate and
+// the trigger rates ("n/a" for a feature that never started), without the speed.
+std::string SimulationLine(MachineType machine, const SimulationResult& result);
 
 // One thread's play of a simulation: the machine bound to the simulated player, spin by spin,
 // with the return of each round. Making one seeds this thread's draw sources for the stream.

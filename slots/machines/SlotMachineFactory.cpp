@@ -5,20 +5,29 @@
 
 #include "engine/log/Log.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/machines/BirthdaySlotMachine.h"
 #include "slots/machines/CasinoSlotMachine.h"
+#include "slots/machines/ChickenSlotMachine.h"
+#include "slots/machines/FierySevensSlotMachine.h"
 #include "slots/machines/FiveStarSlotMachine.h"
+#include "slots/machines/FortunateWheelSlotMachine.h"
 #include "slots/machines/GoldenDragonSlotMachine.h"
+#include "slots/machines/KnightSlotMachine.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/PyramidSlotMachine.h"
 #include "slots/machines/QuorinSlotMachine.h"
+#include "slots/machines/ReelsOneSlotMachine.h"
+#include "slots/machines/StackedSlotMachine.h"
+#include "slots/machines/StarlumeSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
 #include "slots/machines/Tessel2SlotMachine.h"
 #include "slots/machines/Tessel3SlotMachine.h"
 #include "slots/machines/Tessel4SlotMachine.h"
 #include "slots/machines/TumblerSlotMachine.h"
-#include "slots/machines/StarlumeSlotMachine.h"
 #include "slots/machines/WaysOneSlotMachine.h"
+#include "slots/machines/WealthGodSlotMachine.h"
 #include "slots/machines/WerewolfSlotMachine.h"
+#include "slots/machines/ZarovoduSlotMachine.h"
 
 namespace zentorra {
 namespace {
@@ -46,6 +55,15 @@ const std::map<MachineType, Maker>& ClassTable() {
         {MachineType::Tumble, MakerOf<TumblerSlotMachine>()},
         {MachineType::Starlume, MakerOf<StarlumeSlotMachine>()},
         {MachineType::Werewolf, MakerOf<WerewolfSlotMachine>()},
+        {MachineType::ReelsOne, MakerOf<ReelsOneSlotMachine>()},
+        {MachineType::Stacked, MakerOf<StackedSlotMachine>()},
+        {MachineType::FierySevens, MakerOf<FierySevensSlotMachine>()},
+        {MachineType::Knight, MakerOf<KnightSlotMachine>()},
+        {MachineType::ZarovoduCity, MakerOf<ZarovoduSlotMachine>()},
+        {MachineType::BirthdayParty, MakerOf<BirthdaySlotMachine>()},
+        {MachineType::Chicken, MakerOf<ChickenSlotMachine>()},
+        {MachineType::FortunateWheel, MakerOf<FortunateWheelSlotMachine>()},
+        {MachineType::WealthGod, MakerOf<WealthGodSlotMachine>()},
     };
     return table;
 }

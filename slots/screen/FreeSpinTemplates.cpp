@@ -8,6 +8,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "slots/screen/BirthdayPartyChoiceSelection.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/FeatureDecorations.h"
@@ -15,6 +16,7 @@
 #include "slots/screen/FreeSpinWindows.h"
 #include "slots/screen/UIBattleArena.h"
 #include "slots/screen/WinMessages.h"
+#include "slots/screen/ZarovoduCityResults.h"
 #include "ui/PrefabsFromFolder.h"
 #include "ui/WindowBuilder.h"
 #include "ui/widgets/ListLayout.h"
@@ -154,6 +156,41 @@ void BuildResults(GameObject& root) {
     results.continueEffect = &particles;
 }
 
+void BuildZarovoduResults(GameObject& root) {
+    root.SetActive(false);
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth + 6);
+    auto& results = root.AddComponent<ZarovoduCityResults>();
+    FramedPanel(root, {860, 440}, "CITY BONUS", 60);
+    AddLabel(root, "CountCaption", {-170, 40, 0}, 30, 0, 2).SetText("BONUS SYMBOLS");
+    auto& count = AddLabel(root, "Count", {-170, -20, 0}, 56, 0, 2);
+    count.SetColor(kGold);
+    results.zarovoduTotalBonusCount = &count;
+    AddLabel(root, "ValueCaption", {170, 40, 0}, 30, 0, 2).SetText("BONUS");
+    auto& value = AddLabel(root, "Value", {170, -20, 0}, 56, 0, 2);
+    value.SetColor(kGold);
+    results.zarovoduTotalBonusValue = &value;
+    results.continueButton =
+        &AddButton(root, "Continue", {0, -150, 0}, {320, 90}, "CONTINUE", [] {}, 3);
+}
+
+void BuildBirthdayPartyChoice(GameObject& root) {
+    root.SetActive(false);
+    root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth + 6);
+    auto& panel = root.AddComponent<BirthdayPartyChoiceSelection>();
+    FramedPanel(root, {1180, 560}, "PICK YOUR PARTY", 60);
+    const char* const spins[] = {"10 SPINS", "7 SPINS", "5 SPINS"};
+    const char* const wilds[] = {"WILDS x2 TO x4", "WILDS x3 TO x6", "WILDS x4 TO x10"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i - 1) * 340;
+        auto& button = AddButton(root, "Set" + std::to_string(i), {x, 40, 0}, {300, 140},
+                                 spins[i], [] {}, 3);
+        panel.choiceButtons.emplace_back(&button.gameObject());
+        AddLabel(root, "Wilds" + std::to_string(i), {x, -60, 0}, 28, 0, 3).SetText(wilds[i]);
+    }
+    panel.randomPick = &AddButton(root, "RandomPick", {0, -170, 0}, {360, 90}, "SURPRISE ME",
+                                  [] {}, 3);
+}
+
 void BuildFlyingStarsPanel(GameObject& root) {
     root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth + 2);
     root.AddComponent<FreeSpinFlyingStarsPanel>().flyingStarMidPoint = {0, 120, 0};
@@ -263,6 +300,8 @@ void RegisterFreeSpinTemplates() {
     RegisterFolderTemplate(Path("BattleArena"), BuildBattleArena);
     RegisterFolderTemplate(Path("FiveStarFillBar"), BuildFiveStarFillBar);
     engine::RegisterTemplate(UIBattleArena::kChestTemplate, BuildArenaChest);
+    RegisterFolderTemplate(Path("ZarovoduCityResults"), BuildZarovoduResults);
+    RegisterFolderTemplate(Path("BirthdayPartyChoice"), BuildBirthdayPartyChoice);
 }
 
 }  // namespace zentorra

@@ -4,7 +4,7 @@
 // the persistent root), and, laid out on the machine screen, the status bar with its stars,
 // the results window, the flying-stars panel, the additional-spins message, Casino's streak
 // message, Quorin's respin indicator, the pick-a-chest screen (its chest a template of its
-// own) and Rara Ruva's star bar.
+// own), Rara Ruva's star bar, the Zarovodu results panel and the Birthday choice panel.
 
 namespace zentorra {
 

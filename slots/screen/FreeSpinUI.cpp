@@ -11,6 +11,7 @@
 #include "slots/engine/FreeSpinHooks.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BirthdayPartyChoiceSelection.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
@@ -19,6 +20,7 @@
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/UIBattleArena.h"
 #include "slots/screen/WinMessages.h"
+#include "slots/screen/ZarovoduCityResults.h"
 #include "ui/CurrentLevel.h"
 #include "ui/OtherWindowsManager.h"
 #include "ui/PrefabsFromFolder.h"
@@ -100,6 +102,8 @@ void FreeSpinUI::SetupFreeSpinWindows() {
     }
     if (!battleArena) battleArena = GetFreeSpinWindow<UIBattleArena>();
     if (!fiveStarsFillBar) fiveStarsFillBar = GetFreeSpinWindow<FiveStarFillBar>();
+    if (!birthdayPartyChoice) birthdayPartyChoice = GetFreeSpinWindow<BirthdayPartyChoiceSelection>();
+    if (!zarovoduResults) zarovoduResults = GetFreeSpinWindow<ZarovoduCityResults>();
 }
 
 void FreeSpinUI::ReportMissing(const std::string& typeName) {
@@ -125,7 +129,12 @@ void FreeSpinUI::InstallHooks() {
                             call(&FreeSpinUI::UpdateFreeSpinsText),
                             call(&FreeSpinUI::EndFreeSpin),
                             call(&FreeSpinUI::ShowFreeSpinWindow), opensPick, choosing,
-                            call(&FreeSpinUI::PrizeChosen)});
+                            call(&FreeSpinUI::PrizeChosen),
+                            [self] { return self && self->ShowBirthdayPartyChoice(); },
+                            [self] {
+                                return self && self->birthdayPartyChoice &&
+                                       self->birthdayPartyChoice->Pending();
+                            }});
 }
 
 void FreeSpinUI::Start() {
@@ -381,7 +390,19 @@ engine::Routine FreeSpinUI::EndFreeSpinDelayed() {
         if (GameControlUI* hud = GameControlUI::Instance()) hud->HideTopBar();
         co_return;
     }
+    if (CurrentType() == MachineType::ZarovoduCity && ShowZarovoduResults()) co_return;
     SpinResults();
+}
+
+bool FreeSpinUI::ShowBirthdayPartyChoice() {
+    if (!birthdayPartyChoice || !birthdayPartyChoice->Show()) return false;
+    // Nothing but the panel can be pressed until the player has chosen.
+    if (GameControlUI* hud = GameControlUI::Instance()) hud->HideSpinControls();
+    return true;
+}
+
+bool FreeSpinUI::ShowZarovoduResults() {
+    return zarovoduResults && zarovoduResults->Open();
 }
 
 void FreeSpinUI::StartChooseABonus() {

@@ -25,6 +25,7 @@
 
 namespace zentorra {
 
+class BirthdayPartyChoiceSelection;
 class ChooseABonus;
 class CurrencyStatView;
 class FiveStarFillBar;
@@ -32,6 +33,7 @@ class RespinStreakMessage;
 class SlotMachine;
 class UIBattleArena;
 class WinMessage;
+class ZarovoduCityResults;
 
 class FreeSpinUI : public MonoSingleton<FreeSpinUI> {
 public:
@@ -65,6 +67,8 @@ public:
     engine::Ref<UIBattleArena> battleArena;
     // From the pick screen's opening to its close: the spin waits to be paid meanwhile.
     bool isChoosingPrize = false;
+    engine::Ref<BirthdayPartyChoiceSelection> birthdayPartyChoice;
+    engine::Ref<ZarovoduCityResults> zarovoduResults;
 
     // The machines whose free spins start with a pick of prizes (Knight, Pyramid, ZarovoduCity).
     bool hasPrizeSelection() const;
@@ -79,6 +83,11 @@ public:
     // The pick of the prize the spin won, once the window queue is empty; without a pick
     // screen nothing waits.
     void ShowChoosePrize();
+
+    // The Birthday feature's choice panel; whether it is up with a button to press.
+    bool ShowBirthdayPartyChoice();
+    // The Zarovodu free game's results panel in place of the plain results; whether it opened.
+    bool ShowZarovoduResults();
 
     // --- called by the windows ---
     void SubmitBattleArena() { isChoosingPrize = false; }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/ProgramRun.h"
 
@@ -35,6 +39,35 @@ TEST(SimulatorOptions, BadOptionsAreRefusedInPlainWords) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n"
                                                                  << run.output;
     }
+}
+
+// Every machine from one seed, a line each; the same run again gives the same lines but for the
+// speed.
+TEST(SimulatorOptions, AllMachinesFromOneSeedALineEach) {
+    const auto refused = Simulate("--all --machine Tessel1 --spins 10");
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.output.find("excludes"), std::string::npos) << refused.output;
+
+    const auto lines = [](const std::string& output) {
+        std::vector<std::string> figures;
+        const std::regex line(R"(^(\w+) \| return .* \| respin start .* \| spins/s \d+$)");
+        std::istringstream in(output);
+        for (std::string text; std::getline(in, text);) {
+            EXPECT_TRUE(std::regex_match(text, line)) << text;
+            figures.push_back(text.substr(0, text.rfind(" | spins/s ")));
+        }
+        return figures;
+    };
+    const auto first = Simulate("--all --spins 300 --seed 1");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::vector<std::string> figures = lines(first.output);
+    EXPECT_GE(figures.size(), 18u);
+    std::set<std::string> names;
+    for (const std::string& text : figures) names.insert(text.substr(0, text.find(' ')));
+    EXPECT_EQ(names.size(), figures.size()) << "one line a machine";
+    EXPECT_EQ(names.count("BirthdayParty"), 1u);
+    EXPECT_EQ(names.count("Tessel1"), 1u);
+    EXPECT_EQ(lines(Simulate("--all --spins 300 --seed 1").output), figures);
 }
 
 }  // namespace

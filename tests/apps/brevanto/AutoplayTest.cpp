@@ -119,6 +119,16 @@ TEST(Autoplay, RaraRuvaCollectsItsStarsAndPicksItsMultiplier) {
     EXPECT_NE(output.find("free spins: 5 won"), std::string::npos) << "this seed locks all five stars";
 }
 
+// Machines whose features wait for the player: the Birthday choice (the random pick), the prize
+// and pick screens of Knight; their free spins are in the balance.
+TEST(Autoplay, TheMachinesWithPanelsPlayTheirFeaturesAndAddUp) {
+    for (const char* machine : {"BirthdayParty", "Knight"}) {
+        std::string output;
+        ExpectAutoplayAddsUp(machine, 300, "--seed 3", output);
+        EXPECT_NE(output.find("free spins: "), std::string::npos) << machine << ": a feature ran";
+    }
+}
+
 TEST(Autoplay, AnUnknownMachineListsTheMachinesAndExitsWith2) {
     engine::test::TempDir data;
     const GameRun run = Play(data.Path(), "--machine Nowhere --headless");

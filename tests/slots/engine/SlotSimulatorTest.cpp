@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,9 +190,63 @@ TEST(SlotSimulator, AThreadedRunOfTheLockingMachineRepeats) {
     EXPECT_EQ(first.report.find("respin start rate 0.0000%"), std::string::npos) << first.report;
 }
 
+// Each machine's line of the all-machines run from one seed; a new machine adds its own line.
+TEST(SlotSimulator, EveryMachineFromOneSeedGivesItsPinnedLine) {
+    const struct {
+        MachineType machine;
+        const char* line;
+    } pinned[] = {
+        {MachineType::ReelsOne,
+         "ReelsOne | return 68.1167% (95% CI 56.0587% to 80.1746%) "
+         "| hit rate 44.8500% | free-spin trigger 1.4000% (1 in 71.43) | feature trigger 1.2500% (1 in 80.00) | respin start n/a"},
+        {MachineType::Stacked,
+         "Stacked | return 71.5750% (95% CI 61.0596% to 82.0904%) "
+         "| hit rate 39.9000% | free-spin trigger 1.0000% (1 in 100.00) | feature trigger 1.1500% (1 in 86.96) | respin start n/a"},
+        {MachineType::FierySevens,
+         "FierySevens | return 57.0667% (95% CI 35.9545% to 78.1788%) "
+         "| hit rate 10.9000% | free-spin trigger n/a | feature trigger n/a | respin start n/a"},
+        {MachineType::Knight,
+         "Knight | return 97.3260% (95% CI 84.7409% to 109.9111%) "
+         "| hit rate 58.4000% | free-spin trigger 3.1500% (1 in 31.75) | feature trigger n/a | respin start n/a"},
+        {MachineType::ZarovoduCity,
+         "ZarovoduCity | return 82.5620% (95% CI 67.7901% to 97.3339%) "
+         "| hit rate 32.5000% | free-spin trigger 2.5000% (1 in 40.00) | feature trigger n/a | respin start n/a"},
+        {MachineType::BirthdayParty,
+         "BirthdayParty | return 80.5400% (95% CI 69.8780% to 91.2020%) "
+         "| hit rate 71.8500% | free-spin trigger 1.8500% (1 in 54.05) | feature trigger n/a | respin start n/a"},
+        {MachineType::Chicken,
+         "Chicken | return 89.7420% (95% CI 69.4343% to 110.0497%) "
+         "| hit rate 53.9500% | free-spin trigger 1.7500% (1 in 57.14) | feature trigger 5.6500% (1 in 17.70) | respin start n/a"},
+        {MachineType::FortunateWheel,
+         "FortunateWheel | return 86.5200% (95% CI 74.9708% to 98.0692%) "
+         "| hit rate 36.1000% | free-spin trigger n/a | feature trigger 1.8000% (1 in 55.56) | respin start n/a"},
+        {MachineType::WealthGod,
+         "WealthGod | return 95.8367% (95% CI 76.4586% to 115.2147%) "
+         "| hit rate 61.1500% | free-spin trigger 2.0000% (1 in 50.00) | feature trigger n/a | respin start n/a"},
+    };
+    const std::vector<MachineType> listed = SimulatedMachines();
+    for (const auto& p : pinned) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), p.machine), listed.end())
+            << MachineTypeName(p.machine);
+        SimulationOptions options;
+        options.machine = p.machine;
+        options.spins = 2000;
+        options.seed = 1;
+        const SimulationResult result = RunSimulation(options);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(SimulationLine(p.machine, result), p.line);
+    }
+    SimulationOptions none;
+    none.spins = 0;
+    EXPECT_EQ(SimulationLine(MachineType::Tessel1, RunSimulation(none)),
+              "Tessel1 | return n/a | hit rate n/a | free-spin trigger n/a | feature trigger n/a"
+              " | respin start n/a");
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+}
+
 TEST(SlotSimulator, BadOptionsAreRefused) {
     SimulationOptions unknown = Short(1);
-    unknown.machine = MachineType::Chicken;
+    unknown.machine = static_cast<MachineType>(99);
     EXPECT_FALSE(RunSimulation(unknown).ok);
     SimulationOptions noThreads = Short(0);
     EXPECT_FALSE(RunSimulation(noThreads).ok);

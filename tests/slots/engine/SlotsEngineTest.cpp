@@ -134,8 +134,10 @@ protected:
         return prefs().GetString(std::string("Tessel1") + suffix, "(none)");
     }
     // A Tessel1 at a balance, with line 0 forced to five 10s so that the spin wins.
+    // From a bet of 1: the bet in play stays a rung of the new machine's ladder.
     void EnterTessel1(const Decimal& credits, bool forceWin = true) {
         player().SetCredits(credits);
+        slots().betLevelSelection = 1;
         ASSERT_TRUE(slots().SetMachine(MachineType::Tessel1, 1));
         slots().debugForceFixed = forceWin;
         slots().debugFixedResults = {"10", "10", "10", "10", "10"};
@@ -224,7 +226,7 @@ TEST_F(SlotsEngineTest, TheBetDropsToAnAffordableRungOrTheSpinIsRefused) {
 TEST_F(SlotsEngineTest, AnUnknownMachineIsRefusedAndTheMachineInPlayStays) {
     EnterTessel1(1000);
     engine::log::Capture log;
-    EXPECT_FALSE(slots().SetMachine(MachineType::Chicken, 1));
+    EXPECT_FALSE(slots().SetMachine(static_cast<MachineType>(99), 1));
     EXPECT_FALSE(slots().SetMachine(static_cast<MachineType>(0), 1));
     ASSERT_NE(slots().machine(), nullptr);
     EXPECT_EQ(machine().type, MachineType::Tessel1);
@@ -465,7 +467,9 @@ TEST_F(NoScoreTest, WithoutAScoreTheLadderIsBuiltAndTheSpinChargedTheSameWay) {
     app.AddComponent<App>().playerData = &player;
     engine::log::Capture log;
     SlotsEngine& slots = *SlotsEngine::Instance();
-    EXPECT_EQ(slots.betLevelSelection, Decimal(1));
+    ASSERT_NE(slots.machine(), nullptr);
+    EXPECT_EQ(slots.machine()->type, MachineType::ReelsOne) << "the engine's default machine";
+    slots.betLevelSelection = 1;  // the bet in play stays a rung of the next machine's ladder
     // 500 counts as 3000: rungs 1, 1, 2, 6, 15, 27, 60, as with a score in the scene.
     ASSERT_TRUE(slots.SetMachine(MachineType::Tessel1, 1));
     EXPECT_EQ(BrevantoConstants::getBetCount(), 7);

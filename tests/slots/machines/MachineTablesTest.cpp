@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +193,102 @@ TEST(MachineTables, MysteryKeysAndTotals) {
     EXPECT_EQ(machine->mysterySymbolFreespinRoller.count(), 11);
     EXPECT_TRUE(machine->mysterySymbolRoller.replacement);
     EXPECT_TRUE(machine->mysterySymbolFreespinRoller.replacement);
+}
+
+// The reels of a set that show a code, the strip lengths by set, and the codes that never stand
+// within three stops of each other (so a reel shows one of them at most).
+TEST(MachineTables, StripsOfTheFiveReelThemedMachines) {
+    const struct {
+        MachineType type;
+        std::vector<std::vector<std::size_t>> lengths;
+        std::vector<int> freespinReels, wildReels, minigameReels, scatterReels;
+        std::vector<std::string> spaced;
+        int lines;
+    } machines[] = {
+        {MachineType::Stacked, {{48, 48, 48, 48, 48}}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 2, 4},
+         {}, {"bo", "mg"}, 30},
+        {MachineType::ReelsOne, {{40, 40, 40, 40, 40}}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3},
+         {0, 1, 2, 3, 4}, {"bo", "mg", "sc", "wi"}, 30},
+        {MachineType::WealthGod, {{24, 24, 29, 25, 24}, {24, 30, 29, 36, 24}}, {0, 1, 2, 3, 4},
+         {1, 2, 3}, {}, {}, {"bo", "wi"}, 3},
+        {MachineType::Chicken, {{25, 30, 30, 32, 32}, {36, 31, 28, 30, 30}}, {0, 1, 2}, {1, 2, 3},
+         {}, {}, {"bo"}, 25},
+        {MachineType::Knight, {{23, 28, 27, 18, 16}, {19, 21, 18, 16, 16}}, {0, 1, 2}, {1, 2, 3},
+         {}, {}, {"bo"}, 25},
+        {MachineType::ZarovoduCity, {{27, 28, 25, 21, 28}, {29, 33, 28, 22, 26}}, {0, 2, 4},
+         {1, 3}, {}, {}, {"bo"}, 25},
+        {MachineType::BirthdayParty, {{31, 35, 29, 33, 23}}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {},
+         {}, {"bo", "wi"}, 25},
+    };
+    for (const auto& m : machines) {
+        auto machine = SlotMachine::CreateMachine(m.type);
+        ASSERT_NE(machine, nullptr);
+        const std::string name = MachineTypeName(m.type);
+        EXPECT_EQ(machine->TableFault(), "") << name;
+        EXPECT_EQ(machine->numberOfLines(), m.lines) << name;
+        ASSERT_EQ(machine->reelsData.size(), 5 * m.lengths.size()) << name;
+        for (std::size_t set = 0; set < m.lengths.size(); ++set) {
+            for (std::size_t reel = 0; reel < 5; ++reel) {
+                const auto& strip = machine->reelsData[set * 5 + reel];
+                EXPECT_EQ(strip.size(), m.lengths[set][reel]) << name << " set " << set << " reel " << reel;
+                for (const std::string& code : m.spaced) {
+                    const std::size_t apart = Spacing(strip, code);
+                    EXPECT_TRUE(apart == 0 || apart >= 3) << name << " " << code << " " << set << ":" << reel;
+                }
+            }
+        }
+        EXPECT_EQ(ReelsShowing(*machine, 0, "bo"), m.freespinReels) << name;
+        EXPECT_EQ(ReelsShowing(*machine, 0, "wi"), m.wildReels) << name;
+        EXPECT_EQ(ReelsShowing(*machine, 0, "mg"), m.minigameReels) << name;
+        EXPECT_EQ(ReelsShowing(*machine, 0, "sc"), m.scatterReels) << name;
+    }
+    // Stacked's three wilds stand at stops 7 to 9 of every strip.
+    auto stacked = SlotMachine::CreateMachine(MachineType::Stacked);
+    for (const auto& strip : stacked->reelsData) {
+        EXPECT_EQ(std::count(strip.begin(), strip.end(), "wi"), 3);
+        for (std::size_t stop = 7; stop <= 9; ++stop) EXPECT_EQ(strip[stop], "wi");
+    }
+    // Zarovodu's free spins show one "mg" per strip and no "bo"; Knight's show neither bo nor wi.
+    auto zarovodu = SlotMachine::CreateMachine(MachineType::ZarovoduCity);
+    EXPECT_EQ(ReelsShowing(*zarovodu, 1, "mg"), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(ReelsShowing(*zarovodu, 1, "bo").empty());
+    auto knight = SlotMachine::CreateMachine(MachineType::Knight);
+    EXPECT_TRUE(ReelsShowing(*knight, 1, "bo").empty());
+    EXPECT_TRUE(ReelsShowing(*knight, 1, "wi").empty());
+}
+
+TEST(MachineTables, TheThreeReelMachinesStrips) {
+    const struct {
+        MachineType type;
+        std::size_t length;
+        std::map<std::string, std::vector<int>> counts;  // per reel
+        int lines;
+    } machines[] = {
+        {MachineType::FierySevens, 72,
+         {{"05", {28, 29, 24}}, {"06", {17, 17, 9}}, {"07", {11, 11, 6}}, {"08", {6, 6, 3}},
+          {"09", {8, 7, 6}}, {"10", {2, 2, 23}}, {"wi", {0, 0, 1}}},
+         1},
+        {MachineType::FortunateWheel, 24,
+         {{"04", {6, 6, 4}}, {"05", {4, 4, 3}}, {"06", {3, 3, 5}}, {"07", {2, 2, 2}},
+          {"08", {3, 3, 3}}, {"09", {3, 3, 3}}, {"10", {2, 2, 2}}, {"wi", {1, 1, 1}},
+          {"mg", {0, 0, 1}}},
+         5},
+    };
+    for (const auto& m : machines) {
+        auto machine = SlotMachine::CreateMachine(m.type);
+        ASSERT_NE(machine, nullptr);
+        const std::string name = MachineTypeName(m.type);
+        ASSERT_EQ(machine->reelsData.size(), 3u) << name;
+        EXPECT_EQ(machine->numberOfLines(), m.lines) << name;
+        for (std::size_t reel = 0; reel < 3; ++reel) {
+            const auto& strip = machine->reelsData[reel];
+            EXPECT_EQ(strip.size(), m.length) << name << " reel " << reel;
+            for (const auto& [code, counts] : m.counts) {
+                EXPECT_EQ(std::count(strip.begin(), strip.end(), code), counts[reel])
+                    << name << " " << code << " reel " << reel;
+            }
+        }
+    }
 }
 
 TEST(MachineTables, TheThreeByThreeListAndItsFirstLine) {

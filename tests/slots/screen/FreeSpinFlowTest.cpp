@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/loop/Time.h"
-#include "engine/render/Screenshot.h"
-#include "engine/ui/UIDraw.h"
 #include "engine/random/SlotRandom.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/screen/CountUpLabels.h"
@@ -125,6 +122,10 @@ TEST_F(FreeSpinFlow, ForcedFreeSpinsAreAnnouncedStartedOnThePressCountedAndEnded
     EXPECT_TRUE(slots().HasState(SlotsEngine::OVERLAY)) << "the window holds the engine";
 
     const Decimal before = App::Player()->credits();
+    // The trigger spin's own win has counted up before the run starts.
+    const std::string settled = before.Format(BrevantoGame::numberFormat);
+    ASSERT_TRUE(world.RunUntil(
+        [this, &settled] { return ui().playerCurrencyStatView->label->text() == settled; }, 600));
     startButton().SendMessage("OnClick");
     EXPECT_FALSE(ui().freeSpinStartBar->gameObject().ActiveSelf()) << "closed by its button";
     EXPECT_TRUE(slots().isFreeSpining);

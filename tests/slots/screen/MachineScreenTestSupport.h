@@ -14,6 +14,7 @@
 #include "app/player/Player.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/Find.h"
+#include "engine/loop/HeadlessWorld.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/scene/SceneManager.h"

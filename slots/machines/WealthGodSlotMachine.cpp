@@ -1,0 +1,74 @@
+#include "slots/machines/WealthGodSlotMachine.h"
+
+#include <algorithm>
+#include <array>
+
+#include "slots/machines/Paylines.h"
+#include "slots/machines/StairwayTables.h"
+
+namespace zentorra {
+namespace {
+
+constexpr std::array<const char*, 10> kStrips = {
+    // set 0: every spin but free spins
+    "10 04 05 bo 07 03 06 08 03 04 bo 06 05 07 04 06 07 03 04 05 08 03 09 03",
+    "03 04 10 bo 07 05 06 09 08 04 wi 05 10 09 04 05 08 06 07 05 08 03 06 05",
+    "05 09 10 04 07 bo 08 06 09 10 03 08 09 07 05 10 07 05 wi 03 10 09 06 07 08 05 10 04 09",
+    "07 06 04 05 07 bo 08 10 03 wi 05 03 07 09 06 10 05 04 07 06 08 09 06 07 05",
+    "05 03 08 09 04 08 03 06 08 07 03 bo 10 06 03 04 08 05 07 08 06 04 08 03",
+    // set 1: free spins
+    "10 04 05 bo 07 03 06 08 03 04 06 05 07 04 06 07 03 04 05 08 03 06 09 03",
+    "03 04 10 bo 03 07 04 05 06 09 08 03 04 wi 05 04 10 03 09 04 05 08 06 03 07 05 08 03 06 05",
+    "05 09 10 04 07 bo 08 06 09 10 03 08 09 07 05 10 07 05 wi 03 10 09 06 07 08 05 10 04 09",
+    "07 06 04 09 05 07 bo 08 10 03 wi 10 05 03 07 09 06 10 05 04 10 07 06 10 04 08 09 06 07 05 "
+    "10 04 03 09 04 10",
+    "05 03 08 09 04 08 03 06 08 07 03 bo 10 06 03 04 08 05 07 08 06 04 08 03",
+};
+
+}  // namespace
+
+void WealthGodSlotMachine::InitMachineData() {
+    type = MachineType::WealthGod;
+    numberOfReels = 5;
+    numberOfRows = 3;
+    waysPay = true;
+    hitrateAvg = Decimal::Parse("0.5968").value();
+    freespinSymbolsToTrigger = 3;
+    freespinHitrate = Decimal::Parse("44.78").value();
+    freespinRTP = Decimal::Parse("0.3532").value();
+    minigameSymbolsToTrigger = 1;
+    minigameHitrate = Decimal::Parse("85.33").value();
+    minigameRTP = Decimal::Parse("0.1271").value();
+    lineStrings = Paylines::StraightRows(5, 3);
+    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    payoutData = {
+        {"03", {2, 5, 10, 75}},   {"04", {2, 5, 10, 75}},   {"05", {0, 5, 15, 75}},
+        {"06", {0, 5, 15, 75}},   {"07", {0, 10, 25, 200}}, {"08", {0, 10, 25, 200}},
+        {"09", {0, 10, 30, 500}}, {"10", {0, 10, 30, 500}}, {"wi", {0, 0, 0, 0}},
+        {"bo", {0, 30, 60, 150}},
+    };
+    stairwayData = Stairway::TableB();
+}
+
+void WealthGodSlotMachine::TallyFreespinFeature() {
+    SlotMachine::TallyFreespinFeature();
+    if (numFreespinSymbols == 4) freespinsGained = 15;
+    if (numFreespinSymbols == 5) freespinsGained = 25;
+    if (freespinFeatureTriggered) {
+        freespinMaxMult = numFreespinSymbols;
+        freespinNumber = 0;
+    }
+}
+
+void WealthGodSlotMachine::SetMultiplier() {
+    SlotMachine::SetMultiplier();
+    if (spinType != SpinType::FREESPIN) return;
+    creditWinningsMult = std::min((freespinNumber + 10) / 5, freespinMaxMult);
+}
+
+void WealthGodSlotMachine::ActuateResults() {
+    if (spinType == SpinType::FREESPIN) ++freespinNumber;
+    SlotMachine::ActuateResults();
+}
+
+}  // namespace zentorra
