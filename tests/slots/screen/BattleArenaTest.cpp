@@ -129,7 +129,7 @@ TEST(MachineValuesForTheScreens, PyramidOffersItsPickAndFiveStarItsMultiplierAnd
     const auto* run = MachineValues<RunMultiplierMachine>(fiveStar.get());
     ASSERT_NE(run, nullptr) << "choose-a-bonus finds the run's multiplier";
     EXPECT_EQ(run->freespinTotalMult(), 4);
-    const auto* locks = MachineValues<StarLockMachine>(fiveStar.get());
+    const auto* locks = MachineValues<StarProgressMachine>(fiveStar.get());
     ASSERT_NE(locks, nullptr);
     EXPECT_TRUE(locks->freespinStarsLocked()[3]);
 }

@@ -125,7 +125,7 @@ TEST_F(FreeSpinFlow, ForcedFreeSpinsAreAnnouncedStartedOnThePressCountedAndEnded
     // The trigger spin's own win has counted up before the run starts.
     const std::string settled = before.Format(BrevantoGame::numberFormat);
     ASSERT_TRUE(world.RunUntil(
-        [this, &settled] { return ui().playerCurrencyStatView->label->text() == settled; }, 600));
+        [this, &settled] { return ui().playerCurrencyStatView->UI.label->text() == settled; }, 600));
     startButton().SendMessage("OnClick");
     EXPECT_FALSE(ui().freeSpinStartBar->gameObject().ActiveSelf()) << "closed by its button";
     EXPECT_TRUE(slots().isFreeSpining);
