@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "platform/LocalNotifications.h"
+#include "services/LocalNotificationsPlugin.h"
 
 namespace zentorra {
 namespace {
@@ -39,7 +40,9 @@ TEST_F(PlayerPropertiesTest, EggsTakeTheNextIdAndHatchInOneToThreeDays) {
     const auto& scheduled = platform::LocalNotifications::Pending();
     ASSERT_EQ(scheduled.size(), 2u);
     EXPECT_EQ(scheduled[0].type, 4);
-    EXPECT_EQ(scheduled[0].when, properties.Eggs().at(1).AddSeconds(-10));
+    // A hatch at night is told in the morning.
+    EXPECT_EQ(scheduled[0].when,
+              LocalNotificationsPlugin::OfficeHours(properties.Eggs().at(1).AddSeconds(-10)));
 
     prefs().SetString("player_eggs", R"({"1":"3/15/2024 1:00:00 PM","5":"3/16/2024 1:00:00 PM"})");
     PlayerProperties loaded(false);
