@@ -2,13 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "ads/VideoWindows.h"
+#include "app/player/AdsWrapper.h"
 #include "appui/screens/LocalizedText.h"
 #include "appui/update/StoreLink.h"
 #include "engine/decimal/Decimal.h"
 #include "lobby/crosspromo/MoreGamesBonusManager.h"
+#include "progression/features/FeatureLocker.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
+
+// Above the lobby's own windows, as the login bonus opens.
+constexpr std::int32_t kWatchVideosPriority = 128;
 
 std::string Whole(std::int64_t amount) { return engine::Decimal(amount).Format("#,##0"); }
 
@@ -92,6 +99,11 @@ void UIMoreGamesBonus::CloseObject() {
 }
 
 void UIMoreGamesBonus::ShutOff() { gameObject().SetActive(false); }
+
+void UIMoreGamesBonus::TryShowWatchVideos() {
+    if (AdsWrapper::IsPurchaser() || !FeatureLocker::IsFeatureUnlocked("WATCH VIDEOS", 3)) return;
+    ConnectionlessPopupManager::EnableWindow<WatchVideosPopupStandalone>(kWatchVideosPriority);
+}
 
 // --- UIMoreGamesBonusMiniLabel ---
 

@@ -30,6 +30,9 @@ public:
     void IncreaseBonusButtonClick();
     void CloseObject();
     void ShutOff();
+    // Offers the stand-alone watch-videos popup to a player who never paid, once the feature
+    // is unlocked.
+    static void TryShowWatchVideos();
 
 protected:
     void OnEnable() override;

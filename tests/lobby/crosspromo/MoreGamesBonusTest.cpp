@@ -11,7 +11,9 @@
 #include "lobby/crosspromo/MoreGamesBonusViews.h"
 #include "lobby/crosspromo/MoreGamesPopup.h"
 #include "lobby/menus/LobbyWidgets.h"
+#include "ads/VideoWindows.h"
 #include "progression/bonuses/BonusServices.h"
+#include "progression/features/FeatureLocker.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
@@ -198,6 +200,29 @@ TEST_F(MoreGamesBonusTest, CollectingWithNothingInstalledStampsAndPaysNothing) {
     EXPECT_EQ(MoreGamesBonusManager::CollectNow(), std::optional<std::int32_t>(0));
     EXPECT_EQ(player().credits(), before);
     EXPECT_FALSE(MoreGamesBonusManager::CanCollect());
+}
+
+// The stand-alone video offer goes only to a player who never paid, from level 3.
+TEST_F(MoreGamesBonusTest, TheWatchVideosOfferWaitsForItsLevelAndSkipsPayers) {
+    RegisterVideoWindows();
+    auto& lockerObject = GameObject::Create("FeatureLocker");
+    lockerObject.AddComponent<FeatureLocker>();
+    const auto shown = [this] {
+        world.StepFrames(2);
+        const auto* popup = engine::FindObjectOfType<WatchVideosPopupStandalone>();
+        return popup != nullptr && popup->gameObject().ActiveInHierarchy();
+    };
+    const struct {
+        std::int32_t level;
+        std::int32_t noAds;
+        bool offered;
+    } cases[] = {{2, 0, false}, {3, 2, false}, {3, 0, true}};
+    for (const auto& c : cases) {
+        player().level = c.level;
+        player().no_ads = c.noAds;
+        UIMoreGamesBonus::TryShowWatchVideos();
+        EXPECT_EQ(shown(), c.offered) << "level " << c.level << ", no_ads " << c.noAds;
+    }
 }
 
 }  // namespace
