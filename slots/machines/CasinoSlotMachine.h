@@ -8,17 +8,18 @@
 #include <cstdint>
 #include <string>
 
+#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/engine/SlotMachine.h"
 
 namespace zentorra {
 
-class CasinoSlotMachine : public SlotMachine {
+class CasinoSlotMachine : public SlotMachine, public StreakWildReels {
 public:
     CasinoSlotMachine() { plainLineRule = true; }
 
     // 0 when no streak runs, else the step (1 to 4) the next streak spin plays: reels
     // numberOfReels - winningStreak on are wild.
-    std::int32_t winningStreak() const { return winningStreak_; }
+    std::int32_t winningStreak() const override { return winningStreak_; }
     // The spin being played is a streak spin.
     bool secFeatureActive = false;
 
