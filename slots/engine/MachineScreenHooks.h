@@ -13,6 +13,10 @@
 
 namespace zentorra {
 
+// Where a free-spin star that landed on the reels flies: the star bar's star of its reel, the
+// free-spin status bar's spins-remaining label, or the next star of the bonus stars bar.
+enum class FlyingStarTarget { StarBar, SpinsRemaining, BonusStars };
+
 struct MachineScreenHooks {
     std::function<void()> updateBetInfoLabels;
     // Starts the mini-game of the spin that has just stopped; the spin's payout waits while
@@ -31,6 +35,18 @@ struct MachineScreenHooks {
     std::function<bool()> waitForCoins;
     // The machine's last win shown on the screen.
     std::function<void(const engine::Decimal& amount)> updateLastWin;
+    // A reel has stopped, before its bounce: the star bar drops that reel's star unless the
+    // machine keeps it.
+    std::function<void(int reel)> reelStopped;
+    // Whether the star bar shows this reel's star already.
+    std::function<bool(int reel)> starBarFilled;
+    // A star from a cell to its target, arriving after `seconds`, showing `text` in the
+    // free-spin message once it lands ("" for none).
+    std::function<void(int reel, int row, FlyingStarTarget target, const std::string& text,
+                       float seconds)>
+        flyStar;
+    // A power-up cell's lit frame and its sparks to the power-up meter.
+    std::function<void(int reel, int row)> flyPowerUpSparks;
     // Shows (true) or hides the spin controls while the reels play a step of their own.
     std::function<void(bool shown)> showSpinControls;
 };

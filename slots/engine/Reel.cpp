@@ -13,6 +13,7 @@
 #include "engine/ui/Transform.h"
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelFeatureMachines.h"
+#include "slots/engine/ReelSettleEffects.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 
@@ -268,6 +269,10 @@ void Reel::SpinStopped() {
     engine::tween::Value(engine::Ref<engine::Object>(stripsRoot_.Get()), bounce);
 
     const SlotMachine& machine = *manager.Machine();
+    if (machine.type == MachineType::FiveStar) {
+        const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+        if (screen != nullptr && screen->reelStopped) screen->reelStopped(reelNumber);
+    }
     if (machine.nearHitAfterReel == reelNumber) {
         for (std::size_t d = static_cast<std::size_t>(reelNumber); d < manager.ReelCount(); ++d) {
             Reel& waiting = manager.GetReel(d);
@@ -395,14 +400,7 @@ void Reel::OnTumbleHasSettled() {
 }
 
 void Reel::ShowFlyingSymbolEffects() {
-    const SlotMachine* machine = manager_->Machine();
-    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
-    if (machine == nullptr || screen == nullptr || !screen->addWinBox) return;
-    for (int row = 0; row < machine->numberOfRows; ++row) {
-        if (machine->slotResults(reelNumber, row) == SlotMachine::SYMBOL_XP) {
-            screen->addWinBox(reelNumber, row, 0, true);
-        }
-    }
+    ReelSettleEffects(*manager_.Get(), reelNumber).Show();
 }
 
 }  // namespace zentorra

@@ -1,7 +1,8 @@
 #pragma once
 // What the reels view reads of the machines whose reels do more than spin and stop. The view
 // sits below the machines, so it sees them through these interfaces: a machine that tumbles,
-// and a machine whose landing wilds expand over their reels.
+// a machine whose landing wilds expand over their reels, and a machine whose winning streak turns
+// one more reel wild at each step.
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,13 @@ public:
     virtual const std::array<bool, kReels>& reelsExpandingAndLocking() const = 0;
     // Per reel: the row that wild landed on, where the flag is set.
     virtual const std::array<std::int32_t, kReels>& rowToExpandFrom() const = 0;
+};
+
+class StreakWildReels {
+public:
+    virtual ~StreakWildReels() = default;
+    // 0 when no streak runs, else the streak's step s: reels numberOfReels - s on are wild.
+    virtual std::int32_t winningStreak() const = 0;
 };
 
 }  // namespace zentorra

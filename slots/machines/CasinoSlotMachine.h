@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/engine/SlotMachine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
 
 namespace zentorra {
 
-class CasinoSlotMachine : public SlotMachine, public WinningStreakMachine {
+class CasinoSlotMachine : public SlotMachine, public StreakWildReels {
 public:
     CasinoSlotMachine() { plainLineRule = true; }
 

@@ -13,16 +13,6 @@ namespace zentorra {
 
 class SlotMachine;
 
-// A machine whose respins run as a winning streak (Casino): 1 when a streak starts, 0 when
-// none runs.
-class WinningStreakMachine {
-public:
-    virtual int winningStreak() const = 0;
-
-protected:
-    ~WinningStreakMachine() = default;
-};
-
 // A machine whose free-spin run pays its total times a multiplier drawn at the trigger
 // (FiveStar): 1 to 5.
 class RunMultiplierMachine {

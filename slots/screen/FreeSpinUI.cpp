@@ -16,6 +16,7 @@
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FiveStarFillBar.h"
+#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/UIBattleArena.h"
@@ -488,7 +489,7 @@ void FreeSpinUI::OnSpinEnded() {
     const SlotMachine* machine = Machine();
     if (machine == nullptr) return;
     GameControlUI* hud = GameControlUI::Instance();
-    if (const auto* streak = MachineValues<WinningStreakMachine>(machine);
+    if (const auto* streak = MachineValues<StreakWildReels>(machine);
         streak != nullptr && respinStreakMessage) {
         respinStreakMessage->PlayParticles();
         engine::ui::UIPanel* panel =

@@ -79,6 +79,7 @@ void GameControlUI::InitMonoSingleton() {
         if (self) self->PlayMiniGame(Decimal(), false);
     };
     AddWinHooks(hooks);
+    AddFlightHooks(hooks);
     SetMachineScreenHooks(std::move(hooks));
 }
 

@@ -209,6 +209,8 @@ private:
     Decimal LowBetRung() const;
     // The win boxes, the coin stacks, the big-win window and the messages, for the reels view.
     void AddWinHooks(MachineScreenHooks& hooks);
+    // The stars and sparks a settled reel sends to the free-spin screen and the power-up meter.
+    static void AddFlightHooks(MachineScreenHooks& hooks);
 
     bool miniGameRunning_ = false;
 };

@@ -100,15 +100,21 @@ TEST(Autoplay, TheTumblingAndTheExpandingWildMachinesPlayTheirRespinsAndAddUp) {
 }
 
 // Werewolf's warming and streak presses play at the locked bet; a streak press's win holds its
-// respins. Golden Dragon's free spins and prizes and Quorin's respins add up the same.
+// respins. Golden Dragon's free spins and prizes, Quorin's respins, Pyramid's free game behind its
+// pick of chests, Casino's streaks and Ways One's free spins add up the same.
 TEST(Autoplay, TheThemedMachinesPlayTheirFeaturesAndAddUp) {
     const struct {
         const char* machine;
         int spins;
-    } machines[] = {{"Werewolf", 300}, {"GoldenDragon", 50}, {"Quorin", 50}};
+        bool featureRuns;
+    } machines[] = {{"Werewolf", 300, false}, {"GoldenDragon", 50, false}, {"Quorin", 50, false},
+                    {"Pyramid", 300, true},   {"Casino", 300, false},      {"WaysOne", 300, true}};
     for (const auto& m : machines) {
         std::string output;
         ExpectAutoplayAddsUp(m.machine, m.spins, "--seed 3", output);
+        if (m.featureRuns) {
+            EXPECT_NE(output.find("free spins: "), std::string::npos) << m.machine;
+        }
     }
 }
 

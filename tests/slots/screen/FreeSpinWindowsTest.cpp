@@ -13,6 +13,7 @@
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
+#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FreeSpinUI.h"
@@ -39,7 +40,7 @@ public:
 };
 
 // A Casino machine whose winning streak a case sets.
-class StreakMachine : public testing::FixtureMachine, public WinningStreakMachine {
+class StreakMachine : public testing::FixtureMachine, public StreakWildReels {
 public:
     int streak = 0;
 

@@ -26,6 +26,7 @@
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/ButtonAutoSpin.h"
+#include "slots/screen/FlyToTarget.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "ui/CurrentLevel.h"
@@ -53,6 +54,20 @@ private:
     void AutoSpinStarted() { ++autoSpinStarts; }
     void AutoSpinEnded() { ++autoSpinEnds; }
     void MiniGameEnded() { ++miniGameEnds; }
+};
+
+// Counts the arrivals its flyers report.
+class ArrivalReceiver : public engine::Behaviour {
+public:
+    int arrivals = 0;
+
+protected:
+    void Awake() override {
+        Answers(FlyToTarget::kDestinationReached, &ArrivalReceiver::DestinationReached);
+    }
+
+private:
+    void DestinationReached() { ++arrivals; }
 };
 
 // The window pixel (from the top left) under the centre of an object.

@@ -24,6 +24,7 @@
 #include "engine/ui/Transform.h"
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/WinBoxes.h"
 #include "slots/screen/WinMessages.h"
@@ -165,19 +166,7 @@ TEST_F(WinBoxesTest, ALightningPathEndsOnBothEndsAndJittersWithinATenthAtTheMidd
     EXPECT_EQ(WinBoxes::StartAndEndPath(a, b, {}).size(), 2U);
 }
 
-// Counts the arrivals its flyers report and where each flyer is when it lands.
-class ArrivalReceiver : public engine::Behaviour {
-public:
-    int arrivals = 0;
-
-protected:
-    void Awake() override {
-        Answers(FlyToTarget::kDestinationReached, &ArrivalReceiver::DestinationReached);
-    }
-
-private:
-    void DestinationReached() { ++arrivals; }
-};
+using testing::ArrivalReceiver;
 
 // Where its flyer stands when it lands (the flyer goes in the same frame).
 class LandingRecorder : public engine::Behaviour {
