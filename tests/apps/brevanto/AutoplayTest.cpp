@@ -102,21 +102,35 @@ TEST(Autoplay, TheTumblingAndTheExpandingWildMachinesPlayTheirRespinsAndAddUp) {
 // Werewolf's warming and streak presses play at the locked bet; a streak press's win holds its
 // respins. Golden Dragon's free spins and prizes, Quorin's respins, Pyramid's free game behind its
 // pick of chests, Casino's streaks and Ways One's free spins add up the same.
-TEST(Autoplay, TheThemedMachinesPlayTheirFeaturesAndAddUp) {
-    const struct {
-        const char* machine;
-        int spins;
-        bool featureRuns;
-    } machines[] = {{"Werewolf", 300, false}, {"GoldenDragon", 50, false}, {"Quorin", 50, false},
-                    {"Pyramid", 300, true},   {"Casino", 300, false},      {"WaysOne", 300, true}};
-    for (const auto& m : machines) {
-        std::string output;
-        ExpectAutoplayAddsUp(m.machine, m.spins, "--seed 3", output);
-        if (m.featureRuns) {
-            EXPECT_NE(output.find("free spins: "), std::string::npos) << m.machine;
-        }
+struct ThemedRun {
+    const char* machine;
+    int spins;
+    // This seed runs the machine's feature within the run.
+    bool featureRuns;
+};
+
+// One case a machine, so the runs go side by side.
+class AutoplayOfThemedMachines : public ::testing::TestWithParam<ThemedRun> {};
+
+TEST_P(AutoplayOfThemedMachines, PlaysItsFeaturesAndAddsUp) {
+    const ThemedRun& run = GetParam();
+    std::string output;
+    ExpectAutoplayAddsUp(run.machine, run.spins, "--seed 3", output);
+    if (run.featureRuns) {
+        EXPECT_NE(output.find("free spins: "), std::string::npos);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfThemedMachines,
+                         ::testing::Values(ThemedRun{"Werewolf", 300, false},
+                                           ThemedRun{"GoldenDragon", 50, false},
+                                           ThemedRun{"Quorin", 50, false},
+                                           ThemedRun{"Pyramid", 300, true},
+                                           ThemedRun{"Casino", 300, false},
+                                           ThemedRun{"WaysOne", 300, true}),
+                         [](const ::testing::TestParamInfo<ThemedRun>& caseInfo) {
+                             return std::string(caseInfo.param.machine);
+                         });
 
 // Rara Ruva's run ends with its multiplier pick, which the autoplay answers as a player taps.
 TEST(Autoplay, RaraRuvaCollectsItsStarsAndPicksItsMultiplier) {
