@@ -121,7 +121,7 @@ void UIMoreGamesBonusMiniLabel::OnDestroy() {
 }
 
 void UIMoreGamesBonusMiniLabel::Refresh() {
-    if (bonusLabel) bonusLabel->SetText("$" + Whole(MoreGamesBonusManager::GetTotalBonus()));
+    if (bonusLabel) bonusLabel->SetText(fmt::format("${}", Whole(MoreGamesBonusManager::GetTotalBonus())));
     if (installedLabel) {
         installedLabel->SetText(fmt::format("{} {} {}", LocalizedText("for_upper", "FOR"),
                                             MoreGamesBonusManager::GamesInstalledRatio(),
@@ -141,7 +141,7 @@ void UIGameTitle::SetParams(std::int32_t index, const std::string& name, std::in
                             bool installed, const std::string& url) {
     gameIndex = index;
     if (gameName) gameName->SetText(name);
-    if (amount) amount->SetText("+" + Whole(reward));
+    if (amount) amount->SetText(fmt::format("+{}", Whole(reward)));
     isInstalled = installed;
     marketURL = url;
     Refresh();

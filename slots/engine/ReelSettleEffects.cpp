@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelFeatureMachines.h"
 #include "slots/engine/ReelsManager.h"
@@ -57,7 +59,7 @@ void ReelSettleEffects::FreeSpinStars(SlotMachine& machine, const MachineScreenH
         if (!screen.flyStar) continue;
         if (machine.type == MachineType::Stacked && freeSpin && machine.freespinsGained > 0) {
             screen.flyStar(reel_, row, FlyingStarTarget::SpinsRemaining,
-                           "+" + std::to_string(machine.freespinsGained),
+                           fmt::format("+{}", machine.freespinsGained),
                            NextStarTime(row, true));
         }
         if ((machine.type == MachineType::ReelsOne || manager_.isTumbler()) && freeSpin) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Templates.h"
@@ -29,7 +31,7 @@ struct CachedArena {
 };
 
 std::string Odds(std::int64_t mult) {
-    return "x" + std::to_string(mult);
+    return fmt::format("x{}", mult);
 }
 
 template <class T, class Show>
