@@ -91,17 +91,23 @@ void AutoplayDriver::Awake() {
 namespace {
 
 // The first closed chest of the pick's stage on show; none while the stage is being opened.
-const engine::GameObject* FirstClosedChest() {
+const UIArenaChest* FirstClosedChest() {
     const auto* arena = engine::FindObjectOfType<UIBattleArena>();
     if (arena == nullptr) return nullptr;
     for (const auto* stage : {&arena->prizeChests, &arena->spinChests, &arena->oddsChests}) {
         for (const auto& chest : *stage) {
             if (chest && chest->buttonCollider && chest->buttonCollider->IsActiveAndEnabled()) {
-                return &chest->gameObject();
+                return chest.Get();
             }
         }
     }
     return nullptr;
+}
+
+// Taps a chest and logs the value it revealed, so a run shows the machine's prizes were picked.
+void PickChest(const UIArenaChest& chest) {
+    engine::ui::UIInput::Tap(WindowPointOf(chest.gameObject()));
+    if (chest.numberLabel) engine::log::Info("pick: " + chest.numberLabel->text());
 }
 
 // The first face-down button of choose-a-bonus, before the pick.
@@ -119,11 +125,13 @@ const engine::GameObject* FirstBonusChoice() {
 // stage of a prize pick, the first choice of choose-a-bonus, the Birthday feature's random pick,
 // the Zarovodu results' continue, the results' continue.
 bool AutoplayDriver::TapFreeSpinButton() {
-    for (const engine::GameObject* pick : {FirstClosedChest(), FirstBonusChoice()}) {
-        if (pick != nullptr) {
-            engine::ui::UIInput::Tap(WindowPointOf(*pick));
-            return true;
-        }
+    if (const UIArenaChest* chest = FirstClosedChest()) {
+        PickChest(*chest);
+        return true;
+    }
+    if (const engine::GameObject* choice = FirstBonusChoice()) {
+        engine::ui::UIInput::Tap(WindowPointOf(*choice));
+        return true;
     }
     if (auto* choice = engine::FindObjectOfType<BirthdayPartyChoiceSelection>();
         choice != nullptr && choice->Pending() && choice->randomPick) {

@@ -59,12 +59,12 @@ void ChickenSlotMachine::InitMachineData() {
 void ChickenSlotMachine::TallyMinigameFeature() {
     minigameCreditValue = Decimal();
     minigameHitCreditValue = Decimal();
-    bonusPrizeTriggered = false;
+    bonusPrizeTriggered_ = false;
     bonusPrize = Decimal();
     minigameFeatureTriggered = false;
     if (spinType == SpinType::FREESPIN || numFreespinSymbols != 2) return;
     if (MachineCells::ReelShows(*this, 2, SYMBOL_FREESPIN)) return;
-    bonusPrizeTriggered = true;
+    bonusPrizeTriggered_ = true;
     bonusPrizeRoller.reset();
     const Decimal stake = spinBetLevel * scatterPayoutMult();
     bonusPrize = Decimal(bonusPrizeRoller.roll()) * stake;
@@ -90,7 +90,7 @@ void ChickenSlotMachine::ActuateResults() {
 }
 
 void ChickenSlotMachine::SetFinalPayout() {
-    minigameFeatureTriggered = bonusPrizeTriggered;
+    minigameFeatureTriggered = bonusPrizeTriggered_;
     SlotMachine::SetFinalPayout();
 }
 

@@ -9,22 +9,29 @@
 
 #include "engine/random/RandomSet.h"
 #include "slots/machines/FreeSpinSetSlotMachine.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 
 namespace zentorra {
 
-class ChickenSlotMachine : public FreeSpinSetSlotMachine {
+class ChickenSlotMachine : public FreeSpinSetSlotMachine,
+                           public PrizePickMachine,
+                           public BonusPrizeMachine {
 public:
     static constexpr std::int32_t kMostFreegameMult = 10;
 
     ChickenSlotMachine() { plainLineRule = true; }
 
     RandomSet bonusPrizeRoller;
-    bool bonusPrizeTriggered = false;
     Decimal bonusPrize;
     std::array<Decimal, 3> bonusOtherPrizes{};
     // The multiplier of the next free spin. It starts at 1, so a free spin before any trigger
     // (a stored token resuming) pays as it shows rather than nothing.
     std::int32_t freegameMult = 1;
+
+    // Whether the last spin won the bonus prize, which the pick screen then reveals.
+    bool bonusPrizeTriggered() const override { return bonusPrizeTriggered_; }
+    Decimal pickPrize() const override { return bonusPrize; }
+    std::span<const Decimal> pickOtherPrizes() const override { return bonusOtherPrizes; }
 
     void InitMachineData() override;
     void TallyMinigameFeature() override;
@@ -34,6 +41,9 @@ public:
     void SetFinalPayout() override;
     void AddFreespinScatter() override;
     void AddMinigameScatter() override;
+
+private:
+    bool bonusPrizeTriggered_ = false;
 };
 
 }  // namespace zentorra

@@ -10,10 +10,11 @@
 
 #include "engine/random/RandomSet.h"
 #include "slots/machines/FreeSpinSetSlotMachine.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 
 namespace zentorra {
 
-class KnightSlotMachine : public FreeSpinSetSlotMachine {
+class KnightSlotMachine : public FreeSpinSetSlotMachine, public PrizePickMachine {
 public:
     static constexpr std::size_t kPatterns = 8;
 
@@ -35,6 +36,14 @@ public:
     std::array<Decimal, 4> freegameOtherPrizes{};
     std::int32_t colosseumMult = 1;
     std::array<std::int32_t, 4> colosseumOtherMults{};
+
+    // What the pick screen reveals: the prize and the colosseum multiplier.
+    Decimal pickPrize() const override { return freegamePrize; }
+    std::span<const Decimal> pickOtherPrizes() const override { return freegameOtherPrizes; }
+    std::int32_t pickMultiplier() const override { return colosseumMult; }
+    std::span<const std::int32_t> pickOtherMultipliers() const override {
+        return colosseumOtherMults;
+    }
 
     void InitMachineData() override;
     void SetSlotResults() override;

@@ -9,11 +9,14 @@
 
 #include "engine/random/RandomSet.h"
 #include "slots/machines/FreeSpinSetSlotMachine.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/MachinePanelValues.h"
 
 namespace zentorra {
 
-class ZarovoduSlotMachine : public FreeSpinSetSlotMachine, public FreeGameBonusMachine {
+class ZarovoduSlotMachine : public FreeSpinSetSlotMachine,
+                            public FreeGameBonusMachine,
+                            public PrizePickMachine {
 public:
     ZarovoduSlotMachine() { plainLineRule = true; }
 
@@ -27,6 +30,8 @@ public:
 
     std::int32_t freeGameBonusSymbols() const override { return totalFreespinBonusSymbols; }
     Decimal freeGameExtraBonus() const override { return finalFreespinExtraBonus; }
+    Decimal pickPrize() const override { return freegamePrize; }
+    std::span<const Decimal> pickOtherPrizes() const override { return freegameOtherPrizes; }
 
     void InitMachineData() override;
     void PrepMachine() override;

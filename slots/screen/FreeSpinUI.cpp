@@ -79,17 +79,18 @@ bool FreeSpinUI::hasPrizeSelection() const {
 // --- set-up ---
 
 void FreeSpinUI::InitMonoSingleton() {
-    // The window templates must be children before the lookup.
-    if (auto* loader = GetComponent<PrefabsFromFolder>(); loader != nullptr && !loader->initalized) {
-        loader->Init();
-    }
     ObserveNotification(*this, notification::OnSpinStarted, &FreeSpinUI::OnSpinStarted);
     ObserveNotification(*this, notification::OnSpinEnded, &FreeSpinUI::OnSpinEnded);
-    SetupFreeSpinWindows();
     InstallHooks();
 }
 
+// Looked up at Start, not on waking: the folder's load instantiates one window after another,
+// and a window's wake can wake this controller (a scene waking inside another object's wake)
+// while the rest of the folder is still to come.
 void FreeSpinUI::SetupFreeSpinWindows() {
+    if (auto* loader = GetComponent<PrefabsFromFolder>(); loader != nullptr && !loader->initalized) {
+        loader->Init();
+    }
     if (!freeSpinStartBar) freeSpinStartBar = GetFreeSpinWindow<FreeSpinStartBar>();
     if (!freeSpinStatusBar) freeSpinStatusBar = GetFreeSpinWindow<FreeSpinStatusBar>();
     if (!freeSpinResults) freeSpinResults = GetFreeSpinWindow<FreeSpinResults>();
@@ -139,6 +140,7 @@ void FreeSpinUI::InstallHooks() {
 }
 
 void FreeSpinUI::Start() {
+    SetupFreeSpinWindows();
     if (freeSpinStatusBar) freeSpinStatusBar->gameObject().SetActive(false);
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         if (freeSpinStatusBar && freeSpinStatusBar->freeSpinLockedSymbols) {

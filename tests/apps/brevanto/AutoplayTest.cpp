@@ -146,6 +146,36 @@ TEST(Autoplay, TheMachinesWithPanelsPlayTheirFeaturesAndAddUp) {
         std::string output;
         ExpectAutoplayAddsUp(machine, 300, "--seed 3", output);
         EXPECT_NE(output.find("free spins: "), std::string::npos) << machine << ": a feature ran";
+        EXPECT_EQ(output.find("feature choice panel cannot show"), std::string::npos)
+            << machine << ": the choice was answered on its panel";
+    }
+}
+
+// The game's own machine scene holds every free-spin window its controller looks for.
+TEST(Autoplay, TheMachineSceneFindsItsFreeSpinWindows) {
+    for (const char* machine : {"Tessel1", "BirthdayParty"}) {
+        engine::test::TempDir data;
+        const GameRun run =
+            Play(data.Path(), std::string("--machine ") + machine + " --autoplay 1 --headless");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("could not find it's window"), std::string::npos)
+            << machine << "\n"
+            << run.output;
+    }
+}
+
+// The pick's chests show what the machine drew: a picked prize is never the zeros of a machine
+// that has none to pick.
+TEST(Autoplay, KnightAndZarovoduPickTheirDrawnPrizes) {
+    for (const char* machine : {"Knight", "ZarovoduCity"}) {
+        std::string output;
+        ExpectAutoplayAddsUp(machine, 300, "--seed 3", output);
+        EXPECT_EQ(output.find("has no prize to pick"), std::string::npos) << machine;
+        std::smatch pick;
+        ASSERT_TRUE(std::regex_search(output, pick, std::regex(R"(pick: (\S+))")))
+            << machine << ": a pick was played\n"
+            << output;
+        EXPECT_NE(pick[1].str(), "0.00") << machine;
     }
 }
 

@@ -42,7 +42,7 @@ TEST(Chicken, TwoBoOffReelThreeWinAPrizeOfOneToFourStakes) {
         FillLosing(*machine);
         PlaceOn(*machine, {0, 1}, "bo");
         SettleSpin(*machine);
-        ASSERT_TRUE(machine->bonusPrizeTriggered);
+        ASSERT_TRUE(machine->bonusPrizeTriggered());
         EXPECT_TRUE(machine->minigameFeatureTriggered) << "raised at the payout";
         const Decimal stake = 2 * 25;
         EXPECT_EQ(Sorted(machine->bonusPrize, machine->bonusOtherPrizes, stake),
@@ -71,7 +71,7 @@ TEST(Chicken, NoPrizeWithoutExactlyTwoOffReelThree) {
         FillLosing(*machine);
         PlaceOn(*machine, c.reels, "bo");
         SettleSpin(*machine);
-        EXPECT_EQ(machine->bonusPrizeTriggered, c.prize) << c.reels.size();
+        EXPECT_EQ(machine->bonusPrizeTriggered(), c.prize) << c.reels.size();
         EXPECT_TRUE(machine->bonusPrize.IsZero());
         EXPECT_EQ(machine->GetTokenCount(SpinType::FREESPIN), c.freeSpins) << c.reels.size();
     }
@@ -105,7 +105,7 @@ TEST(Chicken, ForcedFeaturesWriteBoOnTheirReels) {
     machine->AddMinigameScatter();
     EXPECT_EQ(machine->numFreespinSymbols, 2);
     machine->Tally();
-    EXPECT_TRUE(machine->bonusPrizeTriggered);
+    EXPECT_TRUE(machine->bonusPrizeTriggered());
     machine->AddFreespinScatter();
     EXPECT_EQ(machine->numFreespinSymbols, 3);
     auto free = Ready<ChickenSlotMachine>(SpinType::FREESPIN);

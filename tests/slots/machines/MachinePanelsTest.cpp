@@ -13,6 +13,7 @@
 #include "slots/machines/ZarovoduSlotMachine.h"
 #include "slots/screen/BirthdayPartyChoiceSelection.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/UIBattleArena.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/ZarovoduCityResults.h"
 #include "ui/Monolith.h"
@@ -121,6 +122,9 @@ TEST_F(MachinePanels, TheZarovoduResultsPanelShowsTheBonusAndReleasesItsOverlay)
     Enter(MachineType::ZarovoduCity);
     ASSERT_TRUE(ui().zarovoduResults);
     TriggerFreeSpins();
+    // The trigger's prize is picked first.
+    ASSERT_TRUE(world.RunUntil([this] { return ui().battleArena->gameObject().ActiveSelf(); }, 600));
+    ui().battleArena->prizeChests.front()->gameObject().SendMessage("OnClick");
     ASSERT_TRUE(
         world.RunUntil([this] { return ui().freeSpinStartBar->gameObject().ActiveSelf(); }, 1200));
     Click(*ui().freeSpinStartBar->gameObject().FindChild("SpinEm/Background"));

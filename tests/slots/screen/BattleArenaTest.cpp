@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "slots/SlotTestSupport.h"
+#include "slots/machines/ChickenSlotMachine.h"
 #include "slots/machines/FiveStarSlotMachine.h"
+#include "slots/machines/KnightSlotMachine.h"
 #include "slots/machines/PyramidSlotMachine.h"
+#include "slots/machines/ZarovoduSlotMachine.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
@@ -99,6 +103,7 @@ protected:
         }
     }
     void Picture(const std::string& name) { ASSERT_TRUE(testing::SavePicture(world, name)); }
+    void ExpectAFeatureSpinPicksTheDrawnValues(MachineType type);
     static constexpr double kFrame = engine::HeadlessWorld::kFrameTime;
 
     OtherWindowsManager* queue = nullptr;
@@ -357,6 +362,74 @@ TEST_F(BattleArena, AChickenBonusPrizeOpensThePickAndAPlainSpinDoesNot) {
     ASSERT_TRUE(world.RunUntil([this] { return !ArenaShown(); }, 600));
     ASSERT_TRUE(world.RunUntil([this] { return slots().state == SlotsEngine::IDLE; }, 600));
     EXPECT_FALSE(ui().freeSpinStartBar->gameObject().ActiveSelf()) << "no free spins announced";
+}
+
+// The chests' texts as the pick shows them: the won value on the picked chest, the values not
+// won, in their order, on the others.
+template <class Value, class Format>
+std::vector<std::string> Shown(const Value& won, std::span<const Value> others, std::size_t picked,
+                               Format format) {
+    std::vector<std::string> texts;
+    for (const Value& other : others) texts.push_back(format(other));
+    texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(picked), format(won));
+    return texts;
+}
+
+// A feature spin of a real prize machine opens the pick with the values the machine drew: Knight
+// and Zarovodu through their free-spin trigger, Chicken through its bonus prize.
+void BattleArena::ExpectAFeatureSpinPicksTheDrawnValues(MachineType type) {
+    const auto money = [](const Decimal& value) { return value.Format("#,##0.00"); };
+    const auto odds = [](std::int32_t value) { return "x" + std::to_string(value); };
+    SlotsEngine& engine = slots();
+    ASSERT_TRUE(engine.SetMachine(type, Decimal(1)));
+    const auto* values = MachineValues<PrizePickMachine>(engine.machine());
+    ASSERT_NE(values, nullptr);
+    const bool bonusPrize = type == MachineType::Chicken;
+    bool& force = bonusPrize ? engine.debugForceMinigame : engine.debugForceFreespin;
+    force = true;
+    engine.PlayerPressSpinButton();
+    force = false;
+    ASSERT_TRUE(world.RunUntil([this] { return ArenaShown(); }, 600));
+    UIBattleArena& pickScreen = arena();
+    ASSERT_GT(values->pickPrize(), Decimal()) << "a prize was drawn";
+    for (const Decimal& other : values->pickOtherPrizes()) {
+        EXPECT_GT(other, Decimal()) << "the values not won were drawn too";
+        EXPECT_NE(other, values->pickPrize());
+    }
+    ASSERT_EQ(pickScreen.prizeChests.size(), values->pickOtherPrizes().size() + 1);
+    Touch(pickScreen.prizeChests, 1);
+    world.RunFor(UIBattleArena::kRevealDelay + kFrame);
+    EXPECT_EQ(Texts(pickScreen.prizeChests),
+              Shown(values->pickPrize(), values->pickOtherPrizes(), 1, money));
+    if (type == MachineType::Knight) {
+        world.RunFor(UIBattleArena::kStageDelay);
+        ASSERT_TRUE(pickScreen.oddsGroup->ActiveSelf());
+        ASSERT_EQ(pickScreen.oddsChests.size(), values->pickOtherMultipliers().size() + 1);
+        Touch(pickScreen.oddsChests, 0);
+        world.RunFor(UIBattleArena::kRevealDelay + kFrame);
+        EXPECT_EQ(Texts(pickScreen.oddsChests),
+                  Shown(values->pickMultiplier(), values->pickOtherMultipliers(), 0, odds));
+    }
+    ASSERT_TRUE(world.RunUntil([this] { return !ArenaShown(); }, 600));
+    if (bonusPrize) {
+        ASSERT_TRUE(world.RunUntil([&engine] { return engine.state == SlotsEngine::IDLE; }, 600));
+    } else {
+        EXPECT_TRUE(world.RunUntil(
+            [this] { return ui().freeSpinStartBar->gameObject().ActiveSelf(); }, 600))
+            << "the run is announced after the pick";
+    }
+}
+
+TEST_F(BattleArena, AKnightTriggerPicksItsDrawnPrizeAndColosseumMultiplier) {
+    ExpectAFeatureSpinPicksTheDrawnValues(MachineType::Knight);
+}
+
+TEST_F(BattleArena, AZarovoduTriggerPicksItsDrawnPrize) {
+    ExpectAFeatureSpinPicksTheDrawnValues(MachineType::ZarovoduCity);
+}
+
+TEST_F(BattleArena, AChickenBonusPrizePicksItsDrawnPrize) {
+    ExpectAFeatureSpinPicksTheDrawnValues(MachineType::Chicken);
 }
 
 TEST_F(BattleArena, PictureOfAPyramidChestStage) {
