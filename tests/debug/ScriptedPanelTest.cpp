@@ -103,10 +103,11 @@ TEST_F(ScriptedPanel, StopShowingRemovesThePanelAndEveryLaterLoader) {
     panel->OnDebugTweakPanelDontShowClicked();
     world.StepFrames(1);
     EXPECT_EQ(engine::FindObjectOfType<ScriptedDebugPanel>(true), nullptr);
-    auto& later = Loader();
+    // The later loader removes itself: only a handle can tell.
+    const engine::Ref<ScriptedDebugPanelInstantiator> later(&Loader());
     world.RunFor(3);
     EXPECT_EQ(engine::FindObjectOfType<ScriptedDebugPanel>(true), nullptr);
-    EXPECT_TRUE(later.IsDestroying() || !later.gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(!later || later->IsDestroying() || !later->gameObject().ActiveInHierarchy());
 }
 
 TEST_F(ScriptedPanel, TheWindowParksAndOpensAndParkingHidesTheContentsAfterAFifthOfASecond) {

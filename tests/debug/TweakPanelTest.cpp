@@ -141,11 +141,13 @@ TEST_F(TweakPanel, AfterDontShowNoLaterSceneGetsThePanelBack) {
     first.DontShow(true);
     world.StepFrames(1);
     EXPECT_EQ(first.gameObject().ChildCount(), 0u);
-    auto& later = world.Spawn<DebugTweakPanelInstantiator>("Instantiator");
+    const engine::Ref<DebugTweakPanelInstantiator> later(
+        &world.Spawn<DebugTweakPanelInstantiator>("Instantiator"));
     world.StepFrames(2);
     EXPECT_EQ(engine::FindObjectsOfType<DebugTweakPanelInstantiator>().size(), 1u)
         << "the later instantiator removed itself";
-    EXPECT_TRUE(later.IsDestroying() || engine::FindObjectOfType<DebugTweakPanelInstantiator>() == &first);
+    EXPECT_TRUE(!later || later->IsDestroying());
+    EXPECT_EQ(engine::FindObjectOfType<DebugTweakPanelInstantiator>(), &first);
     DebugTweakPanelInstantiator::dontShow() = false;
 }
 
