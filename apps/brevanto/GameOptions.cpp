@@ -51,12 +51,17 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
                            : std::string("the link is too long");
             },
             "TEXT"));
-    cli.add_option("--autoplay", options.autoplay,
+    auto* autoplay = cli.add_option("--autoplay", options.autoplay,
                    "Press spin this many times on the machine; without --machine, enter the "
                    "lobby's front machine, play and come back")
         ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins));
-    cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")
-        ->needs(machine);
+    auto* seed = cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins");
+    // Without a machine to play there are no spins to seed.
+    cli.parse_complete_callback([seed, machine, autoplay] {
+        if (seed->count() > 0 && machine->count() == 0 && autoplay->count() == 0) {
+            throw CLI::ValidationError("--seed", "needs --machine or --autoplay");
+        }
+    });
 }
 
 }  // namespace zentorra

@@ -236,6 +236,7 @@ int main(int argc, char** argv) {
         }
     } else if (options.autoplay > 0) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
+        if (options.seed) zentorra::SeedSpins(*options.seed);
         autoplay = &engine::GameObject::Create("LobbyRoundTrip")
                         .AddComponent<zentorra::LobbyRoundTrip>(options.autoplay);
         engine::DontDestroyOnLoad(autoplay->gameObject());

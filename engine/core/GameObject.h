@@ -13,12 +13,41 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeMatchCache.h"
 
 namespace engine {
+
+namespace detail {
+// A component as a T, or nullptr. dynamic_cast compares type names with strcmp here, and a scene
+// search casts every component of every object, nearly always in vain; so whether a component's
+// dynamic type is a T is learnt once per thread, and a miss costs a table look-up.
+template <class T>
+T* ComponentAs(Component& component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return &component;
+    } else {
+        thread_local TypeMatchCache isT;
+        const std::type_info& type = typeid(component);
+        TypeMatchCache::Match match = isT.Find(type);
+        if (match == TypeMatchCache::Match::Unknown) {
+            const bool converts = dynamic_cast<T*>(&component) != nullptr;
+            isT.Add(type, converts);
+            match = converts ? TypeMatchCache::Match::Yes : TypeMatchCache::Match::No;
+        }
+        if (match == TypeMatchCache::Match::No) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(&component);
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+}
+}  // namespace detail
 
 // Whether a message that no behaviour answers is logged as an error.
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
@@ -131,9 +160,12 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    // The cast first: it rules out nearly every component, and costs less than the check.
     for (const auto& component : components_) {
-        if (!component || component->IsDestroying()) continue;
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (!component) continue;
+        if (auto* found = detail::ComponentAs<T>(*component); found && !component->IsDestroying()) {
+            return found;
+        }
     }
     return nullptr;
 }
@@ -142,8 +174,10 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (!component || component->IsDestroying()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (!component) continue;
+        if (auto* match = detail::ComponentAs<T>(*component); match && !component->IsDestroying()) {
+            found.push_back(match);
+        }
     }
     return found;
 }
@@ -158,8 +192,8 @@ template <class T>
 void GameObject::Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_) {
-        if (!component || component->IsDestroying()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (!component) continue;
+        if (auto* match = detail::ComponentAs<T>(*component); match && !component->IsDestroying()) {
             found.push_back(match);
             if (firstOnly) return;
         }

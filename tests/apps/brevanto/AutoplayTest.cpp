@@ -89,15 +89,26 @@ TEST(Autoplay, EveryMachineOfThisSetPlaysAndAddsUp) {
     }
 }
 
-// The tumbles and the expanding wilds' respins are played within the press that won them.
-TEST(Autoplay, TheTumblingAndTheExpandingWildMachinesPlayTheirRespinsAndAddUp) {
-    for (const char* machine : {"Tumble", "Starlume"}) {
-        std::string output;
-        ExpectAutoplayAddsUp(machine, machine == std::string("Tumble") ? 300 : 100, "--seed 1",
-                             output);
-        EXPECT_NE(output.find("respins: "), std::string::npos) << machine;
-    }
+// The tumbles and the expanding wilds' respins are played within the press that won them. One case
+// a machine, so the runs go side by side.
+struct RespinRun {
+    const char* machine;
+    int spins;
+};
+
+class AutoplayOfRespinMachines : public ::testing::TestWithParam<RespinRun> {};
+
+TEST_P(AutoplayOfRespinMachines, PlayTheirRespinsAndAddUp) {
+    std::string output;
+    ExpectAutoplayAddsUp(GetParam().machine, GetParam().spins, "--seed 1", output);
+    EXPECT_NE(output.find("respins: "), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfRespinMachines,
+                         ::testing::Values(RespinRun{"Tumble", 300}, RespinRun{"Starlume", 100}),
+                         [](const ::testing::TestParamInfo<RespinRun>& caseInfo) {
+                             return std::string(caseInfo.param.machine);
+                         });
 
 // Werewolf's warming and streak presses play at the locked bet; a streak press's win holds its
 // respins. Golden Dragon's free spins and prizes, Quorin's respins, Pyramid's free game behind its
@@ -140,16 +151,41 @@ TEST(Autoplay, RaraRuvaCollectsItsStarsAndPicksItsMultiplier) {
 }
 
 // Machines whose features wait for the player: the Birthday choice (the random pick), the prize
-// and pick screens of Knight; their free spins are in the balance.
-TEST(Autoplay, TheMachinesWithPanelsPlayTheirFeaturesAndAddUp) {
-    for (const char* machine : {"BirthdayParty", "Knight"}) {
-        std::string output;
-        ExpectAutoplayAddsUp(machine, 300, "--seed 3", output);
-        EXPECT_NE(output.find("free spins: "), std::string::npos) << machine << ": a feature ran";
-        EXPECT_EQ(output.find("feature choice panel cannot show"), std::string::npos)
-            << machine << ": the choice was answered on its panel";
+// and pick screens of Knight and Zarovodu; their free spins are in the balance, and the pick's
+// chests show what the machine drew: a picked prize is never the zeros of a machine that has none.
+struct PanelRun {
+    const char* machine;
+    bool freeSpins;  // this seed runs the machine's free spins
+    bool picks;      // and a pick of chests
+};
+
+class AutoplayOfPanelMachines : public ::testing::TestWithParam<PanelRun> {};
+
+TEST_P(AutoplayOfPanelMachines, AnswerTheirPanelsAndAddUp) {
+    const PanelRun& run = GetParam();
+    std::string output;
+    ExpectAutoplayAddsUp(run.machine, 300, "--seed 3", output);
+    EXPECT_EQ(output.find("feature choice panel cannot show"), std::string::npos)
+        << "the choice was answered on its panel";
+    if (run.freeSpins) {
+        EXPECT_NE(output.find("free spins: "), std::string::npos);
     }
+    if (!run.picks) return;
+    EXPECT_EQ(output.find("has no prize to pick"), std::string::npos);
+    std::smatch pick;
+    ASSERT_TRUE(std::regex_search(output, pick, std::regex(R"(pick: (\S+))")))
+        << "a pick was played\n"
+        << output;
+    EXPECT_NE(pick[1].str(), "0.00");
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfPanelMachines,
+                         ::testing::Values(PanelRun{"BirthdayParty", true, false},
+                                           PanelRun{"Knight", true, true},
+                                           PanelRun{"ZarovoduCity", false, true}),
+                         [](const ::testing::TestParamInfo<PanelRun>& caseInfo) {
+                             return std::string(caseInfo.param.machine);
+                         });
 
 // The game's own machine scene holds every free-spin window its controller looks for.
 TEST(Autoplay, TheMachineSceneFindsItsFreeSpinWindows) {
@@ -161,21 +197,6 @@ TEST(Autoplay, TheMachineSceneFindsItsFreeSpinWindows) {
         EXPECT_EQ(run.output.find("could not find it's window"), std::string::npos)
             << machine << "\n"
             << run.output;
-    }
-}
-
-// The pick's chests show what the machine drew: a picked prize is never the zeros of a machine
-// that has none to pick.
-TEST(Autoplay, KnightAndZarovoduPickTheirDrawnPrizes) {
-    for (const char* machine : {"Knight", "ZarovoduCity"}) {
-        std::string output;
-        ExpectAutoplayAddsUp(machine, 300, "--seed 3", output);
-        EXPECT_EQ(output.find("has no prize to pick"), std::string::npos) << machine;
-        std::smatch pick;
-        ASSERT_TRUE(std::regex_search(output, pick, std::regex(R"(pick: (\S+))")))
-            << machine << ": a pick was played\n"
-            << output;
-        EXPECT_NE(pick[1].str(), "0.00") << machine;
     }
 }
 

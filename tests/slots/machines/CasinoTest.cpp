@@ -131,6 +131,9 @@ TEST(CasinoStreak, TheFourthStepEndsTheStreakWhateverItWins) {
         ASSERT_TRUE(machine->LoadNextToken());
         machine->PrepMachine();
         machine->SetSlotResults();
+        // The credit the last settle set by hand is no tally's own: the tally clears only the
+        // lines it paid itself.
+        machine->lineCreditValues.assign(machine->lineCreditValues.size(), Decimal());
         machine->Tally();
         if (step == 4) {
             // Reels 2 to 5 wild: every line pays its reel-1 symbol's five of a kind.
