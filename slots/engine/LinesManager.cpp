@@ -6,19 +6,15 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
+#include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 
 namespace zentorra {
-
-float LinesManager::LineWidth(float thickness, int screenHeight) {
-    const int steps = screenHeight / 129;  // whole steps by design
-    return thickness * static_cast<float>(steps);
-}
 
 engine::ui::Color LinesManager::GetLineColor(int index) {
     if (lineColor.empty()) {
@@ -48,54 +44,86 @@ void LinesManager::Init() {
                 world ? toLocal.Apply(engine::ui::Vec2{world->x, world->y}) : engine::ui::Vec2{});
         }
     }
+    for (const auto& line : lines_) {
+        if (!line) continue;
+        line->gameObject().Detach();
+        engine::Destroy(line->gameObject());
+    }
     lines_.clear();
     linesFlashing_.clear();
+    // Those lines are never to be seen.
+    const bool transparent = machine->type == MachineType::FierySevens;
     for (int a = 0; a < machine->numberOfLines(); ++a) {
         const auto& rows = machine->lineStrings[static_cast<std::size_t>(a)];
-        std::vector<engine::ui::Vec2> line;
+        engine::GameObject& object = engine::GameObject::Create(fmt::format("MyLine{}", a + 1));
+        object.SetParent(&gameObject());
+        auto& maker = object.AddComponent<LineMaker>();
         for (int b = 0; b < columns; ++b) {
             const int reel = std::clamp(b - 1, 0, machine->numberOfReels - 1);
             const int row =
                 std::clamp(rows[static_cast<std::size_t>(reel)], 0, machine->numberOfRows - 1);
-            line.push_back(points[static_cast<std::size_t>(b)][static_cast<std::size_t>(row)]);
+            maker.points.push_back(points[static_cast<std::size_t>(b)][static_cast<std::size_t>(row)]);
         }
-        engine::GameObject& object = engine::GameObject::Create(fmt::format("MyLine{}", a + 1));
-        object.SetParent(&gameObject());
-        auto& vector = object.AddComponent<engine::fx::VectorLine>();
-        vector.SetPoints(std::move(line));
-        vector.SetColor(GetLineColor(a + 1));
-        vector.SetDepth(100 + a);
+        engine::ui::Color colour = transparent ? engine::ui::Color{0, 0, 0, 0} : GetLineColor(a + 1);
+        colour.a *= lineOpacity;
+        maker.color = colour;
+        maker.thickness = lineThickness;
+        maker.fadeDuration = vlineFadeDuration;
+        maker.MakeLine();
+        maker.line()->SetDepth(100 + a);
         object.SetActive(false);
-        lines_.emplace_back(&vector);
+        lines_.emplace_back(&maker);
     }
-    screenHeight_ = 0;
-    ApplyWidth();
     isReady_ = true;
 }
 
-void LinesManager::ApplyWidth() {
-    if (screenHeight_ == engine::ui::Screen::height()) return;
-    screenHeight_ = engine::ui::Screen::height();
-    for (const auto& line : lines_) {
-        if (line) line->SetWidth(LineWidth(lineThickness, screenHeight_));
+LineMaker* LinesManager::MakerAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(lines_.size())) return nullptr;
+    return lines_[static_cast<std::size_t>(index)].Get();
+}
+
+void LinesManager::ShowLine(int index) {
+    if (index < 0 || cycleFadeInSpeed == 0) return;
+    if (showWinBoxesInLinePreview) PreviewWinBoxes(index);
+    if (LineMaker* maker = MakerAt(index)) maker->LineActive(true);
+    if (currentShownLineLabel) currentShownLineLabel->SetText(std::to_string(index + 1));
+}
+
+// The boxes along the line alone, recoloured for it.
+void LinesManager::PreviewWinBoxes(int index) {
+    HideAllLines();
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    const ReelsManager* reels = ReelsManager::Instance();
+    const SlotMachine* machine = reels != nullptr ? reels->Machine() : nullptr;
+    if (screen == nullptr || machine == nullptr || index >= machine->numberOfLines()) return;
+    if (screen->hideWinBoxes) screen->hideWinBoxes();
+    if (screen->addWinBox) {
+        const auto& rows = machine->lineStrings[static_cast<std::size_t>(index)];
+        for (int reel = 0; reel < machine->numberOfReels; ++reel) {
+            screen->addWinBox(reel, rows[static_cast<std::size_t>(reel)], 0, true);
+        }
+    }
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification(Self(), notification::OnWinningLineColorChange);
     }
 }
 
-void LinesManager::ShowLine(int index, bool show) {
-    if (index < 0 || index >= static_cast<int>(lines_.size())) return;
-    if (auto* line = lines_[static_cast<std::size_t>(index)].Get())
-        line->gameObject().SetActive(show);
+void LinesManager::HideLine(int index) {
+    if (LineMaker* maker = MakerAt(index)) maker->LineActive(false);
+}
+
+void LinesManager::InstantHideLine(int index) {
+    if (LineMaker* maker = MakerAt(index)) maker->InstantLineActive(false);
 }
 
 bool LinesManager::LineShown(int paylineIndex) const {
-    if (paylineIndex < 0 || paylineIndex >= static_cast<int>(lines_.size())) return false;
-    const auto* line = lines_[static_cast<std::size_t>(paylineIndex)].Get();
-    return line != nullptr && line->gameObject().ActiveSelf();
+    const LineMaker* maker = MakerAt(paylineIndex);
+    return maker != nullptr && maker->gameObject().ActiveSelf();
 }
 
 void LinesManager::HideAllLines() {
     firstCycle_ = true;
-    for (std::size_t i = 0; i < lines_.size(); ++i) ShowLine(static_cast<int>(i), false);
+    for (std::size_t i = 0; i < lines_.size(); ++i) InstantHideLine(static_cast<int>(i));
 }
 
 void LinesManager::ShowWinningLines() {
@@ -113,15 +141,17 @@ void LinesManager::ShowWinningLines() {
 
 void LinesManager::AddFlashingLine(int lineNumber) {
     linesFlashing_.push_back(lineNumber - 1);
-    ShowLine(lineNumber - 1, true);
+    ShowLine(lineNumber - 1);
     showingAllWonLines_ = true;
 }
 
 void LinesManager::HideWinningLines() {
-    for (int index : linesFlashing_) ShowLine(index, false);
+    for (int index : linesFlashing_) InstantHideLine(index);
     linesFlashing_.clear();
     timeLeft_ = lineFlashingCycleDelay;
+    if (currentShownLineLabel) currentShownLineLabel->SetText("");
     currentFlashingLine_ = 0;
+    lastFlashingLine_ = 0;
     showingAllWonLines_ = false;
     HideAllLines();
 }
@@ -132,9 +162,7 @@ int LinesManager::GetCurrentFlashingLine() const {
 }
 
 void LinesManager::Update() {
-    if (!isReady_) return;
-    ApplyWidth();
-    if (linesFlashing_.empty()) return;
+    if (!isReady_ || linesFlashing_.empty()) return;
     timeLeft_ -= engine::Time::deltaTime();
     if (timeLeft_ >= 0) return;
     timeLeft_ = lineFlashingCycleDelay;
@@ -147,9 +175,12 @@ void LinesManager::Update() {
     } else if (linesFlashing_.size() < 2) {
         return;
     }
-    ShowLine(linesFlashing_[static_cast<std::size_t>(currentFlashingLine_)], false);
+    InstantHideLine(linesFlashing_[static_cast<std::size_t>(currentFlashingLine_)]);
+    lastFlashingLine_ = currentFlashingLine_;
     currentFlashingLine_ = (currentFlashingLine_ + 1) % static_cast<int>(linesFlashing_.size());
-    ShowLine(linesFlashing_[static_cast<std::size_t>(currentFlashingLine_)], true);
+    if (LineMaker* maker = MakerAt(linesFlashing_[static_cast<std::size_t>(currentFlashingLine_)])) {
+        maker->InstantLineActive(true);
+    }
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->PostNotification(Self(), notification::OnWinningLineColorChange);
     }

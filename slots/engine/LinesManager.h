@@ -1,14 +1,17 @@
 #pragma once
-// The paylines of the running machine drawn over the reels: one line per payline through the
-// centres of its cells, reaching past the outer reels; after a spin the winning lines show
-// together, then take turns one at a time ("OnWinningLineColorChange" at each turn).
+// The paylines of the running machine drawn over the reels: one LineMaker per payline through
+// the centres of its cells, reaching to the edges of the reels' window; after a spin the
+// winning lines fade in together, then take turns one at a time ("OnWinningLineColorChange"
+// at each turn).
 
 #include <cstdint>
 #include <vector>
 
 #include "app/core/MonoSingleton.h"
-#include "engine/fx/VectorLine.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "slots/engine/LineMaker.h"
 
 namespace zentorra {
 
@@ -20,12 +23,17 @@ public:
                                              {0.2f, 0.6f, 1, 1},
                                              {1, 0.3f, 0.3f, 1},
                                              {0.9f, 0.4f, 1, 1}};
+    // The lines' material lets this share of the cells through, so a cell's picture stays
+    // readable under a line crossing it.
+    float lineOpacity = 0.55f;
     float lineThickness = 3.5f;
+    float vlineFadeDuration = 0.2f;
     float lineFlashingCycleDelay = 0.15f;
-
-    // A line's width in pixels on a screen of that height: thickness x (height / 129), the
-    // division whole.
-    static float LineWidth(float thickness, int screenHeight);
+    float cycleFadeInSpeed = 0.25f;
+    engine::Ref<engine::ui::UILabel> currentShownLineLabel;
+    bool showWinBoxesInLinePreview = false;
+    // The darkening layer; the reels view shows and hides it with the reels.
+    engine::Ref<engine::ui::UISprite> darkenBG;
 
     // Builds a line per payline of the machine in play; after the reels exist.
     void Init();
@@ -36,27 +44,32 @@ public:
     engine::ui::Color GetLineColor(int index);
     // The 1-based number of the line on screen in the cycle, 0 when none flashes.
     int GetCurrentFlashingLine() const;
+    // By payline index; a negative or unknown one is ignored.
+    void ShowLine(int index);
+    void HideLine(int index);
+    void InstantHideLine(int index);
+    void HideAllLines();
     bool LineShown(int paylineIndex) const;
     std::size_t LineCount() const { return lines_.size(); }
-    const engine::fx::VectorLine& Line(std::size_t index) const { return *lines_[index].Get(); }
+    LineMaker& Maker(std::size_t index) const { return *lines_[index].Get(); }
+    const engine::fx::VectorLine& Line(std::size_t index) const { return *Maker(index).line(); }
 
 protected:
     void Update() override;
 
 private:
-    void ShowLine(int index, bool show);
-    void HideAllLines();
-    void ApplyWidth();
+    LineMaker* MakerAt(int index) const;
+    void PreviewWinBoxes(int index);
 
-    std::vector<engine::Ref<engine::fx::VectorLine>> lines_;
+    std::vector<engine::Ref<LineMaker>> lines_;
     std::vector<int> linesFlashing_;
     int currentFlashingLine_ = 0;
+    int lastFlashingLine_ = 0;
     double timeLeft_ = 0;
     bool firstCycle_ = false;
     bool showingAllWonLines_ = false;
     bool isReady_ = false;
     bool colourErrorLogged_ = false;
-    int screenHeight_ = 0;
 };
 
 }  // namespace zentorra

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
@@ -92,6 +93,7 @@ void ReelsManager::Start() {
     if (ExpandingWildMachine() != nullptr) CreateExpandingWildHandler();
     // The paylines read the cells' positions, so they come after the reels.
     if (LinesManager* lines = LinesManager::Instance()) lines->Init();
+    Fade(true, kFadeInTime);
     Post(notification::OnReelsInitialized);
     if (machine->NextToken() == SpinType::NORMAL) {
         Invoke("SpinButtonPressed", &ReelsManager::SpinButtonPressed, kResumeDelay);
@@ -583,14 +585,42 @@ std::optional<engine::ui::Vec3> ReelsManager::GetSymbolPosition(int reel, int ro
         engine::log::Error(fmt::format("No symbol position at reel {} row {}", reel, row));
         return std::nullopt;
     }
-    float shift = 0;
-    if (reel < 0) shift = -extendLineDistance;
-    if (reel > last) shift = extendLineDistance;
     const Reel& shown = *reels_[static_cast<std::size_t>(std::clamp(reel, 0, last))].Get();
     const engine::ui::Vec3 local = shown.GetSymbolLocalPosition(row);
     const engine::ui::Affine2 toWorld = engine::ui::Transform::LocalToWorldOf(shown.gameObject());
     const engine::ui::Vec2 world = toWorld.Apply(engine::ui::Vec2{local.x, local.y});
-    return engine::ui::Vec3{world.x + shift, world.y, 0};
+    if (reel >= 0 && reel <= last) return engine::ui::Vec3{world.x, world.y, 0};
+    // Past the outer reels, but never out of the window: what stands outside it is not reels.
+    const auto [left, right] = WindowEdges();
+    const float x = reel < 0 ? std::max(world.x - extendLineDistance, left)
+                             : std::min(world.x + extendLineDistance, right);
+    return engine::ui::Vec3{x, world.y, 0};
+}
+
+std::pair<float, float> ReelsManager::WindowEdges() const {
+    const float half = reelDisplayConfig.gridColumnWidth * static_cast<float>(reels_.size()) / 2;
+    const engine::ui::Affine2 toWorld = engine::ui::Transform::LocalToWorldOf(gameObject());
+    const float left = toWorld.Apply(engine::ui::Vec2{-half, 0}).x;
+    const float right = toWorld.Apply(engine::ui::Vec2{half, 0}).x;
+    return {std::min(left, right), std::max(left, right)};
+}
+
+void ReelsManager::Fade(bool state, float duration) {
+    const float alpha = state ? 1.0f : 0.0f;
+    if (reelsBGPanel) engine::ui::TweenAlpha::Begin(reelsBGPanel->gameObject(), duration, alpha);
+    if (highlightersPanel) highlightersPanel->gameObject().SetActive(state);
+    if (LinesManager* lines = LinesManager::Instance()) {
+        lines->gameObject().SetActive(state);
+        if (lines->darkenBG) lines->darkenBG->gameObject().SetActive(state);
+    }
+    // Every strip draws in the window's panel, which fades them all together.
+    if (auto* window = GetComponent<engine::ui::UIPanel>()) {
+        if (gameObject().ActiveInHierarchy()) {
+            engine::ui::TweenAlpha::Begin(gameObject(), duration, alpha);
+        } else {
+            window->SetAlpha(1);
+        }
+    }
 }
 
 void ReelsManager::SwapSymbol(int reel, int row, const std::string& code, bool animated) {

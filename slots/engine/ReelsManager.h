@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/MonoSingleton.h"
@@ -18,6 +19,7 @@
 #include "engine/decimal/Decimal.h"
 #include "engine/loop/Routine.h"
 #include "engine/random/SubtractiveRandom.h"
+#include "engine/ui/UIPanel.h"
 #include "slots/engine/Reel.h"
 #include "slots/engine/ReelDisplayConfig.h"
 #include "slots/engine/SymbolEffects.h"
@@ -43,6 +45,7 @@ public:
     static constexpr double kResumeDelay = 0.8;
     // After a mini-game has ended, before its spin is paid.
     static constexpr double kMiniGameReturnDelay = 0.5;
+    static constexpr float kFadeInTime = 0.5f;
 
     bool debugLog = false;
     SpinStyle spinStyle = SpinStyle::Staggered;
@@ -55,6 +58,9 @@ public:
     // The spin loops, one drawn per spin that spins (none in the tumble style; an empty list
     // plays none).
     std::vector<std::string> spinLoopsSounds;
+    // The reels' background and the win highlighters' layer, when the scene has them.
+    engine::Ref<engine::ui::UIPanel> reelsBGPanel;
+    engine::Ref<engine::ui::UIPanel> highlightersPanel;
 
     // Reseeds the view's own draws (speed offsets), so a seed's run never depends on frames.
     void SeedView(std::int32_t seed) { viewRandom_ = SubtractiveRandom(seed); }
@@ -74,9 +80,16 @@ public:
     void ReelBeganToStop();
     void PlaySound(const std::string& name) { soundsPlayed.push_back(name); }
 
-    // World position of a cell's symbol; reels outside the view give none and a log line.
+    // World position of a cell's symbol; a reel left of the first or right of the last gives
+    // the outer cell moved out by extendLineDistance along x, no further than the window's
+    // edge. Rows outside the view, or no reels, give none and a log line.
     std::optional<engine::ui::Vec3> GetSymbolPosition(int reel, int row,
                                                       float extendLineDistance = 0) const;
+    // The world x of the window's left and right edges.
+    std::pair<float, float> WindowEdges() const;
+    // Fades the reels view in or out: the background and the reels by alpha over the time, the
+    // highlighters, the paylines and their darkening layer shown or hidden at once.
+    void Fade(bool state, float duration);
     engine::Ref<engine::ui::UISprite> GetSymbolObject(int reel, int row) const;
     // The shown strip's cell changes code, with the flip when animated; the result is unchanged.
     void SwapSymbol(int reel, int row, const std::string& code, bool animated);

@@ -425,10 +425,15 @@ void BuildMiniGameWaitWindow(GameObject& root) {
     AddLabel(root, "Text", {}, 44, 0, windows::kWindowPanelDepth + 1).SetText("BONUS GAME!");
 }
 
-// Above the spin button; the HUD shows it after a win that can be gambled.
+// Above the spin button, clear of the reel frame's corner (the frame ends at x 450); the HUD
+// shows it after a win that can be gambled.
 void BuildDoubleUpButton(GameObject& root, GameControlUI& hud) {
-    GameObject& holder = AddChild(root, "DoubleUp", {500, -215, 0});
-    auto& button = AddButton(holder, "Button", {}, {220, 60}, "DOUBLE UP", [] {}, kHudDepth + 1);
+    GameObject& holder = AddChild(root, "DoubleUp", {546, -215, 0});
+    auto& button = AddButton(holder, "Button", {}, {176, 60}, "DOUBLE UP", [] {}, kHudDepth + 1);
+    // The narrower face needs a smaller caption.
+    if (auto* caption = holder.FindChild("Button/Caption")) {
+        caption->GetComponent<engine::ui::UILabel>()->SetMaxFontSize(28);
+    }
     button.gameObject().AddComponent<ConnectionlessPopupButton>().windowType =
         ConnectionlessWindowType::DoubleUp;
     holder.SetActive(false);

@@ -15,8 +15,14 @@
 #include "engine/loop/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Transform.h"
 #include "engine/ui/UIDraw.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "slots/engine/BrevantoGame.h"
+#include "slots/engine/LineMaker.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelsManager.h"
@@ -433,8 +439,13 @@ TEST_F(ReelsManagerTest, SymbolPositionsOutsideTheReelsGiveNoneAndALogLine) {
     const auto right = manager().GetSymbolPosition(5, 1, 50);
     const auto last = manager().GetSymbolPosition(4, 1);
     ASSERT_TRUE(left && first && top && bottom && right && last);
-    EXPECT_NEAR(left->x, first->x - 50, 1e-4);
-    EXPECT_NEAR(right->x, last->x + 50, 1e-4);
+    const auto [windowLeft, windowRight] = manager().WindowEdges();
+    EXPECT_NEAR(left->x, windowLeft, 1e-4) << "no further out than the window";
+    EXPECT_NEAR(right->x, windowRight, 1e-4);
+    EXPECT_NEAR(manager().GetSymbolPosition(-1, 1, 0.1f)->x, first->x - 0.1f, 1e-4);
+    EXPECT_NEAR(manager().GetSymbolPosition(5, 1, 0.1f)->x, last->x + 0.1f, 1e-4);
+    EXPECT_NEAR(first->x - windowLeft, windowRight - last->x, 1e-4);
+    EXPECT_GT(first->x - windowLeft, 0.1f);
     EXPECT_NEAR(first->x, -last->x, 1e-4) << "the reels are centred";
     EXPECT_GT(top->y - first->y, 0.0f);
     EXPECT_NEAR(top->y - first->y, first->y - bottom->y, 1e-4) << "rows evenly spaced";
@@ -452,8 +463,10 @@ TEST_F(ReelsManagerTest, TheForcedWinningLineShowsOverItsCellsAfterTheSpin) {
     EXPECT_GT(machine().lineCreditValues[static_cast<std::size_t>(flashing - 1)], Decimal());
     const auto& points = lines.Line(0).points();
     ASSERT_EQ(points.size(), 7u) << "reels + 2 points";
-    EXPECT_NEAR(points[0].x, points[1].x - 2 * ReelsManager::kUnitsPerCell, 0.5)
-        << "the line starts left of reel 0";
+    const float halfColumn = manager().reelDisplayConfig.gridColumnWidth / 2 *
+                             ReelsManager::kUnitsPerCell;
+    EXPECT_NEAR(points[0].x, points[1].x - halfColumn, 0.5)
+        << "the line starts left of reel 0, at the window's edge";
     EXPECT_FLOAT_EQ(lines.Line(0).width(), 3.5f * 5) << "720 / 129 = 5";
     manager().SpinButtonPressed();
     EXPECT_FALSE(lines.LineShown(flashing - 1)) << "hidden at the next spin";
@@ -498,10 +511,181 @@ TEST_F(LineCycleTest, OneWinningLineIsShownAgainAndStays) {
 }
 
 TEST(LineWidth, ThicknessTimesWholeDivisionsOf129) {
-    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 1080), 28);
-    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 128), 0);
-    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 129), 3.5f);
-    EXPECT_FLOAT_EQ(LinesManager::LineWidth(3.5f, 720), 17.5f);
+    EXPECT_FLOAT_EQ(LineMaker::LineWidth(3.5f, 1080), 28);
+    EXPECT_FLOAT_EQ(LineMaker::LineWidth(3.5f, 128), 0);
+    EXPECT_FLOAT_EQ(LineMaker::LineWidth(3.5f, 129), 3.5f);
+    EXPECT_FLOAT_EQ(LineMaker::LineWidth(3.5f, 720), 17.5f);
+}
+
+// Every payline through its cells' centres, its ends past the outer reels but inside the window,
+// however far the ends are asked to reach (world units: 2 is two thirds of the screen's width).
+TEST_F(LineCycleTest, EveryLineStaysInsideTheReelWindow) {
+    const engine::ui::Affine2 toLines =
+        engine::ui::Transform::LocalToWorldOf(lines().gameObject()).Inverse();
+    const auto local = [&](int reel, int row) {
+        const auto at = manager().GetSymbolPosition(reel, row);
+        return toLines.Apply(engine::ui::Vec2{at->x, at->y});
+    };
+    const auto [leftWorld, rightWorld] = manager().WindowEdges();
+    const float left = toLines.Apply(engine::ui::Vec2{leftWorld, 0}).x;
+    const float right = toLines.Apply(engine::ui::Vec2{rightWorld, 0}).x;
+    const float halfColumn = manager().reelDisplayConfig.gridColumnWidth / 2 *
+                             ReelsManager::kUnitsPerCell;
+    ASSERT_NEAR(local(0, 0).x - left, halfColumn, 0.5) << "the window is the reels' columns";
+    struct Case {
+        float extend;
+        float endOffset;  // of an end from its outer cell's centre, in pixels
+    };
+    for (const Case c : {Case{0, 0}, Case{0.1f, 0.1f * halfColumn / 0.24f}, Case{2, halfColumn},
+                         Case{50, halfColumn}}) {
+        lines().extendLineDistance = c.extend;
+        lines().Init();
+        const int reels = machine().numberOfReels;
+        for (int a = 0; a < machine().numberOfLines(); ++a) {
+            const auto& rows = machine().lineStrings[static_cast<std::size_t>(a)];
+            const auto& points = lines().Line(static_cast<std::size_t>(a)).points();
+            ASSERT_EQ(points.size(), static_cast<std::size_t>(reels + 2));
+            for (int reel = 0; reel < reels; ++reel) {
+                const auto cell = local(reel, rows[static_cast<std::size_t>(reel)]);
+                EXPECT_NEAR(points[static_cast<std::size_t>(reel) + 1].x, cell.x, 0.5);
+                EXPECT_NEAR(points[static_cast<std::size_t>(reel) + 1].y, cell.y, 0.5);
+            }
+            const auto first = local(0, rows.front());
+            const auto last = local(reels - 1, rows[static_cast<std::size_t>(reels) - 1]);
+            EXPECT_NEAR(points.front().x, first.x - c.endOffset, 0.5) << "extend " << c.extend;
+            EXPECT_NEAR(points.back().x, last.x + c.endOffset, 0.5) << "extend " << c.extend;
+            EXPECT_NEAR(points.front().y, first.y, 0.5);
+            EXPECT_NEAR(points.back().y, last.y, 0.5);
+            for (const auto& point : points) {
+                EXPECT_GE(point.x, left - 0.5f) << "line " << a + 1 << " extend " << c.extend;
+                EXPECT_LE(point.x, right + 0.5f) << "line " << a + 1 << " extend " << c.extend;
+            }
+        }
+    }
+}
+
+// A line fades by its own opacity over the fade time, stepped frame by frame, through the
+// lines' see-through material.
+TEST_F(LineCycleTest, ALineFadesInAndOutOverItsFadeTime) {
+    LineMaker& maker = lines().Maker(4);
+    const float colourAlpha = lines().GetLineColor(5).a * lines().lineOpacity;
+    ASSERT_FLOAT_EQ(maker.fadeDuration, 0.2f);
+    lines().ShowLine(4);
+    EXPECT_TRUE(lines().LineShown(4));
+    EXPECT_FLOAT_EQ(lines().Line(4).color().a, 0) << "a fade in starts from nothing";
+    struct Step {
+        int frames;
+        float alpha;
+    };
+    for (const Step step : {Step{3, 0.25f}, Step{3, 0.5f}, Step{6, 1}, Step{6, 1}}) {
+        world.StepFrames(step.frames);
+        EXPECT_NEAR(maker.alphaValue(), step.alpha, 0.02f);
+        EXPECT_NEAR(lines().Line(4).color().a, step.alpha * colourAlpha, 0.02f);
+    }
+    lines().ShowLine(4);
+    EXPECT_NEAR(maker.alphaValue(), 1, 1e-4) << "showing a shown line does nothing";
+    lines().HideLine(4);
+    world.StepFrames(6);
+    EXPECT_NEAR(maker.alphaValue(), 0.5f, 0.02f);
+    EXPECT_TRUE(lines().LineShown(4)) << "still fading out";
+    world.StepFrames(7);
+    EXPECT_FALSE(lines().LineShown(4)) << "hidden once faded";
+
+    // Shown at once while fading out: the fade must not hide it when it would have ended.
+    lines().ShowLine(4);
+    world.StepFrames(12);
+    lines().HideLine(4);
+    world.StepFrames(3);
+    maker.InstantLineActive(true);
+    world.StepFrames(30);
+    EXPECT_TRUE(lines().LineShown(4));
+    EXPECT_NEAR(lines().Line(4).color().a, colourAlpha, 1e-4);
+}
+
+TEST_F(LineCycleTest, AShownLinesLightStartsAtItsFirstPointInItsColourAFrameLater) {
+    LineMaker& maker = lines().Maker(2);
+    auto& light = world.Spawn<engine::ui::ParticleSystem>("Line light");
+    light.gameObject().SetParent(&maker.gameObject());
+    maker.lineDotHighlight = &light;
+    lines().ShowLine(2);
+    EXPECT_EQ(light.playCount(), 0);
+    world.StepFrames(2);
+    EXPECT_EQ(light.playCount(), 1);
+    const auto at = engine::ui::Transform::Of(light.gameObject()).localPosition();
+    EXPECT_FLOAT_EQ(at.x, maker.points.front().x);
+    EXPECT_FLOAT_EQ(at.y, maker.points.front().y);
+    EXPECT_FLOAT_EQ(light.startColor.r, maker.color.r);
+    maker.useEndPoint = true;
+    maker.InstantLineActive(false);
+    maker.InstantLineActive(true);
+    world.StepFrames(2);
+    EXPECT_EQ(light.playCount(), 2);
+    EXPECT_FLOAT_EQ(engine::ui::Transform::Of(light.gameObject()).localPosition().x,
+                    maker.points.back().x);
+}
+
+TEST_F(LineCycleTest, TheShownLinesNumberIsLabelledAndEmptiedWhenTheLinesHide) {
+    auto& label = world.Spawn<engine::ui::UILabel>("Shown line");
+    lines().currentShownLineLabel = &label;
+    lines().AddFlashingLine(5);
+    EXPECT_EQ(label.text(), "5");
+    lines().HideWinningLines();
+    EXPECT_EQ(label.text(), "");
+}
+
+TEST_F(LineCycleTest, APreviewedLineBoxesTheCellsAlongItAlone) {
+    lines().showWinBoxesInLinePreview = true;
+    lines().AddFlashingLine(2);
+    winBoxes.clear();
+    lines().ShowLine(6);
+    std::vector<std::array<int, 3>> expected;
+    const auto& rows = machine().lineStrings[6];
+    for (int reel = 0; reel < machine().numberOfReels; ++reel) {
+        expected.push_back({reel, rows[static_cast<std::size_t>(reel)], 0});
+    }
+    EXPECT_EQ(winBoxes, expected);
+    EXPECT_FALSE(lines().LineShown(1)) << "the other lines hidden";
+    EXPECT_TRUE(lines().LineShown(6));
+    lines().cycleFadeInSpeed = 0;
+    lines().ShowLine(3);
+    EXPECT_FALSE(lines().LineShown(3)) << "no fade-in speed, nothing shown";
+}
+
+TEST_F(LineCycleTest, TheNeverSeenLinesOfFierySevensAreFullyTransparent) {
+    machine().type = MachineType::FierySevens;
+    lines().Init();
+    lines().AddFlashingLine(1);
+    world.RunFor(0.5);
+    ASSERT_TRUE(lines().LineShown(0));
+    EXPECT_FLOAT_EQ(lines().Line(0).color().a, 0);
+}
+
+// The reels view fades its background and reels by alpha; the darkening layer, the paylines
+// and the highlighters go with it at once.
+TEST_F(LineCycleTest, FadingTheViewTakesItsDarkeningLayerAndPaylinesAlong) {
+    auto& background = world.Spawn<engine::ui::UIPanel>("ReelsBG");
+    auto& highlighters = world.Spawn<engine::ui::UIPanel>("Highlighters");
+    auto& darken = world.Spawn<engine::ui::UISprite>("Darken");
+    manager().reelsBGPanel = &background;
+    manager().highlightersPanel = &highlighters;
+    lines().darkenBG = &darken;
+    const auto& window = *manager().GetComponent<engine::ui::UIPanel>();
+    manager().Fade(false, 0.5f);
+    EXPECT_FALSE(darken.gameObject().ActiveSelf());
+    EXPECT_FALSE(highlighters.gameObject().ActiveSelf());
+    EXPECT_FALSE(lines().gameObject().ActiveSelf());
+    world.StepFrames(15);
+    EXPECT_NEAR(background.alpha(), 0.5f, 0.04f);
+    EXPECT_NEAR(window.alpha(), 0.5f, 0.04f);
+    world.StepFrames(16);
+    EXPECT_FLOAT_EQ(background.alpha(), 0);
+    EXPECT_FLOAT_EQ(window.alpha(), 0);
+    manager().Fade(true, 0.5f);
+    EXPECT_TRUE(darken.gameObject().ActiveSelf());
+    EXPECT_TRUE(lines().gameObject().ActiveSelf());
+    world.StepFrames(31);
+    EXPECT_FLOAT_EQ(background.alpha(), 1);
+    EXPECT_FLOAT_EQ(window.alpha(), 1);
 }
 
 TEST_F(LineCycleTest, AnEmptyColourTableGivesWhiteAndOneErrorLine) {
