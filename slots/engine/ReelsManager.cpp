@@ -17,6 +17,7 @@
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelFeatureMachines.h"
+#include "slots/engine/ReelsOverrideScaleByLevelName.h"
 #include "slots/engine/SymbolEffects.h"
 #include "ui/CurrentLevel.h"
 #include "ui/text/Localization.h"
@@ -88,6 +89,15 @@ void ReelsManager::Start() {
     if (rows != 3 && rows != 5) {
         reelDisplayConfig.symbolAspectRatio = static_cast<float>(
             1.0 / ((static_cast<double>(rows) / machine->numberOfReels) * 1.6666666));
+    }
+    if (const auto* scale = GetComponent<ReelsOverrideScaleByLevelName>()) {
+        const float factor = scale->GetScaleOverride();
+        reelDisplayConfig.symbolScale *= factor;
+        reelDisplayConfig.motionBlurScale *= factor;
+        if (debugLog) {
+            engine::log::Info(
+                fmt::format("reelConfig.symbolScale = {}", reelDisplayConfig.symbolScale));
+        }
     }
     CreateReels();
     if (ExpandingWildMachine() != nullptr) CreateExpandingWildHandler();

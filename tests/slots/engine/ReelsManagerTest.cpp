@@ -26,6 +26,7 @@
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelsManager.h"
+#include "slots/engine/ReelsOverrideScaleByLevelName.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
 #include "slots/screen/SlotsGameScene.h"
@@ -508,6 +509,20 @@ TEST_F(LineCycleTest, OneWinningLineIsShownAgainAndStays) {
     lines().HideWinningLines();
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(lines().GetCurrentFlashingLine(), 0);
+}
+
+TEST(ReelsScaleOverride, TheFirstEntryNamingTheMachineCaseAsideElse1) {
+    ReelsOverrideScaleByLevelName scale;
+    scale.reelsScaleOverride = {{"Tessel4", 0.8f}, {"starlume", 1.25f}, {"STARLUME", 2}, {"", 3}};
+    struct Case {
+        const char* level;
+        float factor;
+    };
+    for (const Case c : {Case{"Tessel4", 0.8f}, Case{"tessel4", 0.8f}, Case{"Starlume", 1.25f},
+                         Case{"Tessel1", 1}, Case{"", 3}}) {
+        EXPECT_FLOAT_EQ(scale.ScaleFor(c.level), c.factor) << c.level;
+    }
+    EXPECT_FLOAT_EQ(ReelsOverrideScaleByLevelName{}.ScaleFor("Tessel4"), 1) << "no entries";
 }
 
 TEST(LineWidth, ThicknessTimesWholeDivisionsOf129) {
