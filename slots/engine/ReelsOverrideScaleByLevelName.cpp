@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "ui/CurrentLevel.h"
 
@@ -9,18 +10,18 @@ namespace zentorra {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 }  // namespace
 
 float ReelsOverrideScaleByLevelName::ScaleFor(const std::string& levelName) const {
-    const std::string wanted = Lower(levelName);
     for (const ReelsScaleOverrideDef& entry : reelsScaleOverride) {
-        if (Lower(entry.levelName) == wanted) return entry.scaleBy;
+        if (SameIgnoringCase(entry.levelName, levelName)) return entry.scaleBy;
     }
     return 1;
 }
