@@ -1,8 +1,12 @@
 #include "debug/SelectorTemplates.h"
 
+#include <vector>
+
+#include "debug/DebugBehaviour.h"
 #include "debug/DebugLanguageSelector.h"
 #include "debug/DebugLevelSelect.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
@@ -17,14 +21,31 @@ using engine::GameObject;
 namespace w = lobby_widgets;
 
 constexpr float kCameraDepth = 20;
-constexpr int kMachinesPerLine = 6;
-constexpr engine::ui::Vec2 kMachineCell{205, 118};
-constexpr engine::ui::Vec3 kGridCorner{-515, 250, 0};
+// Five to a row keeps the grid clear of the parked panel at the screen's left edge.
+constexpr int kMachinesPerLine = 5;
+constexpr engine::ui::Vec2 kMachineCell{200, 118};
+constexpr engine::ui::Vec3 kGridCorner{-400, 250, 0};
 constexpr engine::ui::Color kShade{0, 0, 0, 0.85F};
 
-GameObject& Root(GameObject& parent, const char* name, float depth, GameObject*& camera) {
+// Removes the selectors with the panel that opens them. They cannot live under the panel's
+// object: a UI root takes the first camera of its top-level object, which is the panel's.
+class DebugSelectorRoots : public DebugBehaviour {
+public:
+    std::vector<engine::Ref<GameObject>> roots;
+
+protected:
+    void OnDestroy() override {
+        for (const auto& root : roots) {
+            if (root) engine::Destroy(*root);
+        }
+    }
+};
+
+GameObject& Root(GameObject& owner, const char* name, float depth, GameObject*& camera) {
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create(name);
-    root.gameObject().SetParent(&parent);
+    auto* owned = owner.GetComponent<DebugSelectorRoots>();
+    if (owned == nullptr) owned = &owner.AddComponent<DebugSelectorRoots>();
+    owned->roots.emplace_back(&root.gameObject());
     camera = root.gameObject().FindChild("Camera");
     if (camera != nullptr) camera->GetComponent<engine::ui::UICamera>()->SetDepth(depth);
     return root.gameObject();
@@ -46,8 +67,8 @@ void Shade(GameObject& selector, GameObject* camera) {
 DebugLevelSelectButton& MachineButton(GameObject& grid) {
     GameObject& object = w::Child(grid, "Machine", {});
     auto& button = object.AddComponent<DebugLevelSelectButton>();
-    button.buttonSprite = &w::Sprite(object, "Background", {}, {195, 108}, {1, 1, 1, 1}, 2);
-    auto& highlight = w::Sprite(object, "Highlight", {}, {205, 118}, {1, 1, 0.3F, 1}, 1);
+    button.buttonSprite = &w::Sprite(object, "Background", {}, {190, 108}, {1, 1, 1, 1}, 2);
+    auto& highlight = w::Sprite(object, "Highlight", {}, {200, 118}, {1, 1, 0.3F, 1}, 1);
     button.highlightSprite = &highlight.gameObject();
     button.levelNameLabel = &w::Label(object, "Name", {0, 26, 0}, 22, 4);
     button.levelNameLabel->SetColor({0, 0, 0, 1});
@@ -63,9 +84,9 @@ DebugLevelSelectButton& MachineButton(GameObject& grid) {
 
 }  // namespace
 
-DebugSelectors BuildDebugSelectors(GameObject& parent) {
+DebugSelectors BuildDebugSelectors(GameObject& owner) {
     DebugSelectors made;
-    GameObject& machines = Root(parent, "DebugLevelSelectRoot", kCameraDepth, made.levelCamera);
+    GameObject& machines = Root(owner, "DebugLevelSelectRoot", kCameraDepth, made.levelCamera);
     GameObject& selector = w::Child(machines, "LevelSelector", {});
     Shade(selector, made.levelCamera);
     GameObject& gridObject = w::Child(selector, "Grid", kGridCorner);
@@ -81,7 +102,7 @@ DebugSelectors BuildDebugSelectors(GameObject& parent) {
     made.levelSelector = &selector;
 
     GameObject* languageCamera = nullptr;
-    GameObject& languages = Root(parent, "DebugLanguageRoot", kCameraDepth + 1, languageCamera);
+    GameObject& languages = Root(owner, "DebugLanguageRoot", kCameraDepth + 1, languageCamera);
     GameObject& languageSelector = w::Child(languages, "LanguageSelector", {});
     languageSelector.SetActive(false);
     Shade(languageSelector, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The machine grid and the language selector that the debug panels open, each under a UI root of
 // its own drawn over the game and the panels. Both start hidden; the machine grid's camera too.
+// Their roots are top-level objects, removed when the object they were built for goes.
 
 namespace engine {
 class GameObject;
@@ -14,7 +15,6 @@ struct DebugSelectors {
     engine::GameObject* languageSelector = nullptr;
 };
 
-// Made under `parent`, so they go with it.
-DebugSelectors BuildDebugSelectors(engine::GameObject& parent);
+DebugSelectors BuildDebugSelectors(engine::GameObject& owner);
 
 }  // namespace zentorra::debug

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ScriptedPanelApp.h"
 #include "ads/RatingsFlow.h"
@@ -14,7 +16,9 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Clock.h"
+#include "lobby/LobbyTestSupport.h"
 #include "progression/bonuses/GeneralBonusCollectWindow.h"
+#include "support/UiPictures.h"
 #include "store/Offers.h"
 #include "store/screen/OfferTemplates.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -160,6 +164,12 @@ TEST_F(PanelWindows, MachinesAndLanguagesOpenTheirSelectorsAndParkThePanel) {
     ASSERT_NE(localization, nullptr);
     localization->languages = {{"en", ""}, {"de", ""}};
     localization->SetCurrentLanguage("en");
+    std::vector<std::shared_ptr<LevelDefinition>> levels;
+    for (const char* name : {"Rara Ruva", "Golden Dragon", "Quorin", "Werewolf", "Pyramid", "Casino",
+                             "Ways One", "Tessel1"}) {
+        levels.push_back(zentorra::testing::Machine(name));
+    }
+    zentorra::testing::MakeLevelManager(std::move(levels));
     ScriptedDebugPanelContent& content = Open();
     ScriptedDebugPanel& panel = *ScriptedDebugPanel::Instance();
     ASSERT_TRUE(content.levelSelector && content.levelCamera && content.languageSelector);
@@ -172,6 +182,8 @@ TEST_F(PanelWindows, MachinesAndLanguagesOpenTheirSelectorsAndParkThePanel) {
     EXPECT_TRUE(content.levelSelector->ActiveSelf());
     EXPECT_TRUE(content.levelCamera->ActiveSelf());
     EXPECT_FALSE(panel.IsOpen()) << "parked";
+    world.RunFor(ScriptedDebugPanel::kHideContentsDelay + 0.1);
+    testing_support::ShootUi(world.GetEngine(), "debug-machine-grid.png", 2, 1280, 720);
     panel.CenterWindowPosition();
     Click(*machines);
     EXPECT_FALSE(content.levelSelector->ActiveSelf());
@@ -189,6 +201,8 @@ TEST_F(PanelWindows, MachinesAndLanguagesOpenTheirSelectorsAndParkThePanel) {
     GameObject* german = selector->grid->gameObject().FindChild("Language_de");
     ASSERT_NE(german, nullptr);
     ASSERT_NE(selector->grid->gameObject().FindChild("Language_en"), nullptr);
+    world.RunFor(ScriptedDebugPanel::kHideContentsDelay + 0.1);
+    testing_support::ShootUi(world.GetEngine(), "debug-language-selector.png", 2, 1280, 720);
     Click(*german);
     EXPECT_EQ(localization->currentLanguage(), "de");
     EXPECT_FALSE(content.languageSelector->ActiveSelf()) << "a choice closes it";

@@ -14,6 +14,7 @@
 #include "lobby/menus/BLLCreator.h"
 #include "lobby/menus/ButtonLevelLoader.h"
 #include "lobby/LobbyTestSupport.h"
+#include "support/UiPictures.h"
 
 namespace zentorra::debug {
 namespace {
@@ -78,6 +79,7 @@ TEST_F(TileDebugger, EachTileShowsItsMachineItsLogAndWhetherItIsDownloadedOrLock
         debugger->refreshLog();
         EXPECT_EQ(debugger->DebugLabel->text(), debugger->buttonLevelLoader->GetDebugLog());
     }
+    testing_support::ShootUi(world.GetEngine(), "lobby-tile-debuggers.png", 2, 1280, 720);
     const engine::ui::Color shade = DebuggerOf("Download")->BG->color();
     EXPECT_FLOAT_EQ(shade.r, 0.4F);
     EXPECT_FLOAT_EQ(shade.g, 0.2F);
