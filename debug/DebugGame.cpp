@@ -20,12 +20,14 @@
 #include "debug/Hierarchy.h"
 #include "debug/OverlayPanel.h"
 #include "debug/ReadOutLabels.h"
+#include "debug/WindowCheats.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/QualityLevels.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/time/Clock.h"
+#include "progression/bonuses/GeneralBonusCollectWindow.h"
 #include "progression/goals/DailyGoalsManager.h"
 #include "progression/vip/ScratchCardHandler.h"
 #include "progression/vip/VipHandler.h"
@@ -38,6 +40,7 @@ namespace {
 constexpr float kCloseSize = 88;
 constexpr float kColumnShare = 1 / 2.1F;
 constexpr double kCollectBonusHoursBack = 4;
+constexpr std::int32_t kHackedBonusStep = 100;
 
 void Announce(NotificationName name) {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
@@ -174,6 +177,12 @@ void DebugGame::BuildControls() {
             }
             CloseWindow();
         }),
+        Button("Increase & Reset Collect Bonus", [] {
+            GeneralBonusCollectWindow::hackedBonusCollect(true);
+            GeneralBonusCollectWindow::hackedBonusAmount(GeneralBonusCollectWindow::hackedBonusAmount() +
+                                                         kHackedBonusStep);
+            if (Player* player = App::Player()) player->last_daily_credits = CollectBonusDue();
+        }),
         Button("Reset More Games Bonus", OnPlayer([](Player& player) {
                    engine::log::Warning("RESET MORE GAMES");
                    player.Properties().SetLastMoreGamesBonus(engine::DateTime::UnixEpoch);
@@ -195,6 +204,10 @@ void DebugGame::BuildControls() {
                        table->toggleDebugAllowWins();
                    }
                }),
+        Button("Force Incentive Popup",
+               [this] {
+                   if (OpenIncentiveVideoForBlackjack()) CloseWindow();
+               }),
         Button("Reset Daily Goals",
                [this] {
                    if (DailyGoalsManager* goals = DailyGoalsManager::Instance()) {
@@ -208,6 +221,8 @@ void DebugGame::BuildControls() {
                        goals->QAHACKCompleteAllGoals();
                    }
                }),
+        Button("Show Recommend Friend", [] { ForceRecommendFriendPrompt(); }),
+        Button("Show Rating", [] { ForceRatingPrompt(); }),
         ShownWhile(Button([] { return EasyBlackjack() ? "Turn easy blackjack Off"
                                                       : "Turn easy blackjack On"; },
                           [] {
@@ -236,6 +251,7 @@ void DebugGame::BuildControls() {
                    }
                }),
         Button("Push All Notifications", [] { ScheduleNotificationManager::QueueAllNotifications(); }),
+        Button("Next LTO", [] { ShowNextLimitedTimeOffer(); }),
         RowEnd(),
         ForcingRow("ads to show", "ads logic", &AdsWrapper::AdsHacked, &AdsWrapper::ForceAdsToShow,
                    &AdsWrapper::RestoreAdsLogic),

@@ -4,17 +4,27 @@
 
 #include <fmt/format.h>
 
+#include "debug/PrettyPrint.h"
 #include "engine/core/Find.h"
 #include "engine/ui/UIInput.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 #include "ui/OtherWindowsManager.h"
 
 namespace zentorra::debug {
 namespace {
 
 std::string Bool(bool value) { return value ? "True" : "False"; }
+
+std::string LockedStars(const StarProgressMachine& machine) {
+    PrettyPrint::Array stars;
+    for (const bool locked : machine.freespinStarsLocked()) {
+        stars.elements.push_back(PrettyPrint::Boolean(locked));
+    }
+    return PrettyPrint::printJSON({std::move(stars)}, false);
+}
 
 }  // namespace
 
@@ -102,6 +112,9 @@ void DebugSlotsEngine::Update() {
                true);
     UpdateInfo("OVERLAY: ", Bool(engine.HasState(SlotsEngine::OVERLAY)), true);
     UpdateInfo("AUTOSPIN: ", Bool(engine.HasState(SlotsEngine::AUTOSPIN)), true);
+    if (const auto* stars = dynamic_cast<const StarProgressMachine*>(machine)) {
+        UpdateInfo("locked:\n", LockedStars(*stars), true);
+    }
     if (machine != nullptr) {
         UpdateInfo("machine.creditWinningsMult: ", machine->creditWinningsMult.ToString() + "x\n",
                    true);

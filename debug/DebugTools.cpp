@@ -1,6 +1,9 @@
 #include "debug/DebugTools.h"
 
 #include "app/scenes/DebugLoaders.h"
+#include "debug/ButtonLevelLoaderDebugger.h"
+#include "debug/DebugTweakPanel.h"
+#include "debug/TweakPanelTemplate.h"
 #include "debug/scripted/ScriptedDebugPanel.h"
 #include "debug/scripted/ScriptedTemplates.h"
 #include "engine/core/GameObject.h"
@@ -10,11 +13,14 @@ namespace zentorra::debug {
 
 void InstallDebugTools() {
     RegisterScriptedTemplates();
+    RegisterTweakPanelTemplate();
     platform::DesktopActivityHelper::Install(BREVANTO_BUILD_VERSION, BREVANTO_BUILD_COMMIT);
     SetDebugLoaderPlacer([] {
         engine::GameObject::Create("ScriptedDebugPanelLoader")
             .AddComponent<ScriptedDebugPanelInstantiator>();
+        engine::GameObject::Create("DebugTweakPanelLoader").AddComponent<DebugTweakPanelInstantiator>();
     });
+    SetTileDebuggerPlacer(AddButtonLevelLoaderDebugger);
 }
 
 }  // namespace zentorra::debug

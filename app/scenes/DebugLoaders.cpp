@@ -8,6 +8,7 @@ namespace zentorra {
 namespace {
 struct Placer {
     DebugLoaderPlacer place;
+    TileDebuggerPlacer placeOnTile;
 };
 }  // namespace
 
@@ -18,6 +19,15 @@ void SetDebugLoaderPlacer(DebugLoaderPlacer placer) {
 void PlaceDebugLoaders() {
     const auto* state = engine::StaticState<Placer>();
     if (state != nullptr && state->place) state->place();
+}
+
+void SetTileDebuggerPlacer(TileDebuggerPlacer placer) {
+    if (auto* state = engine::StaticState<Placer>()) state->placeOnTile = std::move(placer);
+}
+
+void PlaceTileDebugger(engine::GameObject& tile) {
+    const auto* state = engine::StaticState<Placer>();
+    if (state != nullptr && state->placeOnTile) state->placeOnTile(tile);
 }
 
 }  // namespace zentorra

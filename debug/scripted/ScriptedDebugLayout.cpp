@@ -28,6 +28,7 @@ constexpr Color kYellow{1, 235.0F / 255, 4.0F / 255, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kCyan{0, 1, 1, 1};
 constexpr float kButtonHeight = 80;
 
 // Writes the rows in order: a section or container set now applies to the next element.
@@ -136,6 +137,10 @@ std::vector<Row> Build() {
         .InSection()
         .FloatingHuds();
     l.Section("General", kSectionLightGreen)
+        .Table(2, 20, 20)
+        .Button("Machines", kOrange, &Content::ShowLevelSelector)
+        .Button("Languages", kOrange, &Content::ShowLanguageSelector)
+        .InSection()
         .Space(10, 40)
         .Checkbox(&Content::TrackAsWhiteListedClicked)
         .Label("Track As WhiteListed", 400);
@@ -171,6 +176,7 @@ std::vector<Row> Build() {
         .Button("Set", kLightPurple, &Content::ForceNotifications);
     l.Section("Blackjack Cheats", kSectionRed, true)
         .Table(1, 10, 10)
+        .Button("Trigger Incentive Ad", kLightPurple, &Content::TriggerIncentiveAdClicked)
         .Button("Toggle Force Blackjack", kLightPurple, &Content::ForceBlackjackClicked);
     l.Section("Other Cheats", kLightPurple)
         .Button("Reset Bonus Collect", kLightPurple, &Content::ResetBonusCollect)
@@ -232,7 +238,8 @@ std::vector<Row> Build() {
         .Table(1, 10, 10)
         .Button("Reset Purchases", kRed, &Content::ResetPurchasesButtonClicked)
         .InSection()
-        .Button("Remove Ads: PURCHASE!", kRed, nullptr);
+        .Button("Remove Ads: PURCHASE!", kRed, nullptr)
+        .Button("Next LTO!", kCyan, &Content::OnCycleLTOs);
     l.Section("Date & Time", kBlue)
         .Table(2, 10, 10)
         .Label("Simulated Date:", 300)

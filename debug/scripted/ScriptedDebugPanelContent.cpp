@@ -16,6 +16,7 @@
 #include "debug/AuditTracker.h"
 #include "debug/DebugBackend.h"
 #include "debug/DebugInfoPanel.h"
+#include "debug/WindowCheats.h"
 #include "debug/scripted/ScriptedDebugLayout.h"
 #include "debug/scripted/ScriptedDebugPanel.h"
 #include "engine/core/Application.h"
@@ -488,6 +489,10 @@ engine::Routine ScriptedDebugPanelContent::RunSamples(std::int64_t count) {
 
 // --- blackjack table ---
 
+void ScriptedDebugPanelContent::TriggerIncentiveAdClicked(GameObject& /*sender*/) {
+    OpenIncentiveVideoForBlackjack();
+}
+
 void ScriptedDebugPanelContent::ForceBlackjackClicked(GameObject& /*sender*/) {
     if (Blackjack* table = engine::FindObjectOfType<Blackjack>()) {
         table->allowForceWin();
@@ -505,7 +510,22 @@ void ScriptedDebugPanelContent::ForceNotifications(GameObject& /*sender*/) {
     ScheduleNotificationManager::QueueAllNotifications();
 }
 
+void ScriptedDebugPanelContent::OnCycleLTOs(GameObject& /*sender*/) { ShowNextLimitedTimeOffer(); }
+
 // --- inspection and overlays ---
+
+void ScriptedDebugPanelContent::ShowLevelSelector(GameObject& /*sender*/) {
+    // The camera follows the selector's state from before, the selector then reads it again.
+    const bool open = levelSelector && !levelSelector->ActiveInHierarchy();
+    if (levelCamera) levelCamera->SetActive(open);
+    if (levelSelector) levelSelector->SetActive(!levelSelector->ActiveInHierarchy());
+    ParkPanel();
+}
+
+void ScriptedDebugPanelContent::ShowLanguageSelector(GameObject& /*sender*/) {
+    Toggle(languageSelector);
+    ParkPanel();
+}
 
 void ScriptedDebugPanelContent::ShowTrackerHud(const std::string& row, const std::string& text) {
     if (!debugInfoPanel || !trackersInfoDynamicHUD) return;

@@ -41,6 +41,7 @@ public:
         vipFridayDynamicHUD;
 
     // References the panel's template sets.
+    engine::Ref<engine::GameObject> levelCamera, levelSelector, languageSelector;
     engine::Ref<engine::GameObject> OtherDebugsParent, debugFPSPanel, debugMemoryPanel;
     engine::Ref<DebugInfoPanel> debugInfoPanel, debugSlotsEngine, debugLastHit,
         debugQueuedWindowsPanel;
@@ -87,15 +88,19 @@ public:
     void OnResetSamplingClick(engine::GameObject& sender);
     void OnSamplerButtonClick(engine::GameObject& sender);
     // --- blackjack table ---
+    void TriggerIncentiveAdClicked(engine::GameObject& sender);
     void ForceBlackjackClicked(engine::GameObject& sender);
     // --- adverts and notifications ---
     void ShowAdMediationSuite(engine::GameObject& sender);
     void ForceNotifications(engine::GameObject& sender);
+    void OnCycleLTOs(engine::GameObject& sender);
     // --- inspection and overlays ---
     void OnClickGithubInfoPanel(engine::GameObject& sender);
     void OnClickTrackersInfoPanel(engine::GameObject& sender);
     void OnClickAdNetworksInfoPanel(engine::GameObject& sender);
     void OnClickPurchaseBridgeInfoPanel(engine::GameObject& sender);
+    void ShowLevelSelector(engine::GameObject& sender);
+    void ShowLanguageSelector(engine::GameObject& sender);
     void TrackAsWhiteListedClicked(bool value);
     void OnClickDebugInfoPanel(engine::GameObject& sender);
     void OnClickRandomHud(engine::GameObject& sender);

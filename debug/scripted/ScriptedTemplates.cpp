@@ -5,6 +5,7 @@
 #include "debug/DebugInfoOverlays.h"
 #include "debug/DebugInfoPanel.h"
 #include "debug/ReadOutLabels.h"
+#include "debug/SelectorTemplates.h"
 #include "debug/scripted/ScriptedDebugPanel.h"
 #include "debug/scripted/ScriptedDebugPanelContent.h"
 #include "debug/scripted/ScriptedUI.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UICheckbox.h"
+#include "engine/ui/UIDraggablePanel.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -31,8 +33,14 @@ namespace w = lobby_widgets;
 // Over the game's own windows.
 constexpr int kDepth = 500;
 constexpr float kLabelSize = 22;
-constexpr float kPanelWidth = 640;
-constexpr float kPanelHeight = 640;
+// Wide enough for the widest table of buttons (two made wide by their labels).
+constexpr float kPanelWidth = 720;
+// The window's scrolling part: from below its three buttons to just above the bottom of a
+// 720-unit screen.
+constexpr float kScrollTop = -180;
+constexpr float kViewHeight = 390;
+constexpr int kScrollPanelDepth = 1;
+constexpr int kOverlayPanelDepth = 2;
 constexpr float kParkedX = -560;
 // Parked in the margin left of a machine's reels, below the top bar.
 constexpr float kParkedY = 230;
@@ -43,6 +51,9 @@ engine::ui::UILabel& Text(GameObject& parent, const char* name, float size = kLa
     label.SetAlignment(engine::ui::UILabel::Alignment::Left);
     return label;
 }
+
+// Drags on it scroll the sections.
+void DragsScroll(GameObject& object) { object.AddComponent<engine::ui::UIDragPanelContents>(); }
 
 // An info panel over a table whose first child is its hidden template label.
 template <class Panel>
@@ -62,6 +73,7 @@ void Section(GameObject& root) {
     auto& banner = w::Sprite(root, "Banner", {half, 0, 0}, {kPanelWidth - 40, 44}, {1, 1, 1, 1},
                              kDepth + 1);
     engine::ui::AddWidgetCollider(banner.gameObject());
+    DragsScroll(banner.gameObject());
     scripted.SectionLabel = &w::Label(root, "Title", {half, 0, 0}, 26, kDepth + 2);
     scripted.SectionLabel->SetColor({0, 0, 0, 1});
     scripted.spritesToColor = {&banner};
@@ -82,6 +94,7 @@ void Button(GameObject& root) {
     auto& label = w::Label(root, "Label", {}, 26, kDepth + 2);
     label.SetColor({0, 0, 0, 1});
     engine::ui::AddWidgetCollider(root);
+    DragsScroll(root);
 }
 
 void Checkbox(GameObject& root) {
@@ -90,6 +103,7 @@ void Checkbox(GameObject& root) {
     auto& checkbox = root.AddComponent<engine::ui::UICheckbox>();
     checkbox.checkSprite = &mark;
     engine::ui::AddWidgetCollider(root);
+    DragsScroll(root);
     root.AddComponent<ScriptedCheckbox>();
 }
 
@@ -136,23 +150,35 @@ void Panel(GameObject& root) {
         if (self) self->NextLanguage();
     });
 
-    GameObject& scroll = w::Child(window, "Scroll", {0, -180, 0});
-    w::Sprite(scroll, "Background", {0, -kPanelHeight / 2, 0}, {kPanelWidth, kPanelHeight},
-              kWindowColor, kDepth);
+    GameObject& scroll = w::Child(window, "Scroll", {0, kScrollTop, 0});
+    auto& scrollBackground = w::Sprite(scroll, "Background", {0, -kViewHeight / 2, 0},
+                                       {kPanelWidth, kViewHeight}, kWindowColor, kDepth);
+    engine::ui::AddWidgetCollider(scrollBackground.gameObject());
+    DragsScroll(scrollBackground.gameObject());
     panel.draggablePanel = &scroll;
-    GameObject& contentObject = w::Child(scroll, "Content", {-kPanelWidth / 2 + 20, -30, 0});
+    // The sections scroll up and down under a clip the size of the window.
+    GameObject& view = w::Child(scroll, "View", {});
+    auto& clip = view.AddComponent<engine::ui::UIPanel>();
+    clip.SetDepth(kScrollPanelDepth);
+    clip.SetClipping(engine::ui::Clipping::AlphaClip);
+    clip.SetClipRange({0, -kViewHeight / 2, kPanelWidth, kViewHeight});
+    view.AddComponent<engine::ui::UIDraggablePanel>().scale = {0, 1, 0};
+    GameObject& contentObject = w::Child(view, "Content", {-kPanelWidth / 2 + 20, -20, 0});
     auto& table = contentObject.AddComponent<engine::ui::UITable>();
     table.columns = 1;
     table.padding = {0, 6};
     auto& content = contentObject.AddComponent<ScriptedDebugPanelContent>();
     panel.content = &content;
 
-    content.OtherDebugsParent = &w::Child(ui, "OtherDebugs", {200, 250, 0});
-    GameObject& fps = w::Child(ui, "FPSPanel", {500, 330, 0});
+    // Read-outs, HUDs and the countdown draw over the scrolling sections.
+    GameObject& above = w::Child(ui, "Overlays", {});
+    above.AddComponent<engine::ui::UIPanel>().SetDepth(kOverlayPanelDepth);
+    content.OtherDebugsParent = &w::Child(above, "OtherDebugs", {200, 250, 0});
+    GameObject& fps = w::Child(above, "FPSPanel", {500, 330, 0});
     fps.SetActive(false);
     Text(fps, "Label").gameObject().AddComponent<FramesPerSecondLabel>();
     content.debugFPSPanel = &fps;
-    GameObject& memory = w::Child(ui, "MemoryPanel", {500, 300, 0});
+    GameObject& memory = w::Child(above, "MemoryPanel", {500, 300, 0});
     memory.SetActive(false);
     Text(memory, "Label").gameObject().AddComponent<MemoryUseLabel>();
     content.debugMemoryPanel = &memory;
@@ -160,21 +186,25 @@ void Panel(GameObject& root) {
         engine::Ref<DebugInfoPanel>& field;
         DebugInfoPanel& panel;
     } overlays[] = {
-        {content.debugInfoPanel, InfoPanel<DebugInfoPanel>(ui, "DebugInfoPanel", {-200, 300, 0})},
-        {content.debugSlotsEngine, InfoPanel<DebugSlotsEngine>(ui, "DebugSlotsEngine", {-200, 300, 0})},
-        {content.debugLastHit, InfoPanel<DebugLastHit>(ui, "DebugLastHit", {-200, 300, 0})},
+        {content.debugInfoPanel, InfoPanel<DebugInfoPanel>(above, "DebugInfoPanel", {-200, 300, 0})},
+        {content.debugSlotsEngine, InfoPanel<DebugSlotsEngine>(above, "DebugSlotsEngine", {-200, 300, 0})},
+        {content.debugLastHit, InfoPanel<DebugLastHit>(above, "DebugLastHit", {-200, 300, 0})},
         {content.debugQueuedWindowsPanel,
-         InfoPanel<DebugQueuedWindows>(ui, "DebugQueuedWindows", {-200, 300, 0})},
+         InfoPanel<DebugQueuedWindows>(above, "DebugQueuedWindows", {-200, 300, 0})},
     };
     for (const auto& overlay : overlays) {
         overlay.field = &overlay.panel;
         overlay.panel.gameObject().SetActive(false);
     }
-    GameObject& exiting = w::Child(ui, "ExitingApp", {});
+    GameObject& exiting = w::Child(above, "ExitingApp", {});
     exiting.SetActive(false);
     w::Sprite(exiting, "Background", {}, {520, 160}, kWindowColor, kDepth + 10);
     content.exitingAppWindow = &exiting;
     content.exitingAppLabel = &w::Label(exiting, "Label", {}, 40, kDepth + 11);
+    const DebugSelectors selectors = BuildDebugSelectors(root);
+    content.levelCamera = selectors.levelCamera;
+    content.levelSelector = selectors.levelSelector;
+    content.languageSelector = selectors.languageSelector;
 }
 
 }  // namespace

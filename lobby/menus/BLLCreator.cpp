@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenes/DebugLoaders.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -68,6 +69,7 @@ void BLLCreator::CreateItems() {
         for (auto* drag : object->GetComponents<UICarouselDraggableItem>())
             drag->carousel = carousel;
         menuItems[i] = tile;
+        if (showTileDebuggers) PlaceTileDebugger(*object);
     }
     if (gameObject().ChildCount() > 0 || carousel->tileCount() > 0) carousel->Reposition();
 }

@@ -24,6 +24,8 @@ public:
     // The tile template's resource path.
     std::string menuItemPrefab;
     bool doubleItems = false;
+    // Each tile gets the debug tools' overlay (in a build that has them).
+    bool showTileDebuggers = false;
     engine::Ref<LevelManager> levelManager;
     engine::Ref<UnlockLocationDialog> unlockLocationDialog;
     std::vector<engine::Ref<ButtonLevelLoader>> menuItems;

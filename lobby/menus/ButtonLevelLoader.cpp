@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
@@ -414,6 +415,12 @@ std::string ButtonLevelLoader::GetDebugLog() const {
     std::string text;
     for (const std::string& line : debugLog_) text += line + "\n";
     return text;
+}
+
+void ButtonLevelLoader::AttachToButtonDebugger(DebugView debugger) {
+    debugger_ = std::move(debugger);
+    if (debugger_) debugger_(GetDebugLog());
+    HandleLock();
 }
 
 }  // namespace zentorra

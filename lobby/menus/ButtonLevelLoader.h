@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ public:
     std::string GetLevelName() const { return levelDef ? levelDef->levelName : std::string(); }
     std::int32_t GetIndex() const { return machineLevelIndex; }
     std::string GetDebugLog() const;
+    // Keeps the tile's debug overlay (it shows what it is given), shows the log in it and
+    // refreshes the lock state.
+    using DebugView = std::function<void(const std::string& log)>;
+    void AttachToButtonDebugger(DebugView debugger);
     // The magnitude of the shake running now, 0 when the lock stands still.
     float ShakeMagnitude() const { return shakeMagnitude_; }
 
@@ -121,6 +126,7 @@ private:
     void DebugLog(const std::string& message, bool bold = false);
 
     std::deque<std::string> debugLog_;
+    DebugView debugger_;
     float shakeMagnitude_ = 0;
     double shakeEnds_ = 0;
     std::uint32_t shakeStep_ = 0;

@@ -7,6 +7,7 @@
 
 #include "debug/AuditTracker.h"
 #include "debug/AutoPlay.h"
+#include "debug/ButtonLevelLoaderDebugger.h"
 #include "debug/DebugBackend.h"
 #include "debug/DebugBehaviour.h"
 #include "debug/DebugConfirmPopup.h"
@@ -16,6 +17,7 @@
 #include "debug/DebugGameTriggerBox.h"
 #include "debug/DebugInfoOverlays.h"
 #include "debug/DebugInfoPanel.h"
+#include "debug/DebugLanguageSelector.h"
 #include "debug/DebugLevelSelect.h"
 #include "debug/DebugMachineSelector.h"
 #include "debug/DebugStats.h"
@@ -95,6 +97,8 @@ const struct {
     {"FreeSpinsZeroCheat", SpawnOf<FreeSpinsZeroCheat>()},
     {"ReelOverrideResultsGridOfButtons", SpawnOf<ReelOverrideResultsGridOfButtons>()},
     {"SetPopupListChoicesToAvailableSymbols", SpawnOf<SetPopupListChoicesToAvailableSymbols>()},
+    {"DebugLanguageSelector", SpawnOf<DebugLanguageSelector>()},
+    {"ButtonLevelLoaderDebugger", SpawnOf<ButtonLevelLoaderDebugger>()},
 };
 
 constexpr std::string_view kList = R"({

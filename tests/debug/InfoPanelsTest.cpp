@@ -6,6 +6,7 @@
 #include "debug/DebugInfoOverlays.h"
 #include "debug/DebugInfoPanel.h"
 #include "slots/engine/SlotsEngine.h"
+#include "slots/machines/FiveStarSlotMachine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UILabel.h"
@@ -93,6 +94,22 @@ TEST_F(InfoPanels, TheSlotEnginePanelShowsTheEngineAndCountsEngines) {
     EXPECT_EQ(panel.InfoText("AUTOSPIN: "), "[44ffff]AUTOSPIN:  : [-]False");
     EXPECT_EQ(DebugInfoPanel::NamePrefix("ERROR") + DebugSlotsEngine::ErrorText(2),
               "[44ffff]ERROR : [-][ff2222]2 SlotsEngine(s) found.[-]");
+}
+
+TEST_F(InfoPanels, TheSlotEnginePanelListsTheLockedStarsOfARaraRuvaMachineOnly) {
+    auto& engine = world.Spawn<SlotsEngine>("Engine");
+    ASSERT_TRUE(engine.SetMachine(MachineType::Tessel1, engine::Decimal(1)));
+    auto& panel = Make<DebugSlotsEngine>();
+    world.StepFrames(1);
+    EXPECT_EQ(panel.InfoText("locked:\n"), "") << "not a Rara Ruva machine";
+
+    ASSERT_TRUE(engine.SetMachine(MachineType::FiveStar, engine::Decimal(1)));
+    auto* stars = dynamic_cast<FiveStarSlotMachine*>(engine.machine());
+    ASSERT_NE(stars, nullptr);
+    stars->setFreespinStarsLocked({true, false, false, true, false});
+    world.StepFrames(1);
+    EXPECT_EQ(panel.InfoText("locked:\n"),
+              "[44ffff]locked:\n : [-][\n\tTrue,\n\tFalse,\n\tFalse,\n\tTrue,\n\tFalse\n]");
 }
 
 TEST_F(InfoPanels, TheWindowPanelShowsRootsAndWindows) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RegisteredApp.h"
+#include "ScriptedPanelApp.h"
 #include "app/CompanyDevices.h"
 #include "app/DateTimeCheat.h"
 #include "app/core/NotificationCenter.h"
@@ -17,7 +17,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDraggablePanel.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
 #include "progression/vip/VipHandler.h"
 #include "support/UiPictures.h"
 
@@ -41,24 +46,8 @@ private:
     void OnDataReady() { ++posts; }
 };
 
-class ScriptedPanel : public test::RegisteredApp {
+class ScriptedPanel : public test::ScriptedPanelApp {
 protected:
-    ScriptedPanel() { RegisterScriptedTemplates(); }
-
-    ScriptedDebugPanelInstantiator& Loader() {
-        return world.Spawn<ScriptedDebugPanelInstantiator>("ScriptedDebugPanelLoader");
-    }
-    // A loaded panel, opened.
-    ScriptedDebugPanelContent& Open() {
-        Loader();
-        world.StepFrames(1);
-        ScriptedDebugPanelInstantiator::LoadInstantly();
-        world.StepFrames(2);
-        ScriptedDebugPanel* panel = ScriptedDebugPanel::Instance();
-        EXPECT_NE(panel, nullptr);
-        panel->CenterWindowPosition();
-        return *panel->content;
-    }
     GameObject& Control(ScriptedDebugPanelContent& content, const std::string& section,
                         const std::string& name, int nth = 0) {
         GameObject* found = nullptr;
@@ -153,6 +142,7 @@ TEST_F(ScriptedPanel, TheGeneratedTreeFollowsTheLayoutWithoutABlackjackSectionWi
         "  [2: ScriptedButton_Github Log ScriptedButton_Trackers]",
         "  [2: ScriptedButton_Ads & Videos ScriptedButton_Purchases]",
         "ScriptedSection_General",
+        "  [2: ScriptedButton_Machines ScriptedButton_Languages]",
         std::string("  ") + kSpace,
         "  ScriptedCheckbox",
         "  ScriptedLabel_Track_As_WhiteListed",
@@ -213,6 +203,7 @@ TEST_F(ScriptedPanel, TheGeneratedTreeFollowsTheLayoutWithoutABlackjackSectionWi
         "  [1: ScriptedButton_Next LTO]",
         "  [1: ScriptedButton_Reset Purchases]",
         "  ScriptedButton_Remove Ads: PURCHASE!",
+        "  ScriptedButton_Next LTO!",
         "ScriptedSection_Date & Time",
         "  [2: ScriptedLabel_Simulated_Date: ScriptedLabel_]",
         std::string("  [3: ScriptedButton_-21 ") + kSpace + " ScriptedButton_+21 ScriptedButton_-14 " +
@@ -393,14 +384,67 @@ TEST_F(ScriptedPanel, ResetPlayerQuitsThreeSecondsLaterAndARestartLoadsTheResetR
     EXPECT_TRUE(CompanyDevices::Instance()->CompanyDevice()) << "the device stays registered";
 }
 
-TEST_F(ScriptedPanel, TheOpenPanelDrawsOffScreen) {
+// A point of an object as the pointer gives it: window pixels of the object's camera.
+engine::ui::Vec2 WindowPoint(const GameObject& object) {
+    const engine::ui::Vec3 at = engine::ui::Transform::PositionOf(object);
+    const engine::ui::UICamera* camera = engine::ui::UICamera::ForObject(object);
+    return camera != nullptr ? camera->WorldToWindow({at.x, at.y}) : engine::ui::Vec2{};
+}
+
+bool Visible(const GameObject& object) {
+    const engine::ui::UIPanel* panel = engine::ui::UIPanel::Find(object);
+    return panel != nullptr && panel->IsVisible(engine::ui::Transform::PositionOf(object));
+}
+
+TEST_F(ScriptedPanel, TheSectionsScrollUnderAClipThatFitsTheScreenAndNothingOverhangsItsSides) {
     player().SetCredits(engine::Decimal(123456));
     player().level = 12;
-    Open();
+    auto& content = Open();
     world.StepFrames(2);
-    const engine::Texture picture =
-        testing_support::ShootUi(world.GetEngine(), "scripted-debug-panel.png", 2, 1280, 720);
-    EXPECT_GT(picture.Width(), 0);
+    ScriptedDebugPanel& panel = *ScriptedDebugPanel::Instance();
+    GameObject* view = panel.draggablePanel->FindChild("View");
+    ASSERT_NE(view, nullptr);
+    auto* clip = view->GetComponent<engine::ui::UIPanel>();
+    auto* scroll = view->GetComponent<engine::ui::UIDraggablePanel>();
+    ASSERT_TRUE(clip != nullptr && scroll != nullptr);
+    const auto window = clip->LocalClipRect();
+    const auto sections = scroll->bounds();
+    ASSERT_TRUE(window && sections);
+    EXPECT_GT(sections->height, window->height) << "more than one screen of sections";
+    EXPECT_GE(sections->x, window->x) << "left edge";
+    EXPECT_LE(sections->x + sections->width, window->x + window->width) << "right edge";
+    // The clip's bottom edge stays on the screen.
+    const engine::ui::UICamera* camera = engine::ui::UICamera::ForObject(*view);
+    ASSERT_NE(camera, nullptr);
+    const engine::ui::Vec3 origin = engine::ui::Transform::PositionOf(*view);
+    const float scale = engine::ui::Transform::Of(*view).lossyScale().y;
+    const engine::ui::Vec2 bottom = camera->WorldToWindow({origin.x, origin.y + window->y * scale});
+    EXPECT_LE(bottom.y, camera->pixelRect().height);
+
+    GameObject& top = *content.gameObject().FindChild("ScriptedSection_Plugin Tracker")->FindChild("Banner");
+    GameObject& last = *content.gameObject().FindChild("ScriptedSection_Ads")->FindChild("Banner");
+    EXPECT_TRUE(Visible(top));
+    EXPECT_FALSE(Visible(last));
+    testing_support::ShootUi(world.GetEngine(), "scripted-debug-panel.png", 2, 1280, 720);
+
+    // A drag upwards on a button scrolls the sections up under the still clip.
+    GameObject& button = Control(content, "Plugin Tracker", "ScriptedButton_Github Log");
+    const float before = engine::ui::Transform::Of(*view).localPosition().y;
+    const engine::ui::Vec2 from = WindowPoint(button);
+    engine::ui::UIInput::PointerDown(from);
+    engine::ui::UIInput::PointerMove({from.x, from.y - 20});
+    engine::ui::UIInput::PointerMove({from.x, from.y - 120});
+    EXPECT_GT(engine::ui::Transform::Of(*view).localPosition().y, before + 50);
+    engine::ui::UIInput::PointerUp({from.x, from.y - 120});
+    world.StepFrames(5);
+
+    // All the way down: the last section shows, the first is gone above the clip.
+    scroll->MoveRelative({0, sections->height, 0});
+    scroll->RestrictWithinBounds(true);
+    world.StepFrames(2);
+    EXPECT_TRUE(Visible(last));
+    EXPECT_FALSE(Visible(top));
+    testing_support::ShootUi(world.GetEngine(), "scripted-debug-panel-bottom.png", 2, 1280, 720);
 }
 
 }  // namespace
