@@ -73,8 +73,8 @@ void SlotMachine::SetBigWin() {
 
 void SlotMachine::LogHistory() {
     if (spinType != SpinType::NORMAL) return;
-    const bool hit =
-        finalCreditPayout > Decimal() || freespinFeatureTriggered || minigameFeatureTriggered;
+    const bool hit = (!finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative()) ||
+                     freespinFeatureTriggered || minigameFeatureTriggered;
     if (static_cast<std::int32_t>(hitList.size()) < hitrateWindow) {
         hitList.push_back(hit ? 1 : 0);
     } else if (!hitList.empty()) {
