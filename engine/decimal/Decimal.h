@@ -79,8 +79,14 @@ public:
         return SmallProduct(a, b, product) ? product : Product(a, b);
     }
     friend Decimal operator/(Decimal a, Decimal b);
-    Decimal& operator+=(Decimal other) { return *this = *this + other; }
-    Decimal& operator-=(Decimal other) { return *this = *this - other; }
+    Decimal& operator+=(Decimal other) {
+        if (!SmallSumInPlace(other, other.negative_)) *this = *this + other;
+        return *this;
+    }
+    Decimal& operator-=(Decimal other) {
+        if (!SmallSumInPlace(other, !other.negative_)) *this = *this - other;
+        return *this;
+    }
     Decimal& operator*=(Decimal other) { return *this = *this * other; }
     Decimal& operator/=(Decimal other) { return *this = *this / other; }
     friend Decimal operator-(Decimal a) noexcept { return a.Negate(); }
@@ -102,7 +108,7 @@ public:
 
     // ---- Accessors.
     int Scale() const noexcept { return scale_; }
-    bool IsZero() const noexcept { return low_ == 0 && high_ == 0; }
+    bool IsZero() const noexcept { return (low_ | high_) == 0; }
     bool IsNegative() const noexcept { return negative_; }  // never true for zero
     int Sign() const noexcept { return IsZero() ? 0 : (negative_ ? -1 : 1); }
     std::size_t Hash() const noexcept;  // equal values (1.0, 1.00) hash alike
@@ -158,6 +164,9 @@ private:
     // hands the operation to the general code.
     static bool SmallSum(Decimal a, Decimal b, bool bNegative, Decimal& out) noexcept;
     static bool SmallProduct(Decimal a, Decimal b, Decimal& out) noexcept;
+    // The sum's fast path for a running total: an amount of the same scale and sign (a win
+    // added to a sum of wins) added to the magnitude where it stands, nothing else rewritten.
+    bool SmallSumInPlace(Decimal b, bool bNegative) noexcept;
     static std::weak_ordering SameScaleOrder(Decimal a, Decimal b) noexcept;
     // The general operators (they throw DecimalOverflow) and order.
     static Decimal Sum(Decimal a, Decimal b, bool bNegative);
@@ -201,6 +210,17 @@ inline bool Decimal::SmallSum(Decimal a, Decimal b, bool bNegative, Decimal& out
     } else {
         out = Decimal(b.low_ - a.low_, 0, a.scale_, bNegative);
     }
+    return true;
+}
+
+inline bool Decimal::SmallSumInPlace(Decimal b, bool bNegative) noexcept {
+    std::uint64_t low = 0;
+    if (scale_ != b.scale_ || (high_ | b.high_) != 0 || (negative_ != bNegative && !IsZero()) ||
+        __builtin_add_overflow(low_, b.low_, &low)) {
+        return false;
+    }
+    low_ = low;
+    negative_ = bNegative && low != 0;
     return true;
 }
 

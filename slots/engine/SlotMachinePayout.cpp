@@ -40,13 +40,20 @@ void SlotMachine::SetFinalPayout() {
         return;
     }
     Decimal total;
-    if (!scatterCreditValue.IsZero()) total += scatterCreditValue;
-    if (!freespinHitCreditValue.IsZero()) total += freespinHitCreditValue;
-    if (!minigameHitCreditValue.IsZero()) total += minigameHitCreditValue;
-    if (!minigameCreditValue.IsZero()) total += minigameCreditValue;
+    const bool features = !scatterCreditValue.IsZero() || !freespinHitCreditValue.IsZero() ||
+                          !minigameHitCreditValue.IsZero() || !minigameCreditValue.IsZero();
+    if (features) {
+        if (!scatterCreditValue.IsZero()) total += scatterCreditValue;
+        if (!freespinHitCreditValue.IsZero()) total += freespinHitCreditValue;
+        if (!minigameHitCreditValue.IsZero()) total += minigameHitCreditValue;
+        if (!minigameCreditValue.IsZero()) total += minigameCreditValue;
+    }
     if (linesListed_) {
-        // The line tally listed the lines it credited.
-        for (const std::int32_t index : paidLines_) total += lineCreditValues[index];
+        // The line tally listed the lines it credited. Added to a plain zero, the first credit
+        // would come out as it is (its scale included), so it starts the sum.
+        auto index = paidLines_.begin();
+        if (!features && index != paidLines_.end()) total = lineCreditValues[*index++];
+        for (; index != paidLines_.end(); ++index) total += lineCreditValues[*index];
     } else {
         for (const Decimal& credit : lineCreditValues) {
             if (!credit.IsZero()) total += credit;
@@ -73,8 +80,8 @@ void SlotMachine::SetBigWin() {
 
 void SlotMachine::LogHistory() {
     if (spinType != SpinType::NORMAL) return;
-    const bool hit =
-        finalCreditPayout > Decimal() || freespinFeatureTriggered || minigameFeatureTriggered;
+    const bool hit = (!finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative()) ||
+                     freespinFeatureTriggered || minigameFeatureTriggered;
     if (static_cast<std::int32_t>(hitList.size()) < hitrateWindow) {
         hitList.push_back(hit ? 1 : 0);
     } else if (!hitList.empty()) {

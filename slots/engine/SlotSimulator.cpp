@@ -69,18 +69,22 @@ bool SimulatedPlay::SpinsWaiting() const {
 void SimulatedPlay::PlaySpin() {
     const bool paid = !SpinsWaiting();
     if (paid) {
-        if (paidSpins_ > 0) {
-            CloseRound(closed_);
-            roundWin_ = Decimal();
-        }
+        if (paidSpins_ > 0) CloseRound(closed_);
         machine_.InsertToken(SpinType::NORMAL, options_.bet, 1);
         ++paidSpins_;
     }
     machine_.RunMachineReelsSpinning();
     machine_.RunMachineReelsStopped();
     machine_.RunMachinePayout();
-    if (paid) baseWin_ = machine_.finalCreditPayout;
-    if (!machine_.finalCreditPayout.IsZero()) roundWin_ += machine_.finalCreditPayout;
+    const Decimal& win = machine_.finalCreditPayout;
+    if (paid) {
+        baseWin_ = win;
+        roundWin_ = win;
+        laterWins_ = false;
+    } else if (!win.IsZero()) {
+        roundWin_ += win;
+        laterWins_ = true;
+    }
     CountSpin(paid);
 }
 
@@ -126,8 +130,9 @@ double SimulatedPlay::InPrices(const Decimal& win) const {
 }
 
 void SimulatedPlay::CloseRound(RoundReturns& returns) const {
-    returns.round.Add(InPrices(roundWin_));
-    returns.base.Add(InPrices(baseWin_));
+    const double base = InPrices(baseWin_);
+    returns.round.Add(laterWins_ ? InPrices(roundWin_) : base);
+    returns.base.Add(base);
     ++returns.rounds;
 }
 

@@ -119,6 +119,9 @@ private:
     RoundReturns closed_;
     engine::Decimal roundWin_;
     engine::Decimal baseWin_;
+    // A spin after the paid one won something: only then does the round's win differ from the
+    // paid spin's.
+    bool laterWins_ = false;
     std::int64_t paidSpins_ = 0;
 };
 

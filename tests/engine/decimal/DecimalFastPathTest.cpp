@@ -56,7 +56,9 @@ TEST(DecimalFastPath, OperatorsAgreeWithTheGeneralCodeInValueScaleAndFailure) {
     const auto same = [](const std::optional<Decimal>& expected, auto operation) {
         try {
             const Decimal got = operation();
-            return expected.has_value() && got.ToString() == expected->ToString();
+            // The sign too: the text of a zero shows none whatever its flag says.
+            return expected.has_value() && got.ToString() == expected->ToString() &&
+                   got.IsNegative() == expected->IsNegative();
         } catch (const engine::DecimalOverflow&) {
             return !expected.has_value();
         }
@@ -67,6 +69,15 @@ TEST(DecimalFastPath, OperatorsAgreeWithTheGeneralCodeInValueScaleAndFailure) {
                 << a.ToString() << " + " << b.ToString();
             ASSERT_TRUE(same(Decimal::TrySubtract(a, b), [&] { return a - b; }))
                 << a.ToString() << " - " << b.ToString();
+            // The compound forms add in place when they can: a running total.
+            ASSERT_TRUE(same(Decimal::TryAdd(a, b), [&] {
+                Decimal total = a;
+                return total += b;
+            })) << a.ToString() << " += " << b.ToString();
+            ASSERT_TRUE(same(Decimal::TrySubtract(a, b), [&] {
+                Decimal total = a;
+                return total -= b;
+            })) << a.ToString() << " -= " << b.ToString();
             ASSERT_TRUE(same(Decimal::TryMultiply(a, b), [&] { return a * b; }))
                 << a.ToString() << " * " << b.ToString();
             if (const auto difference = Decimal::TrySubtract(a, b)) {
