@@ -1,5 +1,7 @@
 #include "app/core/NotificationCenter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <any>
 
@@ -94,32 +96,37 @@ void NotificationCenter::RemoveObserver(const engine::Ref<engine::Component>& ob
 
 void NotificationCenter::PostNotification(engine::Ref<engine::Component> sender,
                                           NotificationName name) {
-    PostNotification(Notification(std::move(sender), std::string(name.Text())));
+    Post(name.Text(), std::move(sender), nullptr);
 }
 
 void NotificationCenter::PostNotification(engine::Ref<engine::Component> sender,
                                           NotificationName name, std::shared_ptr<Hashtable> data) {
-    PostNotification(Notification(std::move(sender), std::string(name.Text()), std::move(data)));
+    Post(name.Text(), std::move(sender), std::move(data));
 }
 
-void NotificationCenter::PostNotification(const Notification& notification) {
-    const std::string& name = notification.name;
+void NotificationCenter::Post(std::string_view name, engine::Ref<engine::Component> sender,
+                              std::shared_ptr<Hashtable> data) {
     if (name.empty()) {
         engine::log::Info("Null name sent to PostNotification.");
         return;
     }
     const auto found = notifications.find(name);
     if (found == notifications.end()) {
-        engine::log::Info("Notify list not found in PostNotification: " + name);
+        engine::log::Info(fmt::format("Notify list not found in PostNotification: {}", name));
         return;
     }
     if (depth_ >= kMaxPostDepth) {
-        engine::log::Error("PostNotification " + name + " refused: posts nested " +
-                           std::to_string(kMaxPostDepth) + " deep");
+        engine::log::Error(fmt::format("PostNotification {} refused: posts nested {} deep", name,
+                                       kMaxPostDepth));
         return;
     }
     ObserverList& list = found->second;  // map nodes stay put while other names are added
-    const std::any message = notification;
+    std::any nested;
+    std::any& message = list.walking == 0 ? list.message : nested;
+    if (!message.has_value()) message = Notification(nullptr, std::string(name));
+    auto& notification = *std::any_cast<Notification>(&message);
+    notification.sender = std::move(sender);
+    notification.data = std::move(data);
     ++depth_;
     ++list.walking;
     // The length is read again before each step: observers added during the post are called.
@@ -132,6 +139,8 @@ void NotificationCenter::PostNotification(const Notification& notification) {
     }
     --list.walking;
     --depth_;
+    notification.sender = {};
+    notification.data.reset();
     if (list.walking == 0) FinishWalk(name, list);
 }
 

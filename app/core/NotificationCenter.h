@@ -11,6 +11,7 @@
 // Posts may nest (a post from inside an observer) up to 32 deep; a deeper one is refused with an
 // error log, so a notification loop cannot exhaust the stack.
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    void PostNotification(const Notification& notification);
+    void Post(std::string_view name, engine::Ref<engine::Component> sender,
+              std::shared_ptr<Hashtable> data);
 
     struct Entry {
         engine::Ref<engine::Component> observer;
@@ -62,6 +64,10 @@ private:
         std::vector<Entry> observers;
         int walking = 0;
         bool eraseAfterWalk = false;
+        // The Notification that this name's posts deliver, its name written once: a post fills in
+        // its sender and data and clears them after its walk. A post nested in a walk of the same
+        // list builds a message of its own, so the walk outside it goes on with its own.
+        std::any message;
     };
     struct Statics {
         engine::Ref<NotificationCenter> defaultCenter;

@@ -2,10 +2,12 @@
 // A callable reached by name that takes no argument or one argument of a fixed type, handed over
 // as std::any. A call with a missing or mismatched argument is refused (reported to the caller),
 // never undefined behaviour. Messages use it with the receiving behaviour as the first
-// parameter; the event dispatcher uses it bare.
+// parameter; the event dispatcher uses it bare. Copies share the one body, so a copy taken to
+// call a handler that may replace itself costs no allocation.
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,7 +29,8 @@ public:
 
     Handler() = default;
     // argType is the one parameter's type, or nullptr for a handler without one.
-    Handler(Body body, const std::type_info* argType) : body_(std::move(body)), argType_(argType) {}
+    Handler(Body body, const std::type_info* argType)
+        : body_(std::make_shared<const Body>(std::move(body))), argType_(argType) {}
 
     static Handler Plain(std::function<void(Self...)> body) {
         return Handler([body = std::move(body)](Self... self, const std::any*) { body(self...); },
@@ -53,12 +56,13 @@ public:
             if (arg == nullptr || !arg->has_value()) return CallResult::MissingArgument;
             if (arg->type() != *argType_) return CallResult::WrongArgumentType;
         }
-        body_(self..., arg);
+        if (!body_) throw std::bad_function_call();
+        (*body_)(self..., arg);
         return CallResult::Done;
     }
 
 private:
-    Body body_;
+    std::shared_ptr<const Body> body_;
     const std::type_info* argType_ = nullptr;
 };
 

@@ -253,6 +253,8 @@ public:
     // the sampling reports. A zero bottom (nothing sampled yet) prints "n/a".
     static std::string perc(const Decimal& top, const Decimal& bottom);
     static std::string div(const Decimal& top, const Decimal& bottom);
+    // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
+    static std::vector<std::string> SplitCodes(std::string_view codes);
     // What is wrong with the tables InitMachineData set, "" when nothing: the window's size,
     // strips present in whole reel sets, every line one row per reel within the window, a pay
     // row for every line symbol and wild on a strip that covers every count a run can reach,
@@ -324,8 +326,6 @@ protected:
     // `first` to `last` reaches `target` (at least 1) after one of them: the near hit then
     // follows that reel.
     void NearHitOnFreespinCount(int first, int last, int target);
-    // "10 03 wi" -> {"10", "03", "wi"}: strips written as one text each.
-    static std::vector<std::string> SplitCodes(std::string_view codes);
 
     // The line tally of a machine whose own line rule pays whole line bets: pay(rows, winning)
     // values one line (its rows, one per reel) in line bets, writes its winning rows into

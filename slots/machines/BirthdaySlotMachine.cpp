@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "slots/machines/MachineCells.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -22,19 +23,17 @@ constexpr std::array<const char*, 5> kStrips = {
 }  // namespace
 
 void BirthdaySlotMachine::InitMachineData() {
-    type = MachineType::BirthdayParty;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.7187").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("43.16").value();
-    freespinRTP = Decimal::Parse("0.3240").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByThree(25);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::BirthdayParty,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.7187",
+        .freespinSymbols = 3,
+        .freespinHitrate = "43.16",
+        .freespinRTP = "0.3240",
+        .lines = Paylines::FiveByThree(25),
+        .strips = kStrips,
+    });
     payoutData = {
         {"02", {2, 5, 10, 30}},    {"03", {2, 5, 10, 30}},   {"04", {0, 5, 15, 50}},
         {"05", {0, 5, 15, 50}},    {"06", {0, 5, 15, 50}},   {"07", {0, 8, 20, 80}},

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -34,19 +35,17 @@ constexpr std::array<const char*, 10> kStrips = {
 }  // namespace
 
 void CasinoSlotMachine::InitMachineData() {
-    type = MachineType::Casino;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.3754").value();
-    freespinSymbolsToTrigger = 2;
-    freespinHitrate = Decimal::Parse("32.08").value();
-    freespinRTP = Decimal::Parse("0.3350").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByThree(25);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Casino,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.3754",
+        .freespinSymbols = 2,
+        .freespinHitrate = "32.08",
+        .freespinRTP = "0.3350",
+        .lines = Paylines::FiveByThree(25),
+        .strips = kStrips,
+    });
     payoutData = {
         {"02", {0, 2, 10, 20}},  {"03", {0, 2, 10, 20}},  {"04", {0, 5, 10, 30}},
         {"05", {0, 5, 10, 30}},  {"06", {0, 5, 15, 50}},  {"07", {0, 8, 20, 50}},

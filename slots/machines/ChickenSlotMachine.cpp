@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "slots/machines/MachineCells.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -30,19 +31,17 @@ constexpr std::array<const char*, 10> kStrips = {
 }  // namespace
 
 void ChickenSlotMachine::InitMachineData() {
-    type = MachineType::Chicken;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.5196").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("46.30").value();
-    freespinRTP = Decimal::Parse("0.4988").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByThree(25);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Chicken,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.5196",
+        .freespinSymbols = 3,
+        .freespinHitrate = "46.30",
+        .freespinRTP = "0.4988",
+        .lines = Paylines::FiveByThree(25),
+        .strips = kStrips,
+    });
     payoutData = {
         {"02", {0, 1, 10, 25}},  {"03", {0, 1, 10, 25}},   {"04", {0, 2, 15, 40}},
         {"05", {0, 2, 15, 40}},  {"06", {0, 5, 20, 100}},  {"07", {0, 5, 20, 100}},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -23,19 +24,20 @@ constexpr std::array<const char*, 3> kStrips = {
 }  // namespace
 
 void FierySevensSlotMachine::InitMachineData() {
-    type = MachineType::FierySevens;
-    numberOfReels = 3;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.4329").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("74.14").value();
-    freespinRTP = Decimal::Parse("0.1897").value();
-    minigameSymbolsToTrigger = 3;
-    minigameHitrate = Decimal::Parse("87.79").value();
-    minigameRTP = Decimal::Parse("0.2454").value();
-    lineStrings = Paylines::ThreeByThree(1);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::FierySevens,
+        .reels = 3,
+        .rows = 3,
+        .hitrate = "0.4329",
+        .freespinSymbols = 3,
+        .freespinHitrate = "74.14",
+        .freespinRTP = "0.1897",
+        .minigameSymbols = 3,
+        .minigameHitrate = "87.79",
+        .minigameRTP = "0.2454",
+        .lines = Paylines::ThreeByThree(1),
+        .strips = kStrips,
+    });
     payoutData = {
         {"05", {0, 2, 0, 0}},      {"05wi", {0, 4, 0, 0}},   {"ab", {0, 10, 0, 0}},
         {"abwi", {0, 20, 0, 0}},   {"06", {0, 20, 0, 0}},    {"06wi", {0, 40, 0, 0}},

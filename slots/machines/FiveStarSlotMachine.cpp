@@ -1,6 +1,7 @@
 #include "slots/machines/FiveStarSlotMachine.h"
 
 #include "engine/random/RandomSet.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -69,19 +70,19 @@ FiveStarSlotMachine::Decimal FiveStarSlotMachine::FreeSpinBet(const Decimal& acc
 }
 
 void FiveStarSlotMachine::InitMachineData() {
-    type = MachineType::FiveStar;
-    numberOfReels = kReels;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.6350").value();
-    freespinSymbolsToTrigger = 1;
-    freespinHitrate = Decimal::Parse("90.7").value();
-    freespinRTP = Decimal::Parse("0.3475").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("44.79").value();
-    minigameRTP = Decimal::Parse("0.2454").value();
-    lineStrings = Paylines::FiveByThree(30);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::FiveStar,
+        .reels = kReels,
+        .rows = 3,
+        .hitrate = "0.6350",
+        .freespinSymbols = 1,
+        .freespinHitrate = "90.7",
+        .freespinRTP = "0.3475",
+        .minigameHitrate = "44.79",
+        .minigameRTP = "0.2454",
+        .lines = Paylines::FiveByThree(30),
+        .strips = kStrips,
+    });
     payoutData = {
         {"01", {0, 5, 7, 10}},   {"02", {0, 5, 7, 10}},   {"03", {0, 7, 10, 15}},
         {"04", {0, 7, 10, 15}},  {"05", {0, 10, 15, 25}}, {"06", {2, 12, 20, 30}},

@@ -1,6 +1,7 @@
 #include "slots/machines/FortunateWheelSlotMachine.h"
 
 #include "slots/machines/MachineCells.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -27,19 +28,19 @@ constexpr std::array<std::int32_t, FortunateWheelSlotMachine::kWheelSize> kWheel
 }  // namespace
 
 void FortunateWheelSlotMachine::InitMachineData() {
-    type = MachineType::FortunateWheel;
-    numberOfReels = 3;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.3571").value();
-    freespinSymbolsToTrigger = 1;
-    freespinHitrate = Decimal::Parse("90.43").value();
-    freespinRTP = Decimal::Parse("0.1042").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("42.02").value();
-    minigameRTP = Decimal::Parse("0.3215").value();
-    lineStrings = Paylines::ThreeByThree(5);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::FortunateWheel,
+        .reels = 3,
+        .rows = 3,
+        .hitrate = "0.3571",
+        .freespinSymbols = 1,
+        .freespinHitrate = "90.43",
+        .freespinRTP = "0.1042",
+        .minigameHitrate = "42.02",
+        .minigameRTP = "0.3215",
+        .lines = Paylines::ThreeByThree(5),
+        .strips = kStrips,
+    });
     payoutData = {
         {"04", {0, 2}},  {"05", {0, 5}},    {"ab", {0, 5}},  {"06", {0, 10}},
         {"07", {0, 20}}, {"08", {0, 40}},   {"a7", {0, 20}}, {"09", {0, 40}},

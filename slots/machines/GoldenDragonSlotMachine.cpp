@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "slots/machines/LinePays.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -43,19 +44,18 @@ void Fill(RandomSet& roller, const Weights& weights) {
 }  // namespace
 
 void GoldenDragonSlotMachine::InitMachineData() {
-    type = MachineType::GoldenDragon;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.4715").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("44.36").value();
-    freespinRTP = Decimal::Parse("0.4196").value();
-    minigameSymbolsToTrigger = 3;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByThree(30);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::GoldenDragon,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.4715",
+        .freespinSymbols = 3,
+        .freespinHitrate = "44.36",
+        .freespinRTP = "0.4196",
+        .minigameSymbols = 3,
+        .lines = Paylines::FiveByThree(30),
+        .strips = kStrips,
+    });
     payoutData = {
         {"02", {2, 5, 25, 100}},   {"03", {0, 5, 25, 100}},   {"04", {0, 5, 25, 100}},
         {"05", {0, 5, 30, 125}},   {"06", {0, 10, 40, 150}},  {"07", {0, 10, 40, 150}},

@@ -13,10 +13,11 @@
 
 #include "engine/random/RandomSet.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 
 namespace zentorra {
 
-class GoldenDragonSlotMachine : public SlotMachine {
+class GoldenDragonSlotMachine : public SlotMachine, public PrizeCellsMachine {
 public:
     static constexpr std::int32_t kFreeSpins = 8;
 
@@ -40,9 +41,9 @@ public:
     void setFreegameLineMult(std::int32_t mult) { freegameLineMult_ = mult; }
     // The rows of the prize cells last marked on reels 1 and 5: meaningful in a spin whose
     // minigameCreditValue is above 0 (when both prizes pay, the crab's).
-    std::int32_t featurePrizeRowFirstReel() const { return featurePrizeRowFirstReel_; }
+    std::int32_t featurePrizeRowFirstReel() const override { return featurePrizeRowFirstReel_; }
     void setFeaturePrizeRowFirstReel(std::int32_t row) { featurePrizeRowFirstReel_ = row; }
-    std::int32_t featurePrizeRowLastReel() const { return featurePrizeRowLastReel_; }
+    std::int32_t featurePrizeRowLastReel() const override { return featurePrizeRowLastReel_; }
     void setFeaturePrizeRowLastReel(std::int32_t row) { featurePrizeRowLastReel_ = row; }
     // The prizes the last tally paid, each with its own cells, so that a spin paying both
     // labels each pair of cells with its own prize; minigameCreditValue is their sum.

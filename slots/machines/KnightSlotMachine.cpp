@@ -1,6 +1,7 @@
 #include "slots/machines/KnightSlotMachine.h"
 
 #include "slots/machines/MachineCells.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -29,19 +30,19 @@ void Fill(RandomSet& roller, std::initializer_list<std::pair<std::int32_t, std::
 }  // namespace
 
 void KnightSlotMachine::InitMachineData() {
-    type = MachineType::Knight;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.5762").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("34.45").value();
-    freespinRTP = Decimal::Parse("0.3323").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("32.79").value();
-    minigameRTP = Decimal::Parse("0.2454").value();
-    lineStrings = Paylines::FiveByThree(25);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Knight,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.5762",
+        .freespinSymbols = 3,
+        .freespinHitrate = "34.45",
+        .freespinRTP = "0.3323",
+        .minigameHitrate = "32.79",
+        .minigameRTP = "0.2454",
+        .lines = Paylines::FiveByThree(25),
+        .strips = kStrips,
+    });
     payoutData = {
         {"02", {2, 5, 10, 50}},  {"03", {2, 5, 10, 50}},  {"04", {0, 5, 15, 50}},
         {"05", {0, 5, 15, 50}},  {"06", {0, 10, 20, 50}}, {"07", {0, 10, 20, 50}},

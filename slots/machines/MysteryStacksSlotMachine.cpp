@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "slots/machines/LinePays.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 
 namespace zentorra {
@@ -143,18 +144,17 @@ void MysteryStacksSlotMachine::KeyTable::Add(RandomSet& roller, std::int32_t key
 }
 
 void MysteryStacksSlotMachine::InitMachineData() {
-    type = MachineType::MysteryStacks;
-    numberOfReels = 5;
-    numberOfRows = 4;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.3754").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("102.0").value();
-    freespinRTP = Decimal::Parse("0.2062").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByFour();
+    SetUpMachine(*this, {
+        .type = MachineType::MysteryStacks,
+        .reels = 5,
+        .rows = 4,
+        .hitrate = "0.3754",
+        .freespinSymbols = 3,
+        .freespinHitrate = "102.0",
+        .freespinRTP = "0.2062",
+        .lines = Paylines::FiveByFour(),
+        .strips = {},
+    });
     std::array<std::vector<std::string>, 5> freespinStrips;
     for (std::size_t reel = 0; reel < 5; ++reel) {
         const StripLayout& layout = Layouts()[reel];

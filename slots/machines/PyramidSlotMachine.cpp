@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -73,19 +74,19 @@ void Fill(RandomSet& roller, std::initializer_list<std::pair<std::int32_t, std::
 }  // namespace
 
 void PyramidSlotMachine::InitMachineData() {
-    type = MachineType::Pyramid;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.3284").value();
-    freespinSymbolsToTrigger = 9;
-    freespinHitrate = Decimal::Parse("23.37").value();
-    freespinRTP = Decimal::Parse("0.3547").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("23.37").value();
-    minigameRTP = Decimal::Parse("0.3547").value();
-    lineStrings = Paylines::FiveByThree(25);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Pyramid,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.3284",
+        .freespinSymbols = 9,
+        .freespinHitrate = "23.37",
+        .freespinRTP = "0.3547",
+        .minigameHitrate = "23.37",
+        .minigameRTP = "0.3547",
+        .lines = Paylines::FiveByThree(25),
+        .strips = kStrips,
+    });
     payoutData = {
         {"02", {1, 3, 10, 30}},  {"03", {1, 3, 10, 30}},   {"04", {0, 5, 15, 50}},
         {"05", {0, 5, 15, 50}},  {"06", {0, 5, 15, 50}},   {"07", {0, 8, 20, 100}},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -37,19 +38,17 @@ constexpr std::array<const char*, 10> kStrips = {
 }  // namespace
 
 void QuorinSlotMachine::InitMachineData() {
-    type = MachineType::Quorin;
-    numberOfReels = kReels;
-    numberOfRows = kRows;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.4478").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("58.88").value();
-    freespinRTP = Decimal::Parse("0.3417").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByFour();
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Quorin,
+        .reels = kReels,
+        .rows = kRows,
+        .hitrate = "0.4478",
+        .freespinSymbols = 3,
+        .freespinHitrate = "58.88",
+        .freespinRTP = "0.3417",
+        .lines = Paylines::FiveByFour(),
+        .strips = kStrips,
+    });
     payoutData = {
         {"02", {1, 5, 8, 30}},    {"03", {1, 5, 8, 30}},    {"04", {0, 5, 10, 50}},
         {"05", {0, 5, 10, 50}},   {"06", {0, 10, 15, 70}},  {"07", {0, 10, 15, 70}},

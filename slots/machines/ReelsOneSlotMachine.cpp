@@ -4,6 +4,7 @@
 #include <array>
 
 #include "slots/machines/MachineCells.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -30,19 +31,20 @@ constexpr std::int32_t kSpinsPerMark = 2;
 }  // namespace
 
 void ReelsOneSlotMachine::InitMachineData() {
-    type = MachineType::ReelsOne;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.4329").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("74.14").value();
-    freespinRTP = Decimal::Parse("0.1897").value();
-    minigameSymbolsToTrigger = 3;
-    minigameHitrate = Decimal::Parse("87.79").value();
-    minigameRTP = Decimal::Parse("0.2454").value();
-    lineStrings = Paylines::FiveByThree(30);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::ReelsOne,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.4329",
+        .freespinSymbols = 3,
+        .freespinHitrate = "74.14",
+        .freespinRTP = "0.1897",
+        .minigameSymbols = 3,
+        .minigameHitrate = "87.79",
+        .minigameRTP = "0.2454",
+        .lines = Paylines::FiveByThree(30),
+        .strips = kStrips,
+    });
     payoutData = {
         {"03", {0, 5, 15, 50}},    {"04", {0, 5, 40, 100}},    {"05", {0, 10, 50, 200}},
         {"06", {0, 10, 60, 300}},  {"07", {0, 15, 75, 500}},   {"08", {0, 20, 100, 600}},

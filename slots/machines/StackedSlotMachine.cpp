@@ -3,6 +3,7 @@
 #include <array>
 
 #include "slots/machines/MachineCells.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -25,19 +26,18 @@ constexpr std::array<const char*, 5> kStrips = {
 }  // namespace
 
 void StackedSlotMachine::InitMachineData() {
-    type = MachineType::Stacked;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.3754").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("90.43").value();
-    freespinRTP = Decimal::Parse("0.1042").value();
-    minigameSymbolsToTrigger = 3;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByThree(30);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Stacked,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.3754",
+        .freespinSymbols = 3,
+        .freespinHitrate = "90.43",
+        .freespinRTP = "0.1042",
+        .minigameSymbols = 3,
+        .lines = Paylines::FiveByThree(30),
+        .strips = kStrips,
+    });
     payoutData = {
         {"01", {0, 5, 20, 50}},    {"02", {0, 5, 25, 75}},      {"03", {0, 10, 30, 100}},
         {"04", {0, 10, 50, 150}},  {"05", {0, 15, 60, 200}},    {"06", {0, 15, 80, 250}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/random/RandomSet.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 
 namespace zentorra {
@@ -30,19 +31,19 @@ bool Chains(SpinType kind) {
 }  // namespace
 
 void StarlumeSlotMachine::InitMachineData() {
-    type = MachineType::Starlume;
-    numberOfReels = static_cast<std::int32_t>(kReels);
-    numberOfRows = kRows;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.4329").value();
-    freespinSymbolsToTrigger = 1;
-    freespinHitrate = Decimal::Parse("70.0").value();
-    freespinRTP = Decimal::Parse("0.3746").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("23.37").value();
-    minigameRTP = Decimal::Parse("0.3547").value();
-    lineStrings = Paylines::FiveByThree(25);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Starlume,
+        .reels = static_cast<std::int32_t>(kReels),
+        .rows = kRows,
+        .hitrate = "0.4329",
+        .freespinSymbols = 1,
+        .freespinHitrate = "70.0",
+        .freespinRTP = "0.3746",
+        .minigameHitrate = "23.37",
+        .minigameRTP = "0.3547",
+        .lines = Paylines::FiveByThree(25),
+        .strips = kStrips,
+    });
     payoutData = {
         {"01", {0, 2, 5, 20}},   {"02", {0, 2, 5, 20}},   {"03", {0, 2, 8, 25}},
         {"04", {0, 5, 8, 30}},   {"05", {0, 5, 10, 50}},  {"06", {0, 8, 10, 70}},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -96,19 +97,19 @@ void Tessel1SlotMachine::InitMachineData() {
 }
 
 void Tessel1SlotMachine::InitTesselData(TesselTables tables) {
-    type = tables.type;
-    numberOfReels = 5;
-    numberOfRows = tables.rows;
-    waysPay = tables.ways;
-    hitrateAvg = Decimal::Parse("0.3754").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("90.43").value();
-    freespinRTP = Decimal::Parse("0.1042").value();
-    minigameSymbolsToTrigger = tables.minigameSymbolsToTrigger;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = std::move(tables.lines);
-    for (const char* strip : tables.strips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = tables.type,
+        .reels = 5,
+        .rows = tables.rows,
+        .ways = tables.ways,
+        .hitrate = "0.3754",
+        .freespinSymbols = 3,
+        .freespinHitrate = "90.43",
+        .freespinRTP = "0.1042",
+        .minigameSymbols = tables.minigameSymbolsToTrigger,
+        .lines = std::move(tables.lines),
+        .strips = tables.strips,
+    });
     payoutData = std::move(tables.pays);
     stairwayData = Stairway::TableB();
 }

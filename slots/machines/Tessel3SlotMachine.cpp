@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Tessel3StopWeights.h"
 
 namespace zentorra {
@@ -34,19 +35,19 @@ constexpr std::int32_t kReel1Stride = 20;
 }  // namespace
 
 void Tessel3SlotMachine::InitMachineData() {
-    type = MachineType::Tessel3;
-    numberOfReels = 3;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.3754").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("90.43").value();
-    freespinRTP = Decimal::Parse("0.1042").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    for (const auto& line : kLines) lineStrings.emplace_back(line.begin(), line.end());
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    std::vector<std::vector<std::int32_t>> lines;
+    for (const auto& line : kLines) lines.emplace_back(line.begin(), line.end());
+    SetUpMachine(*this, {
+        .type = MachineType::Tessel3,
+        .reels = 3,
+        .rows = 3,
+        .hitrate = "0.3754",
+        .freespinSymbols = 3,
+        .freespinHitrate = "90.43",
+        .freespinRTP = "0.1042",
+        .lines = std::move(lines),
+        .strips = kStrips,
+    });
     // Pays for 1, 2 and 3 of a kind; a key with "wi" once or twice pays a run holding as many
     // wilds.
     payIndexBase = 1;

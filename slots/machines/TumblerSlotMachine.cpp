@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/RandomSet.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -33,19 +34,20 @@ constexpr std::int32_t kMarkFreeSpins = 2;
 }  // namespace
 
 void TumblerSlotMachine::InitMachineData() {
-    type = MachineType::Tumble;
-    numberOfReels = kReels;
-    numberOfRows = kRows;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.3113").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("87.79").value();
-    freespinRTP = Decimal::Parse("0.1666").value();
-    minigameSymbolsToTrigger = 3;
-    minigameHitrate = Decimal::Parse("98.77").value();
-    minigameRTP = Decimal::Parse("0.2181").value();
-    lineStrings = Paylines::FiveByThree(20);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Tumble,
+        .reels = kReels,
+        .rows = kRows,
+        .hitrate = "0.3113",
+        .freespinSymbols = 3,
+        .freespinHitrate = "87.79",
+        .freespinRTP = "0.1666",
+        .minigameSymbols = 3,
+        .minigameHitrate = "98.77",
+        .minigameRTP = "0.2181",
+        .lines = Paylines::FiveByThree(20),
+        .strips = kStrips,
+    });
     payoutData = {
         {"05", {0, 5, 10, 50}},  {"06", {0, 5, 15, 75}},     {"07", {0, 10, 20, 100}},
         {"08", {0, 10, 40, 150}}, {"09", {0, 15, 50, 300}},   {"10", {0, 15, 100, 500}},

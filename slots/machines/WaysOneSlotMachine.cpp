@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/random/RandomSet.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -37,19 +38,18 @@ constexpr std::array<const char*, 10> kStrips = {
 }  // namespace
 
 void WaysOneSlotMachine::InitMachineData() {
-    type = MachineType::WaysOne;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = true;
-    hitrateAvg = Decimal::Parse("0.3754").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("90.43").value();
-    freespinRTP = Decimal::Parse("0.1042").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::StraightRows(5, 3);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::WaysOne,
+        .reels = 5,
+        .rows = 3,
+        .ways = true,
+        .hitrate = "0.3754",
+        .freespinSymbols = 3,
+        .freespinHitrate = "90.43",
+        .freespinRTP = "0.1042",
+        .lines = Paylines::StraightRows(5, 3),
+        .strips = kStrips,
+    });
     payoutData = {
         {"01", {0, 1, 3, 10}}, {"02", {0, 1, 3, 10}},  {"03", {0, 1, 3, 10}},
         {"04", {0, 1, 3, 10}}, {"05", {0, 2, 5, 20}},  {"06", {0, 3, 10, 30}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -28,19 +29,18 @@ constexpr std::array<const char*, 10> kStrips = {
 }  // namespace
 
 void WealthGodSlotMachine::InitMachineData() {
-    type = MachineType::WealthGod;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = true;
-    hitrateAvg = Decimal::Parse("0.5968").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("44.78").value();
-    freespinRTP = Decimal::Parse("0.3532").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::StraightRows(5, 3);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::WealthGod,
+        .reels = 5,
+        .rows = 3,
+        .ways = true,
+        .hitrate = "0.5968",
+        .freespinSymbols = 3,
+        .freespinHitrate = "44.78",
+        .freespinRTP = "0.3532",
+        .lines = Paylines::StraightRows(5, 3),
+        .strips = kStrips,
+    });
     payoutData = {
         {"03", {2, 5, 10, 75}},   {"04", {2, 5, 10, 75}},   {"05", {0, 5, 15, 75}},
         {"06", {0, 5, 15, 75}},   {"07", {0, 10, 25, 200}}, {"08", {0, 10, 25, 200}},

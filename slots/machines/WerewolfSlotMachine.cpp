@@ -4,6 +4,7 @@
 #include <array>
 
 #include "slots/machines/LinePays.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 
 namespace zentorra {
@@ -31,19 +32,17 @@ constexpr std::array<const char*, 10> kStrips = {
 }  // namespace
 
 void WerewolfSlotMachine::InitMachineData() {
-    type = MachineType::Werewolf;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.5015").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("19.44").value();
-    freespinRTP = Decimal::Parse("0.3425").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByThree(25);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::Werewolf,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.5015",
+        .freespinSymbols = 3,
+        .freespinHitrate = "19.44",
+        .freespinRTP = "0.3425",
+        .lines = Paylines::FiveByThree(25),
+        .strips = kStrips,
+    });
     payoutData = {
         {"02", {0, 5, 20, 100}},  {"03", {0, 5, 20, 100}},  {"04", {0, 10, 30, 100}},
         {"05", {0, 10, 30, 100}}, {"06", {0, 10, 30, 200}}, {"07", {0, 15, 45, 300}},

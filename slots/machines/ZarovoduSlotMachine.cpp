@@ -3,6 +3,7 @@
 #include <string>
 
 #include "slots/machines/MachineCells.h"
+#include "slots/machines/MachineSetup.h"
 #include "slots/machines/Paylines.h"
 #include "slots/machines/StairwayTables.h"
 
@@ -41,19 +42,17 @@ constexpr std::array<std::pair<const char*, std::array<std::int32_t, 4>>, 9> kLi
 }  // namespace
 
 void ZarovoduSlotMachine::InitMachineData() {
-    type = MachineType::ZarovoduCity;
-    numberOfReels = 5;
-    numberOfRows = 3;
-    waysPay = false;
-    hitrateAvg = Decimal::Parse("0.3512").value();
-    freespinSymbolsToTrigger = 3;
-    freespinHitrate = Decimal::Parse("38.89").value();
-    freespinRTP = Decimal::Parse("0.3006").value();
-    minigameSymbolsToTrigger = 1;
-    minigameHitrate = Decimal::Parse("85.33").value();
-    minigameRTP = Decimal::Parse("0.1271").value();
-    lineStrings = Paylines::FiveByThree(25);
-    for (const char* strip : kStrips) reelsData.push_back(SplitCodes(strip));
+    SetUpMachine(*this, {
+        .type = MachineType::ZarovoduCity,
+        .reels = 5,
+        .rows = 3,
+        .hitrate = "0.3512",
+        .freespinSymbols = 3,
+        .freespinHitrate = "38.89",
+        .freespinRTP = "0.3006",
+        .lines = Paylines::FiveByThree(25),
+        .strips = kStrips,
+    });
     for (const auto& [code, pays] : kLinePays) {
         for (const std::int32_t times : {1, 3, 9}) {
             std::vector<std::int32_t> row;

@@ -6,18 +6,15 @@
 #include "engine/ui/UIPanel.h"
 #include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FreeSpinWindows.h"
+#include "slots/screen/HotStreakControls.h"
+#include "slots/screen/PrizeCellValues.h"
+#include "slots/screen/TemplateParts.h"
 #include "slots/screen/WereWolfHotStreakEffect.h"
-#include "ui/WindowBuilder.h"
 
 namespace zentorra {
 namespace {
 
-using engine::GameObject;
-using engine::ui::Color;
-using engine::ui::Vec3;
-using windows::AddChild;
-using windows::AddLabel;
-using windows::AddSprite;
+using namespace template_parts;
 
 constexpr Color kStar{1, 0.8F, 0.2F, 1};
 constexpr Color kWild{0.55F, 0.1F, 0.75F, 1};
@@ -26,16 +23,10 @@ constexpr Color kHot{0.85F, 0.1F, 0.1F, 0.95F};
 constexpr Color kDark{0.1F, 0.05F, 0.2F, 0.9F};
 // Over the reels, under the free-spin windows.
 constexpr int kDecorationDepth = 68;
+// Over the paylines and the win boxes' top symbols, under the other decorations.
+constexpr int kPrizeValueDepth = 66;
 constexpr float kStarSpacing = 42;
 constexpr float kStarSize = 36;
-
-// A captioned tile: a sprite with a label over it, from `depth` up.
-void Tile(GameObject& parent, const char* name, Vec3 position, engine::ui::Vec2 size, Color color,
-          const std::string& caption, float fontSize, int depth = 0) {
-    GameObject& tile = AddChild(parent, name, position);
-    AddSprite(tile, "Back", {}, size, color, depth);
-    AddLabel(tile, "Caption", {}, fontSize, 0, depth + 1).SetText(caption);
-}
 
 void BuildHotStreakEffect(GameObject& screen) {
     GameObject& object = AddChild(screen, "HotStreakEffect", {0, 277, 0});
@@ -49,6 +40,18 @@ void BuildHotStreakEffect(GameObject& screen) {
     Tile(hot, "Tile", {}, {520, 44}, kHot, "HOT STREAK!", 34);
     hot.SetActive(false);
     effect.hotStreakRoot = &hot;
+    object.AddComponent<HotStreakControls>();
+}
+
+void BuildPrizeCellValues(GameObject& screen) {
+    GameObject& object = AddChild(screen, "PrizeCellValues");
+    object.AddComponent<engine::ui::UIPanel>().SetDepth(kPrizeValueDepth);
+    auto& values = object.AddComponent<PrizeCellValues>();
+    for (auto& value : values.valueLabels) {
+        auto& label = ColouredLabel(object, "Value", {}, 34, 1, kStar);
+        AddSprite(label.gameObject(), "Plate", {}, {160, 46}, kDark, 0);
+        value = &label;
+    }
 }
 
 }  // namespace
@@ -82,6 +85,7 @@ void BuildFeatureDecorations(GameObject& screen) {
         AddChild(*topBar, "FiveStarBarMount", {-440, -53, 0}).AddComponent<FiveStarBarTransformMount>();
     }
     BuildHotStreakEffect(screen);
+    BuildPrizeCellValues(screen);
 }
 
 }  // namespace zentorra

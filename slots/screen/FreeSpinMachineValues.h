@@ -58,6 +58,17 @@ protected:
     ~HotStreakMachine() = default;
 };
 
+// A machine whose prize pays on a cell of its first reel and one of its last (GoldenDragon): their
+// rows, meaningful after a spin whose mini-game value is above zero.
+class PrizeCellsMachine {
+public:
+    virtual std::int32_t featurePrizeRowFirstReel() const = 0;
+    virtual std::int32_t featurePrizeRowLastReel() const = 0;
+
+protected:
+    ~PrizeCellsMachine() = default;
+};
+
 // A machine that collects one star per reel towards its free spins (FiveStar): per reel,
 // whether its star is locked.
 class StarProgressMachine {

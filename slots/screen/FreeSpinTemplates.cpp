@@ -14,6 +14,7 @@
 #include "slots/screen/FeatureDecorations.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FreeSpinWindows.h"
+#include "slots/screen/TemplateParts.h"
 #include "slots/screen/UIBattleArena.h"
 #include "slots/screen/WinMessages.h"
 #include "slots/screen/ZarovoduCityResults.h"
@@ -25,13 +26,7 @@ namespace zentorra {
 
 namespace {
 
-using engine::GameObject;
-using engine::ui::Color;
-using engine::ui::Vec3;
-using windows::AddButton;
-using windows::AddChild;
-using windows::AddLabel;
-using windows::AddSprite;
+using namespace template_parts;
 
 constexpr Color kGold{1, 0.85F, 0.25F, 1};
 constexpr Color kPanel{0.12F, 0.05F, 0.3F, 0.97F};
@@ -43,6 +38,15 @@ constexpr Vec3 kStatusHidden{0, 420, 0};
 
 std::string Path(const char* name) {
     return std::string(FreeSpinUI::kFolder) + "/" + name;
+}
+
+// A total that counts up to each amount it is given, over `seconds`.
+CountUpLabel& CountingTotal(engine::ui::UILabel& total, float seconds) {
+    auto& count = total.gameObject().AddComponent<CountUpLabel>();
+    count.uiLabel = &total;
+    count.countUpOnEnable = false;
+    count.countDuration = seconds;
+    return count;
 }
 
 // A gold-framed panel of that size with its title near the top.
@@ -68,13 +72,8 @@ void BuildChooseABonus(GameObject& root) {
     auto& screen = root.AddComponent<ChooseABonus>();
     FramedPanel(root, {1200, 620}, "PICK YOUR MULTIPLIER", 64);
     screen.winAmount = &AddLabel(root, "Total", {0, 110, 0}, 56, 0, 2);
-    auto& total = AddLabel(root, "MultipliedTotal", {0, -230, 0}, 56, 0, 2);
-    total.SetColor(kGold);
-    auto& count = total.gameObject().AddComponent<CountUpLabel>();
-    count.uiLabel = &total;
-    count.countUpOnEnable = false;
-    count.countDuration = 1.5F;
-    screen.resultCountUpTotal = &count;
+    auto& total = ColouredLabel(root, "MultipliedTotal", {0, -230, 0}, 56, 2, kGold);
+    screen.resultCountUpTotal = &CountingTotal(total, 1.5F);
     // The picked result lands after the total's "x".
     screen.resultTweenTo = &AddChild(root, "ResultLanding", {200, 110, 0});
     for (int i = 0; i < 5; ++i) {
@@ -88,8 +87,7 @@ void BuildChooseABonus(GameObject& root) {
         choice.fallAnimationTween = choice.button->gameObject().Parent();
         GameObject& resultRoot = AddChild(holder, "ResultRoot");
         choice.resultRoot = &resultRoot;
-        auto& result = AddLabel(resultRoot, "Result", {}, 90, 0, 5);
-        result.SetColor(kGold);
+        auto& result = ColouredLabel(resultRoot, "Result", {}, 90, 5, kGold);
         choice.resultLabel = &result;
         screen.chooseButtons.emplace_back(&choice);
     }
@@ -111,17 +109,11 @@ void BuildStatusBar(GameObject& root) {
     AddSprite(root, "Frame", {}, {820, 84}, kFrame, 0);
     AddSprite(root, "Back", {}, {808, 72}, kPanel, 1);
     AddLabel(root, "RemainingCaption", {-290, 0, 0}, 24, 0, 2).SetText("FREE SPINS");
-    auto& remaining = AddLabel(root, "Remaining", {-170, 0, 0}, 40, 0, 2);
-    remaining.SetColor(kGold);
+    auto& remaining = ColouredLabel(root, "Remaining", {-170, 0, 0}, 40, 2, kGold);
     bar.spinsRemainingLabel = &remaining;
     AddLabel(root, "TotalCaption", {-20, 0, 0}, 24, 0, 2).SetText("WON");
-    auto& total = AddLabel(root, "Total", {130, 0, 0}, 40, 0, 2);
-    total.SetColor(kGold);
-    auto& count = total.gameObject().AddComponent<CountUpLabel>();
-    count.uiLabel = &total;
-    count.countUpOnEnable = false;
-    count.countDuration = 1;
-    bar.spinsTotalWonLabel = &count;
+    auto& total = ColouredLabel(root, "Total", {130, 0, 0}, 40, 2, kGold);
+    bar.spinsTotalWonLabel = &CountingTotal(total, 1);
     for (const auto& [name, x, text] : {std::tuple{"Mult2x", 250.0F, "2x"},
                                         std::tuple{"Mult3x", 250.0F, "3x"}}) {
         auto& mark = AddLabel(root, name, {x, 0, 0}, 36, 0, 3);
@@ -162,12 +154,10 @@ void BuildZarovoduResults(GameObject& root) {
     auto& results = root.AddComponent<ZarovoduCityResults>();
     FramedPanel(root, {860, 440}, "CITY BONUS", 60);
     AddLabel(root, "CountCaption", {-170, 40, 0}, 30, 0, 2).SetText("BONUS SYMBOLS");
-    auto& count = AddLabel(root, "Count", {-170, -20, 0}, 56, 0, 2);
-    count.SetColor(kGold);
+    auto& count = ColouredLabel(root, "Count", {-170, -20, 0}, 56, 2, kGold);
     results.zarovoduTotalBonusCount = &count;
     AddLabel(root, "ValueCaption", {170, 40, 0}, 30, 0, 2).SetText("BONUS");
-    auto& value = AddLabel(root, "Value", {170, -20, 0}, 56, 0, 2);
-    value.SetColor(kGold);
+    auto& value = ColouredLabel(root, "Value", {170, -20, 0}, 56, 2, kGold);
     results.zarovoduTotalBonusValue = &value;
     results.continueButton =
         &AddButton(root, "Continue", {0, -150, 0}, {320, 90}, "CONTINUE", [] {}, 3);
@@ -202,8 +192,7 @@ void BuildAdditionalSpinsMessage(GameObject& root) {
     panel.SetDepth(kScreenDepth + 3);
     auto& message = root.AddComponent<WinMessage>();
     message.panel = &panel;
-    auto& text = AddLabel(root, "Text", {}, 48, 0, 1);
-    text.SetColor(kGold);
+    auto& text = ColouredLabel(root, "Text", {}, 48, 1, kGold);
     message.messageLabel = &text;
 }
 
@@ -280,8 +269,7 @@ void BuildBattleArena(GameObject& root) {
     arena.prizeGroup = &ArenaStage(root, "PrizeGroup", "Pick your prize", arena.prizeGrid);
     arena.spinGroup = &ArenaStage(root, "SpinGroup", "Pick your free spins", arena.spinGrid);
     arena.oddsGroup = &ArenaStage(root, "OddsGroup", "Pick your multiplier", arena.oddsGrid);
-    auto& odds = AddLabel(root, "Odds", {0, -255, 0}, 40, 0, 3);
-    odds.SetColor(kGold);
+    auto& odds = ColouredLabel(root, "Odds", {0, -255, 0}, 40, 3, kGold);
     arena.oddsLabel = &odds;
 }
 

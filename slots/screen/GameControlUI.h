@@ -19,6 +19,7 @@
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -51,6 +52,7 @@ public:
 
     std::vector<engine::Ref<HideSpinControlsTween>> hideSpinControlsTweens;
     engine::Ref<engine::GameObject> powerSpinButton;
+    engine::Ref<engine::ui::UIButton> maxBetButton;
     engine::Ref<BetPopupList> betPopupList;
     engine::Ref<engine::GameObject> betChangedPanelActivate;
     engine::Ref<engine::ui::UILabel> linesLabel;

@@ -31,6 +31,7 @@
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
+#include "slots/screen/TemplateParts.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
 #include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -44,14 +45,7 @@ namespace zentorra {
 
 namespace {
 
-using engine::GameObject;
-using engine::ui::Color;
-using engine::ui::Vec2;
-using engine::ui::Vec3;
-using windows::AddButton;
-using windows::AddChild;
-using windows::AddLabel;
-using windows::AddSprite;
+using namespace template_parts;
 
 constexpr Color kBar{0.05f, 0.04f, 0.12f, 0.92f};
 constexpr Color kCaption{0.75f, 0.75f, 0.9f, 1};
@@ -296,13 +290,15 @@ void BuildSpinControls(GameObject& root, GameControlUI& hud) {
 
     GameObject& bets =
         LaidOut(bar, "BetControls", {{}, {}, {1, 1, 1}}, {{180, 55, 0}, {}, {0.85f, 0.85f, 1}});
+    auto& minus =
+        HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-", &GameControlUI::BetMinusButton);
+    auto& plus =
+        HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton);
+    auto& maxBet = HudButton(bets, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET",
+                             &GameControlUI::OnMaxBetPress);
+    hud.maxBetButton = &maxBet;
     // The bet buttons rest while the reels turn.
-    for (engine::ui::UIButton* button :
-         {&HudButton(bets, "BetMinus", {-560, -8, 0}, {64, 56}, "-",
-                     &GameControlUI::BetMinusButton),
-          &HudButton(bets, "BetPlus", {-320, -8, 0}, {64, 56}, "+", &GameControlUI::BetPlusButton),
-          &HudButton(bets, "MaxBet", {-160, -8, 0}, {190, 56}, "MAX BET",
-                     &GameControlUI::OnMaxBetPress)}) {
+    for (engine::ui::UIButton* button : {&minus, &plus, &maxBet}) {
         button->gameObject().AddComponent<DisableButtonDuringSpins>();
     }
     BuildBetList(bets, hud);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "app/core/NotificationCenter.h"
@@ -294,6 +295,20 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                {"A", "C"},
                                {"A", "C"}},
+                    ChangeCase{"RemovesItselfAndComesBack",
+                               [](NotificationCenter& n, Observer& a, Observer&, Observer&) {
+                                   n.RemoveObserver(a.Self(), kOnNote);
+                                   n.AddObserver(a.Self(), kOnNote);
+                               },
+                               {"A", "B", "C", "A"},
+                               {"B", "C", "A"}},
+                    ChangeCase{"RemovesTheOthers",
+                               [](NotificationCenter& n, Observer&, Observer& b, Observer& c) {
+                                   n.RemoveObserver(c.Self(), kOnNote);
+                                   n.RemoveObserver(b.Self(), kOnNote);
+                               },
+                               {"A"},
+                               {"A"}},
                     ChangeCase{"DestroysTheNextOne",
                                [](NotificationCenter&, Observer&, Observer& b, Observer&) {
                                    engine::DestroyImmediate(b.gameObject());
@@ -301,6 +316,29 @@ INSTANTIATE_TEST_SUITE_P(
                                {"A", "C"},
                                {"A", "C"}}),
     [](const testing::TestParamInfo<ChangeCase>& param) { return param.param.name; });
+
+TEST_F(Centre, APostInsideAPostLeavesTheOuterPostItsSenderAndData) {
+    Observer& a = Watch("A");
+    Observer& b = Watch("B");
+    auto data = std::make_shared<Hashtable>();
+    a.onNote = [&](Observer& self) {
+        self.onNote = nullptr;
+        centre().PostNotification(b.Self(), kOnNote);
+    };
+    centre().PostNotification(a.Self(), kOnNote, data);
+    EXPECT_THAT(journal, ElementsAre("A", "A", "B", "B"));
+    ASSERT_EQ(b.received.size(), 2u);
+    EXPECT_EQ(b.received[0].sender.Get(), &b) << "the inner post";
+    EXPECT_EQ(b.received[0].data, nullptr);
+    EXPECT_EQ(b.received[1].sender.Get(), &a) << "the outer post, after the inner one";
+    EXPECT_EQ(b.received[1].data, data);
+    // The next post carries only its own.
+    centre().PostNotification(nullptr, kOnNote);
+    ASSERT_EQ(b.received.size(), 3u);
+    EXPECT_EQ(b.received[2].sender.Get(), nullptr);
+    EXPECT_EQ(b.received[2].data, nullptr);
+    EXPECT_EQ(data.use_count(), 3) << "this test's and the copies A and B kept: the centre keeps none";
+}
 
 TEST_F(Centre, AnObserverAddedDuringAPostIsCalledInThatPost) {
     Observer& a = Watch("A");

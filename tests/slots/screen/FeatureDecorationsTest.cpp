@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "engine/random/SlotRandom.h"
+#include "engine/ui/Transform.h"
 #include "slots/machines/FiveStarSlotMachine.h"
+#include "slots/machines/GoldenDragonSlotMachine.h"
 #include "slots/machines/WerewolfSlotMachine.h"
 #include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/FullScreenView.h"
 #include "slots/screen/MachineScreenTestSupport.h"
+#include "slots/screen/PrizeCellValues.h"
 #include "slots/screen/WereWolfHotStreakEffect.h"
+#include "slots/screen/WinBoxes.h"
+#include "ui/numbers/MetricSystem.h"
 
 namespace zentorra {
 namespace {
@@ -21,7 +27,18 @@ namespace {
 using engine::Decimal;
 using State = WereWolfHotStreakEffect::HotStreakState;
 
-// Every spin the engine starts, with its kind, bet and the bet lock, and what it paid.
+// Whether the spin controls' group last moved in (or never moved).
+bool SpinControlsShown(const GameControlUI& hud) {
+    for (const auto& motion : hud.hideSpinControlsTweens) {
+        if (motion && motion->controlsType == HideSpinControlsTween::ControlsType::SpinControls) {
+            return motion->tween->direction() == engine::ui::UITweener::Direction::Forward;
+        }
+    }
+    return false;
+}
+
+// Every spin the engine starts, with its kind, bet and the bet lock, the controls it starts
+// with, and what it paid.
 class SpinLog : public engine::Behaviour {
 public:
     struct Spin {
@@ -29,6 +46,8 @@ public:
         Decimal bet;
         bool locked = false;
         Decimal won;
+        bool maxBetShown = false;
+        bool controlsShown = false;
     };
     std::vector<Spin> spins;
 
@@ -41,8 +60,10 @@ protected:
 private:
     void Started() {
         const SlotsEngine& slots = *SlotsEngine::Instance();
+        const GameControlUI& hud = *GameControlUI::Instance();
         spins.push_back({slots.machine()->spinType, slots.machine()->spinBetLevel,
-                         slots.betSelectionLocked(), Decimal()});
+                         slots.betSelectionLocked(), Decimal(),
+                         hud.maxBetButton->gameObject().ActiveSelf(), SpinControlsShown(hud)});
     }
     void Ended() {
         if (!spins.empty()) spins.back().won = SlotsEngine::Instance()->machine()->finalCreditPayout;
@@ -67,6 +88,14 @@ protected:
     }
     WereWolfHotStreakEffect& effect() {
         return *engine::FindObjectOfType<WereWolfHotStreakEffect>(true);
+    }
+    void SetStreak(WerewolfSlotMachine& machine, bool locked, bool streak) {
+        if (locked) {
+            slots().LockBetSelection();
+        } else {
+            slots().UnlockBetSelection();
+        }
+        machine.setHotStreak(streak);
     }
     FiveStarFillBar& bar() { return *FreeSpinUI::Instance()->fiveStarsFillBar; }
     // Which stars show, "10100" for stars 1 and 3.
@@ -107,12 +136,7 @@ TEST_F(FeatureDecorationsTest, TheHotStreakFollowsTheLockAndTheStreak) {
         {"the ending spin", false, false, false, false, State::Off},
     };
     for (const auto& s : steps) {
-        if (s.locked) {
-            slots().LockBetSelection();
-        } else {
-            slots().UnlockBetSelection();
-        }
-        machine.setHotStreak(s.streak);
+        SetStreak(machine, s.locked, s.streak);
         Post(notification::OnSpinEnded);
         EXPECT_EQ(effect().warmingRoot->ActiveSelf(), s.warmingShown) << s.step;
         EXPECT_EQ(effect().hotStreakRoot->ActiveSelf(), s.hotShown) << s.step;
@@ -170,10 +194,14 @@ TEST_F(FeatureDecorationsTest, WerewolfPlaysWarmingAndItsStreakAtTheLockedBet) {
     for (const SpinLog::Spin& spin : log.spins) {
         EXPECT_EQ(spin.bet, bet);
         won += spin.won;
+        // The controls each spin starts with are those the spin before it left.
+        EXPECT_EQ(spin.maxBetShown, !spin.locked) << "no max bet while the bet is locked";
         if (spin.kind == SpinType::RESPIN) {
             ++respins;
             EXPECT_TRUE(spin.locked) << "the streak plays at the locked bet";
+            EXPECT_FALSE(spin.controlsShown) << "the streak plays by itself";
         } else {
+            EXPECT_TRUE(spin.controlsShown);
             EXPECT_EQ(spin.kind, SpinType::NORMAL);
             paid += wolf.PlayPriceForBetLevel(spin.bet);
         }
@@ -187,6 +215,83 @@ TEST_F(FeatureDecorationsTest, WerewolfPlaysWarmingAndItsStreakAtTheLockedBet) {
     ASSERT_TRUE(slots().SetMachine(MachineType::Werewolf, 1));
     EXPECT_FALSE(slots().betSelectionLocked());
     EXPECT_FALSE(dynamic_cast<WerewolfSlotMachine&>(machine()).hotStreak());
+}
+
+// The Werewolf machine's controls after each post-spin step, from the bet lock, the streak and
+// the kind of the spin just played.
+TEST_F(FeatureDecorationsTest, WerewolfHidesTheMaxBetWhileWarmingAndTheSpinControlsInTheStreak) {
+    Enter(MachineType::Werewolf);
+    auto& machine = dynamic_cast<WerewolfSlotMachine&>(this->machine());
+    const struct {
+        const char* step;
+        bool locked;
+        bool streak;
+        SpinType kind;
+        bool maxBetShown;
+        bool controlsShown;
+    } steps[] = {
+        {"warming", true, false, SpinType::NORMAL, false, true},
+        {"the streak", true, true, SpinType::RESPIN, false, false},
+        {"a streak respin", true, true, SpinType::RESPIN, false, false},
+        {"the streak over", false, false, SpinType::RESPIN, true, true},
+        {"warming again", true, false, SpinType::NORMAL, false, true},
+        {"unlocked by a bonus spin: nothing comes back", false, false, SpinType::BONUS, false,
+         true},
+        {"the next paid spin", false, false, SpinType::NORMAL, true, true},
+    };
+    for (const auto& s : steps) {
+        SetStreak(machine, s.locked, s.streak);
+        machine.spinType = s.kind;
+        Post(notification::OnSlotsEngine_Postspin);
+        world.RunFor(1);
+        EXPECT_EQ(hud().maxBetButton->gameObject().ActiveSelf(), s.maxBetShown) << s.step;
+        EXPECT_EQ(SpinControlsShown(hud()), s.controlsShown) << s.step;
+        if (s.kind == SpinType::RESPIN && s.streak) Picture("werewolf-streak-controls.png");
+    }
+}
+
+TEST_F(FeatureDecorationsTest, OnAnotherMachineTheControlsStayAsTheyAre) {
+    Enter(MachineType::Tessel1);
+    slots().LockBetSelection();
+    Post(notification::OnSlotsEngine_Postspin);
+    world.RunFor(1);
+    EXPECT_TRUE(hud().maxBetButton->gameObject().ActiveSelf());
+    EXPECT_TRUE(SpinControlsShown(hud()));
+}
+
+// Golden Dragon on the screen: a forced prize pays, and its two prize cells, on the first and the
+// last reel, each get a win box and show half of the prize until the next spin starts.
+TEST_F(FeatureDecorationsTest, GoldenDragonsPrizeCellsShowHalfThePrizeEach) {
+    SlotRandom::SeedAll(3);
+    Enter(MachineType::GoldenDragon);
+    auto& dragon = dynamic_cast<GoldenDragonSlotMachine&>(machine());
+    PrizeCellValues& values = *engine::FindObjectOfType<PrizeCellValues>(true);
+    slots().debugForceMinigame = true;
+    slots().PlayerPressSpinButton();
+    slots().debugForceMinigame = false;
+    ASSERT_TRUE(world.RunUntil(
+        [this] { return reels().GetSpinState() == ReelsManager::SpinState::Idle; }, 60 * 60));
+    world.RunFor(0.5);
+    ASSERT_GT(dragon.minigameCreditValue, Decimal()) << "the forced prize paid";
+    const std::string half =
+        MetricSystem::ConvertCurrencyToMetric(dragon.minigameCreditValue / 2, 2, 0, 2, 10);
+    const int cells[2][2] = {{0, dragon.featurePrizeRowFirstReel()},
+                             {4, dragon.featurePrizeRowLastReel()}};
+    for (std::size_t end = 0; end < 2; ++end) {
+        const engine::ui::UILabel& label = *values.valueLabels[end];
+        EXPECT_TRUE(label.gameObject().ActiveInHierarchy()) << end;
+        EXPECT_EQ(label.text(), half) << end;
+        WinBoxHighlighter& box =
+            *WinBoxes::Instance()->GetWinBoxHighlighter(cells[end][0], cells[end][1]);
+        EXPECT_TRUE(box.showing) << "the prize cell is boxed";
+        const engine::ui::Vec3 at = engine::ui::Transform::Of(label.gameObject()).position();
+        const engine::ui::Vec3 cell = engine::ui::Transform::Of(box.gameObject()).position();
+        EXPECT_FLOAT_EQ(at.x, cell.x) << end;
+        EXPECT_FLOAT_EQ(at.y, cell.y) << end;
+    }
+    Picture("golden-dragon-prize-cells.png");
+    Post(notification::OnSpinStarted);
+    for (const auto& label : values.valueLabels) EXPECT_FALSE(label->gameObject().ActiveSelf());
 }
 
 // A respin feature on the screen, started by the debug override of its feature (Quorin's held
