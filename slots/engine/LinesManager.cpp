@@ -154,6 +154,9 @@ void LinesManager::HideWinningLines() {
     lastFlashingLine_ = 0;
     showingAllWonLines_ = false;
     HideAllLines();
+    // The boxes belong to the lines just hidden: the max-bet button clears the win this way too.
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    if (screen != nullptr && screen->hideWinBoxes) screen->hideWinBoxes();
 }
 
 int LinesManager::GetCurrentFlashingLine() const {

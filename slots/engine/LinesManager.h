@@ -39,6 +39,7 @@ public:
     void Init();
     void ShowWinningLines();
     void AddFlashingLine(int lineNumber);
+    // Ends the cycle and hides the lines and the win boxes.
     void HideWinningLines();
     // lineColor[index mod count]; white and one error line when the table is empty.
     engine::ui::Color GetLineColor(int index);

@@ -265,9 +265,7 @@ void WinBoxes::CreateWinBoxes() {
             self);
     }
     const SlotMachine* machine = Machine();
-    ReelsManager* reels = ReelsManager::Instance();
-    const float aspect = reels != nullptr ? reels->reelDisplayConfig.symbolAspectRatio : 1.0F;
-    winBoxScale.y = aspect * winBoxScale.y + 8;
+    const Vec3 boxScale = BoxScale();
     reelWinBoxes.clear();
     if (machine == nullptr || winBoxPrefab.empty()) return;
     reelWinBoxes.resize(static_cast<std::size_t>(machine->numberOfReels));
@@ -282,11 +280,21 @@ void WinBoxes::CreateWinBoxes() {
             const Vec3 cell = CellPosition(reel, row);
             const float z = winBoxesRoot ? Transform::Of(*winBoxesRoot).position().z : 0;
             placed.SetPosition({cell.x, cell.y, z});
-            placed.SetLocalScale(winBoxScale);
+            placed.SetLocalScale(boxScale);
             box->CreateTopSymbol(reel, row);
         }
     }
     HideAll();
+}
+
+// Kept apart from winBoxScale, so that boxes made again for new reels do not grow.
+Vec3 WinBoxes::BoxScale() const {
+    const ReelsManager* reels = ReelsManager::Instance();
+    if (reels == nullptr) return winBoxScale;
+    const ReelDisplayConfig& display = reels->reelDisplayConfig;
+    const float width = winBoxScale.x * display.symbolScale;
+    return {width, display.symbolAspectRatio * winBoxScale.y * display.symbolScale + 8,
+            winBoxScale.z};
 }
 
 WinBoxHighlighter* WinBoxes::GetWinBoxHighlighter(int reel, int num) const {

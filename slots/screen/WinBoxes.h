@@ -96,6 +96,8 @@ public:
     std::string topSymbolPrefab;
     engine::Ref<engine::GameObject> topSymbolRoot;
     float highlightDelay = 0.05F;
+    // A box's size at symbol scale 1: it follows the machine's symbol scale, and its height
+    // the symbol aspect ratio with 8 more for the frame.
     engine::ui::Vec3 winBoxScale{182, 182, 182};
     engine::Ref<engine::ui::TweenColor> darkenBG;
     bool darkened = false;
@@ -124,6 +126,8 @@ public:
     static bool TintsBoxes();
 
     void CreateWinBoxes();
+    // The local scale of every box on the reels in play.
+    engine::ui::Vec3 BoxScale() const;
     // Returns at once; a line box appears after highlightDelay x reel seconds.
     void AddWinBox(int reel, int pos, int lineNumber, bool playFullEffect);
     void AddWinBoxLightning(int reel, int pos);

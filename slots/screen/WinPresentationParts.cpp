@@ -100,6 +100,8 @@ void BuildBoxes(GameObject& screen, GameObject& reelArea) {
     highlighters.AddComponent<engine::ui::UIPanel>().SetDepth(1);
     GameObject& tops = AddChild(reelArea, "TopSymbols");
     tops.AddComponent<engine::ui::UIPanel>().SetDepth(6);
+    // Framing the cell, not its neighbours.
+    boxes.winBoxScale = {Reel2DSymbolsStrip::kSymbolSize, Reel2DSymbolsStrip::kSymbolSize, 1};
     boxes.winBoxPrefab = kWinBox;
     boxes.topSymbolPrefab = kTopSymbol;
     boxes.winBoxesRoot = &highlighters;

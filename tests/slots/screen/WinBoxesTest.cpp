@@ -10,18 +10,19 @@
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/player/Player.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/UITweens.h"
+#include "engine/ui/Transform.h"
 #include "engine/ui/UISprite.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LinesManager.h"
+#include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
-#include "engine/core/Find.h"
-#include "engine/ui/Transform.h"
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
@@ -58,7 +59,6 @@ protected:
 TEST_F(WinBoxesTest, TheGridHasABoxPerCellScaledForTheRowsAndStartsHidden) {
     ASSERT_EQ(boxes_->reelWinBoxes.size(), 5U);
     ASSERT_EQ(boxes_->reelWinBoxes[0].size(), 3U);
-    EXPECT_FLOAT_EQ(boxes_->winBoxScale.y, 190);
     for (int reel = 0; reel < 5; ++reel) {
         for (int row = 0; row < 3; ++row) {
             EXPECT_FALSE(Box(reel, row).showing);
@@ -66,6 +66,58 @@ TEST_F(WinBoxesTest, TheGridHasABoxPerCellScaledForTheRowsAndStartsHidden) {
         }
     }
     EXPECT_EQ(boxes_->GetWinBoxHighlighter(5, 0), nullptr);
+}
+
+// Each box frames its own cell: centred on the cell the reels draw, as wide as the cell and
+// 8 taller, never reaching the next row (150 apart).
+TEST_F(WinBoxesTest, EachBoxFramesTheCellTheReelsDrawAndNoMore) {
+    struct Case {
+        int reel, row;
+        float left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {0, 0, -415.6F, 224, -275.6F, 76},
+        {2, 0, -70, 224, 70, 76},
+        {4, 0, 275.6F, 224, 415.6F, 76},
+        {0, 1, -415.6F, 74, -275.6F, -74},
+        {2, 1, -70, 74, 70, -74},
+        {4, 1, 275.6F, 74, 415.6F, -74},
+        {0, 2, -415.6F, -76, -275.6F, -224},
+        {2, 2, -70, -76, 70, -224},
+        {4, 2, 275.6F, -76, 415.6F, -224},
+    };
+    ReelsManager& reels = *ReelsManager::Instance();
+    for (const Case& each : cases) {
+        const engine::ui::Transform& box =
+            engine::ui::Transform::Of(Box(each.reel, each.row).gameObject());
+        // World points are in the root's units; the rectangles in the reel area's pixels.
+        const Vec3 placed = box.position();
+        const Vec3 cell =
+            engine::ui::Transform::Of(reels.GetSymbolObject(each.reel, each.row)->gameObject())
+                .position();
+        const Vec3 at = box.localPosition();
+        const Vec3 size = box.localScale();
+        SCOPED_TRACE(::testing::Message() << "cell " << each.reel << "," << each.row);
+        EXPECT_NEAR(placed.x, cell.x, 1e-4F);
+        EXPECT_NEAR(placed.y, cell.y, 1e-4F);
+        EXPECT_NEAR(at.x - size.x / 2, each.left, 0.5F);
+        EXPECT_NEAR(at.y + size.y / 2, each.top, 0.5F);
+        EXPECT_NEAR(at.x + size.x / 2, each.right, 0.5F);
+        EXPECT_NEAR(at.y - size.y / 2, each.bottom, 0.5F);
+    }
+}
+
+TEST_F(WinBoxesTest, HidingTheWinningLinesHidesTheirBoxes) {
+    for (int reel = 0; reel < 5; ++reel) boxes_->AddWinBox(reel, 1, 1, true);
+    Lines().AddFlashingLine(1);
+    Run(0.5);
+    ASSERT_TRUE(Box(4, 1).showing);
+    Lines().HideWinningLines();
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_FALSE(Box(reel, 1).showing) << "reel " << reel;
+        EXPECT_FALSE(Box(reel, 1).topSymbol->ActiveSelf()) << "reel " << reel;
+    }
+    EXPECT_FALSE(boxes_->darkened);
 }
 
 TEST_F(WinBoxesTest, LineBoxesEnterReelByReelInTheirLinesColourAndScattersAtOnce) {
@@ -90,14 +142,19 @@ TEST_F(WinBoxesTest, LineBoxesEnterReelByReelInTheirLinesColourAndScattersAtOnce
 }
 
 TEST_F(WinBoxesTest, ACellOnThreeLinesRecordsThreeAndTheCycleLightsAndDimsIt) {
-    for (int line : {2, 5, 9}) boxes_->AddWinBox(0, 0, line, true);
-    boxes_->AddWinBox(1, 1, 7, true);
-    Run(0.1);
+    const auto present = [this] {
+        for (int line : {2, 5, 9}) boxes_->AddWinBox(0, 0, line, true);
+        boxes_->AddWinBox(1, 1, 7, true);
+        Run(0.1);
+    };
+    present();
     EXPECT_EQ(Box(0, 0).lineConnections, (std::vector<int>{2, 5, 9}));
-    // One line on screen at a time, each long enough for the 0.25 s tint.
+    // One line on screen at a time, each long enough for the 0.25 s tint. Hiding the winning
+    // lines hides their boxes too, so each turn presents the win again.
     for (const auto& [line, alpha] :
          {std::pair{2, 1.0F}, std::pair{5, 1.0F}, std::pair{7, 0.5F}, std::pair{2, 1.0F}}) {
         Lines().HideWinningLines();
+        present();
         Lines().AddFlashingLine(line);
         Run(0.6);
         ASSERT_EQ(Lines().GetCurrentFlashingLine(), line);
