@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/player/PlayerScore.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -77,6 +78,8 @@ void ReelOverrideResultsGridOfButtons::Start() {
     Wire(debugForceMinigame, &ReelOverrideResultsGridOfButtons::OnForceMinigameClicked);
     Wire(debugForceScatter, &ReelOverrideResultsGridOfButtons::OnForceScatterClicked);
     Wire(debugForcePowerup, &ReelOverrideResultsGridOfButtons::OnForcePowerupClicked);
+    Wire(debugForceVerdaneJackpot, &ReelOverrideResultsGridOfButtons::OnForceVerdaneJackpotClicked);
+    Wire(earnFastExperience, &ReelOverrideResultsGridOfButtons::OnEarnFastExperienceClicked);
     if (slots != nullptr) {
         if (debugForceFreespin) debugForceFreespin->SetChecked(slots->debugForceFreespin);
         if (debugForceMinigame) debugForceMinigame->SetChecked(slots->debugForceMinigame);
@@ -126,6 +129,17 @@ void ReelOverrideResultsGridOfButtons::OnForcePowerupClicked(bool state) {
     if (SlotsEngine* slots = RunningSlots()) {
         slots->powerUpChargeChance = state ? 1.0F : originalPowerupChance;
     }
+}
+
+void ReelOverrideResultsGridOfButtons::OnForceVerdaneJackpotClicked(bool state) {
+    SlotsEngine* slots = RunningSlots();
+    if (slots == nullptr) return;
+    if (originalVerdaneJackpotChance < 0) originalVerdaneJackpotChance = slots->verdaneJackpotChance;
+    slots->verdaneJackpotChance = state ? kForcedVerdaneJackpotChance : originalVerdaneJackpotChance;
+}
+
+void ReelOverrideResultsGridOfButtons::OnEarnFastExperienceClicked(bool state) {
+    if (PlayerScore* score = PlayerScore::Instance()) score->forceFastExp = state;
 }
 
 }  // namespace zentorra::debug

@@ -1,7 +1,7 @@
 #pragma once
 // Forcing the running machine's next results: a grid with one symbol picker per reel and the
 // checkboxes that set the slot engine's debug switches (fixed results, free spins, mini game,
-// scatter, power-up charge). The first choice each picker reports is its initial one; only the
+// scatter, power-up charge, jackpot chance, fast experience). The first choice each picker reports is its initial one; only the
 // changes after those switch the fixed results on.
 
 #include <cstdint>
@@ -33,13 +33,18 @@ protected:
 
 class ReelOverrideResultsGridOfButtons : public DebugBehaviour {
 public:
+    static constexpr float kForcedVerdaneJackpotChance = 0.2F;
+
     // Copied once per reel (it stays hidden).
     engine::Ref<SetPopupListChoicesToAvailableSymbols> pickerTemplate;
     std::vector<engine::Ref<SetPopupListChoicesToAvailableSymbols>> buttons;
     engine::Ref<engine::ui::UICheckbox> cheatEnabledCheckbox, debugForceFreespin,
-        debugForceMinigame, debugForceScatter, debugForcePowerup;
+        debugForceMinigame, debugForceScatter, debugForcePowerup, debugForceVerdaneJackpot,
+        earnFastExperience;
     engine::Ref<engine::ui::UIGrid> grid;
     float originalPowerupChance = 0;
+    // The engine's jackpot chance before the first jackpot press; -1 until then.
+    float originalVerdaneJackpotChance = -1;
     std::int32_t initialized = 0;
     bool loaded = false;
 
@@ -50,6 +55,8 @@ public:
     void OnForceMinigameClicked(bool state);
     void OnForceScatterClicked(bool state);
     void OnForcePowerupClicked(bool state);
+    void OnForceVerdaneJackpotClicked(bool state);
+    void OnEarnFastExperienceClicked(bool state);
 
 protected:
     void AwakeOnRegisteredDevice() override;

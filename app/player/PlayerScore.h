@@ -27,6 +27,8 @@ public:
     Decimal updateExpSpeed = 2;
     engine::Ref<engine::GameObject> newBetShine;
     std::int32_t playcount = 0;
+    // Fast experience, switched by the debug tools only; nothing in the product reads it.
+    bool forceFastExp = false;
 
     void AddCredits(const Decimal& num, double updateDelay, bool tournamentMode,
                     bool postNotification);

@@ -11,6 +11,7 @@
 #include "app/core/NotificationNames.h"
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerScore.h"
 #include "app/server/ServerHandler.h"
 #include "blackjack/table/Blackjack.h"
 #include "debug/AuditTracker.h"
@@ -550,6 +551,10 @@ void ScriptedDebugPanelContent::OnClickAdNetworksInfoPanel(GameObject& /*sender*
 
 void ScriptedDebugPanelContent::OnClickPurchaseBridgeInfoPanel(GameObject& /*sender*/) {
     ShowTrackerHud("Purchase Bridge Status", "\n\n");
+}
+
+void ScriptedDebugPanelContent::OnEarnFastExperienceClicked(bool value) {
+    if (PlayerScore* score = PlayerScore::Instance()) score->forceFastExp = value;
 }
 
 void ScriptedDebugPanelContent::TrackAsWhiteListedClicked(bool value) {

@@ -67,6 +67,7 @@ public:
     void ResetBonusCollect(engine::GameObject& sender);
     void ResetMoreGamesClick(engine::GameObject& sender);
     void ResetPurchasesButtonClicked(engine::GameObject& sender);
+    void OnEarnFastExperienceClicked(bool value);
     // --- progression ---
     void OnResetDailyGoalButtonClicked(engine::GameObject& sender);
     void OnRandomDailyGoalButtonClicked(engine::GameObject& sender);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIChildren.h"
@@ -249,6 +252,41 @@ void ScriptedGrid::CheckGridCellSettings() {
 
 void ScriptedTable::OnUIAdded() {
     if (DGrid) DGrid->OnUIAdded();
+}
+
+void ScriptedTableOffset::AwakeOnRegisteredDevice() {
+    // Elements generated before the first re-lay belong in the table too.
+    Table();
+}
+
+engine::ui::UITable& ScriptedTableOffset::Table() {
+    if (!table) {
+        tableOffsetParent = &engine::ui::AddChild(gameObject(), "table_offset");
+        tableGameObject = &engine::ui::AddChild(*tableOffsetParent, "table");
+        table = &tableGameObject->AddComponent<engine::ui::UITable>();
+        uiParent = tableGameObject;
+    }
+    return *table;
+}
+
+void ScriptedTableOffset::OnUIAdded() {
+    Table().Reposition();
+    Recentre();
+}
+
+void ScriptedTableOffset::OnEnable() {
+    if (tableGameObject) Recentre();
+}
+
+void ScriptedTableOffset::Recentre() {
+    const auto bounds = engine::ui::CalculateRelativeWidgetBounds(*tableGameObject, *tableGameObject);
+    if (!bounds) return;
+    // The box's own origin counts: a table laid out downwards sits below its object's origin.
+    Transform& transform = Transform::Of(*tableGameObject);
+    const engine::ui::Vec3 at{-(bounds->x + bounds->width / 2), -(bounds->y + bounds->height / 2),
+                              transform.localPosition().z};
+    transform.SetLocalPosition(at);
+    engine::log::Warning(fmt::format("ScriptedTableOffset: table at ({}, {}, {})", at.x, at.y, at.z));
 }
 
 engine::ui::UILabel* ScriptedLabel::Label() { return GetComponent<engine::ui::UILabel>(); }

@@ -18,6 +18,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 
 namespace zentorra {
 class CollapsableSection;
@@ -128,6 +129,26 @@ public:
     engine::Ref<ScriptedGrid> DGrid;
 
     void OnUIAdded() override;
+};
+
+// A table centred on its parent. Elements generated into it land in a "table" object under a
+// "table_offset" child; the "table" object is moved so that its widgets' box is centred on the
+// parent after every addition and whenever the offset table is shown again.
+class ScriptedTableOffset : public ScriptedUI {
+public:
+    engine::Ref<engine::ui::UITable> table;
+    engine::Ref<engine::GameObject> tableOffsetParent, tableGameObject;
+
+    // The toolkit table, made with its two objects on first use.
+    engine::ui::UITable& Table();
+    void OnUIAdded() override;
+
+protected:
+    void AwakeOnRegisteredDevice() override;
+    void OnEnable() override;
+
+private:
+    void Recentre();
 };
 
 class ScriptedLabel : public ScriptedUI {

@@ -67,6 +67,8 @@ public:
     std::int32_t power_up_charge = 0;
     std::int32_t powerUpChargeAmt = 6;
     float powerUpChargeChance = 0.2222f;
+    // Kept for the debug tools: this product has no jackpot step that draws on it.
+    float verdaneJackpotChance = 0.008f;
     bool power_up_charge_hit = false;
     // The power-up mode: no screen starts it yet, so it stays off and multiplies by 1.
     bool power_up_active = false;

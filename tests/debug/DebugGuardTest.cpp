@@ -29,6 +29,7 @@
 #include "debug/ReelOverrides.h"
 #include "debug/scripted/ScriptedDebugPanel.h"
 #include "debug/scripted/ScriptedDebugPanelContent.h"
+#include "debug/scripted/ScriptedUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "support/DeviceListFixture.h"
@@ -94,6 +95,7 @@ const struct {
     {"ScriptedDebugPanelInstantiator", SpawnOf<ScriptedDebugPanelInstantiator>()},
     {"ScriptedDebugPanel", SpawnOf<ScriptedDebugPanel>()},
     {"ScriptedDebugPanelContent", SpawnOf<ScriptedDebugPanelContent>()},
+    {"ScriptedTableOffset", SpawnOf<ScriptedTableOffset>()},
     {"FreeSpinsZeroCheat", SpawnOf<FreeSpinsZeroCheat>()},
     {"ReelOverrideResultsGridOfButtons", SpawnOf<ReelOverrideResultsGridOfButtons>()},
     {"SetPopupListChoicesToAvailableSymbols", SpawnOf<SetPopupListChoicesToAvailableSymbols>()},

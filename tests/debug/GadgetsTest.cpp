@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "RegisteredApp.h"
 #include "app/core/NotificationCenter.h"
 #include "app/core/NotificationNames.h"
+#include "app/player/PlayerScore.h"
 #include "debug/AutoPlay.h"
 #include "debug/FreeSpinsZeroCheat.h"
 #include "debug/PrettyPrint.h"
@@ -252,6 +254,71 @@ TEST_F(Gadgets, ForcedResultsStartWithTheSecondChangeOfAPickerAndFollowThePicker
     EXPECT_EQ(slots->powerUpChargeChance, 1.0F);
     overrides.OnForcePowerupClicked(false);
     EXPECT_EQ(slots->powerUpChargeChance, overrides.originalPowerupChance);
+}
+
+TEST_F(Gadgets, TheJackpotAndFastExperienceBoxesSwitchTheirSettingsAndTheJackpotComesBack) {
+    SlotsEngine* slots = SlotsEngine::Instance();
+    ASSERT_TRUE(slots->SetMachine(MachineType::Tessel1, engine::Decimal(1)));
+    PlayerScore* score = PlayerScore::Instance();
+    ASSERT_NE(score, nullptr);
+    // Not the engine's default, so a restored chance is the one it had, not a constant.
+    constexpr float kBefore = 0.05F;
+    using Grid = ReelOverrideResultsGridOfButtons;
+    const struct {
+        const char* name;
+        void (Grid::*handler)(bool);
+        std::vector<bool> presses;
+        float chance;
+        bool fastExp;
+    } cases[] = {
+        {"jackpot checked", &Grid::OnForceVerdaneJackpotClicked, {true},
+         Grid::kForcedVerdaneJackpotChance, false},
+        {"jackpot unchecked again", &Grid::OnForceVerdaneJackpotClicked, {true, false}, kBefore, false},
+        {"jackpot checked twice keeps the first chance", &Grid::OnForceVerdaneJackpotClicked,
+         {true, true, false}, kBefore, false},
+        {"jackpot unchecked first changes nothing", &Grid::OnForceVerdaneJackpotClicked, {false},
+         kBefore, false},
+        {"fast experience checked", &Grid::OnEarnFastExperienceClicked, {true}, kBefore, true},
+        {"fast experience unchecked again", &Grid::OnEarnFastExperienceClicked, {true, false},
+         kBefore, false},
+        {"fast experience checked twice", &Grid::OnEarnFastExperienceClicked, {true, true}, kBefore,
+         true},
+    };
+    for (const auto& c : cases) {
+        slots->verdaneJackpotChance = kBefore;
+        score->forceFastExp = false;
+        engine::GameObject& gridObject = engine::GameObject::Create("ReelOverrides");
+        auto& overrides = gridObject.AddComponent<Grid>();
+        world.StepFrames(1);
+        for (const bool checked : c.presses) (overrides.*c.handler)(checked);
+        EXPECT_EQ(slots->verdaneJackpotChance, c.chance) << c.name;
+        EXPECT_EQ(score->forceFastExp, c.fastExp) << c.name;
+        engine::Destroy(gridObject);
+        world.StepFrames(1);
+    }
+}
+
+TEST_F(Gadgets, TheJackpotAndFastExperienceBoxesAreWiredToTheirHandlersAtStart) {
+    SlotsEngine* slots = SlotsEngine::Instance();
+    ASSERT_TRUE(slots->SetMachine(MachineType::Tessel1, engine::Decimal(1)));
+    PlayerScore* score = PlayerScore::Instance();
+    ASSERT_NE(score, nullptr);
+    const float before = slots->verdaneJackpotChance;
+    engine::GameObject& gridObject = engine::GameObject::Create("ReelOverrides");
+    auto& overrides = gridObject.AddComponent<ReelOverrideResultsGridOfButtons>();
+    overrides.debugForceVerdaneJackpot =
+        &engine::GameObject::Create("Jackpot").AddComponent<engine::ui::UICheckbox>();
+    overrides.earnFastExperience =
+        &engine::GameObject::Create("FastExp").AddComponent<engine::ui::UICheckbox>();
+    world.StepFrames(1);
+    overrides.debugForceVerdaneJackpot->SetChecked(true);
+    overrides.earnFastExperience->SetChecked(true);
+    EXPECT_EQ(slots->verdaneJackpotChance, ReelOverrideResultsGridOfButtons::kForcedVerdaneJackpotChance);
+    EXPECT_TRUE(score->forceFastExp);
+    overrides.debugForceVerdaneJackpot->SetChecked(false);
+    overrides.earnFastExperience->SetChecked(false);
+    EXPECT_EQ(slots->verdaneJackpotChance, before);
+    EXPECT_FALSE(score->forceFastExp);
 }
 
 }  // namespace

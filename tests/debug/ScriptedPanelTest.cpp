@@ -9,6 +9,7 @@
 #include "app/DateTimeCheat.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Economy.h"
+#include "app/player/PlayerScore.h"
 #include "debug/scripted/ScriptedDebugPanel.h"
 #include "debug/scripted/ScriptedDebugPanelContent.h"
 #include "debug/scripted/ScriptedTemplates.h"
@@ -339,6 +340,14 @@ TEST_F(ScriptedPanel, TheHandlersChangeWhatTheirControlsSay) {
     EXPECT_TRUE(CompanyDevices::TrackingAllowed);
     Press(Control(content, "General", "ScriptedCheckbox"));
     EXPECT_FALSE(CompanyDevices::TrackingAllowed);
+
+    // No generated control calls it; a template may bind it to its own box.
+    PlayerScore* score = PlayerScore::Instance();
+    ASSERT_NE(score, nullptr);
+    for (const bool checked : {true, true, false}) {
+        content.OnEarnFastExperienceClicked(checked);
+        EXPECT_EQ(score->forceFastExp, checked);
+    }
 
     Press(Control(content, "Plugin Tracker", "ScriptedButton_Github Log"));
     ASSERT_TRUE(content.trackersInfoDynamicHUD);
