@@ -25,13 +25,13 @@ namespace engine {
 namespace detail {
 // A component as a T, or nullptr. dynamic_cast compares type names with strcmp here, and a scene
 // search casts every component of every object, nearly always in vain; so whether a component's
-// dynamic type is a T is learnt once per thread, and a miss costs a table look-up.
+// dynamic type is a T is learnt once, and a miss costs a table look-up.
 template <class T>
 T* ComponentAs(Component& component) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return &component;
     } else {
-        thread_local TypeMatchCache isT;
+        TypeMatchCache& isT = TypeMatchCacheFor<T>();
         const std::type_info& type = typeid(component);
         TypeMatchCache::Match match = isT.Find(type);
         if (match == TypeMatchCache::Match::Unknown) {

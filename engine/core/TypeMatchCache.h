@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <typeinfo>
 #include <vector>
 
@@ -42,5 +43,15 @@ private:
     std::size_t used_ = 0;
     int bits_ = 0;
 };
+
+// The table of one looked-for type, never destroyed: scenes that statics hold are torn down by
+// their destructors at exit, and still look components up then. Scenes run on one thread (the
+// engine's), so the table needs no lock.
+template <class LookedFor>
+TypeMatchCache& TypeMatchCacheFor() {
+    alignas(TypeMatchCache) static unsigned char storage[sizeof(TypeMatchCache)];
+    static TypeMatchCache* const table = new (storage) TypeMatchCache();
+    return *table;
+}
 
 }  // namespace engine::detail
