@@ -190,6 +190,7 @@ CurrentLevelInfo LevelManager::ToCurrentLevelInfo(const LevelDefinition& definit
     info.reelsBG = definition.reelsBG;
     info.machineLevelColor = definition.machineLevelColor;
     info.spinStyle = definition.spinStyle;
+    info.reelColumnBG = definition.reelColumnBG;
     info.spinButtonColor = definition.spinButtonColor;
     info.hasPowerSpins = definition.hasPowerSpins;
     return info;

@@ -1,5 +1,7 @@
 #include "ui/CurrentLevel.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -7,6 +9,14 @@
 #include "ui/PlainName.h"
 
 namespace zentorra {
+
+ReelColumnBGOptions ReelColumnBGFromIndex(std::int64_t index) {
+    if (index >= 0 && index <= static_cast<std::int64_t>(ReelColumnBGOptions::box_tan_n_glow)) {
+        return static_cast<ReelColumnBGOptions>(index);
+    }
+    engine::log::Error(fmt::format("Reel column background option {} unknown, using None", index));
+    return ReelColumnBGOptions::None;
+}
 
 void SetCurrentLevelSource(CurrentLevelSource source) {
     if (auto* state = engine::StaticState<CurrentLevelSource>()) *state = std::move(source);

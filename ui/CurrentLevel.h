@@ -17,6 +17,12 @@ class Texture;
 
 namespace zentorra {
 
+// The boxes behind the reel columns, by the name of their sprite; None draws no boxes.
+enum class ReelColumnBGOptions : std::int32_t { None = 0, box_tint_n_glow = 1, box_tan_n_glow = 2 };
+
+// An option by value; an out-of-range value gives None, with a log line.
+ReelColumnBGOptions ReelColumnBGFromIndex(std::int64_t index);
+
 struct CurrentLevelInfo {
     // The slot engine's machine type, by its value.
     std::int32_t machineType = 0;
@@ -31,6 +37,7 @@ struct CurrentLevelInfo {
     engine::ui::Color machineLevelColor;
     // How the reels view moves the reels, by value: Classic 0, Staggered 1, Tumbler 2.
     std::int32_t spinStyle = 1;
+    ReelColumnBGOptions reelColumnBG = ReelColumnBGOptions::None;
     // The machine screen's part of the level: its spin-button colour, whether power spins are
     // in play, and its sound set (none for a level without one).
     struct SoundSet {

@@ -85,11 +85,9 @@ std::shared_ptr<LevelDefinition> LevelDefinitionFromJson(const engine::Json& row
     ReadJsonColor(row, "buttons", d.buttons);
     ReadJsonColor(row, "machineLevelColor", d.machineLevelColor);
     ReadJsonColor(row, "spinButtonColor", d.spinButtonColor);
-    std::int32_t backing = 0;
+    std::int64_t backing = 0;
     ReadNumber(row, "reelColumnBG", backing);
-    if (backing >= 0 && backing <= 2) {
-        d.reelColumnBG = static_cast<LevelDefinition::ReelColumnBGOptions>(backing);
-    }
+    d.reelColumnBG = ReelColumnBGFromIndex(backing);
     ReadText(row, "soundSet", d.soundSet);
     return definition;
 }

@@ -15,6 +15,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Geometry.h"
 #include "slots/engine/SlotTypes.h"
+#include "ui/CurrentLevel.h"
 
 namespace zentorra {
 
@@ -32,7 +33,7 @@ enum class MiniGame : std::int32_t {
 
 class LevelDefinition {
 public:
-    enum class ReelColumnBGOptions : std::int32_t { None = 0, box_tint_n_glow = 1, box_tan_n_glow = 2 };
+    using ReelColumnBGOptions = zentorra::ReelColumnBGOptions;
 
     // Marks that a machine's release notification was scheduled: the key + levelName, 1.
     static constexpr const char* kNotificationKey = "mac_re_pn_";

@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
@@ -13,7 +19,9 @@
 #include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UIAtlas.h"
 #include "slots/engine/LinesManager.h"
+#include "slots/engine/ReelColumnsBG.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/ButtonAutoSpin.h"
@@ -110,6 +118,93 @@ GameObject& LaidOut(GameObject& parent, std::string name, UISavedLayoutData land
     return object;
 }
 
+constexpr const char* kColumnBox = "prefabs/MachineScreen/ReelColumnBG";
+constexpr const char* kColumnBoxAtlas = "ReelColumns";
+
+// One picture of a column box: a glow fading in over the outer 12 pixels, a frame line inside
+// it and a see-through fill, sliced so the glow and the frame keep their pixel size.
+constexpr int kBoxSide = 40;
+constexpr int kBoxGlow = 12;
+constexpr int kBoxFrame = 3;
+
+struct BoxLook {
+    const char* sprite;
+    std::array<std::uint8_t, 3> glow;
+    std::array<std::uint8_t, 4> fill;
+};
+
+void PaintBox(engine::Texture& picture, int left, const BoxLook& look) {
+    auto pixels = picture.Pixels();
+    for (int y = 0; y < kBoxSide; ++y) {
+        for (int x = 0; x < kBoxSide; ++x) {
+            const int edge = std::min({x, y, kBoxSide - 1 - x, kBoxSide - 1 - y});
+            std::array<std::uint8_t, 4> colour{look.glow[0], look.glow[1], look.glow[2], 255};
+            if (edge < kBoxGlow) {
+                colour[3] = static_cast<std::uint8_t>(160 * (edge + 1) / kBoxGlow);
+            } else if (edge >= kBoxGlow + kBoxFrame) {
+                colour = look.fill;
+            }
+            const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
+                             static_cast<std::size_t>(left + x)) *
+                            4;
+            std::copy(colour.begin(), colour.end(), pixels.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+    }
+}
+
+// The boxes' art: the atlas of that name when one is registered, else these placeholders.
+std::shared_ptr<engine::ui::UIAtlas> ColumnBoxAtlas() {
+    if (auto atlas = engine::ui::UIAtlas::Find(kColumnBoxAtlas)) return atlas;
+    static constexpr std::array<BoxLook, 2> kLooks{{
+        {"box_tint_n_glow", {140, 200, 255}, {20, 26, 60, 230}},
+        {"box_tan_n_glow", {255, 205, 110}, {70, 52, 30, 230}},
+    }};
+    auto picture = std::make_shared<engine::Texture>(kBoxSide * 2, kBoxSide);
+    auto atlas = std::make_shared<engine::ui::UIAtlas>(kColumnBoxAtlas);
+    constexpr auto kBorder = static_cast<float>(kBoxGlow + kBoxFrame + 1);
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+        const int left = static_cast<int>(i) * kBoxSide;
+        PaintBox(*picture, left, kLooks[i]);
+        atlas->AddSprite({kLooks[i].sprite, static_cast<float>(left), 0, kBoxSide, kBoxSide,
+                          kBorder, kBorder, kBorder, kBorder});
+    }
+    atlas->SetTexture(std::move(picture));
+    engine::ui::UIAtlas::Register(atlas);
+    return atlas;
+}
+
+void BuildColumnBox(GameObject& root) {
+    auto& box = root.AddComponent<engine::ui::UISprite>();
+    box.SetAtlas(ColumnBoxAtlas());
+    box.SetType(engine::ui::UISprite::Type::Sliced);
+    box.SetDimensions(1, 1);
+    // Over the reels' backdrop, under the win boxes.
+    box.SetDepth(2);
+}
+
+// The reels' background: the column boxes behind the reels, which it fades with them. Their
+// grid sits in the reels' units and makes its own pixels.
+engine::ui::UIPanel& BuildReelsBackground(GameObject& area) {
+    GameObject& background = AddChild(area, "ReelsBG");
+    auto& panel = background.AddComponent<engine::ui::UIPanel>();
+    GameObject& units = AddChild(background, "ReelUnits");
+    engine::ui::Transform::Of(units).SetLocalScale(
+        {ReelsManager::kUnitsPerCell, ReelsManager::kUnitsPerCell, 1});
+    GameObject& columns = AddChild(units, "ReelColumnsBG");
+    engine::ui::Transform::Of(columns).SetLocalScale(
+        {1 / ReelsManager::kUnitsPerCell, 1 / ReelsManager::kUnitsPerCell, 1});
+    columns.AddComponent<engine::ui::UIGrid>();
+    columns.AddComponent<ReelColumnsBG>().reelColumnBGPrefab = kColumnBox;
+    return panel;
+}
+
+// The number of the line last shown, over the reels' top left corner.
+engine::ui::UILabel& BuildShownLineLabel(GameObject& area) {
+    auto& label = AddLabel(area, "ShownLine", {-400, 270, 0}, 22, 0, kHudDepth + 1);
+    label.SetColor(kCaption);
+    return label;
+}
+
 void BuildReelArea(GameObject& root, FullScreenManager& view) {
     GameObject& area = AddChild(root, "ReelArea");
     area.AddComponent<engine::ui::UIPanel>();
@@ -119,16 +214,20 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     auto& border = AddSprite(area, "ReelsBorder", {}, {900, 506}, {0.55f, 0.42f, 0.15f, 1}, 0);
     auto& background =
         AddSprite(area, "ReelsBackground", {}, {884, 490}, {0.02f, 0.02f, 0.06f, 1}, 1);
+    engine::ui::UIPanel& reelsBackground = BuildReelsBackground(area);
     GameObject& reels = AddChild(area, "Reels");
     // Above the win boxes, which frame the cells from behind.
     reels.AddComponent<engine::ui::UIPanel>().SetDepth(2);
     engine::ui::Transform::Of(reels).SetLocalScale(
         {ReelsManager::kUnitsPerCell, ReelsManager::kUnitsPerCell, 1});
-    reels.AddComponent<ReelsManager>();
+    reels.AddComponent<ReelsManager>().reelsBGPanel = &reelsBackground;
     // The paylines over the reels, in the root's pixels.
     GameObject& lines = AddChild(area, "Lines");
     lines.AddComponent<engine::ui::UIPanel>().SetDepth(10);
-    lines.AddComponent<LinesManager>();
+    auto& paylines = lines.AddComponent<LinesManager>();
+    // The backdrop is what a win darkens; it goes with the reels when they fade.
+    paylines.darkenBG = &background;
+    paylines.currentShownLineLabel = &BuildShownLineLabel(area);
     view.panelFG_ReelsBorder = &border.gameObject();
     view.panelBG_ReelsBackground = &background.gameObject();
     view.reelScale = &area;
@@ -447,6 +546,7 @@ void BuildFreeSpins(GameObject& screen) {
 
 void RegisterMachineScreenTemplates() {
     engine::RegisterTemplate(kLineHelpBlock, BuildLineHelpBlock);
+    engine::RegisterTemplate(kColumnBox, BuildColumnBox);
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
     RegisterFreeSpinTemplates();
@@ -472,8 +572,14 @@ void BuildSlotsGameScene() {
     BuildBonusSpinCount(screen, hud);
     BuildDoubleUpButton(screen, hud);
     BuildHelp(screen, view);
-    BuildWinPresentation(screen, *screen.FindChild("ReelArea"),
+    GameObject& reelArea = *screen.FindChild("ReelArea");
+    BuildWinPresentation(screen, reelArea,
                          *screen.FindChild("TopBar/Amounts/CreditsView/CoinDestination"), hud);
+    // The win boxes' layer, which the reels view shows and hides with the reels.
+    if (GameObject* highlighters = reelArea.FindChild("Highlighters")) {
+        reelArea.FindChild("Reels")->GetComponent<ReelsManager>()->highlightersPanel =
+            highlighters->GetComponent<engine::ui::UIPanel>();
+    }
     BuildFeatureDecorations(screen);
     BuildFreeSpins(screen);
     screen.SetActive(true);

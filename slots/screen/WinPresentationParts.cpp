@@ -1,5 +1,10 @@
 #include "slots/screen/WinPresentationParts.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/core/NotificationCenter.h"
 #include "engine/core/Templates.h"
 #include "engine/fx/ParticleQuads.h"
 #include "engine/tween/UITweens.h"
@@ -7,6 +12,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITable.h"
 #include "slots/engine/Reel2DSymbolsStrip.h"
+#include "slots/engine/ReelsManager.h"
 #include "slots/screen/BigWinEffect.h"
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/GameControlUI.h"
@@ -28,7 +34,8 @@ constexpr const char* kTopSymbol = "prefabs/MachineScreen/TopSymbol";
 constexpr const char* kWinMessage = "prefabs/MachineScreen/WinMessage";
 constexpr const char* kFlyingStar = "prefabs/MachineScreen/FlyingStar";
 constexpr const char* kSpark = "prefabs/MachineScreen/PowerUpSpark";
-constexpr int kStacks = 5;
+// One for each gap between five reels.
+constexpr int kStacks = 4;
 
 // A cell-sized square, tinted by the line that lights it (transparent while hidden).
 void BuildWinBox(GameObject& root) {
@@ -119,19 +126,54 @@ void BuildBoxes(GameObject& screen, GameObject& reelArea) {
     }
 }
 
-void BuildCoinStacks(GameObject& screen, GameObject& credits, GameControlUI& hud) {
+// Stands the coin stacks in the gaps between the reels, the innermost gaps first (the tallest
+// stack comes first), so that the falling and piled coins cover no cell's picture or label.
+class CoinStacksBetweenReels : public engine::Behaviour {
+protected:
+    void Awake() override {
+        ObserveNotification(*this, notification::OnReelsInitialized,
+                            &CoinStacksBetweenReels::Place);
+    }
+
+private:
+    void Place() {
+        const ReelsManager* reels = ReelsManager::Instance();
+        auto* manager = GetComponent<GeneralCoinStackManager>();
+        if (reels == nullptr || manager == nullptr || reels->ReelCount() < 2) return;
+        const engine::ui::Affine2 toLocal = Transform::LocalToWorldOf(gameObject()).Inverse();
+        std::vector<float> gaps;
+        for (int reel = 0; reel + 1 < static_cast<int>(reels->ReelCount()); ++reel) {
+            const auto left = reels->GetSymbolPosition(reel, 0);
+            const auto right = reels->GetSymbolPosition(reel + 1, 0);
+            if (!left || !right) return;
+            gaps.push_back(toLocal.Apply({(left->x + right->x) / 2, left->y}).x);
+        }
+        std::stable_sort(gaps.begin(), gaps.end(),
+                         [](float a, float b) {
+                             return std::round(std::abs(a)) < std::round(std::abs(b));
+                         });
+        for (std::size_t i = 0; i < manager->coinStacks.size(); ++i) {
+            GeneralCoinStack* stack = manager->coinStacks[i].Get();
+            if (stack == nullptr) continue;
+            Transform& place = Transform::Of(stack->gameObject());
+            const auto at = place.localPosition();
+            place.SetLocalPosition({gaps[i % gaps.size()], at.y, at.z});
+        }
+    }
+};
+
+void BuildCoinStacks(GameObject& reelArea, GameObject& credits, GameControlUI& hud) {
     credits.SetTag(GeneralCoinStack::kDestinationTag);
-    // The coins stand along the foot of the reels, over the bottom row.
-    GameObject& row = AddChild(screen, "CoinStacks", {0, -235, 0});
+    // The coins stand along the foot of the reels' window, and follow the reels' layout.
+    GameObject& row = AddChild(reelArea, "CoinStacks", {0, -235, 0});
     row.SetTag(BigWinEffect::kCoinStackTag);
     row.AddComponent<engine::ui::UIPanel>().SetDepth(60);
     auto& manager = row.AddComponent<GeneralCoinStackManager>();
     for (int i = 0; i < kStacks; ++i) {
-        // The tallest stack in the middle, the others outwards in turn.
-        static constexpr float kPlace[kStacks] = {0, -70, 70, -140, 140};
-        GameObject& column = AddChild(row, "Stack" + std::to_string(i), {kPlace[i], 0, 0});
+        GameObject& column = AddChild(row, "Stack" + std::to_string(i));
         manager.coinStacks.emplace_back(&column.AddComponent<GeneralCoinStack>());
     }
+    row.AddComponent<CoinStacksBetweenReels>();
     hud.coinStacks = &manager;
 }
 
@@ -159,7 +201,7 @@ void RegisterWinPresentationTemplates() {
 void BuildWinPresentation(GameObject& screen, GameObject& reelArea, GameObject& credits,
                           GameControlUI& hud) {
     BuildBoxes(screen, reelArea);
-    BuildCoinStacks(screen, credits, hud);
+    BuildCoinStacks(reelArea, credits, hud);
     BuildMessages(screen, hud);
 }
 
