@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -7,9 +9,11 @@
 #include "app/tracking/TrackingHandler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/Lifetime.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/QMRWrapper.h"
+#include "lobby/catalogue/LevelCatalogue.h"
 #include "lobby/menus/HighRollerManager.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/SlotsEngine.h"
@@ -79,6 +83,28 @@ TEST_F(LevelManagerTest, EnteringAMachineHandsTheEngineItsTypeAndPrice) {
     EXPECT_EQ(slots.machinePrice, engine::Decimal(100));
     EXPECT_EQ(LevelManager::LastLevel()->levelName, "Jackpot");
     HighRollerManager::SetEnabled(false);
+}
+
+// The machine scene reads the column boxes of the machine entered from the current level; a
+// catalogue value out of range gives none, with a log line.
+TEST_F(LevelManagerTest, TheColumnBoxesOfTheCatalogueEntryReachTheCurrentLevel) {
+    engine::log::Capture log;
+    const auto row = [](int option) {
+        return engine::Json::Parse(fmt::format(
+            R"({{"levelName": "Boxed{0}", "machineType": "Tessel1", "price": 1, "unlockLevel": 1,
+                 "reelColumnBG": {0}}})",
+            option));
+    };
+    auto tan = LevelDefinitionFromJson(*row(2));
+    auto unknown = LevelDefinitionFromJson(*row(9));
+    ASSERT_TRUE(tan && unknown);
+    EXPECT_TRUE(log.Contains("Reel column background option 9 unknown, using None"));
+    LevelManager& manager = MakeLevelManager({tan, unknown});
+    ASSERT_TRUE(manager.SetCurrentLevel("Boxed2", true));
+    ASSERT_NE(CurrentLevel(), nullptr);
+    EXPECT_EQ(CurrentLevel()->reelColumnBG, ReelColumnBGOptions::box_tan_n_glow);
+    ASSERT_TRUE(manager.SetCurrentLevel("Boxed9", true));
+    EXPECT_EQ(CurrentLevel()->reelColumnBG, ReelColumnBGOptions::None);
 }
 
 TEST_F(LevelManagerTest, ANewPlayerEnteringAMachineIsTrackedTwice) {
