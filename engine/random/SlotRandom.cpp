@@ -1,6 +1,7 @@
 #include "engine/random/SlotRandom.h"
 
 #include <chrono>
+#include <random>
 
 namespace zentorra {
 namespace {
@@ -28,6 +29,7 @@ struct SlotRandom::Sources {
     SubtractiveRandom shared{TickSeed(Source::Shared)};
     SubtractiveRandom machine{TickSeed(Source::Machine)};
     SubtractiveRandom rngGod{TickSeed(Source::RngGod)};
+    std::mt19937 unit{static_cast<std::uint32_t>(TickSeed(Source::Unit))};
 };
 
 SlotRandom::Sources& SlotRandom::sources() {
@@ -45,6 +47,11 @@ SubtractiveRandom& SlotRandom::Machine() {
 
 SubtractiveRandom& SlotRandom::RngGod() {
     return sources().rngGod;
+}
+
+float SlotRandom::UnitValue() {
+    constexpr std::uint32_t kSteps = 1u << 24;
+    return static_cast<float>(sources().unit() % (kSteps + 1)) / static_cast<float>(kSteps);
 }
 
 std::int32_t SlotRandom::DeriveSeed(std::uint64_t base, std::uint64_t stream, Source source) {
@@ -65,12 +72,13 @@ void SlotRandom::Seed(Source source, std::int32_t seed) {
             RngGod() = SubtractiveRandom(seed);
             break;
         case Source::Unit:
-            break;  // kept by the spin context
+            sources().unit.seed(static_cast<std::uint32_t>(seed));
+            break;
     }
 }
 
 void SlotRandom::SeedAll(std::uint64_t seed, std::uint64_t stream) {
-    for (const Source source : {Source::Shared, Source::Machine, Source::RngGod}) {
+    for (const Source source : {Source::Shared, Source::Machine, Source::RngGod, Source::Unit}) {
         Seed(source, DeriveSeed(seed, stream, source));
     }
 }

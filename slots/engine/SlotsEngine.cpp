@@ -14,7 +14,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
+#include "engine/random/SlotRandom.h"
 #include "engine/storage/Prefs.h"
 #include "slots/engine/BrevantoConstants.h"
 #include "slots/engine/BrevantoGame.h"
@@ -612,7 +612,7 @@ engine::Decimal SlotsEngine::PlayerCredits() const {
 }
 
 float SlotsEngine::UnitValue() {
-    return engine::Random::value();
+    return SlotRandom::UnitValue();
 }
 
 }  // namespace zentorra

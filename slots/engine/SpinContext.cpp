@@ -1,6 +1,6 @@
 #include "slots/engine/SpinContext.h"
 
-#include "engine/random/Random.h"
+#include "engine/random/SlotRandom.h"
 
 namespace zentorra {
 
@@ -10,7 +10,7 @@ DetachedSpinContext& DetachedSpinContext::Instance() {
 }
 
 float DetachedSpinContext::UnitValue() {
-    return engine::Random::value();
+    return SlotRandom::UnitValue();
 }
 
 }  // namespace zentorra

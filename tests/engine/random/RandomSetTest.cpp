@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/random/RandomSet.h"
 #include "engine/random/SlotRandom.h"
 
@@ -141,6 +142,25 @@ TEST(SlotRandomTest, SourcesAreSeededApartAndPerThread) {
     EXPECT_NE(inThread, 0);
     EXPECT_NE(SlotRandom::DeriveSeed(1, 0, SlotRandom::Source::Shared),
               SlotRandom::DeriveSeed(1, 0, SlotRandom::Source::Machine));
+}
+
+TEST(SlotRandomTest, TheUnitDrawIsSeededWithTheOthersAndTheEngineSourceNeverMovesIt) {
+    // Particles and shakes draw from the engine's source on every frame; a seeded outcome must
+    // not depend on how many frames drew before it.
+    SlotRandom::SeedAll(9);
+    const float first = SlotRandom::UnitValue();
+    const float second = SlotRandom::UnitValue();
+    SlotRandom::SeedAll(9);
+    for (int i = 0; i < 100; ++i) engine::Random::value();
+    EXPECT_EQ(SlotRandom::UnitValue(), first);
+    EXPECT_EQ(SlotRandom::UnitValue(), second);
+    SlotRandom::SeedAll(10);
+    EXPECT_NE(SlotRandom::UnitValue(), first) << "another seed, another draw";
+    for (int i = 0; i < 1000; ++i) {
+        const float draw = SlotRandom::UnitValue();
+        ASSERT_GE(draw, 0.0f);
+        ASSERT_LE(draw, 1.0f);
+    }
 }
 
 TEST(SubtractiveRandomTest, DrawsStayInTheirRanges) {
