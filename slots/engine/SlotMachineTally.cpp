@@ -40,18 +40,25 @@ void SlotMachine::TallyLines() {
 }
 
 void SlotMachine::ClearListedLines() {
+    // Rows deferred and never read were never written: they need no clearing.
+    const bool rowsWritten = !lineWinningSymbols.DropDeferred();
     for (const std::int32_t index : paidLines_) {
         lineCreditValues[static_cast<std::size_t>(index)] = Decimal();
+        if (!rowsWritten) continue;
         auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
         std::fill(winning.begin(), winning.end(), -1);
     }
     paidLines_.clear();
+    paidCovered_.clear();
     linesListed_ = true;
 }
 
 void SlotMachine::TallyPlainLines() {
     // The base line rule without a virtual call a line. Only this tally writes the lines'
     // credits and winning rows here, so clearing the lines that paid last time clears all.
+    // Marks an earlier tally of this window deferred stay (a tumble tallies it again), so they
+    // are set before the lines they come from are forgotten.
+    slotWinningSymbols.Settle();
     ClearListedLines();
     const auto played =
         static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
@@ -65,6 +72,30 @@ void SlotMachine::TallyPlainLines() {
             CreditLine(word * 64 + static_cast<std::size_t>(std::countr_zero(lines)));
             lines &= lines - 1;
         }
+    }
+    if (paidLines_.empty()) return;
+    slotWinningSymbols.Defer(paidMarks_);
+    lineWinningSymbols.Defer(paidMarks_);
+}
+
+void SlotMachine::PaidLineMarks::MarkCells(std::uint8_t* flags, std::size_t rows) const {
+    const SlotMachine& m = machine_;
+    const auto reels = static_cast<std::size_t>(m.numberOfReels);
+    for (std::size_t paid = 0; paid < m.paidLines_.size(); ++paid) {
+        const std::int32_t* line = &m.lineRows_[static_cast<std::size_t>(m.paidLines_[paid]) * reels];
+        for (std::size_t reel = 0; reel < m.paidCovered_[paid]; ++reel) {
+            flags[reel * rows + static_cast<std::size_t>(line[reel])] = 1;
+        }
+    }
+}
+
+void SlotMachine::PaidLineMarks::WriteRows(std::vector<std::vector<std::int32_t>>& rows) const {
+    const SlotMachine& m = machine_;
+    const auto reels = static_cast<std::size_t>(m.numberOfReels);
+    for (std::size_t paid = 0; paid < m.paidLines_.size(); ++paid) {
+        const auto index = static_cast<std::size_t>(m.paidLines_[paid]);
+        const std::int32_t* line = &m.lineRows_[index * reels];
+        std::copy(line, line + m.paidCovered_[paid], rows[index].begin());
     }
 }
 
@@ -141,40 +172,39 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
 }
 
 void SlotMachine::CreditLine(std::size_t index) {
-    std::vector<std::int32_t>& winning = lineWinningSymbols[index];
-    const Decimal credit = LineValue(&lineRows_[index * static_cast<std::size_t>(numberOfReels)],
-                                     winning.data(), true);
-    // A line that paid has its rows listed, even at a bet that makes its credit 0.
-    if (winning.empty() || winning.front() < 0) return;
-    lineCreditValues[index] = credit;
+    const auto reels = static_cast<std::size_t>(numberOfReels);
+    const LinePay paid = PayingRun(&lineRows_[index * reels]);
+    if (paid.pay <= 0) return;
+    // A line that paid is listed, even at a bet that makes its credit 0.
+    lineCreditValues[index] = PayTimesBet(paid.pay);
     paidLines_.push_back(static_cast<std::int32_t>(index));
+    paidCovered_.push_back(static_cast<std::uint8_t>(paid.covered));
 }
 
 engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
                                           std::vector<std::int32_t>& winningSymbols) {
-    return LineValue(line.data(), winningSymbols.data(), false);
+    std::fill(winningSymbols.begin(), winningSymbols.end(), -1);
+    const LinePay paid = PayingRun(line.data());
+    if (paid.pay <= 0) return Decimal();
+    MarkLine(line.data(), winningSymbols.data(), paid.covered);
+    return PayTimesBet(paid.pay);
 }
 
-engine::Decimal SlotMachine::LineValue(const std::int32_t* line, std::int32_t* winning,
-                                       bool rowsClear) {
-    if (!rowsClear) std::fill(winning, winning + numberOfReels, -1);
+SlotMachine::LinePay SlotMachine::PayingRun(const std::int32_t* line) const {
     // Most lines end at reel 0 or 1: decide that before walking.
     const SymbolId first = cells_(0, line[0]);
     const SymbolId second = numberOfReels > 1 ? cells_(1, line[1]) : kNoSymbol;
     if (!IsWildId(first) &&
         (!IsLineId(first) || (!IsWildId(second) && second != first &&
                               (!IsLineId(second) || family_[second] != family_[first])))) {
-        return Decimal();
+        return {};
     }
     LineRun run = FirstReelRun(first);
     for (int reel = 1; reel < numberOfReels; ++reel) {
         if (!Step(run, cells_(reel, line[reel]))) break;
     }
-    if (run.covered < 2) return Decimal();
-    const std::int32_t pay = PayOf(run.symbol, run.wilds, run.covered);
-    if (pay <= 0) return Decimal();
-    MarkLine(line, winning, run.covered);
-    return PayTimesBet(pay);
+    if (run.covered < 2) return {};
+    return {PayOf(run.symbol, run.wilds, run.covered), run.covered};
 }
 
 SlotMachine::LineRun SlotMachine::FirstReelRun(SymbolId first) const {

@@ -139,36 +139,172 @@ private:
     std::size_t oldest_ = 0;
 };
 
+// Winning marks worked out only when something reads them: a tally that defers its marks to a
+// grid or a row list gives it a source, which the holder asks on its first access since. A
+// simulation reads no marks, so it never has them written.
+class DeferredMarks {
+public:
+    // Sets the flag of every winning cell in a grid of `rows` rows (a reel's rows together).
+    virtual void MarkCells(std::uint8_t* flags, std::size_t rows) const = 0;
+    // Writes the winning rows of the lines that won into their lists (which hold -1).
+    virtual void WriteRows(std::vector<std::vector<std::int32_t>>& rows) const = 0;
+
+protected:
+    DeferredMarks() = default;
+    DeferredMarks(const DeferredMarks&) = default;
+    DeferredMarks& operator=(const DeferredMarks&) = default;
+    ~DeferredMarks() = default;
+};
+
 // A flag per cell; bytes rather than std::vector<bool>, which packs bits and is slow to write.
 // Most spins mark nothing, so the grid knows when no cell can have been written since it was
 // cleared (any writable access counts as a write), and clearing it again then costs nothing.
+// Marks deferred to it are set on its first access after (a copy has them set), and a fill
+// drops them.
 class FlagGrid {
 public:
+    FlagGrid() = default;
+    FlagGrid(const FlagGrid& other) : flags_(other.SettledFlags()), clear_(other.clear_) {}
+    FlagGrid& operator=(const FlagGrid& other) {
+        if (this != &other) {
+            flags_ = other.SettledFlags();
+            clear_ = other.clear_;
+            deferred_ = nullptr;
+        }
+        return *this;
+    }
+    ~FlagGrid() = default;
+
     void Resize(int reels, int rows, std::uint8_t fill = 0) {
+        deferred_ = nullptr;
         flags_.Resize(reels, rows, fill);
         clear_ = fill == 0;
     }
     void Fill(std::uint8_t value) {
+        deferred_ = nullptr;
         if (value == 0 && clear_) return;
         flags_.Fill(value);
         clear_ = value == 0;
     }
     std::uint8_t& operator()(int reel, int row) {
+        Settle();
         clear_ = false;
         return flags_(reel, row);
     }
-    const std::uint8_t& operator()(int reel, int row) const { return flags_(reel, row); }
+    const std::uint8_t& operator()(int reel, int row) const {
+        Settle();
+        return flags_(reel, row);
+    }
     std::uint8_t* data() {
+        Settle();
         clear_ = false;
         return flags_.data();
     }
-    const std::uint8_t* data() const { return flags_.data(); }
+    const std::uint8_t* data() const {
+        Settle();
+        return flags_.data();
+    }
     int reels() const { return flags_.reels(); }
     int rows() const { return flags_.rows(); }
 
+    // Adds the marks of `marks` on the next access; marks deferred before are set first.
+    void Defer(const DeferredMarks& marks) {
+        Settle();
+        deferred_ = &marks;
+    }
+    // Sets the marks deferred to the grid now (before their source changes).
+    void Settle() const {
+        if (deferred_ == nullptr) return;
+        const DeferredMarks* marks = deferred_;
+        deferred_ = nullptr;
+        clear_ = false;
+        marks->MarkCells(flags_.data(), static_cast<std::size_t>(flags_.rows()));
+    }
+
 private:
-    Grid<std::uint8_t> flags_;
-    bool clear_ = true;
+    const Grid<std::uint8_t>& SettledFlags() const {
+        Settle();
+        return flags_;
+    }
+
+    mutable Grid<std::uint8_t> flags_;
+    mutable bool clear_ = true;
+    mutable const DeferredMarks* deferred_ = nullptr;
+};
+
+// The winning rows of each line, a list a line holding for each reel the row the line won on
+// or -1. Rows deferred to it are written on its first access after.
+class LineWinningRows {
+public:
+    using Rows = std::vector<std::int32_t>;
+
+    LineWinningRows() = default;
+    LineWinningRows(const LineWinningRows& other) : rows_(other.all()) {}
+    LineWinningRows& operator=(const LineWinningRows& other) {
+        if (this != &other) {
+            rows_ = other.all();
+            deferred_ = nullptr;
+        }
+        return *this;
+    }
+    ~LineWinningRows() = default;
+
+    void assign(std::size_t lines, const Rows& rows) {
+        deferred_ = nullptr;
+        rows_.assign(lines, rows);
+    }
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    Rows& operator[](std::size_t line) {
+        Settle();
+        return rows_[line];
+    }
+    const Rows& operator[](std::size_t line) const {
+        Settle();
+        return rows_[line];
+    }
+    std::vector<Rows>::iterator begin() {
+        Settle();
+        return rows_.begin();
+    }
+    std::vector<Rows>::iterator end() { return rows_.end(); }
+    std::vector<Rows>::const_iterator begin() const {
+        Settle();
+        return rows_.begin();
+    }
+    std::vector<Rows>::const_iterator end() const { return rows_.end(); }
+    const std::vector<Rows>& all() const {
+        Settle();
+        return rows_;
+    }
+    operator const std::vector<Rows>&() const { return all(); }
+    friend bool operator==(const LineWinningRows& a, const LineWinningRows& b) {
+        return a.all() == b.all();
+    }
+    friend bool operator==(const LineWinningRows& a, const std::vector<Rows>& b) {
+        return a.all() == b;
+    }
+
+    // Writes the rows of `marks` on the next access, instead of rows deferred before.
+    void Defer(const DeferredMarks& marks) { deferred_ = &marks; }
+    // Forgets rows deferred and not yet written: true when there were some (the lists then
+    // still hold what they held before they were deferred).
+    bool DropDeferred() {
+        const bool dropped = deferred_ != nullptr;
+        deferred_ = nullptr;
+        return dropped;
+    }
+
+private:
+    void Settle() const {
+        if (deferred_ == nullptr) return;
+        const DeferredMarks* marks = deferred_;
+        deferred_ = nullptr;
+        marks->WriteRows(rows_);
+    }
+
+    mutable std::vector<Rows> rows_;
+    mutable const DeferredMarks* deferred_ = nullptr;
 };
 
 }  // namespace zentorra
