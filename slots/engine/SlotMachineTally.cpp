@@ -101,24 +101,27 @@ void SlotMachine::PaidLineMarks::WriteRows(std::vector<std::vector<std::int32_t>
 
 namespace {
 
-// Adds to `candidates` the lines on which each of the first `reels` cells shows one class:
+// Sets in `candidates` the lines on which each of the first `reels` cells shows one class:
 // classesShown(reel) gives the classes that a reel shows in any row, linesShowing(reel, class,
-// word) the lines of a word that cross a row of the reel showing the class.
+// word) the lines of a word that cross a row of the reel showing the class. Each word is
+// written once (there is mostly one: a call to clear it first costs more than the rest).
 template <class ClassesShown, class LinesShowing>
 void GatherLines(std::size_t reels, std::size_t words, ClassesShown classesShown,
                  LinesShowing linesShowing, std::uint64_t* candidates) {
     // The classes that each of the reels shows somewhere: most windows have none.
-    std::uint64_t classes = ~std::uint64_t{0};
-    for (std::size_t reel = 0; reel < reels && classes != 0; ++reel) classes &= classesShown(reel);
-    for (; classes != 0; classes &= classes - 1) {
-        const auto c = static_cast<std::size_t>(std::countr_zero(classes));
-        for (std::size_t word = 0; word < words; ++word) {
+    std::uint64_t shown = ~std::uint64_t{0};
+    for (std::size_t reel = 0; reel < reels && shown != 0; ++reel) shown &= classesShown(reel);
+    for (std::size_t word = 0; word < words; ++word) {
+        std::uint64_t candidate = 0;
+        for (std::uint64_t classes = shown; classes != 0; classes &= classes - 1) {
+            const auto c = static_cast<std::size_t>(std::countr_zero(classes));
             std::uint64_t lines = ~std::uint64_t{0};
             for (std::size_t reel = 0; reel < reels && lines != 0; ++reel) {
                 lines &= linesShowing(reel, c, word);
             }
-            candidates[word] |= lines;
+            candidate |= lines;
         }
+        candidates[word] = candidate;
     }
 }
 
@@ -130,8 +133,10 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
         std::fill(candidates, candidates + words, ~std::uint64_t{0});
         return;
     }
-    std::fill(candidates, candidates + words, 0);
-    if (linesNeedReels_ > numberOfReels) return;  // no line is long enough to pay
+    if (linesNeedReels_ > numberOfReels) {  // no line is long enough to pay
+        std::fill(candidates, candidates + words, 0);
+        return;
+    }
     const auto reels = static_cast<std::size_t>(linesNeedReels_);
     if (rolledSet_ != nullptr) {
         // From the tables of the stops rolled.
