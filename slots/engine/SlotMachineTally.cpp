@@ -82,7 +82,8 @@ void SlotMachine::PaidLineMarks::MarkCells(std::uint8_t* flags, std::size_t rows
     const SlotMachine& m = machine_;
     const auto reels = static_cast<std::size_t>(m.numberOfReels);
     for (std::size_t paid = 0; paid < m.paidLines_.size(); ++paid) {
-        const std::int32_t* line = &m.lineRows_[static_cast<std::size_t>(m.paidLines_[paid]) * reels];
+        const auto index = static_cast<std::size_t>(m.paidLines_[paid]);
+        const std::int32_t* line = &m.lineRows_[index * reels];
         for (std::size_t reel = 0; reel < m.paidCovered_[paid]; ++reel) {
             flags[reel * rows + static_cast<std::size_t>(line[reel])] = 1;
         }
@@ -176,7 +177,8 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
         candidates);
 }
 
-void SlotMachine::CreditLine(std::size_t index) {
+// Inline, as is the run: the calls were a good part of a paying line's cost.
+inline void SlotMachine::CreditLine(std::size_t index) {
     const auto reels = static_cast<std::size_t>(numberOfReels);
     const LinePay paid = PayingRun(&lineRows_[index * reels]);
     if (paid.pay <= 0) return;
@@ -188,14 +190,14 @@ void SlotMachine::CreditLine(std::size_t index) {
 
 engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
                                           std::vector<std::int32_t>& winningSymbols) {
-    std::fill(winningSymbols.begin(), winningSymbols.end(), -1);
+    std::fill_n(winningSymbols.data(), numberOfReels, -1);
     const LinePay paid = PayingRun(line.data());
     if (paid.pay <= 0) return Decimal();
     MarkLine(line.data(), winningSymbols.data(), paid.covered);
     return PayTimesBet(paid.pay);
 }
 
-SlotMachine::LinePay SlotMachine::PayingRun(const std::int32_t* line) const {
+inline SlotMachine::LinePay SlotMachine::PayingRun(const std::int32_t* line) const {
     // Most lines end at reel 0 or 1: decide that before walking.
     const SymbolId first = cells_(0, line[0]);
     const SymbolId second = numberOfReels > 1 ? cells_(1, line[1]) : kNoSymbol;
