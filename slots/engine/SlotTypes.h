@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,14 +77,16 @@ struct Token {
     std::int32_t lineLevel = 0;
 };
 
-// A value per window cell, indexed [reel, row].
-template <class T>
+// A value per window cell, indexed [reel, row]. The cells are stored in whole blocks of
+// `Block` values (the padding after the last cell is never indexed).
+template <class T, std::size_t Block = 1>
 class Grid {
 public:
     void Resize(int reels, int rows, T fill = T{}) {
         reels_ = reels;
         rows_ = rows;
-        cells_.assign(static_cast<std::size_t>(reels) * static_cast<std::size_t>(rows), fill);
+        const std::size_t cells = static_cast<std::size_t>(reels) * static_cast<std::size_t>(rows);
+        cells_.assign((cells + Block - 1) / Block * Block, fill);
     }
     void Fill(T value) { std::fill(cells_.begin(), cells_.end(), value); }
     T& operator()(int reel, int row) { return cells_[Index(reel, row)]; }
@@ -92,6 +95,8 @@ public:
     const T* data() const { return cells_.data(); }
     int reels() const { return reels_; }
     int rows() const { return rows_; }
+    // The values stored, padding included: whole blocks.
+    std::size_t stored() const { return cells_.size(); }
 
 private:
     std::size_t Index(int reel, int row) const {
@@ -183,7 +188,15 @@ public:
     void Fill(std::uint8_t value) {
         deferred_ = nullptr;
         if (value == 0 && clear_) return;
-        flags_.Fill(value);
+        // In whole blocks of fixed size, as stores in place: a libc call to fill a window's few
+        // cells costs more than the fill.
+        const std::uint64_t word = std::uint64_t{0x0101010101010101} * value;
+        const std::uint64_t block[2] = {word, word};
+        static_assert(sizeof block == kBlock);
+        std::uint8_t* flags = flags_.data();
+        for (std::size_t at = 0; at < flags_.stored(); at += kBlock) {
+            std::memcpy(flags + at, block, kBlock);
+        }
         clear_ = value == 0;
     }
     std::uint8_t& operator()(int reel, int row) {
@@ -222,12 +235,13 @@ public:
     }
 
 private:
-    const Grid<std::uint8_t>& SettledFlags() const {
+    static constexpr std::size_t kBlock = 16;
+    const Grid<std::uint8_t, kBlock>& SettledFlags() const {
         Settle();
         return flags_;
     }
 
-    mutable Grid<std::uint8_t> flags_;
+    mutable Grid<std::uint8_t, kBlock> flags_;
     mutable bool clear_ = true;
     mutable const DeferredMarks* deferred_ = nullptr;
 };

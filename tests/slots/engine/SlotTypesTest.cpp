@@ -53,7 +53,8 @@ public:
     explicit CountedMarks(std::vector<Cell> cells) : cells_(std::move(cells)) {}
     void MarkCells(std::uint8_t* flags, std::size_t rows) const override {
         ++asked;
-        for (const Cell& cell : cells_) flags[cell.reel * rows + static_cast<std::size_t>(cell.row)] = 1;
+        for (const Cell& cell : cells_)
+            flags[cell.reel * rows + static_cast<std::size_t>(cell.row)] = 1;
     }
     void WriteRows(std::vector<std::vector<std::int32_t>>& rows) const override {
         ++asked;
