@@ -124,7 +124,7 @@ public:
     std::int32_t numRubySymbols = 0;
     std::int32_t nearHitAfterReel = 0;
     std::vector<Decimal> lineCreditValues;
-    std::vector<std::vector<std::int32_t>> lineWinningSymbols;
+    LineWinningRows lineWinningSymbols;
     std::vector<FlagGrid> waysWinningSymbols;
     Decimal scatterCreditValue;
     Decimal freespinHitCreditValue;
@@ -383,9 +383,6 @@ private:
     mutable SpinPrices prices_;
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay) const { return Decimal(pay) * spinBetLevel; }
-    // The base line rule over a line's rows (one per reel) and its winning rows; `rowsClear`:
-    // the winning rows hold -1 already.
-    Decimal LineValue(const std::int32_t* line, std::int32_t* winning, bool rowsClear);
     // How far a line runs from reel 0 under the base line rule: the symbol it pays for, its
     // wilds and the reels it covers.
     struct LineRun {
@@ -393,6 +390,13 @@ private:
         int wilds = 0;
         int covered = 0;
     };
+    // What a line (its rows, one per reel) pays under the base line rule, in line bets, and the
+    // reels its run covers; a pay of 0 or less pays nothing.
+    struct LinePay {
+        std::int32_t pay = 0;
+        int covered = 0;
+    };
+    LinePay PayingRun(const std::int32_t* line) const;
     LineRun FirstReelRun(SymbolId first) const;
     // Takes the run over one more reel whose cell holds id; false, and the run as it was, when
     // the cell ends it.
@@ -529,6 +533,20 @@ private:
     std::vector<std::int32_t> lineRows_;         // lines x reels, flattened
     std::vector<std::int32_t> paidLines_;  // the lines the last tally left a credit on ...
     bool linesListed_ = false;             // ... when that tally listed them (plain or own lines)
+    // The reels each line of paidLines_ covered, when the plain tally listed it: the winning
+    // cells and rows of those lines are deferred to the grid and the row lists, and written
+    // from these and the lines' rows only when something reads them.
+    std::vector<std::uint8_t> paidCovered_;
+    class PaidLineMarks final : public DeferredMarks {
+    public:
+        explicit PaidLineMarks(const SlotMachine& machine) : machine_(machine) {}
+        void MarkCells(std::uint8_t* flags, std::size_t rows) const override;
+        void WriteRows(std::vector<std::vector<std::int32_t>>& rows) const override;
+
+    private:
+        const SlotMachine& machine_;
+    };
+    PaidLineMarks paidMarks_{*this};
     std::vector<std::uint64_t> candidateLines_;  // lineWords_ words
     std::vector<SymbolId> lineSymbolIds_;
     // The pay table resolved once into one flat array, so that valuing a line is one look-up:

@@ -40,18 +40,25 @@ void SlotMachine::TallyLines() {
 }
 
 void SlotMachine::ClearListedLines() {
+    // Rows deferred and never read were never written: they need no clearing.
+    const bool rowsWritten = !lineWinningSymbols.DropDeferred();
     for (const std::int32_t index : paidLines_) {
         lineCreditValues[static_cast<std::size_t>(index)] = Decimal();
+        if (!rowsWritten) continue;
         auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
         std::fill(winning.begin(), winning.end(), -1);
     }
     paidLines_.clear();
+    paidCovered_.clear();
     linesListed_ = true;
 }
 
 void SlotMachine::TallyPlainLines() {
     // The base line rule without a virtual call a line. Only this tally writes the lines'
     // credits and winning rows here, so clearing the lines that paid last time clears all.
+    // Marks an earlier tally of this window deferred stay (a tumble tallies it again), so they
+    // are set before the lines they come from are forgotten.
+    slotWinningSymbols.Settle();
     ClearListedLines();
     const auto played =
         static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
@@ -66,28 +73,56 @@ void SlotMachine::TallyPlainLines() {
             lines &= lines - 1;
         }
     }
+    if (paidLines_.empty()) return;
+    slotWinningSymbols.Defer(paidMarks_);
+    lineWinningSymbols.Defer(paidMarks_);
+}
+
+void SlotMachine::PaidLineMarks::MarkCells(std::uint8_t* flags, std::size_t rows) const {
+    const SlotMachine& m = machine_;
+    const auto reels = static_cast<std::size_t>(m.numberOfReels);
+    for (std::size_t paid = 0; paid < m.paidLines_.size(); ++paid) {
+        const auto index = static_cast<std::size_t>(m.paidLines_[paid]);
+        const std::int32_t* line = &m.lineRows_[index * reels];
+        for (std::size_t reel = 0; reel < m.paidCovered_[paid]; ++reel) {
+            flags[reel * rows + static_cast<std::size_t>(line[reel])] = 1;
+        }
+    }
+}
+
+void SlotMachine::PaidLineMarks::WriteRows(std::vector<std::vector<std::int32_t>>& rows) const {
+    const SlotMachine& m = machine_;
+    const auto reels = static_cast<std::size_t>(m.numberOfReels);
+    for (std::size_t paid = 0; paid < m.paidLines_.size(); ++paid) {
+        const auto index = static_cast<std::size_t>(m.paidLines_[paid]);
+        const std::int32_t* line = &m.lineRows_[index * reels];
+        std::copy(line, line + m.paidCovered_[paid], rows[index].begin());
+    }
 }
 
 namespace {
 
-// Adds to `candidates` the lines on which each of the first `reels` cells shows one class:
+// Sets in `candidates` the lines on which each of the first `reels` cells shows one class:
 // classesShown(reel) gives the classes that a reel shows in any row, linesShowing(reel, class,
-// word) the lines of a word that cross a row of the reel showing the class.
+// word) the lines of a word that cross a row of the reel showing the class. Each word is
+// written once (there is mostly one: a call to clear it first costs more than the rest).
 template <class ClassesShown, class LinesShowing>
 void GatherLines(std::size_t reels, std::size_t words, ClassesShown classesShown,
                  LinesShowing linesShowing, std::uint64_t* candidates) {
     // The classes that each of the reels shows somewhere: most windows have none.
-    std::uint64_t classes = ~std::uint64_t{0};
-    for (std::size_t reel = 0; reel < reels && classes != 0; ++reel) classes &= classesShown(reel);
-    for (; classes != 0; classes &= classes - 1) {
-        const auto c = static_cast<std::size_t>(std::countr_zero(classes));
-        for (std::size_t word = 0; word < words; ++word) {
+    std::uint64_t shown = ~std::uint64_t{0};
+    for (std::size_t reel = 0; reel < reels && shown != 0; ++reel) shown &= classesShown(reel);
+    for (std::size_t word = 0; word < words; ++word) {
+        std::uint64_t candidate = 0;
+        for (std::uint64_t classes = shown; classes != 0; classes &= classes - 1) {
+            const auto c = static_cast<std::size_t>(std::countr_zero(classes));
             std::uint64_t lines = ~std::uint64_t{0};
             for (std::size_t reel = 0; reel < reels && lines != 0; ++reel) {
                 lines &= linesShowing(reel, c, word);
             }
-            candidates[word] |= lines;
+            candidate |= lines;
         }
+        candidates[word] = candidate;
     }
 }
 
@@ -99,8 +134,10 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
         std::fill(candidates, candidates + words, ~std::uint64_t{0});
         return;
     }
-    std::fill(candidates, candidates + words, 0);
-    if (linesNeedReels_ > numberOfReels) return;  // no line is long enough to pay
+    if (linesNeedReels_ > numberOfReels) {  // no line is long enough to pay
+        std::fill(candidates, candidates + words, 0);
+        return;
+    }
     const auto reels = static_cast<std::size_t>(linesNeedReels_);
     if (rolledSet_ != nullptr) {
         // From the tables of the stops rolled.
@@ -140,41 +177,41 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
         candidates);
 }
 
-void SlotMachine::CreditLine(std::size_t index) {
-    std::vector<std::int32_t>& winning = lineWinningSymbols[index];
-    const Decimal credit = LineValue(&lineRows_[index * static_cast<std::size_t>(numberOfReels)],
-                                     winning.data(), true);
-    // A line that paid has its rows listed, even at a bet that makes its credit 0.
-    if (winning.empty() || winning.front() < 0) return;
-    lineCreditValues[index] = credit;
+// Inline, as is the run: the calls were a good part of a paying line's cost.
+inline void SlotMachine::CreditLine(std::size_t index) {
+    const auto reels = static_cast<std::size_t>(numberOfReels);
+    const LinePay paid = PayingRun(&lineRows_[index * reels]);
+    if (paid.pay <= 0) return;
+    // A line that paid is listed, even at a bet that makes its credit 0.
+    lineCreditValues[index] = PayTimesBet(paid.pay);
     paidLines_.push_back(static_cast<std::int32_t>(index));
+    paidCovered_.push_back(static_cast<std::uint8_t>(paid.covered));
 }
 
 engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
                                           std::vector<std::int32_t>& winningSymbols) {
-    return LineValue(line.data(), winningSymbols.data(), false);
+    std::fill_n(winningSymbols.data(), numberOfReels, -1);
+    const LinePay paid = PayingRun(line.data());
+    if (paid.pay <= 0) return Decimal();
+    MarkLine(line.data(), winningSymbols.data(), paid.covered);
+    return PayTimesBet(paid.pay);
 }
 
-engine::Decimal SlotMachine::LineValue(const std::int32_t* line, std::int32_t* winning,
-                                       bool rowsClear) {
-    if (!rowsClear) std::fill(winning, winning + numberOfReels, -1);
+inline SlotMachine::LinePay SlotMachine::PayingRun(const std::int32_t* line) const {
     // Most lines end at reel 0 or 1: decide that before walking.
     const SymbolId first = cells_(0, line[0]);
     const SymbolId second = numberOfReels > 1 ? cells_(1, line[1]) : kNoSymbol;
     if (!IsWildId(first) &&
         (!IsLineId(first) || (!IsWildId(second) && second != first &&
                               (!IsLineId(second) || family_[second] != family_[first])))) {
-        return Decimal();
+        return {};
     }
     LineRun run = FirstReelRun(first);
     for (int reel = 1; reel < numberOfReels; ++reel) {
         if (!Step(run, cells_(reel, line[reel]))) break;
     }
-    if (run.covered < 2) return Decimal();
-    const std::int32_t pay = PayOf(run.symbol, run.wilds, run.covered);
-    if (pay <= 0) return Decimal();
-    MarkLine(line, winning, run.covered);
-    return PayTimesBet(pay);
+    if (run.covered < 2) return {};
+    return {PayOf(run.symbol, run.wilds, run.covered), run.covered};
 }
 
 SlotMachine::LineRun SlotMachine::FirstReelRun(SymbolId first) const {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "slots/engine/SlotTypes.h"
@@ -39,6 +41,96 @@ TEST(FlagGrid, ClearingClearsWhateverWroteTheCells) {
     FlagGrid copy = grid;
     copy.Fill(0);
     EXPECT_TRUE(allClear(copy)) << "a copy of a written grid";
+}
+
+// Marks of given cells and rows, counting how often a holder asked for them.
+class CountedMarks final : public DeferredMarks {
+public:
+    struct Cell {
+        std::size_t reel;
+        std::int32_t row;
+    };
+    explicit CountedMarks(std::vector<Cell> cells) : cells_(std::move(cells)) {}
+    void MarkCells(std::uint8_t* flags, std::size_t rows) const override {
+        ++asked;
+        for (const Cell& cell : cells_)
+            flags[cell.reel * rows + static_cast<std::size_t>(cell.row)] = 1;
+    }
+    void WriteRows(std::vector<std::vector<std::int32_t>>& rows) const override {
+        ++asked;
+        for (const Cell& cell : cells_) rows[0][cell.reel] = cell.row;
+    }
+    mutable int asked = 0;
+
+private:
+    std::vector<Cell> cells_;
+};
+
+// Deferred marks show on every way of reading a grid, once, and never after a fill.
+TEST(FlagGrid, DeferredMarksAreSetOnTheFirstAccessAndDroppedByAFill) {
+    const CountedMarks marks({{0, 2}, {1, 0}});
+    const CountedMarks more({{4, 1}});
+    FlagGrid grid;
+    grid.Resize(5, 3);
+    grid(3, 1) = 1;
+    grid.Defer(marks);
+    EXPECT_EQ(marks.asked, 0) << "nothing read yet";
+    const FlagGrid& view = grid;
+    EXPECT_EQ(view(0, 2), 1);
+    EXPECT_EQ(view(1, 0), 1);
+    EXPECT_EQ(view(3, 1), 1) << "a cell written before stays";
+    EXPECT_EQ(view(0, 0), 0);
+    EXPECT_EQ(marks.asked, 1);
+
+    grid.Defer(marks);
+    grid.Defer(more);
+    EXPECT_EQ(grid.data()[4 * 3 + 1], 1) << "through the data";
+    EXPECT_EQ(marks.asked, 2) << "marks deferred before the last are set too";
+    EXPECT_EQ(more.asked, 1);
+
+    grid.Fill(0);
+    grid.Defer(marks);
+    grid.Fill(0);
+    EXPECT_EQ(view(0, 2), 0) << "a fill drops marks not yet set";
+    EXPECT_EQ(marks.asked, 2);
+
+    grid.Defer(more);
+    const FlagGrid copy = grid;
+    EXPECT_EQ(copy(4, 1), 1) << "a copy has the deferred marks";
+    grid.Fill(0);
+    EXPECT_EQ(copy(4, 1), 1) << "and keeps them";
+    grid.Defer(more);
+    grid.Settle();
+    EXPECT_EQ(more.asked, 3);
+    EXPECT_EQ(grid(4, 1), 1);
+    EXPECT_EQ(more.asked, 3) << "settled once";
+    grid.Fill(0);
+    EXPECT_EQ(grid(4, 1), 0) << "a grid whose deferred marks were set clears";
+}
+
+TEST(LineWinningRows, DeferredRowsAreWrittenOnTheFirstAccessOrDropped) {
+    const CountedMarks marks({{0, 2}, {1, 0}});
+    LineWinningRows rows;
+    rows.assign(2, LineWinningRows::Rows(3, -1));
+    const std::vector<std::vector<std::int32_t>> none(2, std::vector<std::int32_t>(3, -1));
+    rows.Defer(marks);
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(marks.asked, 0) << "the size needs no rows";
+    const std::vector<std::vector<std::int32_t>> copied = rows;
+    EXPECT_EQ(copied[0], (std::vector<std::int32_t>{2, 0, -1}));
+    EXPECT_EQ(copied[1], none[1]);
+    EXPECT_EQ(marks.asked, 1);
+    EXPECT_FALSE(rows.DropDeferred()) << "already written";
+
+    rows.assign(2, LineWinningRows::Rows(3, -1));
+    rows.Defer(marks);
+    EXPECT_TRUE(rows.DropDeferred());
+    EXPECT_EQ(rows, none) << "dropped rows are never written";
+    rows.Defer(marks);
+    const LineWinningRows copy = rows;
+    EXPECT_EQ(copy[0][1], 0) << "a copy has the deferred rows";
+    EXPECT_EQ(copy, rows);
+    EXPECT_EQ(marks.asked, 2);
 }
 
 TEST(TriggerHistory, TriggersAgeOneAPaidSpinAndExpireAtTheLimit) {

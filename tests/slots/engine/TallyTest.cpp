@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,12 +116,14 @@ TEST(Tessel1Tally, ForcedFreeSpinsFillReelsOneToThree) {
     EXPECT_EQ(machine->numFreespinSymbols, 0) << "never inside free spins";
 }
 
+// Tessel1 valued line by line, through GetLineValue.
+class LineByLine : public Tessel1SlotMachine {
+public:
+    LineByLine() { plainLineRule = false; }
+};
+
 // The fast line tally must value every window as the line-by-line rule does.
 TEST(Tessel1Tally, TheFastLineTallyAgreesWithTheLineByLineRule) {
-    class LineByLine : public Tessel1SlotMachine {
-    public:
-        LineByLine() { plainLineRule = false; }
-    };
     testing::FakeSpinContext context;
     auto fast = SlotMachine::Make<Tessel1SlotMachine>();
     auto slow = SlotMachine::Make<LineByLine>();
@@ -145,6 +148,40 @@ TEST(Tessel1Tally, TheFastLineTallyAgreesWithTheLineByLineRule) {
                 for (int row = 0; row < 3; ++row) {
                     ASSERT_EQ(fast->slotWinningSymbols(reel, row),
                               slow->slotWinningSymbols(reel, row));
+                }
+            }
+        }
+    }
+}
+
+// The fast tally writes its marks only when they are read; tallies of windows written in place
+// (as a tumble does, with no roll between) must leave the marks the line-by-line rule leaves,
+// whenever they are read.
+TEST(Tessel1Tally, MarksOfTalliesWithoutARollBetweenAreThoseOfTheLineByLineRule) {
+    auto fast = Ready<Tessel1SlotMachine>(2, 30);
+    auto slow = Ready<LineByLine>(2, 30);
+    Window topRow = testing::LosingWindow();
+    for (int reel = 0; reel < 3; ++reel) topRow[reel][0] = "10";
+    const Window windows[] = {MiddleRow({"02", "02", "02", "05", "06"}), topRow,
+                              testing::LosingWindow(), MiddleRow({"wi", "08", "wi", "08", "xp"})};
+    // Which windows are read after their tally: the marks of unread tallies pile up unseen.
+    for (const unsigned reads : {0b1111u, 0b1010u, 0b0100u, 0b1000u}) {
+        for (SlotMachine* machine :
+             {static_cast<SlotMachine*>(fast.get()), static_cast<SlotMachine*>(slow.get())}) {
+            machine->slotWinningSymbols.Fill(0);
+        }
+        for (std::size_t step = 0; step < std::size(windows); ++step) {
+            testing::SetWindow(*fast, windows[step]);
+            testing::SetWindow(*slow, windows[step]);
+            fast->Tally();
+            slow->Tally();
+            if ((reads >> step & 1) == 0) continue;
+            ASSERT_EQ(fast->lineWinningSymbols, slow->lineWinningSymbols) << reads << " " << step;
+            for (int reel = 0; reel < 5; ++reel) {
+                for (int row = 0; row < 3; ++row) {
+                    ASSERT_EQ(fast->slotWinningSymbols(reel, row),
+                              slow->slotWinningSymbols(reel, row))
+                        << reads << " " << step << " " << reel << "," << row;
                 }
             }
         }
