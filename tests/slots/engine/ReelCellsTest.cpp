@@ -28,6 +28,7 @@
 #include "slots/engine/SymbolPositions2D.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/SlotsGameScene.h"
+#include "support/UiPictures.h"
 #include "ui/WindowBuilder.h"
 #include "ui/numbers/MetricSystem.h"
 
@@ -409,6 +410,41 @@ TEST_F(ReelCells, APrizeSpinOfGoldenDragonLabelsBothPrizeCellsWithHalfItsValue) 
             EXPECT_FALSE(CellAt(reel, row).label->gameObject().ActiveSelf()) << reel << row;
         }
     }
+}
+
+TEST_F(ReelCells, APictureOfFramedCellsOnTintedTilesWithAValue) {
+    // Made in the machine's scene: loading it removes what the scene before held.
+    BuildMachine(MachineType::GoldenDragon, "GoldenDragon", [this] {
+        GameObject& tile = GameObject::Create("Tile");
+        tile.AddComponent<engine::ui::UISprite>().SetDimensions(150, 150);
+        tile.SetActive(false);
+        SymbolColorSet& set = world.Spawn<SymbolColorSet>("Colours");
+        set.colors = {{"10", {0.2f, 0.3f, 0.9f, 1}}, {"wi", {0.9f, 0.2f, 0.2f, 1}}};
+        manager().reelDisplayConfig.useSymbolRankFrames = true;
+        manager().symbolBackgroundTemplate = &tile;
+    });
+    const char* codes[] = {"10", "09", "08", "07", "wi"};
+    for (std::size_t reel = 0; reel < manager().ReelCount(); ++reel) {
+        for (int row = 0; row < 3; ++row)
+            Shown(reel).SetSymbol(row, codes[(reel + static_cast<std::size_t>(row)) % 5]);
+    }
+    CellAt(2, 1).ShowValue(Decimal::Parse("124500").value());
+    const engine::Texture picture =
+        testing_support::ShootUi(world.GetEngine(), "reel-cells-frames.png", 40, 1280, 720);
+    // Beside a symbol (73 pixels left of its centre): the gold frame of a rank-1 cell, and the
+    // red tile of a wild, which has no frame.
+    const auto beside = [&picture](const ReelSymbol& cell) {
+        const Vec3 at = Transform::PositionOf(cell.gameObject());
+        return testing_support::PixelAt(picture, 640 + static_cast<int>(at.x * 360) - 73,
+                                        360 - static_cast<int>(at.y * 360));
+    };
+    const auto gold = beside(CellAt(0, 0));
+    EXPECT_GT(gold.r, 0.8f);
+    EXPECT_GT(gold.g, 0.6f);
+    EXPECT_LT(gold.b, 0.4f);
+    const auto red = beside(CellAt(4, 0));
+    EXPECT_GT(red.r, 0.8f);
+    EXPECT_LT(red.g, 0.3f);
 }
 
 class ReelPoints : public ReelCells {
