@@ -36,7 +36,8 @@ public:
     void Init(int rows, const ReelDisplayConfig& config, const CellParts& parts);
     int Rows() const { return rows_; }
     // Row -1 .. rows; any other row is refused with a log line. Line symbols draw at depth
-    // 5 + index, the others at 10 + index: specials over line symbols, lower rows over higher.
+    // 5 + index, the others at 10 + index: wilds and scatters over line symbols, lower rows over
+    // higher ones.
     void SetSymbol(int row, const std::string& code);
     // Not animated: the cell shows the code at once, at its depth. Animated: the cell's flip
     // plays to it.

@@ -112,7 +112,7 @@ TEST_F(ReelCells, AStripStandsItsCellsFromRowMinusOneDownAtTheRowSpacing) {
     }
 }
 
-TEST_F(ReelCells, SpecialsDrawOverLineSymbolsAndLowerRowsOverHigherOnes) {
+TEST_F(ReelCells, WildsAndScattersDrawOverLineSymbolsAndLowerRowsOverHigherOnes) {
     BuildMachine(MachineType::GoldenDragon, "GoldenDragon");
     Reel2DSymbolsStrip& strip = Shown(0);
     struct Case {
