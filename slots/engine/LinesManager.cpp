@@ -157,6 +157,7 @@ void LinesManager::HideWinningLines() {
     // The boxes belong to the lines just hidden: the max-bet button clears the win this way too.
     const MachineScreenHooks* screen = CurrentMachineScreenHooks();
     if (screen != nullptr && screen->hideWinBoxes) screen->hideWinBoxes();
+    if (ReelsManager* reels = ReelsManager::Instance()) reels->StopAllBlinks();
 }
 
 int LinesManager::GetCurrentFlashingLine() const {

@@ -11,11 +11,14 @@
 #include "engine/loop/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "slots/engine/BrevantoGame.h"
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelFeatureMachines.h"
 #include "slots/engine/ReelSettleEffects.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/engine/SymbolPositions2D.h"
 
 namespace zentorra {
 
@@ -58,12 +61,27 @@ void Reel::Init(ReelsManager& manager, const ReelAnimationConfiguration& animCon
 
     engine::GameObject& root = MakeChild(gameObject(), "Strips");
     stripsRoot_ = engine::Ref<engine::GameObject>(&root);
+    Reel2DSymbolsStrip::CellParts parts;
+    parts.foregroundOffset = foregroundOffset;
+    parts.backgroundOffset = backgroundOffset;
+    parts.tileTemplate = manager.symbolBackgroundTemplate;
+    parts.rankFrames = ReelSymbol::MakesRankFrames(
+        BrevantoGame::currentScene() == BrevantoGame::GameScenes::mainMenu, config);
+    SymbolPositions2D* registry = SymbolPositions2D::Instance();
+    SymbolPositions2D::PositionStrip* positions =
+        registry != nullptr ? &registry->CreateStrip() : nullptr;
+    engine::ui::UICamera* camera = engine::ui::UICamera::ForObject(gameObject());
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& object = MakeChild(root, fmt::format("Reel2DSymbolsStrip {}", i + 1));
         auto& strip = object.AddComponent<Reel2DSymbolsStrip>();
-        strip.Init(rows, config);
+        strip.Init(rows, config, parts);
         for (int row = -1; row <= rows; ++row)
             strip.SetSymbol(row, machine.GetSymbol(reelNumber, row));
+        if (positions != nullptr && i == 1) {
+            for (int index = 0; index < rows + 2; ++index) {
+                positions->Add(strip.GetSymbolByIndex(index)->gameObject(), camera);
+            }
+        }
         strip.Show(false);
         strips_[static_cast<std::size_t>(i)] = engine::Ref<Reel2DSymbolsStrip>(&strip);
     }
@@ -315,10 +333,7 @@ void Reel::Tumble() {
     const double longest = FallIn(next, machine);
     backIndex_ = ForeIndex();
     next.Show(true);
-    for (Reel2DSymbolsStrip* strip : {&old, &next}) {
-        strip->ShowCell(-1, false);
-        strip->ShowCell(strip->Rows(), false);
-    }
+    for (Reel2DSymbolsStrip* strip : {&old, &next}) strip->SetPeripherierySymbolsVisible(false);
     CancelInvoke();
     tumbleSettleDelay_ = longest + animConfig_.tumbleInTime + kTumbleSettleDelay;
     Invoke("OnTumbleHasSettled", &Reel::OnTumbleHasSettled, tumbleSettleDelay_);

@@ -41,6 +41,9 @@ public:
     static constexpr int kBurstParticles = 24;
 
     std::int32_t reelNumber = 0;
+    // Of every cell, and of every background tile, in a strip.
+    engine::ui::Vec3 foregroundOffset{};
+    engine::ui::Vec3 backgroundOffset{0, 0, 10};
 
     // Staggered: each reel from the left winds up staggerTime longer, never below 0; the other
     // styles: kFreeSpinWindUp on a free spin, windUpTime otherwise.

@@ -2,39 +2,59 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include <cmath>
-#include <numbers>
-
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Transform.h"
+#include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotsEngine.h"
 #include "slots/engine/SymbolEffects.h"
 
 namespace zentorra {
+
+using engine::ui::Transform;
+using engine::ui::Vec3;
 
 float Reel2DSymbolsStrip::CellY(int index, int rows, float spacing) {
     return (static_cast<float>(rows + 1) / 2.0f - static_cast<float>(index)) * spacing;
 }
 
-void Reel2DSymbolsStrip::Init(int rows, const ReelDisplayConfig& config) {
+void Reel2DSymbolsStrip::Init(int rows, const ReelDisplayConfig& config, const CellParts& parts) {
     rows_ = rows;
-    rowSpacing_ = config.RowSpacing();
-    symbolSpacing_ = config.symbolSpacing;
     cells_.clear();
+    symbolBackgrounds_.clear();
     codes_.assign(static_cast<std::size_t>(rows) + 2, std::string());
-    const float size = kSymbolSize * config.symbolScale;
+    tileTemplate_ = parts.tileTemplate;
+    symbolColorSet_ = engine::Ref<SymbolColorSet>(engine::FindObjectOfType<SymbolColorSet>());
     for (int i = 0; i < rows + 2; ++i) {
-        engine::GameObject& cell = engine::GameObject::Create(fmt::format("s{}", i));
-        cell.SetParent(&gameObject());
-        engine::ui::Transform::Of(cell).SetLocalPosition(
-            {0, CellY(i, rows, config.RowSpacing()), 0});
-        auto& sprite = cell.AddComponent<engine::ui::UISprite>();
-        sprite.SetDimensions(size, size * config.symbolAspectRatio);
-        sprite.SetDepth(5 + i);
-        cell.AddComponent<AnimatedSwapReelSymbol>().symbolSprite = &sprite;
-        cells_.emplace_back(&sprite);
+        const Vec3 offset = parts.foregroundOffset;
+        const Vec3 rest{offset.x, offset.y + CellY(i, rows, config.RowSpacing()), offset.z};
+        ReelSymbol& cell =
+            ReelSymbol::Create(gameObject(), fmt::format("s{}", i), rest, config, parts.rankFrames);
+        cell.sprite->gameObject().AddComponent<AnimatedSwapReelSymbol>().symbolSprite = cell.sprite;
+        cells_.emplace_back(&cell);
+        MakeTile(static_cast<std::size_t>(i), {0, CellY(i, rows, config.RowSpacing()), 0}, parts);
     }
+}
+
+void Reel2DSymbolsStrip::MakeTile(std::size_t index, Vec3 at, const CellParts& parts) {
+    if (!parts.tileTemplate) return;
+    engine::GameObject& tile = engine::Instantiate(*parts.tileTemplate, &gameObject());
+    tile.SetName(fmt::format("s-BG{}", index));
+    tile.SetActive(true);
+    const Vec3 offset = parts.backgroundOffset;
+    Transform::Of(tile).SetLocalPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
+    auto* sprite = tile.GetComponent<engine::ui::UISprite>();
+    if (sprite == nullptr) {
+        engine::log::Error(fmt::format(
+            "Reel2DSymbolsStrip - could not get UI sprite on symbol BACKGROUND {}. Reel: {}",
+            tile.Name(), gameObject().Name()));
+        symbolBackgrounds_.emplace_back();
+        return;
+    }
+    sprite->SetDepth(0);
+    symbolBackgrounds_.emplace_back(sprite);
 }
 
 // Row -1 is cell 0.
@@ -49,25 +69,48 @@ bool Reel2DSymbolsStrip::ValidRow(int row) const {
     return false;
 }
 
+ReelSymbol* Reel2DSymbolsStrip::Cell(int row) const {
+    if (!ValidRow(row)) return nullptr;
+    return cells_[CellIndex(row)].Get();
+}
+
+ReelSymbol* Reel2DSymbolsStrip::GetSymbolByIndex(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= cells_.size()) return nullptr;
+    return cells_[static_cast<std::size_t>(index)].Get();
+}
+
 void Reel2DSymbolsStrip::SetSymbol(int row, const std::string& code) {
     if (!ValidRow(row)) return;
+    Transform::Of(gameObject()).SetLocalPosition({});
     const std::size_t index = CellIndex(row);
     codes_[index] = code;
-    if (auto* sprite = cells_[index].Get()) {
-        sprite->SetSpriteName(code);
-        sprite->gameObject().SetName(fmt::format("s{}_{}", index, code));
-    }
+    ReelSymbol* cell = cells_[index].Get();
+    if (cell == nullptr) return;
+    cell->gameObject().SetName(fmt::format("s{}_{}", index, code));
+    const SlotsEngine* slots = SlotsEngine::Instance();
+    const SlotMachine* machine = slots != nullptr ? slots->machine() : nullptr;
+    const bool lineSymbol = machine != nullptr && machine->IsLineSymbol(code);
+    cell->SetSprite(code, static_cast<int>(index) + (lineSymbol ? 5 : 10));
+    if (index >= symbolBackgrounds_.size() || !symbolBackgrounds_[index]) return;
+    engine::ui::UISprite& tile = *symbolBackgrounds_[index].Get();
+    Transform::Of(tile.gameObject())
+        .SetLocalScale(Transform::Of(*tileTemplate_.Get()).localScale());
+    cell->backgroundTile = symbolBackgrounds_[index];
+    if (symbolColorSet_) tile.SetColor(symbolColorSet_->GetColor(code));
+    cell->ConstrainBackground();
 }
 
 void Reel2DSymbolsStrip::SwapSymbol(int row, const std::string& code, bool animated) {
-    if (!ValidRow(row)) return;
-    engine::ui::UISprite* sprite = cells_[CellIndex(row)].Get();
-    if (sprite == nullptr) return;
+    ReelSymbol* cell = Cell(row);
+    if (cell == nullptr) return;
     if (!animated) {
-        SetSymbol(row, code);
+        codes_[CellIndex(row)] = code;
+        cell->SetSprite(code);
         return;
     }
-    if (auto* flip = sprite->gameObject().GetComponent<AnimatedSwapReelSymbol>()) flip->Play(code);
+    if (auto* flip = cell->sprite->gameObject().GetComponent<AnimatedSwapReelSymbol>()) {
+        flip->Play(code);
+    }
 }
 
 const std::string& Reel2DSymbolsStrip::GetSymbol(int row) const {
@@ -77,8 +120,8 @@ const std::string& Reel2DSymbolsStrip::GetSymbol(int row) const {
 }
 
 engine::Ref<engine::ui::UISprite> Reel2DSymbolsStrip::GetSymbolObject(int row) const {
-    if (!ValidRow(row)) return {};
-    return cells_[CellIndex(row)];
+    ReelSymbol* cell = Cell(row);
+    return cell != nullptr ? cell->sprite : engine::Ref<engine::ui::UISprite>();
 }
 
 void Reel2DSymbolsStrip::Show(bool show) {
@@ -89,77 +132,49 @@ bool Reel2DSymbolsStrip::Shown() const {
     return gameObject().ActiveSelf();
 }
 
-void Reel2DSymbolsStrip::ShowCell(int row, bool show) {
-    if (!ValidRow(row)) return;
-    if (auto* sprite = cells_[CellIndex(row)].Get()) sprite->gameObject().SetActive(show);
+void Reel2DSymbolsStrip::SetCellShown(std::size_t index, bool shown) {
+    if (ReelSymbol* cell = cells_[index].Get()) cell->gameObject().SetActive(shown);
+    if (index < symbolBackgrounds_.size() && symbolBackgrounds_[index]) {
+        symbolBackgrounds_[index]->gameObject().SetActive(shown);
+    }
 }
 
-engine::ui::Transform* Reel2DSymbolsStrip::CellTransform(int row) const {
-    if (!ValidRow(row)) return nullptr;
-    engine::ui::UISprite* sprite = cells_[CellIndex(row)].Get();
-    return sprite != nullptr ? &engine::ui::Transform::Of(sprite->gameObject()) : nullptr;
+void Reel2DSymbolsStrip::SetPeripherierySymbolsVisible(bool state) {
+    if (cells_.empty()) return;
+    SetCellShown(0, state);
+    SetCellShown(cells_.size() - 1, state);
 }
 
-engine::ui::Vec3 Reel2DSymbolsStrip::RestPosition(int row) const {
-    return {0, CellY(static_cast<int>(CellIndex(row)), rows_, rowSpacing_), 0};
+void Reel2DSymbolsStrip::HideSymbol(int row) {
+    if (ReelSymbol* cell = Cell(row)) cell->gameObject().SetActive(false);
+}
+
+void Reel2DSymbolsStrip::ShowSymbol(int row) {
+    if (ReelSymbol* cell = Cell(row)) cell->gameObject().SetActive(true);
+}
+
+Vec3 Reel2DSymbolsStrip::RestPosition(int row) const {
+    ReelSymbol* cell = Cell(row);
+    return cell != nullptr ? cell->originalPosition : Vec3{};
 }
 
 void Reel2DSymbolsStrip::FallFrom(int row, int rowsAbove, double delay,
                                   const ReelAnimationConfiguration& config,
                                   std::function<void()> landed) {
-    engine::ui::Transform* cell = CellTransform(row);
-    if (cell == nullptr) return;
-    engine::tween::KillTweensOf(*cell);
-    const engine::ui::Vec3 rest = RestPosition(row);
-    const float above = static_cast<float>(rowsAbove) * symbolSpacing_ + 0.25f * symbolSpacing_;
-    cell->SetLocalPosition({rest.x, rest.y + above, rest.z});
-    engine::tween::MoveTween fall;
-    fall.to = rest;
-    fall.timing = {config.tumbleInTime, delay, config.tumbleInTweenType, false};
-    fall.onComplete = [self = engine::Ref<Reel2DSymbolsStrip>(this), row,
-                       onLanded = std::move(landed)] {
-        if (!self) return;
-        self->Bounce(row);
-        if (onLanded) onLanded();
-    };
-    engine::tween::Move(cell, std::move(fall));
+    if (ReelSymbol* cell = Cell(row)) cell->FallFrom(rowsAbove, delay, config, std::move(landed));
 }
 
 void Reel2DSymbolsStrip::FallAway(int row, double delay, const ReelAnimationConfiguration& config) {
-    engine::ui::Transform* cell = CellTransform(row);
-    if (cell == nullptr) return;
-    engine::tween::KillTweensOf(*cell);
-    const engine::ui::Vec3 rest = RestPosition(row);
-    cell->SetLocalPosition(rest);
-    engine::tween::MoveTween fall;
-    fall.to = {rest.x, rest.y - 3.25f * symbolSpacing_, rest.z};
-    fall.timing = {config.tumbleOutTime, delay, config.tumbleOutTweenType, false};
-    engine::tween::Move(cell, std::move(fall));
+    if (ReelSymbol* cell = Cell(row)) cell->FallAway(delay, config);
 }
 
 void Reel2DSymbolsStrip::Bounce(int row) {
-    engine::ui::Transform* cell = CellTransform(row);
-    if (cell == nullptr) return;
-    engine::tween::KillTweensOf(*cell);
-    const engine::ui::Vec3 rest = RestPosition(row);
-    cell->SetLocalPosition(rest);
-    engine::tween::ValueTween knock;
-    knock.timing.duration = kBounceTime;
-    knock.onUpdate = [moved = engine::Ref<engine::ui::Transform>(cell), rest](float t) {
-        if (!moved) return;
-        // Up to kBounceHeight and back to rest.
-        const float lift = std::sin(t * std::numbers::pi_v<float>) * kBounceHeight;
-        moved->SetLocalPosition({rest.x, rest.y + lift, rest.z});
-    };
-    engine::tween::Value(engine::Ref<engine::Object>(cell), std::move(knock));
+    if (ReelSymbol* cell = Cell(row)) cell->Bounce();
 }
 
 void Reel2DSymbolsStrip::ResetPositions() {
-    for (int row = -1; row <= rows_; ++row) {
-        engine::ui::Transform* cell = CellTransform(row);
-        if (cell == nullptr) continue;
-        engine::tween::KillTweensOf(*cell);
-        cell->SetLocalPosition(RestPosition(row));
+    for (const auto& cell : cells_) {
+        if (cell) cell->ResetPosition();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One buffer of a reel: rows + 2 cells (row -1 above the window, the visible rows, row `rows`
-// below it), each a sprite named by its symbol code, laid out from the top at the display
-// configuration's row spacing.
+// below it), each a ReelSymbol showing a symbol code, laid out from the top at the display
+// configuration's row spacing, with a background tile behind each cell when the reels have a
+// tile template.
 
 #include <functional>
 #include <string>
@@ -11,53 +12,73 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UISprite.h"
 #include "slots/engine/ReelDisplayConfig.h"
+#include "slots/engine/ReelSymbol.h"
+#include "slots/engine/SymbolColorSet.h"
 
 namespace zentorra {
 
 class Reel2DSymbolsStrip : public engine::Behaviour {
 public:
-    // Cell sprites are this square, in UI units, before the symbol scale.
-    static constexpr float kSymbolSize = 140;
+    static constexpr float kSymbolSize = ReelSymbol::kSymbolSize;
+    static constexpr float kBounceHeight = ReelSymbol::kBounceHeight;
+    static constexpr double kBounceTime = ReelSymbol::kBounceTime;
 
-    void Init(int rows, const ReelDisplayConfig& config);
+    // What the owning reel adds to the display configuration.
+    struct CellParts {
+        engine::ui::Vec3 foregroundOffset{};
+        // Behind the cell by default.
+        engine::ui::Vec3 backgroundOffset{0, 0, 10};
+        // Copied behind every cell when set; it must carry a sprite.
+        engine::Ref<engine::GameObject> tileTemplate;
+        bool rankFrames = false;
+    };
+
+    void Init(int rows, const ReelDisplayConfig& config, const CellParts& parts);
     int Rows() const { return rows_; }
-    // Row -1 .. rows; any other row is refused with a log line.
+    // Row -1 .. rows; any other row is refused with a log line. Line symbols draw at depth
+    // 5 + index, the others at 10 + index: wilds and scatters over line symbols, lower rows over
+    // higher ones.
     void SetSymbol(int row, const std::string& code);
-    // Not animated: the cell shows the code at once. Animated: the cell's flip plays to it.
+    // Not animated: the cell shows the code at once, at its depth. Animated: the cell's flip
+    // plays to it.
     void SwapSymbol(int row, const std::string& code, bool animated);
     const std::string& GetSymbol(int row) const;
     engine::Ref<engine::ui::UISprite> GetSymbolObject(int row) const;
-    // Local y of a row's cell: (rows + 1) / 2 spacings above the centre for row -1, downwards.
+    // Index 0 .. rows + 1 (row -1 .. rows); null past them.
+    ReelSymbol* GetSymbolByIndex(int index) const;
+    // Local y of a cell by index: (rows + 1) / 2 spacings above the centre for index 0,
+    // downwards.
     static float CellY(int index, int rows, float spacing);
     void Show(bool show);
     bool Shown() const;
-    void ShowCell(int row, bool show);
+    // The cells above and below the window, with their tiles.
+    void SetPeripherierySymbolsVisible(bool state);
+    // A whole cell of a row hidden or shown (its picture, label and frame).
+    void HideSymbol(int row);
+    void ShowSymbol(int row);
 
-    // The tumble motions of one cell (s the symbol spacing). FallFrom: put n x s + s / 4 above
-    // its rest, it falls back there after `delay`, then bounces and calls `landed`. FallAway:
-    // after `delay` it falls to 3 x s + s / 4 below its rest.
+    // The tumble motions of a row's cell (see ReelSymbol).
     void FallFrom(int row, int rowsAbove, double delay, const ReelAnimationConfiguration& config,
                   std::function<void()> landed);
     void FallAway(int row, double delay, const ReelAnimationConfiguration& config);
-    // Back to its rest, then a knock of kBounceHeight upwards over kBounceTime.
     void Bounce(int row);
     // Every cell back at its rest, its motions stopped.
     void ResetPositions();
     engine::ui::Vec3 RestPosition(int row) const;
 
-    static constexpr float kBounceHeight = 20;
-    static constexpr double kBounceTime = 0.32;
-
 private:
     bool ValidRow(int row) const;
     static std::size_t CellIndex(int row);
-    engine::ui::Transform* CellTransform(int row) const;
+    ReelSymbol* Cell(int row) const;
+    void SetCellShown(std::size_t index, bool shown);
+    void MakeTile(std::size_t index, engine::ui::Vec3 at, const CellParts& parts);
 
     int rows_ = 0;
-    float rowSpacing_ = 0;
-    float symbolSpacing_ = 0;
-    std::vector<engine::Ref<engine::ui::UISprite>> cells_;
+    std::vector<engine::Ref<ReelSymbol>> cells_;
+    std::vector<engine::Ref<engine::ui::UISprite>> symbolBackgrounds_;
     std::vector<std::string> codes_;
+    engine::Ref<engine::GameObject> tileTemplate_;
+    engine::Ref<SymbolColorSet> symbolColorSet_;
 };
 
 }  // namespace zentorra

@@ -529,9 +529,16 @@ void ReelsManager::ResetWinBoxes(const SlotMachine& machine) {
 }
 
 void ReelsManager::HighlightWinningLines(const SlotMachine& machine) {
-    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
     // Ways machines blink their winning symbols instead of boxing them.
-    if (screen == nullptr || !screen->addWinBox || machine.waysPay) return;
+    if (machine.waysPay) {
+        StopAllBlinks();
+        if (machine.finalCreditPayout > engine::Decimal()) {
+            waysBlink_ = StartCoroutine(BlinkSymbolSet(0, kWaysSetDelay));
+        }
+        return;
+    }
+    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
+    if (screen == nullptr || !screen->addWinBox) return;
     const std::size_t lines =
         std::min(machine.lineCreditValues.size(), machine.lineWinningSymbols.size());
     for (std::size_t line = 0; line < lines; ++line) {
@@ -548,6 +555,47 @@ void ReelsManager::HighlightWinningLines(const SlotMachine& machine) {
     for (int reel = 0; reel < scatters.reels(); ++reel) {
         for (int row = 0; row < scatters.rows(); ++row) {
             if (scatters(reel, row) != 0) screen->addWinBox(reel, row, 0, true);
+        }
+    }
+}
+
+engine::Routine ReelsManager::BlinkSymbolSet(int set, double delay) {
+    while (true) {
+        const SlotMachine* machine = Machine();
+        if (machine == nullptr || machine->waysWinningSymbols.empty()) co_return;
+        const auto& ways = machine->waysWinningSymbols;
+        if (set < 0 || static_cast<std::size_t>(set) >= ways.size()) set = 0;
+        const FlagGrid& cells = ways[static_cast<std::size_t>(set)];
+        bool marked = false;
+        for (int reel = 0; reel < cells.reels() && static_cast<std::size_t>(reel) < reels_.size();
+             ++reel) {
+            const Reel2DSymbolsStrip& shown =
+                reels_[static_cast<std::size_t>(reel)]->GetSymbolStrip(true);
+            for (int row = 0; row < cells.rows(); ++row) {
+                if (cells(reel, row) == 0) continue;
+                marked = true;
+                if (ReelSymbol* cell = shown.GetSymbolByIndex(row + 1);
+                    cell != nullptr && cell->IsActiveAndEnabled()) {
+                    cell->StopBlinking();
+                    cell->StartCoroutine(cell->BlinkSymbolIterate(kWaysBlinks, kWaysBlinkStep));
+                }
+            }
+        }
+        co_await engine::WaitForSeconds{marked ? delay : 0.0};
+        ++set;
+    }
+}
+
+void ReelsManager::StopAllBlinks() {
+    if (waysBlink_) StopCoroutine(waysBlink_);
+    waysBlink_ = {};
+    for (const auto& reel : reels_) {
+        if (!reel) continue;
+        for (const bool shown : {true, false}) {
+            const Reel2DSymbolsStrip& strip = reel->GetSymbolStrip(shown);
+            for (int index = 0; index < strip.Rows() + 2; ++index) {
+                if (ReelSymbol* cell = strip.GetSymbolByIndex(index)) cell->StopBlinking();
+            }
         }
     }
 }

@@ -61,6 +61,14 @@ public:
     // The reels' background and the win highlighters' layer, when the scene has them.
     engine::Ref<engine::ui::UIPanel> reelsBGPanel;
     engine::Ref<engine::ui::UIPanel> highlightersPanel;
+    // Copied behind every cell of the strips when set (a sprite's object).
+    engine::Ref<engine::GameObject> symbolBackgroundTemplate;
+
+    // The ways wins' blink: each way's cells blink kWaysBlinks times, kWaysBlinkStep off and on,
+    // and the next way follows kWaysSetDelay later, round and round.
+    static constexpr int kWaysBlinks = 2;
+    static constexpr float kWaysBlinkStep = 0.4f;
+    static constexpr double kWaysSetDelay = 2;
 
     // Reseeds the view's own draws (speed offsets), so a seed's run never depends on frames.
     void SeedView(std::int32_t seed) { viewRandom_ = SubtractiveRandom(seed); }
@@ -91,6 +99,10 @@ public:
     // highlighters, the paylines and their darkening layer shown or hidden at once.
     void Fade(bool state, float duration);
     engine::Ref<engine::ui::UISprite> GetSymbolObject(int reel, int row) const;
+    // The cycle of the winning ways from `set` on, until StopAllBlinks.
+    engine::Routine BlinkSymbolSet(int set, double delay);
+    // Ends the cycle: every cell of the reels stops blinking and shows its picture.
+    void StopAllBlinks();
     // The shown strip's cell changes code, with the flip when animated; the result is unchanged.
     void SwapSymbol(int reel, int row, const std::string& code, bool animated);
     std::size_t ReelCount() const { return reels_.size(); }
@@ -155,6 +167,7 @@ private:
     bool stopQueued_ = false;
     bool spinCancelled_ = false;
     bool handedBack_ = true;
+    engine::RoutineHandle waysBlink_;
     SubtractiveRandom viewRandom_{0};
 };
 

@@ -5,6 +5,7 @@
 #include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
+#include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/WinBoxes.h"
@@ -36,6 +37,7 @@ void PrizeCellValues::OnSlotsEngine_SpinEnded() {
     WinBoxes* boxes = WinBoxes::Instance();
     const int reels[] = {0, machine->numberOfReels - 1};
     for (std::size_t end = 0; end < valueLabels.size(); ++end) {
+        ShowOnCell(reels[end], rows[end], machine->minigameCreditValue / 2);
         WinBoxHighlighter* box =
             boxes != nullptr ? boxes->GetWinBoxHighlighter(reels[end], rows[end]) : nullptr;
         if (box == nullptr) continue;
@@ -47,6 +49,15 @@ void PrizeCellValues::OnSlotsEngine_SpinEnded() {
         label->SetText(value);
         label->gameObject().SetActive(true);
     }
+}
+
+// The cell under the box carries the value too, so it reads where a box hides nothing.
+void PrizeCellValues::ShowOnCell(int reel, int row, const engine::Decimal& value) {
+    ReelsManager* view = ReelsManager::Instance();
+    if (view == nullptr || reel < 0 || static_cast<std::size_t>(reel) >= view->ReelCount()) return;
+    const Reel2DSymbolsStrip& shown =
+        view->GetReel(static_cast<std::size_t>(reel)).GetSymbolStrip(true);
+    if (ReelSymbol* cell = shown.GetSymbolByIndex(row + 1)) cell->ShowValue(value);
 }
 
 void PrizeCellValues::OnSpinStarted() {

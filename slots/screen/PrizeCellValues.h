@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/decimal/Decimal.h"
 #include "engine/ui/UILabel.h"
 
 namespace zentorra {
@@ -26,6 +27,8 @@ protected:
     void Start() override;
 
 private:
+    static void ShowOnCell(int reel, int row, const engine::Decimal& value);
+
     // The machine object seen at start (not owned: only compared with the engine's).
     const SlotMachine* startMachine_ = nullptr;
 };

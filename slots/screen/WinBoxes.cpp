@@ -163,7 +163,7 @@ void WinBoxHighlighter::ActivateTopSymbol(const std::string& item, bool playStar
     ReelsManager* reels = ReelsManager::Instance();
     if (boxes != nullptr && boxes->hideBackgroundSymbolWhenHighlighting && reels != nullptr &&
         reel >= 0 && static_cast<std::size_t>(reel) < reels->ReelCount()) {
-        if (auto sprite = reels->GetSymbolObject(reel, pos)) sprite->gameObject().SetActive(false);
+        reels->GetReel(static_cast<std::size_t>(reel)).GetSymbolStrip(true).HideSymbol(pos);
     }
 }
 
@@ -183,9 +183,9 @@ void WinBoxHighlighter::DisableTopSymbol() {
     ReelsManager* reels = ReelsManager::Instance();
     if (boxes != nullptr && boxes->hideBackgroundSymbolWhenHighlighting && reels != nullptr &&
         static_cast<std::size_t>(reelPosX) < reels->ReelCount()) {
-        if (auto sprite = reels->GetSymbolObject(reelPosX, reelPosY)) {
-            sprite->gameObject().SetActive(true);
-        }
+        reels->GetReel(static_cast<std::size_t>(reelPosX))
+            .GetSymbolStrip(true)
+            .ShowSymbol(reelPosY);
     }
     if (topSymbol) topSymbol->SetActive(false);
 }

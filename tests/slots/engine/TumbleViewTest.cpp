@@ -54,7 +54,9 @@ protected:
                 ASSERT_TRUE(sprite);
                 EXPECT_EQ(sprite->spriteName(),
                           machine().GetSymbol(static_cast<int>(reel), row));
-                const auto at = engine::ui::Transform::Of(sprite->gameObject()).localPosition();
+                const auto at =
+                    engine::ui::Transform::Of(strip.GetSymbolByIndex(row + 1)->gameObject())
+                        .localPosition();
                 EXPECT_NEAR(at.y, strip.RestPosition(row).y, 1e-3) << reel << " " << row;
             }
         }
@@ -97,7 +99,7 @@ TEST_F(TumbleViewTest, APaidSpinDropsItsWholeGridRowByRowFromTheBottom) {
         EXPECT_NEAR(shown.TumbleSettleDelay(), in[0] + config.tumbleInTime + 0.2, 1e-6);
         // The new top row starts 3 rows and a quarter above its rest.
         const Reel2DSymbolsStrip& next = shown.GetSymbolStrip(true);
-        const auto top = engine::ui::Transform::Of(next.GetSymbolObject(0)->gameObject());
+        const auto top = engine::ui::Transform::Of(next.GetSymbolByIndex(1)->gameObject());
         EXPECT_NEAR(top.localPosition().y - next.RestPosition(0).y,
                     3.25 * manager().reelDisplayConfig.symbolSpacing, 1e-3);
     }
