@@ -30,6 +30,21 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
     }
 }
 
+void SubtractiveRandom::Step() {
+    // Without branches: the draws are random, so a branch on them is mispredicted half the time.
+    const auto draw = [](std::int32_t a, std::int32_t b) {
+        std::int32_t r = WrapSub(a, b);
+        r -= r == kBig ? 1 : 0;
+        return WrapAdd(r, r < 0 ? kBig : 0);
+    };
+    constexpr int kLag = 21;
+    for (int i = 1; i + kLag <= kWords; ++i) table_[i] = draw(table_[i], table_[i + kLag]);
+    for (int i = kWords - kLag + 1; i <= kWords; ++i) {
+        table_[i] = draw(table_[i], table_[i + kLag - kWords]);
+    }
+    next_ = 1;
+}
+
 double SubtractiveRandom::nextDouble() {
     return next31() * (1.0 / kBig);
 }
