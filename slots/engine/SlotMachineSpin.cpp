@@ -48,7 +48,7 @@ bool SlotMachine::LoadNextToken() {
     if (tokens_.Empty()) return false;
     const Token token = tokens_.Pop();
     spinType = token.spinType;
-    spinBetLevel = token.betLevel;
+    SetSpinBet(token.betLevel);
     spinLineLevel = token.lineLevel;
     return spinType != SpinType::NONE;
 }

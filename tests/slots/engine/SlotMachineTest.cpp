@@ -21,7 +21,7 @@ protected:
         machine = SlotMachine::Make<testing::FixtureMachine>();
         machine->BindContext(context);
         machine->spinType = SpinType::NORMAL;
-        machine->spinBetLevel = 1;
+        machine->SetSpinBet(1);
         machine->spinLineLevel = 25;
     }
     int Count(const std::string& code) const {
@@ -118,7 +118,7 @@ TEST_F(SlotMachineTest, SetLossAndSetMaxLineLength) {
     auto tessel = SlotMachine::Make<Tessel1SlotMachine>();
     tessel->BindContext(context);
     tessel->spinType = SpinType::NORMAL;
-    tessel->spinBetLevel = 1;
+    tessel->SetSpinBet(1);
     tessel->spinLineLevel = 30;
     for (int i = 0; i < 200; ++i) {
         tessel->SetSlotResults();
@@ -177,7 +177,7 @@ TEST_F(SlotMachineTest, BigWins) {
                           {"1000", false, SpinType::FREESPIN, false}};
     for (const Case& c : cases) {
         machine->spinType = c.kind;
-        machine->spinBetLevel = 4;
+        machine->SetSpinBet(4);
         machine->finalCreditPayout = Decimal::Parse(c.win).value();
         machine->freespinFeatureTriggered = c.triggered;
         machine->SetBigWin();
