@@ -169,7 +169,10 @@ public:
     static SubtractiveRandom& rand();
 
     // --- tokens ---
-    void InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count);
+    // Inline: the simulator queues a token before every paid spin.
+    void InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count) {
+        tokens_.Push({kind, betLevel, lineLevelSelection}, count);
+    }
     // Inline: the simulator asks before and after every spin.
     SpinType NextToken() const {
         return tokens_.Empty() ? SpinType::NONE : tokens_.Front().spinType;

@@ -46,10 +46,11 @@ void SlotMachine::RunMachineReelsSpinning() {
 
 bool SlotMachine::LoadNextToken() {
     if (tokens_.Empty()) return false;
-    const Token token = tokens_.Pop();
+    const Token& token = tokens_.Front();
     spinType = token.spinType;
     SetSpinBet(token.betLevel);
     spinLineLevel = token.lineLevel;
+    tokens_.Pop();
     return spinType != SpinType::NONE;
 }
 
