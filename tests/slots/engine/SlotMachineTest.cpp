@@ -162,6 +162,30 @@ TEST_F(SlotMachineTest, Payout) {
     EXPECT_EQ(machine->lastWin, Decimal(20)) << "a losing spin keeps the last win";
 }
 
+// Each history keeps its triggers' ages as if it counted every paid spin, whether the other
+// history or neither held anything meanwhile; a spin of another kind counts for neither.
+TEST_F(SlotMachineTest, TriggerHistoriesAgeByPaidSpins) {
+    context.level = 1;  // the first levels: both histories forget at historyFresh
+    TriggerHistory freespins;
+    TriggerHistory minigames;
+    for (int spin = 0; spin < 400; ++spin) {
+        // Free spins in bursts with long gaps between, mini-games rarely.
+        const bool freespin = spin % 97 < 3 || spin == 250;
+        const bool minigame = spin % 151 == 40;
+        machine->spinType = spin % 7 == 6 ? SpinType::FREESPIN : SpinType::NORMAL;
+        machine->freespinFeatureTriggered = freespin;
+        machine->minigameFeatureTriggered = minigame;
+        machine->LogHistory();
+        if (machine->spinType != SpinType::NORMAL) continue;
+        freespins.Advance(machine->historyFresh);
+        minigames.Advance(machine->historyFresh);
+        if (freespin) freespins.Record();
+        if (minigame) minigames.Record();
+        ASSERT_EQ(machine->freespinHistory.Ages(), freespins.Ages()) << "spin " << spin;
+        ASSERT_EQ(machine->minigameHistory.Ages(), minigames.Ages()) << "spin " << spin;
+    }
+}
+
 TEST_F(SlotMachineTest, BigWins) {
     struct Case {
         const char* win;
