@@ -37,11 +37,18 @@ void SubtractiveRandom::Step() {
         r -= r == kBig ? 1 : 0;
         return WrapAdd(r, r < 0 ? kBig : 0);
     };
+    // Words first to first + count - 1, each less the word `lag` places away.
+    const auto steps = [this, draw](int first, int count, int lag) {
+        for (int i = first; i < first + count; ++i) table_[i] = draw(table_[i], table_[i + lag]);
+    };
     constexpr int kLag = 21;
-    for (int i = 1; i + kLag <= kWords; ++i) table_[i] = draw(table_[i], table_[i + kLag]);
-    for (int i = kWords - kLag + 1; i <= kWords; ++i) {
-        table_[i] = draw(table_[i], table_[i + kLag - kWords]);
-    }
+    constexpr int kAhead = kWords - kLag;  // 34 words take a word not yet stepped
+    // Runs of whole multiples of four words, so that the compiler steps four at a time with no
+    // loop for a remainder; the words between the runs one by one.
+    steps(1, 32, kLag);
+    steps(33, kAhead - 32, kLag);
+    steps(kAhead + 1, 20, kLag - kWords);
+    steps(kAhead + 21, kWords - kAhead - 20, kLag - kWords);
     next_ = 1;
 }
 
