@@ -436,6 +436,9 @@ private:
     SymbolId InternNew(const std::string& code);
     void BuildRollStrips();
     void RollWindow(bool bonus);
+    // The roll cell by cell from the strips, for a bonus window or a set the plain roll cannot
+    // make: apart from RollWindow, so that the plain roll's call costs no more than it needs.
+    void RollStripWindow(bool bonus);
     // The five counts from counts by slot (index 0 counts nothing).
     void SetCounts(const std::int32_t (&counts)[6]);
     bool RollIsWin() const;

@@ -154,8 +154,12 @@ void SlotMachine::RollWindow(bool bonus) {
     scatterWinningSymbols.Fill(0);
     if (const RollStrip* set = bonus ? nullptr : PlainRollSet()) {
         RollPlainWindow(set);
-        return;
+    } else {
+        RollStripWindow(bonus);
     }
+}
+
+void SlotMachine::RollStripWindow(bool bonus) {
     rolledSet_ = nullptr;
     // The five counts by slot (0 counts nothing), kept in locals while the window fills.
     std::int32_t counts[6] = {};
