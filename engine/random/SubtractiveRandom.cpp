@@ -30,6 +30,28 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
     }
 }
 
+void SubtractiveRandom::Step() {
+    // Without branches: the draws are random, so a branch on them is mispredicted half the time.
+    const auto draw = [](std::int32_t a, std::int32_t b) {
+        std::int32_t r = WrapSub(a, b);
+        r -= r == kBig ? 1 : 0;
+        return WrapAdd(r, r < 0 ? kBig : 0);
+    };
+    // Words first to first + count - 1, each less the word `lag` places away.
+    const auto steps = [this, draw](int first, int count, int lag) {
+        for (int i = first; i < first + count; ++i) table_[i] = draw(table_[i], table_[i + lag]);
+    };
+    constexpr int kLag = 21;
+    constexpr int kAhead = kWords - kLag;  // 34 words take a word not yet stepped
+    // Runs of whole multiples of four words, so that the compiler steps four at a time with no
+    // loop for a remainder; the words between the runs one by one.
+    steps(1, 32, kLag);
+    steps(33, kAhead - 32, kLag);
+    steps(kAhead + 1, 20, kLag - kWords);
+    steps(kAhead + 21, kWords - kAhead - 20, kLag - kWords);
+    next_ = 1;
+}
+
 double SubtractiveRandom::nextDouble() {
     return next31() * (1.0 / kBig);
 }

@@ -16,15 +16,11 @@ class SubtractiveRandom {
 public:
     explicit SubtractiveRandom(std::int32_t seed);
 
-    // Uniform in [0, 2147483646].
+    // Uniform in [0, 2147483646]. The table is stepped 55 draws at a time: after a step it
+    // holds the next 55 draws in order, which are then handed out one by one.
     std::int32_t next31() {
-        if (++a_ >= 56) a_ = 1;
-        if (++b_ >= 56) b_ = 1;
-        std::int32_t r = WrapSub(table_[a_], table_[b_]);
-        if (r == kBig) --r;
-        if (r < 0) r = WrapAdd(r, kBig);
-        table_[a_] = r;
-        return r;
+        if (next_ > kWords) Step();
+        return table_[static_cast<std::size_t>(next_++)];
     }
     // Uniform in [lo, hi): lo + trunc(nextDouble() * (hi - lo)); lo when hi <= lo.
     std::int32_t next(std::int32_t lo, std::int32_t hi);
@@ -43,9 +39,13 @@ private:
                                          static_cast<std::uint32_t>(b));
     }
 
-    std::array<std::int32_t, 56> table_{};
-    int a_ = 0;
-    int b_ = 21;
+    static constexpr int kWords = 55;
+    // The classic draw steps words 1 to 55 in turn, each less the word 21 places on (round
+    // the table): the first 34 take a word not yet stepped, the last 21 one already stepped.
+    void Step();
+
+    std::array<std::int32_t, kWords + 1> table_{};
+    int next_ = kWords + 1;  // the word the next draw hands out; past the table: step first
 };
 
 }  // namespace zentorra

@@ -382,10 +382,6 @@ void SlotMachine::NoteMissingKey(SymbolId symbol) const {
                        ": the pay table has no entry for \"" + Code(symbol) + "\"");
 }
 
-void SlotMachine::InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i) tokens_.Push({kind, betLevel, lineLevelSelection});
-}
-
 std::int32_t SlotMachine::GetTokenCount(SpinType kind) const {
     std::int32_t count = 0;
     for (std::size_t i = 0; i < tokens_.Size(); ++i) {

@@ -106,6 +106,7 @@ public:
 
     // --- spin state ---
     SpinType spinType = SpinType::NONE;
+    // The bet a line of the spin in play; written through SetSpinBet, which keeps its price.
     Decimal spinBetLevel;
     std::int32_t spinLineLevel = 0;
     std::int32_t lineLevelSelection = 0;
@@ -168,7 +169,10 @@ public:
     static SubtractiveRandom& rand();
 
     // --- tokens ---
-    void InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count);
+    // Inline: the simulator queues a token before every paid spin.
+    void InsertToken(SpinType kind, const Decimal& betLevel, std::int32_t count) {
+        tokens_.Push({kind, betLevel, lineLevelSelection}, count);
+    }
     // Inline: the simulator asks before and after every spin.
     SpinType NextToken() const {
         return tokens_.Empty() ? SpinType::NONE : tokens_.Front().spinType;
@@ -185,6 +189,12 @@ public:
     // The price of the spin in play: PlayPriceForBetLevel(spinBetLevel), kept until the bet or
     // the lines change.
     const Decimal& SpinPrice() const { return Prices().price; }
+    // Sets the bet a line of the spin in play; its price is worked out again here when the
+    // bet (its written scale included) differs from the one priced, so a spin reads it as kept.
+    void SetSpinBet(const Decimal& bet) {
+        spinBetLevel = bet;
+        if (prices_.bet.Scale() != bet.Scale() || prices_.bet != bet) WorkOutPrices();
+    }
     std::int32_t numberOfLines() const { return static_cast<std::int32_t>(lineStrings.size()); }
     void SetLineLevel(std::int32_t lines);
 
@@ -365,7 +375,7 @@ private:
     // False, with the fault logged, when the tables are broken.
     bool Initialize();
     // The price of the spin in play (spinBetLevel x betBaseMult) and the least big win (6 x
-    // the price), worked out again only when the bet (its scale included) or the lines change.
+    // the price), worked out again only when the bet (SetSpinBet) or the lines change.
     struct SpinPrices {
         Decimal bet;
         std::int32_t lines = -1;
@@ -373,10 +383,7 @@ private:
         Decimal bigWin;
     };
     const SpinPrices& Prices() const {
-        if (prices_.lines != lineLevelSelection || prices_.bet.Scale() != spinBetLevel.Scale() ||
-            prices_.bet != spinBetLevel) {
-            WorkOutPrices();
-        }
+        if (prices_.lines != lineLevelSelection) WorkOutPrices();
         return prices_;
     }
     void WorkOutPrices() const;
@@ -433,6 +440,9 @@ private:
     SymbolId InternNew(const std::string& code);
     void BuildRollStrips();
     void RollWindow(bool bonus);
+    // The roll cell by cell from the strips, for a bonus window or a set the plain roll cannot
+    // make: apart from RollWindow, so that the plain roll's call costs no more than it needs.
+    void RollStripWindow(bool bonus);
     // The five counts from counts by slot (index 0 counts nothing).
     void SetCounts(const std::int32_t (&counts)[6]);
     bool RollIsWin() const;

@@ -88,18 +88,24 @@ void SlotMachine::LogHistory() {
         if (hitListNext_ >= hitList.size()) hitListNext_ %= hitList.size();
         hitList[hitListNext_++] = hit ? 1 : 0;
     }
-    if (freespinHistory.Empty() && minigameHistory.Empty() && !freespinFeatureTriggered &&
-        !minigameFeatureTriggered) {
-        return;
-    }
+    // A history that holds nothing and gains nothing need not count the spin: its triggers'
+    // ages count only the spins after each, so its clock may stand still while it is empty.
+    const bool freespins = freespinFeatureTriggered || !freespinHistory.Empty();
+    const bool minigames = minigameFeatureTriggered || !minigameHistory.Empty();
+    if (!freespins && !minigames) return;
     const bool firstLevels = FirstLevels();
-    freespinHistory.Advance(firstLevels ? historyFresh : historyLimits_.freespin);
-    minigameHistory.Advance(firstLevels ? historyFresh : historyLimits_.minigame);
-    if (freespinFeatureTriggered) freespinHistory.Record();
-    if (minigameFeatureTriggered) minigameHistory.Record();
+    if (freespins) {
+        freespinHistory.Advance(firstLevels ? historyFresh : historyLimits_.freespin);
+        if (freespinFeatureTriggered) freespinHistory.Record();
+    }
+    if (minigames) {
+        minigameHistory.Advance(firstLevels ? historyFresh : historyLimits_.minigame);
+        if (minigameFeatureTriggered) minigameHistory.Record();
+    }
 }
 
-inline void SlotMachine::LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win,
+// Inlined into LogSample: a call with seven counters to pass costs what the counting does.
+[[gnu::always_inline]] inline void SlotMachine::LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win,
                                        Decimal& secWin, std::int64_t& priTrigs,
                                        std::int64_t& secTrigs, bool freespinTriggered) {
     ++spins;

@@ -46,10 +46,11 @@ void SlotMachine::RunMachineReelsSpinning() {
 
 bool SlotMachine::LoadNextToken() {
     if (tokens_.Empty()) return false;
-    const Token token = tokens_.Pop();
+    const Token& token = tokens_.Front();
     spinType = token.spinType;
-    spinBetLevel = token.betLevel;
+    SetSpinBet(token.betLevel);
     spinLineLevel = token.lineLevel;
+    tokens_.Pop();
     return spinType != SpinType::NONE;
 }
 
@@ -153,8 +154,12 @@ void SlotMachine::RollWindow(bool bonus) {
     scatterWinningSymbols.Fill(0);
     if (const RollStrip* set = bonus ? nullptr : PlainRollSet()) {
         RollPlainWindow(set);
-        return;
+    } else {
+        RollStripWindow(bonus);
     }
+}
+
+void SlotMachine::RollStripWindow(bool bonus) {
     rolledSet_ = nullptr;
     // The five counts by slot (0 counts nothing), kept in locals while the window fills.
     std::int32_t counts[6] = {};

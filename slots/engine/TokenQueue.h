@@ -17,16 +17,19 @@ public:
     const Token& At(std::size_t i) const { return ring_[Wrap(head_ + i)]; }
 
     // Inline: every spin pushes and pops a token; only a full ring grows out of line.
-    void Push(const Token& token) {
-        if (size_ == ring_.size()) Grow();
-        ring_[Wrap(head_ + size_)] = token;
-        ++size_;
+    void Push(const Token& token) { Push(token, 1); }
+    // `count` copies of a token at once (none for a count below 1).
+    void Push(const Token& token, std::ptrdiff_t count) {
+        if (count < 1) return;
+        const auto copies = static_cast<std::size_t>(count);
+        while (size_ + copies > ring_.size()) Grow();
+        for (std::size_t i = 0; i < copies; ++i) ring_[Wrap(head_ + size_ + i)] = token;
+        size_ += copies;
     }
-    Token Pop() {
-        const Token token = ring_[head_];
+    // Removes the front token (read it through Front first).
+    void Pop() {
         head_ = Wrap(head_ + 1);
         --size_;
-        return token;
     }
     void Clear() {
         head_ = 0;

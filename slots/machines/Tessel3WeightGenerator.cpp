@@ -23,7 +23,7 @@ public:
         stops[2] = combination % 20;
         ShowStops();
         spinType = SpinType::NORMAL;
-        spinBetLevel = 1;
+        SetSpinBet(1);
         spinLineLevel = numberOfLines();
         Tally();
         if (numFreespinSymbols >= freespinSymbolsToTrigger) return WindowClass::ThreeFreeSpins;

@@ -91,7 +91,7 @@ template <class T>
 std::unique_ptr<T> ReadyMachine(SpinType kind, const engine::Decimal& bet, std::int32_t lines) {
     auto machine = SlotMachine::Make<T>();
     machine->spinType = kind;
-    machine->spinBetLevel = bet;
+    machine->SetSpinBet(bet);
     machine->spinLineLevel = lines;
     return machine;
 }

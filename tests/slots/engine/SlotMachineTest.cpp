@@ -21,7 +21,7 @@ protected:
         machine = SlotMachine::Make<testing::FixtureMachine>();
         machine->BindContext(context);
         machine->spinType = SpinType::NORMAL;
-        machine->spinBetLevel = 1;
+        machine->SetSpinBet(1);
         machine->spinLineLevel = 25;
     }
     int Count(const std::string& code) const {
@@ -118,7 +118,7 @@ TEST_F(SlotMachineTest, SetLossAndSetMaxLineLength) {
     auto tessel = SlotMachine::Make<Tessel1SlotMachine>();
     tessel->BindContext(context);
     tessel->spinType = SpinType::NORMAL;
-    tessel->spinBetLevel = 1;
+    tessel->SetSpinBet(1);
     tessel->spinLineLevel = 30;
     for (int i = 0; i < 200; ++i) {
         tessel->SetSlotResults();
@@ -162,6 +162,30 @@ TEST_F(SlotMachineTest, Payout) {
     EXPECT_EQ(machine->lastWin, Decimal(20)) << "a losing spin keeps the last win";
 }
 
+// Each history keeps its triggers' ages as if it counted every paid spin, whether the other
+// history or neither held anything meanwhile; a spin of another kind counts for neither.
+TEST_F(SlotMachineTest, TriggerHistoriesAgeByPaidSpins) {
+    context.level = 1;  // the first levels: both histories forget at historyFresh
+    TriggerHistory freespins;
+    TriggerHistory minigames;
+    for (int spin = 0; spin < 400; ++spin) {
+        // Free spins in bursts with long gaps between, mini-games rarely.
+        const bool freespin = spin % 97 < 3 || spin == 250;
+        const bool minigame = spin % 151 == 40;
+        machine->spinType = spin % 7 == 6 ? SpinType::FREESPIN : SpinType::NORMAL;
+        machine->freespinFeatureTriggered = freespin;
+        machine->minigameFeatureTriggered = minigame;
+        machine->LogHistory();
+        if (machine->spinType != SpinType::NORMAL) continue;
+        freespins.Advance(machine->historyFresh);
+        minigames.Advance(machine->historyFresh);
+        if (freespin) freespins.Record();
+        if (minigame) minigames.Record();
+        ASSERT_EQ(machine->freespinHistory.Ages(), freespins.Ages()) << "spin " << spin;
+        ASSERT_EQ(machine->minigameHistory.Ages(), minigames.Ages()) << "spin " << spin;
+    }
+}
+
 TEST_F(SlotMachineTest, BigWins) {
     struct Case {
         const char* win;
@@ -177,7 +201,7 @@ TEST_F(SlotMachineTest, BigWins) {
                           {"1000", false, SpinType::FREESPIN, false}};
     for (const Case& c : cases) {
         machine->spinType = c.kind;
-        machine->spinBetLevel = 4;
+        machine->SetSpinBet(4);
         machine->finalCreditPayout = Decimal::Parse(c.win).value();
         machine->freespinFeatureTriggered = c.triggered;
         machine->SetBigWin();

@@ -211,7 +211,7 @@ TEST(SpinMoney, AWinIsExactAtEveryBet) {
         testing::FakeSpinContext context;
         machine->BindContext(context);
         machine->spinType = SpinType::NORMAL;
-        machine->spinBetLevel = bet;
+        machine->SetSpinBet(bet);
         machine->spinLineLevel = 1;
         std::vector<std::vector<std::string>> window = testing::LosingWindow();
         for (int reel = 0; reel < 3; ++reel) window[static_cast<std::size_t>(reel)][1] = "10";
@@ -246,7 +246,7 @@ TEST(SpinMoney, TheKeptSpinPriceFollowsTheBetItsScaleAndTheLines) {
     auto machine = SlotMachine::Make<testing::FixtureMachine>();
     for (const Case& c : cases) {
         machine->SetLineLevel(c.lines);
-        machine->spinBetLevel = Decimal::Parse(c.bet).value();
+        machine->SetSpinBet(Decimal::Parse(c.bet).value());
         EXPECT_EQ(machine->SpinPrice().ToString(), c.price) << c.bet << " x " << c.lines;
         EXPECT_EQ(machine->SpinPrice().ToString(),
                   machine->PlayPriceForBetLevel(machine->spinBetLevel).ToString());

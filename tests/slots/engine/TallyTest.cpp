@@ -27,7 +27,7 @@ template <class Machine>
 std::unique_ptr<Machine> Ready(const Decimal& bet, int lines) {
     auto machine = SlotMachine::Make<Machine>();
     machine->spinType = SpinType::NORMAL;
-    machine->spinBetLevel = bet;
+    machine->SetSpinBet(bet);
     machine->spinLineLevel = lines;
     return machine;
 }

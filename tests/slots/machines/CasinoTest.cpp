@@ -20,7 +20,7 @@ using Machine = CasinoSlotMachine;
 std::unique_ptr<Machine> Ready(SpinType kind = SpinType::NORMAL) {
     auto machine = SlotMachine::Make<Machine>();
     machine->spinType = kind;
-    machine->spinBetLevel = 2;
+    machine->SetSpinBet(2);
     machine->spinLineLevel = 25;
     return machine;
 }

@@ -38,7 +38,7 @@ TEST(Chicken, TwoBoOffReelThreeWinAPrizeOfOneToFourStakes) {
     std::set<int> won;
     for (int spin = 0; spin < 200; ++spin) {
         auto machine = Ready<ChickenSlotMachine>();
-        machine->spinBetLevel = 2;
+        machine->SetSpinBet(2);
         FillLosing(*machine);
         PlaceOn(*machine, {0, 1}, "bo");
         SettleSpin(*machine);

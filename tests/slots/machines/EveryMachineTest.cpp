@@ -93,7 +93,7 @@ TEST(EveryMachine, RandomWindowsThroughEveryTally) {
                 }
             }
             machine->spinType = kinds[window % 5];
-            machine->spinBetLevel = 1 + window % 3;
+            machine->SetSpinBet(1 + window % 3);
             machine->spinLineLevel = 1 + window % machine->numberOfLines();
             machine->Tally();
             machine->AddFreespinScatter();

@@ -272,7 +272,7 @@ TEST(ExactReturn, TheWaysMachines) {
 TEST(ExactReturn, Tessel3OverTheTenThousandCombinations) {
     auto machine = SlotMachine::Make<Tessel3SlotMachine>();
     machine->spinType = SpinType::NORMAL;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = 27;
     const auto weights = machine->stopWeightsLow;
     const double total = Tessel3SlotMachine::kTableTotals[0];
@@ -357,7 +357,7 @@ TEST(ExactReturn, TumblerPaidSpinsBeforeTheirTumbles) {
         scatters += exactly * PayOf(machine->payoutData, "sc", count);
     }
     machine->spinType = SpinType::NORMAL;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = 20;
     const auto show = [&machine, &strips](int reel, std::size_t stop) {
         const auto& strip = strips[static_cast<std::size_t>(reel)];

@@ -24,7 +24,7 @@ using Stars = std::array<bool, 5>;
 std::unique_ptr<Machine> Ready(SpinType kind = SpinType::NORMAL) {
     auto machine = SlotMachine::Make<Machine>();
     machine->spinType = kind;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = 30;
     return machine;
 }
@@ -103,7 +103,7 @@ TEST(FiveStarLines, TheStarIsAWildOnTheLines) {
     };
     for (const auto& c : cases) {
         auto machine = Ready();
-        machine->spinBetLevel = 2;
+        machine->SetSpinBet(2);
         auto window = testing::LosingWindow();
         for (std::size_t reel = 0; reel < 5; ++reel) window[reel][0] = c.cells[reel];
         testing::SetWindow(*machine, window);
@@ -131,7 +131,7 @@ TEST(FiveStarStars, APaidSpinLocksEachNewStarOnce) {
     };
     for (const auto& c : cases) {
         auto machine = Ready();
-        machine->spinBetLevel = D("2.5");
+        machine->SetSpinBet(D("2.5"));
         machine->setFreespinStarsLocked(c.lockedBefore);
         ShowStars(*machine, c.found);
         machine->ActuateResults();
@@ -218,7 +218,7 @@ TEST(FiveStarFeature, TheWorkedExampleFromCollectionToTheLastFreeSpin) {
     machine->lineLevelSelection = 30;
     const char* bets[] = {"10", "10", "20", "20", "25"};
     for (std::size_t reel = 0; reel < 5; ++reel) {
-        machine->spinBetLevel = D(bets[reel]);
+        machine->SetSpinBet(D(bets[reel]));
         Stars found{};
         found[reel] = true;
         ShowStars(*machine, found);
@@ -284,7 +284,7 @@ TEST(FiveStarFeature, TheWorkedExampleFromCollectionToTheLastFreeSpin) {
 
     // The next paid spin starts a fresh collection.
     machine->spinType = SpinType::NORMAL;
-    machine->spinBetLevel = 4;
+    machine->SetSpinBet(4);
     ShowStars(*machine, {false, false, true, false, false});
     machine->ActuateResults();
     EXPECT_EQ(machine->betAccumulate, Decimal(4));

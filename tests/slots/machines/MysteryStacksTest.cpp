@@ -20,7 +20,7 @@ using Machine = MysteryStacksSlotMachine;
 std::unique_ptr<Machine> Ready() {
     auto machine = SlotMachine::Make<Machine>();
     machine->spinType = SpinType::NORMAL;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = 50;
     return machine;
 }
@@ -54,7 +54,7 @@ TEST(MysteryStacksLines, TheBetterOfLeadingWildsAndTheRun) {
     };
     for (const auto& c : cases) {
         auto machine = Ready();
-        machine->spinBetLevel = 3;
+        machine->SetSpinBet(3);
         testing::SetWindow(*machine, TopRow(c.cells));
         machine->slotWinningSymbols.Fill(0);
         std::vector<std::int32_t> winning(5, 7);

@@ -20,7 +20,7 @@ using Machine = PyramidSlotMachine;
 std::unique_ptr<Machine> Ready(SpinType kind = SpinType::NORMAL) {
     auto machine = SlotMachine::Make<Machine>();
     machine->spinType = kind;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = 25;
     return machine;
 }
@@ -107,7 +107,7 @@ std::vector<std::int32_t> Sorted(std::vector<std::int32_t> values) {
 TEST(PyramidFeature, TheDrawsArePermutationsOfEachRoller) {
     RandomSet::Seed(9);
     auto machine = Ready();
-    machine->spinBetLevel = 10;
+    machine->SetSpinBet(10);
     machine->lineLevelSelection = 25;
     for (int trigger = 0; trigger < 200; ++trigger) {
         machine->ClearTokens();
@@ -137,7 +137,7 @@ TEST(PyramidFeature, TheDrawsArePermutationsOfEachRoller) {
 
 TEST(PyramidFeature, APrizeOfEightAtTenOnTwentyFiveLinesPaysTwoThousand) {
     auto machine = Ready();
-    machine->spinBetLevel = 10;
+    machine->SetSpinBet(10);
     ShowBo(*machine, 3, 3, 3);
     machine->TallyFreespinFeature();
     // Only the 8 is left in the prize roller: the draw must take it.

@@ -16,7 +16,7 @@ template <class T>
 std::unique_ptr<T> Ready(SpinType kind = SpinType::NORMAL, int lines = 0) {
     auto machine = SlotMachine::Make<T>();
     machine->spinType = kind;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = lines > 0 ? lines : machine->numberOfLines();
     return machine;
 }

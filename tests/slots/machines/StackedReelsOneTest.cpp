@@ -35,7 +35,7 @@ TEST(Stacked, FreeSpinsForEveryBoBeyondTheFirst) {
     };
     for (const auto& c : cases) {
         auto machine = Ready<StackedSlotMachine>(c.kind);
-        machine->spinBetLevel = 2;
+        machine->SetSpinBet(2);
         FillLosing(*machine);
         PlaceOn(*machine, c.reels, "bo");
         SettleSpin(*machine);

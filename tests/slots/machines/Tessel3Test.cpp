@@ -23,7 +23,7 @@ using Tessel3Weights::WindowClass;
 std::unique_ptr<Tessel3SlotMachine> Ready() {
     auto machine = SlotMachine::Make<Tessel3SlotMachine>();
     machine->spinType = SpinType::NORMAL;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = 27;
     return machine;
 }
@@ -212,7 +212,7 @@ TEST(Tessel3Lines, RunsFamiliesAndTheFloatingSymbol) {
     };
     for (const auto& c : cases) {
         auto machine = Ready();
-        machine->spinBetLevel = 2;
+        machine->SetSpinBet(2);
         const std::string name = std::string(c.cells[0]) + " " + c.cells[1] + " " + c.cells[2];
         // The middle row crossed by line 0; the other rows hold the filler.
         testing::SetWindow(*machine, {{"03", c.cells[0], "03"},

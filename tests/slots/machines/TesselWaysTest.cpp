@@ -21,7 +21,7 @@ template <class Machine>
 std::unique_ptr<Machine> Ready(const Decimal& bet) {
     auto machine = SlotMachine::Make<Machine>();
     machine->spinType = SpinType::NORMAL;
-    machine->spinBetLevel = bet;
+    machine->SetSpinBet(bet);
     machine->spinLineLevel = machine->numberOfLines();
     return machine;
 }

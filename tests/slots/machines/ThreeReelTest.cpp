@@ -32,7 +32,7 @@ TEST(FierySevens, ThreeOfAKindFamiliesAndWildKeys) {
                  {{"09", "10", "wi"}, 400}, {{"07", "07", "wi"}, 80}};
     for (const auto& c : cases) {
         auto machine = Ready<FierySevensSlotMachine>();
-        machine->spinBetLevel = 2;
+        machine->SetSpinBet(2);
         testing::FillLosing(*machine);
         PlaceLine(*machine, 0, c.line);
         machine->Tally();
@@ -144,7 +144,7 @@ TEST(FortunateWheel, TheWheelShowsOnReelThreeAndPaysWithTheSpin) {
         EXPECT_EQ(machine->stops[2], stop);
     }
     machine = Ready<FortunateWheelSlotMachine>();
-    machine->spinBetLevel = 10;
+    machine->SetSpinBet(10);
     testing::FillLosing(*machine);
     machine->SetSymbol(2, 0, "mg");
     machine->wheelValues.fill(100);
@@ -196,7 +196,7 @@ TEST(ThreeReelBonusSpins, TheCapAndThePlantedWin) {
         testing::FakeSpinContext context;
         machine->BindContext(context);
         machine->spinType = SpinType::BONUS;
-        machine->spinBetLevel = 1;
+        machine->SetSpinBet(1);
         machine->spinLineLevel = machine->numberOfLines();
         RandomSet::Seed(34);
         context.bonusWinnings = 2000;

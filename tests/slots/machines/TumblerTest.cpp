@@ -23,7 +23,7 @@ using Window = std::vector<std::vector<std::string>>;
 std::unique_ptr<Machine> Ready(SpinType kind = SpinType::NORMAL) {
     auto machine = SlotMachine::Make<Machine>();
     machine->spinType = kind;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = 20;
     return machine;
 }

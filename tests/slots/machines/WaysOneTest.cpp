@@ -19,7 +19,7 @@ using Machine = WaysOneSlotMachine;
 std::unique_ptr<Machine> Ready(SpinType kind = SpinType::NORMAL) {
     auto machine = SlotMachine::Make<Machine>();
     machine->spinType = kind;
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->spinLineLevel = 3;
     return machine;
 }
@@ -29,7 +29,7 @@ TEST(WaysOne, TenBetsASpinAndTwoWaysOfThreeTens) {
     EXPECT_EQ(machine->PlayPriceForBetLevel(Decimal(1)), Decimal(10));
     EXPECT_EQ(machine->scatterPayoutMult(), Decimal(1));
     EXPECT_EQ(machine->numberOfLines(), 3);
-    machine->spinBetLevel = 3;
+    machine->SetSpinBet(3);
     testing::SetWindow(*machine, {{"10", "01", "02"},
                                   {"10", "wi", "03"},
                                   {"04", "10", "05"},

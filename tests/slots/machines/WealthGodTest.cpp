@@ -49,7 +49,7 @@ TEST(WealthGod, ThirtyBetsASpinAndItsWays) {
         machine->SetFinalPayout();
         EXPECT_EQ(machine->finalCreditPayout, Decimal(c.pay)) << c.window[0][0];
     }
-    machine->spinBetLevel = 1;
+    machine->SetSpinBet(1);
     machine->finalCreditPayout = 180;
     machine->SetBigWin();
     EXPECT_TRUE(machine->bigWin) << "the big win starts at 6 x 30 x bet";

@@ -146,7 +146,7 @@ TEST(WerewolfStreak, TheStreakLineRule) {
         Fixture f;
         f.machine->setHotStreak(c.streak);
         f.machine->spinType = SpinType::RESPIN;
-        f.machine->spinBetLevel = 1;
+        f.machine->SetSpinBet(1);
         f.machine->spinLineLevel = 25;
         testing::SetWindow(*f.machine, testing::LosingWindow());
         for (int reel = 0; reel < 5; ++reel) f.machine->SetSymbol(reel, 1, c.line[static_cast<std::size_t>(reel)]);

@@ -27,7 +27,7 @@ TEST(Zarovodu, ATriggerDrawsOneOfFourPrizesAndShowsTheOthers) {
     std::map<int, int> drawn;
     for (int spin = 0; spin < 400; ++spin) {
         auto machine = Ready<ZarovoduSlotMachine>();
-        machine->spinBetLevel = 2;
+        machine->SetSpinBet(2);
         FillLosing(*machine);
         PlaceOn(*machine, {0, 2, 4}, "bo");
         machine->totalFreespinBonusSymbols = 4;
@@ -67,7 +67,7 @@ TEST(Zarovodu, WildKeysPayThreeAndNineTimes) {
 
 TEST(Zarovodu, TheLastFreeSpinPaysAStakePerMgCounted) {
     auto machine = Ready<ZarovoduSlotMachine>();
-    machine->spinBetLevel = 2;
+    machine->SetSpinBet(2);
     FillLosing(*machine);
     PlaceOn(*machine, {0, 2, 4}, "bo");
     SettleSpin(*machine);
