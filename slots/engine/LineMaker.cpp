@@ -57,7 +57,9 @@ void LineMaker::ApplyWidth() {
     myLine_->SetWidth(LineWidth(thickness, height));
 }
 
-void LineMaker::Update() { ApplyWidth(); }
+void LineMaker::Update() {
+    ApplyWidth();
+}
 
 void LineMaker::UpdateAlpha(float a) {
     if (myLine_) myLine_->SetColor({color.r, color.g, color.b, a * color.a});
@@ -76,9 +78,10 @@ void LineMaker::LineActive(bool show) {
         gameObject().SetActive(true);
     }
     if (!gameObject().ActiveInHierarchy()) {
-        engine::log::Warning(fmt::format("LineMaker: cannot run the fade to {} on {}: not active "
-                                         "in the scene",
-                                         show ? "shown" : "hidden", gameObject().Name()));
+        engine::log::Warning(
+            fmt::format("LineMaker: cannot run the fade to {} on {}: not active "
+                        "in the scene",
+                        show ? "shown" : "hidden", gameObject().Name()));
         return;
     }
     if (show) StartLineLight();
@@ -117,14 +120,16 @@ void LineMaker::Fade(float to, bool hideAtEnd) {
 void LineMaker::StartLineLight() {
     if (!lineDotHighlight) return;
     if (!gameObject().ActiveInHierarchy()) {
-        engine::log::Warning(fmt::format("LineMaker: cannot start the line light on {}: not "
-                                         "active in the scene",
-                                         gameObject().Name()));
+        engine::log::Warning(
+            fmt::format("LineMaker: cannot start the line light on {}: not "
+                        "active in the scene",
+                        gameObject().Name()));
         return;
     }
     const engine::ui::Vec2 dot = lineStartingDot();
     engine::ui::Transform& place = engine::ui::Transform::Of(lineDotHighlight->gameObject());
-    place.SetLocalPosition({dot.x, dot.y, place.localPosition().z - 1});
+    // A unit nearer the camera than the line, however often it shows.
+    place.SetLocalPosition({dot.x, dot.y, -1});
     lineDotHighlight->startColor = color;
     StartCoroutine(PlayNextFrame(lineDotHighlight));
 }

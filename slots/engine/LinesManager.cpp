@@ -7,14 +7,22 @@
 #include "app/core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UIWidget.h"
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 
 namespace zentorra {
+namespace {
+
+// The lines draw from here up, in payline order; their lights over all of them.
+constexpr int kLineDepth = 100;
+
+}  // namespace
 
 engine::ui::Color LinesManager::GetLineColor(int index) {
     if (lineColor.empty()) {
@@ -62,19 +70,36 @@ void LinesManager::Init() {
             const int reel = std::clamp(b - 1, 0, machine->numberOfReels - 1);
             const int row =
                 std::clamp(rows[static_cast<std::size_t>(reel)], 0, machine->numberOfRows - 1);
-            maker.points.push_back(points[static_cast<std::size_t>(b)][static_cast<std::size_t>(row)]);
+            maker.points.push_back(
+                points[static_cast<std::size_t>(b)][static_cast<std::size_t>(row)]);
         }
-        engine::ui::Color colour = transparent ? engine::ui::Color{0, 0, 0, 0} : GetLineColor(a + 1);
+        engine::ui::Color colour =
+            transparent ? engine::ui::Color{0, 0, 0, 0} : GetLineColor(a + 1);
         colour.a *= lineOpacity;
         maker.color = colour;
         maker.thickness = lineThickness;
         maker.fadeDuration = vlineFadeDuration;
         maker.MakeLine();
-        maker.line()->SetDepth(100 + a);
+        maker.line()->SetDepth(kLineDepth + a);
+        GiveLineLight(maker, kLineDepth + machine->numberOfLines() + a);
         object.SetActive(false);
         lines_.emplace_back(&maker);
     }
     isReady_ = true;
+}
+
+void LinesManager::GiveLineLight(LineMaker& maker, int depth) const {
+    if (lineDotHighlightPrefab.empty()) return;
+    engine::GameObject* light = engine::Instantiate(lineDotHighlightPrefab, &maker.gameObject());
+    if (light == nullptr) return;
+    maker.lineDotHighlight = light->GetComponent<engine::ui::ParticleSystem>();
+    if (!maker.lineDotHighlight) {
+        engine::log::Error(fmt::format("LinesManager: the line light {} has no particle system",
+                                       lineDotHighlightPrefab));
+    }
+    for (auto* widget : light->GetComponentsInChildren<engine::ui::UIWidget>(true)) {
+        widget->SetDepth(depth);
+    }
 }
 
 LineMaker* LinesManager::MakerAt(int index) const {
@@ -182,7 +207,8 @@ void LinesManager::Update() {
     InstantHideLine(linesFlashing_[static_cast<std::size_t>(currentFlashingLine_)]);
     lastFlashingLine_ = currentFlashingLine_;
     currentFlashingLine_ = (currentFlashingLine_ + 1) % static_cast<int>(linesFlashing_.size());
-    if (LineMaker* maker = MakerAt(linesFlashing_[static_cast<std::size_t>(currentFlashingLine_)])) {
+    if (LineMaker* maker =
+            MakerAt(linesFlashing_[static_cast<std::size_t>(currentFlashingLine_)])) {
         maker->InstantLineActive(true);
     }
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {

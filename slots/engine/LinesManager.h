@@ -5,6 +5,7 @@
 // at each turn).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/core/MonoSingleton.h"
@@ -32,6 +33,9 @@ public:
     float cycleFadeInSpeed = 0.25f;
     engine::Ref<engine::ui::UILabel> currentShownLineLabel;
     bool showWinBoxesInLinePreview = false;
+    // The template of the light that every line plays at its start when it shows; none when
+    // empty. Its particle system and the widgets that draw it are put over every line.
+    std::string lineDotHighlightPrefab;
     // The darkening layer; the reels view shows and hides it with the reels.
     engine::Ref<engine::ui::UISprite> darkenBG;
 
@@ -61,6 +65,7 @@ protected:
 private:
     LineMaker* MakerAt(int index) const;
     void PreviewWinBoxes(int index);
+    void GiveLineLight(LineMaker& maker, int depth) const;
 
     std::vector<engine::Ref<LineMaker>> lines_;
     std::vector<int> linesFlashing_;

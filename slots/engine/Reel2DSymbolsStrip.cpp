@@ -32,7 +32,9 @@ void Reel2DSymbolsStrip::Init(int rows, const ReelDisplayConfig& config, const C
         const Vec3 rest{offset.x, offset.y + CellY(i, rows, config.RowSpacing()), offset.z};
         ReelSymbol& cell =
             ReelSymbol::Create(gameObject(), fmt::format("s{}", i), rest, config, parts.rankFrames);
-        cell.sprite->gameObject().AddComponent<AnimatedSwapReelSymbol>().symbolSprite = cell.sprite;
+        auto& flip = cell.sprite->gameObject().AddComponent<AnimatedSwapReelSymbol>();
+        flip.symbolSprite = cell.sprite;
+        flip.SetupCell(*this, i - 1);
         cells_.emplace_back(&cell);
         MakeTile(static_cast<std::size_t>(i), {0, CellY(i, rows, config.RowSpacing()), 0}, parts);
     }
@@ -82,6 +84,11 @@ ReelSymbol* Reel2DSymbolsStrip::GetSymbolByIndex(int index) const {
 void Reel2DSymbolsStrip::SetSymbol(int row, const std::string& code) {
     if (!ValidRow(row)) return;
     Transform::Of(gameObject()).SetLocalPosition({});
+    ShowCode(row, code);
+}
+
+void Reel2DSymbolsStrip::ShowCode(int row, const std::string& code) {
+    if (!ValidRow(row)) return;
     const std::size_t index = CellIndex(row);
     codes_[index] = code;
     ReelSymbol* cell = cells_[index].Get();

@@ -39,6 +39,9 @@ public:
     // 5 + index, the others at 10 + index: wilds and scatters over line symbols, lower rows over
     // higher ones.
     void SetSymbol(int row, const std::string& code);
+    // The code in a row's cell as SetSymbol shows it (name, depth, tile tint, label hidden),
+    // the strip left where it stands: a cell's flip changes it this way at its mid-turn.
+    void ShowCode(int row, const std::string& code);
     // Not animated: the cell shows the code at once, at its depth. Animated: the cell's flip
     // plays to it.
     void SwapSymbol(int row, const std::string& code, bool animated);

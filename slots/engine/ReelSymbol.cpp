@@ -7,6 +7,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UIPanel.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
@@ -79,6 +80,10 @@ void ReelSymbol::ShowValue(const engine::Decimal& value) {
     if (shown == nullptr) return;
     shown->SetText(MetricSystem::ConvertCurrencyToMetric(value, 2, 0, 2, 10));
     shown->gameObject().SetActive(true);
+}
+
+void ReelSymbol::SetLabelLayer(int panelDepth) {
+    if (label) label->gameObject().GetOrAddComponent<engine::ui::UIPanel>().SetDepth(panelDepth);
 }
 
 void ReelSymbol::SetActiveSprite(bool isActive) {

@@ -59,6 +59,9 @@ public:
     void SetSprite(const std::string& spriteName);
     // Shows the value over the cell in the short metric form ("124.5 K").
     void ShowValue(const engine::Decimal& value);
+    // The value label draws in a layer of its own at that panel depth, so that it reads over
+    // layers that cover the reels (a win's darkening, top symbols) while the cell stays under.
+    void SetLabelLayer(int panelDepth);
     // The picture alone, nothing else of the cell.
     void SetActiveSprite(bool isActive);
     // Off for `delay`, on for `delay`, `iterations` times; nothing at all for 0 or fewer.

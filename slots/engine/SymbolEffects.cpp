@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
+#include "slots/engine/Reel2DSymbolsStrip.h"
 #include "slots/engine/ReelsManager.h"
 
 namespace zentorra {
@@ -38,6 +39,11 @@ void AnimatedSwapReelSymbol::SetupReelPos(int posX, int posY, bool topSymbol) {
     reelPosX = posX;
     reelPosY = posY;
     isTopSymbol = topSymbol;
+}
+
+void AnimatedSwapReelSymbol::SetupCell(Reel2DSymbolsStrip& strip, int row) {
+    cellStrip_ = &strip;
+    cellRow_ = row;
 }
 
 void AnimatedSwapReelSymbol::Play(const std::string& newSymbol) {
@@ -81,7 +87,11 @@ void AnimatedSwapReelSymbol::AnimateSymbolSwapStart() {
 }
 
 void AnimatedSwapReelSymbol::AnimateSymbolSwapMidPoint() {
-    if (symbolSprite) symbolSprite->SetSpriteName(swapSymbolTo);
+    if (Reel2DSymbolsStrip* strip = cellStrip_.Get()) {
+        strip->ShowCode(cellRow_, swapSymbolTo);
+    } else if (symbolSprite) {
+        symbolSprite->SetSpriteName(swapSymbolTo);
+    }
     Turn(originalRotation, kTurnBack, engine::tween::Ease::InBounce, false);
     AnimateSymbolSwapFinished();
 }

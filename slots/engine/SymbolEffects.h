@@ -19,6 +19,8 @@
 
 namespace zentorra {
 
+class Reel2DSymbolsStrip;
+
 class AnimatedSwapReelSymbol : public engine::Cloneable<AnimatedSwapReelSymbol, engine::Behaviour> {
 public:
     enum class AnimatedSwapStyle : std::int32_t { AnimatedFlipX = 0 };
@@ -39,6 +41,10 @@ public:
     // A flip to the code, 0.25 s from now; a second call before then shows only its own code.
     void Play(const std::string& newSymbol);
     void SetupReelPos(int posX, int posY, bool topSymbol);
+    // The strip cell this flip belongs to: its mid-turn then shows the code through the strip
+    // (the code it records, the depth of its kind, the value label hidden), so what the strip
+    // reports is what the cell shows. Without one the mid-turn renames the picture alone.
+    void SetupCell(Reel2DSymbolsStrip& strip, int row);
     bool IsFlipping() const;
 
 protected:
@@ -52,6 +58,8 @@ private:
     void Turn(engine::ui::Vec3 to, double seconds, engine::tween::Ease ease, bool thenMidPoint);
 
     engine::tween::TweenId turn_ = 0;
+    engine::Ref<Reel2DSymbolsStrip> cellStrip_;
+    int cellRow_ = 0;
 };
 
 class FullSymbolGrowEffect : public engine::Cloneable<FullSymbolGrowEffect, engine::Behaviour> {

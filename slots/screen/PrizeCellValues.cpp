@@ -5,6 +5,7 @@
 #include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UIPanel.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/FreeSpinMachineValues.h"
@@ -52,12 +53,17 @@ void PrizeCellValues::OnSlotsEngine_SpinEnded() {
 }
 
 // The cell under the box carries the value too, so it reads where a box hides nothing.
-void PrizeCellValues::ShowOnCell(int reel, int row, const engine::Decimal& value) {
+void PrizeCellValues::ShowOnCell(int reel, int row, const engine::Decimal& value) const {
     ReelsManager* view = ReelsManager::Instance();
     if (view == nullptr || reel < 0 || static_cast<std::size_t>(reel) >= view->ReelCount()) return;
     const Reel2DSymbolsStrip& shown =
         view->GetReel(static_cast<std::size_t>(reel)).GetSymbolStrip(true);
-    if (ReelSymbol* cell = shown.GetSymbolByIndex(row + 1)) cell->ShowValue(value);
+    ReelSymbol* cell = shown.GetSymbolByIndex(row + 1);
+    if (cell == nullptr) return;
+    // In the prize values' layer: over the darkening of the win, the cell itself under it.
+    if (const auto* layer = engine::ui::UIPanel::Find(gameObject()))
+        cell->SetLabelLayer(layer->depth());
+    cell->ShowValue(value);
 }
 
 void PrizeCellValues::OnSpinStarted() {

@@ -27,7 +27,7 @@ protected:
     void Start() override;
 
 private:
-    static void ShowOnCell(int reel, int row, const engine::Decimal& value);
+    void ShowOnCell(int reel, int row, const engine::Decimal& value) const;
 
     // The machine object seen at start (not owned: only compared with the engine's).
     const SlotMachine* startMachine_ = nullptr;

@@ -9,17 +9,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/fx/ParticleQuads.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UICheckbox.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
-#include "engine/ui/UIAtlas.h"
 #include "slots/engine/LinesManager.h"
 #include "slots/engine/ReelColumnsBG.h"
 #include "slots/engine/ReelsManager.h"
@@ -32,7 +34,6 @@
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
-#include "slots/screen/WinPresentationParts.h"
 #include "slots/screen/HoldForAutoButton.h"
 #include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
@@ -40,14 +41,15 @@
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
 #include "slots/screen/TemplateParts.h"
+#include "slots/screen/WinPresentationParts.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
 #include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/PrefabsFromFolder.h"
 #include "ui/WindowBuilder.h"
-#include "ui/numbers/TickUpLabel.h"
 #include "ui/layout/UISavedLayouts.h"
 #include "ui/layout/UISavedLayoutsManager.h"
+#include "ui/numbers/TickUpLabel.h"
 
 namespace zentorra {
 
@@ -119,6 +121,7 @@ GameObject& LaidOut(GameObject& parent, std::string name, UISavedLayoutData land
 }
 
 constexpr const char* kColumnBox = "prefabs/MachineScreen/ReelColumnBG";
+constexpr const char* kLineLight = "prefabs/MachineScreen/LineLight";
 constexpr const char* kColumnBoxAtlas = "ReelColumns";
 
 // One picture of a column box: a glow fading in over the outer 12 pixels, a frame line inside
@@ -144,10 +147,12 @@ void PaintBox(engine::Texture& picture, int left, const BoxLook& look) {
             } else if (edge >= kBoxGlow + kBoxFrame) {
                 colour = look.fill;
             }
-            const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
-                             static_cast<std::size_t>(left + x)) *
-                            4;
-            std::copy(colour.begin(), colour.end(), pixels.begin() + static_cast<std::ptrdiff_t>(at));
+            const auto at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
+                 static_cast<std::size_t>(left + x)) *
+                4;
+            std::copy(colour.begin(), colour.end(),
+                      pixels.begin() + static_cast<std::ptrdiff_t>(at));
         }
     }
 }
@@ -198,6 +203,18 @@ engine::ui::UIPanel& BuildReelsBackground(GameObject& area) {
     return panel;
 }
 
+// The light a payline plays at its start when it shows: a small burst of sparks about the
+// line's end, in the line's colour.
+void BuildLineLight(GameObject& root) {
+    auto& sparks = root.AddComponent<engine::ui::ParticleSystem>();
+    sparks.startSize = 9;
+    sparks.startLifetime = 0.45F;
+    sparks.minVelocity = {-45, -45};
+    sparks.maxVelocity = {45, 45};
+    sparks.rateOverTime = 40;
+    root.AddComponent<engine::fx::ParticleQuads>();
+}
+
 // The number of the line last shown, over the reels' top left corner.
 engine::ui::UILabel& BuildShownLineLabel(GameObject& area) {
     auto& label = AddLabel(area, "ShownLine", {-400, 270, 0}, 22, 0, kHudDepth + 1);
@@ -228,6 +245,7 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     // The backdrop is what a win darkens; it goes with the reels when they fade.
     paylines.darkenBG = &background;
     paylines.currentShownLineLabel = &BuildShownLineLabel(area);
+    paylines.lineDotHighlightPrefab = kLineLight;
     view.panelFG_ReelsBorder = &border.gameObject();
     view.panelBG_ReelsBackground = &background.gameObject();
     view.reelScale = &area;
@@ -462,10 +480,10 @@ void BuildLineHelpBlock(GameObject& root) {
               kHudDepth + 6);
     for (int reel = 0; reel < 5; ++reel) {
         for (int row = 0; row < 3; ++row) {
-            auto& square = AddSprite(root, fmt::format("square{}{}", reel, row),
-                                     {static_cast<float>(reel - 2) * step,
-                                      static_cast<float>(1 - row) * step, 0},
-                                     {kLineSquare, kLineSquare}, {1, 1, 1, 1}, kHudDepth + 7);
+            auto& square = AddSprite(
+                root, fmt::format("square{}{}", reel, row),
+                {static_cast<float>(reel - 2) * step, static_cast<float>(1 - row) * step, 0},
+                {kLineSquare, kLineSquare}, {1, 1, 1, 1}, kHudDepth + 7);
             square.gameObject().SetActive(false);
         }
     }
@@ -524,7 +542,8 @@ void BuildMiniGameWaitWindow(GameObject& root) {
 // shows it after a win that can be gambled.
 void BuildDoubleUpButton(GameObject& root, GameControlUI& hud) {
     GameObject& holder = AddChild(root, "DoubleUp", {546, -215, 0});
-    auto& button = AddButton(holder, "Button", {}, {176, 60}, "DOUBLE UP", [] {}, kHudDepth + 1);
+    auto& button = AddButton(
+        holder, "Button", {}, {176, 60}, "DOUBLE UP", [] {}, kHudDepth + 1);
     // The narrower face needs a smaller caption.
     if (auto* caption = holder.FindChild("Button/Caption")) {
         caption->GetComponent<engine::ui::UILabel>()->SetMaxFontSize(28);
@@ -547,6 +566,7 @@ void BuildFreeSpins(GameObject& screen) {
 void RegisterMachineScreenTemplates() {
     engine::RegisterTemplate(kLineHelpBlock, BuildLineHelpBlock);
     engine::RegisterTemplate(kColumnBox, BuildColumnBox);
+    engine::RegisterTemplate(kLineLight, BuildLineLight);
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
     RegisterFreeSpinTemplates();

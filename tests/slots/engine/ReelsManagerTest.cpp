@@ -11,13 +11,14 @@
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "engine/core/Lifetime.h"
+#include "engine/fx/ParticleQuads.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIDraw.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -464,8 +465,8 @@ TEST_F(ReelsManagerTest, TheForcedWinningLineShowsOverItsCellsAfterTheSpin) {
     EXPECT_GT(machine().lineCreditValues[static_cast<std::size_t>(flashing - 1)], Decimal());
     const auto& points = lines.Line(0).points();
     ASSERT_EQ(points.size(), 7u) << "reels + 2 points";
-    const float halfColumn = manager().reelDisplayConfig.gridColumnWidth / 2 *
-                             ReelsManager::kUnitsPerCell;
+    const float halfColumn =
+        manager().reelDisplayConfig.gridColumnWidth / 2 * ReelsManager::kUnitsPerCell;
     EXPECT_NEAR(points[0].x, points[1].x - halfColumn, 0.5)
         << "the line starts left of reel 0, at the window's edge";
     EXPECT_FLOAT_EQ(lines.Line(0).width(), 3.5f * 5) << "720 / 129 = 5";
@@ -544,8 +545,8 @@ TEST_F(LineCycleTest, EveryLineStaysInsideTheReelWindow) {
     const auto [leftWorld, rightWorld] = manager().WindowEdges();
     const float left = toLines.Apply(engine::ui::Vec2{leftWorld, 0}).x;
     const float right = toLines.Apply(engine::ui::Vec2{rightWorld, 0}).x;
-    const float halfColumn = manager().reelDisplayConfig.gridColumnWidth / 2 *
-                             ReelsManager::kUnitsPerCell;
+    const float halfColumn =
+        manager().reelDisplayConfig.gridColumnWidth / 2 * ReelsManager::kUnitsPerCell;
     ASSERT_NEAR(local(0, 0).x - left, halfColumn, 0.5) << "the window is the reels' columns";
     struct Case {
         float extend;
@@ -637,6 +638,40 @@ TEST_F(LineCycleTest, AShownLinesLightStartsAtItsFirstPointInItsColourAFrameLate
     EXPECT_EQ(light.playCount(), 2);
     EXPECT_FLOAT_EQ(engine::ui::Transform::Of(light.gameObject()).localPosition().x,
                     maker.points.back().x);
+}
+
+// The machine scene gives every line a light of its own, drawn over all the lines; it plays
+// at the line's first point a frame after the line shows, and stays a unit nearer the camera
+// however often the line shows.
+TEST_F(LineCycleTest, TheScenesLinesPlayTheirOwnLightOverTheLinesAFrameAfterShowing) {
+    const std::size_t count = lines().LineCount();
+    ASSERT_GT(count, 8U);
+    int topLine = 0;
+    for (std::size_t i = 0; i < count; ++i) topLine = std::max(topLine, lines().Line(i).depth());
+    for (std::size_t i = 0; i < count; ++i) {
+        const LineMaker& maker = lines().Maker(i);
+        ASSERT_TRUE(maker.lineDotHighlight) << "line " << i + 1;
+        EXPECT_EQ(maker.lineDotHighlight->gameObject().Parent(), &maker.gameObject());
+        const auto* quads = maker.lineDotHighlight->GetComponent<engine::fx::ParticleQuads>();
+        ASSERT_NE(quads, nullptr);
+        EXPECT_GT(quads->depth(), topLine);
+    }
+    LineMaker& maker = lines().Maker(6);
+    engine::ui::ParticleSystem& light = *maker.lineDotHighlight;
+    for (int shown = 1; shown <= 3; ++shown) {
+        maker.InstantLineActive(false);
+        lines().ShowLine(6);
+        EXPECT_EQ(light.playCount(), shown - 1) << "not on the frame the line shows";
+        world.StepFrames(2);
+        EXPECT_EQ(light.playCount(), shown);
+        const auto at = engine::ui::Transform::Of(light.gameObject()).localPosition();
+        EXPECT_FLOAT_EQ(at.x, maker.points.front().x);
+        EXPECT_FLOAT_EQ(at.y, maker.points.front().y);
+        EXPECT_FLOAT_EQ(at.z, -1);
+        EXPECT_FLOAT_EQ(light.startColor.g, maker.color.g);
+    }
+    world.StepFrames(6);
+    EXPECT_FALSE(light.particles().empty()) << "sparks to draw";
 }
 
 TEST_F(LineCycleTest, TheShownLinesNumberIsLabelledAndEmptiedWhenTheLinesHide) {

@@ -16,7 +16,10 @@
 #include "engine/ui/UIPanel.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/engine/BrevantoGame.h"
+#include "slots/engine/Reel.h"
+#include "slots/engine/Reel2DSymbolsStrip.h"
 #include "slots/engine/ReelsManager.h"
+#include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/SymbolEffects.h"
 #include "slots/screen/SlotsGameScene.h"
@@ -85,6 +88,37 @@ TEST_F(SymbolEffects, ReelCellsSwapAtOnceOrWithTheirFlip) {
     EXPECT_EQ(reels.GetSymbolObject(3, 2)->spriteName(), "wi");
     EXPECT_NE(SlotsEngine::Instance()->machine()->GetSymbol(3, 2), "") << "the result stays";
     reels.SwapSymbol(9, 0, "wi", false);  // no such reel: nothing
+}
+
+// A reel cell's flip changes the cell through its strip at the mid-turn: the code the strip
+// reports, the depth of the code's kind (line symbols under the others) and no stale value.
+TEST_F(SymbolEffects, AFlippedReelCellIsTheStripsCodeAtItsKindsDepthWithoutItsValue) {
+    testing::BuildTessel1Scene(world);
+    world.StepFrames(1);
+    ReelsManager& reels = *ReelsManager::Instance();
+    const SlotMachine& machine = *SlotsEngine::Instance()->machine();
+    struct Case {
+        std::string from, to;
+        int depth;  // row 2 is cell 3
+    };
+    const Case cases[] = {{machine.lineSymbols.front(), "wi", 13},
+                          {"wi", machine.lineSymbols.back(), 8}};
+    Reel2DSymbolsStrip& strip = reels.GetReel(3).GetSymbolStrip(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        strip.SetSymbol(2, c.from);
+        ReelSymbol& cell = *strip.GetSymbolByIndex(3);
+        cell.ShowValue(engine::Decimal(1250));
+        strip.SwapSymbol(2, c.to, true);
+        Run(0.3);
+        EXPECT_EQ(strip.GetSymbol(2), c.from) << "not yet edge-on";
+        EXPECT_TRUE(cell.label->gameObject().ActiveSelf());
+        for (int frame = 0; frame < 60; ++frame) world.StepFrames(1, 1.0 / 60);
+        EXPECT_EQ(strip.GetSymbol(2), c.to);
+        EXPECT_EQ(cell.sprite->spriteName(), c.to);
+        EXPECT_EQ(cell.sprite->depth(), c.depth);
+        EXPECT_FALSE(cell.label->gameObject().ActiveSelf());
+    }
 }
 
 class Growth : public SymbolEffects {

@@ -9,6 +9,9 @@
 
 #include "engine/random/SlotRandom.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UIPanel.h"
+#include "slots/engine/Reel.h"
+#include "slots/engine/ReelSymbol.h"
 #include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/GoldenDragonSlotMachine.h"
 #include "slots/machines/WerewolfSlotMachine.h"
@@ -288,6 +291,24 @@ TEST_F(FeatureDecorationsTest, GoldenDragonsPrizeCellsShowHalfThePrizeEach) {
         const engine::ui::Vec3 cell = engine::ui::Transform::Of(box.gameObject()).position();
         EXPECT_FLOAT_EQ(at.x, cell.x) << end;
         EXPECT_FLOAT_EQ(at.y, cell.y) << end;
+    }
+    // The cells' own values draw in the prize values' layer, over the reels, their top symbols
+    // and the darkening of the win; the cells' pictures stay in the reels' layer.
+    const int prizeLayer = engine::ui::UIPanel::Find(values.gameObject())->depth();
+    const int topSymbols =
+        engine::ui::UIPanel::Find(*WinBoxes::Instance()->topSymbolRoot)->depth();
+    for (const auto& cell : cells) {
+        const ReelSymbol& shown = *reels()
+                                       .GetReel(static_cast<std::size_t>(cell[0]))
+                                       .GetSymbolStrip(true)
+                                       .GetSymbolByIndex(cell[1] + 1);
+        ASSERT_TRUE(shown.label->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(shown.label->text(), half);
+        const int labelLayer = engine::ui::UIPanel::Find(shown.label->gameObject())->depth();
+        const int cellLayer = engine::ui::UIPanel::Find(shown.sprite->gameObject())->depth();
+        EXPECT_EQ(labelLayer, prizeLayer);
+        EXPECT_GT(labelLayer, topSymbols);
+        EXPECT_LT(cellLayer, topSymbols) << "the cell itself is not lifted";
     }
     Picture("golden-dragon-prize-cells.png");
     Post(notification::OnSpinStarted);
