@@ -884,7 +884,7 @@ double Decimal::ToDouble() const noexcept {
     // and one correctly rounded division of exact operands is the nearest double of the value:
     // the same result as reading the text back, without writing it.
     constexpr std::uint64_t kExactMagnitude = std::uint64_t{1} << 53;
-    constexpr std::array<double, 23> kExactPowersOfTen = [] {
+    static constexpr std::array<double, 23> kExactPowersOfTen = [] {
         std::array<double, 23> powers{};
         powers[0] = 1;
         for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
