@@ -151,7 +151,7 @@ public:
     TriggerHistory minigameHistory;     // the recent mini-game triggers
 
     // --- sampling statistics (counts in 64 bits: a simulation plays billions of spins) ---
-    Decimal sampleSpend;
+    CreditSum sampleSpend;  // read through Value()
     std::int64_t sampleMG_Spins = 0, sampleMG_Hits = 0, sampleMG_PriTrigs = 0,
                  sampleMG_SecTrigs = 0;
     Decimal sampleMG_Win, sampleMG_SecWin;
@@ -188,7 +188,9 @@ public:
     Decimal currentPlayPrice() const { return PlayPriceForBetLevel(context().SelectedBet()); }
     // The price of the spin in play: PlayPriceForBetLevel(spinBetLevel), kept until the bet or
     // the lines change.
-    const Decimal& SpinPrice() const { return Prices().price; }
+    const Decimal& SpinPrice() const { return Prices().price.Value(); }
+    // The same price with its whole credits, for a sum of prices (CreditSum::Add).
+    const CreditAmount& SpinPriceAmount() const { return Prices().price; }
     // Sets the bet a line of the spin in play; its price is worked out again here when the
     // bet (its written scale included) differs from the one priced, so a spin reads it as kept.
     void SetSpinBet(const Decimal& bet) {
@@ -379,7 +381,7 @@ private:
     struct SpinPrices {
         Decimal bet;
         std::int32_t lines = -1;
-        Decimal price;
+        CreditAmount price;
         Decimal bigWin;
     };
     const SpinPrices& Prices() const {

@@ -26,7 +26,7 @@ void SlotMachine::RunMachinePayout() {
 
 void SlotMachine::WorkOutPrices() const {
     const Decimal price = spinBetLevel * betBaseMult();
-    prices_ = {spinBetLevel, lineLevelSelection, price, Decimal(6) * price};
+    prices_ = {spinBetLevel, lineLevelSelection, CreditAmount(price), Decimal(6) * price};
 }
 
 void SlotMachine::SetFinalPayout() {
@@ -125,7 +125,7 @@ void SlotMachine::LogHistory() {
 void SlotMachine::LogSample() {
     switch (spinType) {
         case SpinType::NORMAL:
-            sampleSpend += Prices().price;
+            sampleSpend.Add(Prices().price);
             LogSampleInto(sampleMG_Spins, sampleMG_Hits, sampleMG_Win, sampleMG_SecWin,
                           sampleMG_PriTrigs, sampleMG_SecTrigs, freespinFeatureTriggered);
             break;
@@ -146,7 +146,7 @@ void SlotMachine::LogSample() {
 }
 
 void SlotMachine::ResetSampling() {
-    sampleSpend = Decimal();
+    sampleSpend = CreditSum();
     for (std::int64_t* count :
          {&sampleMG_Spins, &sampleMG_Hits, &sampleMG_PriTrigs, &sampleMG_SecTrigs,
           &sampleMG_Respins, &sampleMG_RespinHits, &sampleMG_RespinPriTrigs,
@@ -229,8 +229,9 @@ std::string SlotMachine::SamplingReport() const {
         sampleMG_Spins + sampleMG_Respins + sampleFG_Spins + sampleFG_Respins;
     std::string out = "^v^v^v  Sampled " + std::to_string(sampled) + " Spins in " +
                       MachineTypeName(type) + " v^v^v^\n";
-    out += "    machine RTP  --  " + perc(total, sampleSpend) + "\n";
-    out += "        MG             :  " + perc(sampleMG_Win, sampleSpend) + "\n";
+    const Decimal spend = sampleSpend.Value();
+    out += "    machine RTP  --  " + perc(total, spend) + "\n";
+    out += "        MG             :  " + perc(sampleMG_Win, spend) + "\n";
     const std::pair<const char*, const Decimal*> shares[] = {
         {"        MG feature     :  ", &sampleMG_SecWin},
         {"        respin         :  ", &sampleMG_RespinWin},
@@ -240,7 +241,7 @@ std::string SlotMachine::SamplingReport() const {
         {"        FG respin      :  ", &sampleFG_RespinWin},
         {"        FG respin feat :  ", &sampleFG_RespinSecWin}};
     for (const auto& [label, sum] : shares) {
-        if (*sum > Decimal()) out += label + perc(*sum, sampleSpend) + "\n";
+        if (*sum > Decimal()) out += label + perc(*sum, spend) + "\n";
     }
     out += "\n    Main Game\n";
     out += "        hitrate        :  " + perc(sampleMG_Hits, sampleMG_Spins) + ", every " +

@@ -97,7 +97,7 @@ void SimulatedPlay::CountSpin(bool paid) {
         return;
     }
     ++counts.spins;
-    counts.spend += machine_.SpinPrice();
+    counts.spend.Add(machine_.SpinPriceAmount());
     if (won) counts.baseWin += win;
     const bool freeSpins = machine_.freespinFeatureTriggered;
     const bool feature = machine_.minigameFeatureTriggered;
@@ -196,13 +196,15 @@ std::string SimulationSummary(const SimulationOptions& options, std::int32_t lin
     }
     const double spins = static_cast<double>(counts.spins);
     out += fmt::format("RTP {:.4f}%{}\n",
-                       100 * Ratio(counts.baseWin + counts.freeWin, counts.spend),
+                       100 * Ratio(counts.baseWin + counts.freeWin, counts.spend.Value()),
                        Interval(returns.round, returns.rounds));
     out += fmt::format("hit rate {:.4f}%\n", 100 * static_cast<double>(counts.hits) / spins);
     out += "free-spin trigger rate " + Rate(counts.freeSpinTriggers, spins) + "\n";
-    out += fmt::format("base-game return {:.4f}%{}\n", 100 * Ratio(counts.baseWin, counts.spend),
+    out += fmt::format("base-game return {:.4f}%{}\n",
+                       100 * Ratio(counts.baseWin, counts.spend.Value()),
                        Interval(returns.base, returns.rounds));
-    out += fmt::format("free-spin return {:.4f}%\n", 100 * Ratio(counts.freeWin, counts.spend));
+    out += fmt::format("free-spin return {:.4f}%\n",
+                       100 * Ratio(counts.freeWin, counts.spend.Value()));
     out += "feature trigger rate " + Rate(counts.featureTriggers, spins) + "\n";
     out += "respin start rate " + Rate(counts.respinStarts, spins) + "\n";
     return out;
@@ -280,7 +282,7 @@ std::string SimulationLine(MachineType machine, const SimulationResult& result) 
     return fmt::format(
         "{} | return {:.4f}%{} | hit rate {:.4f}% | free-spin trigger {} | feature trigger {} | "
         "respin start {}",
-        name, 100 * Ratio(counts.baseWin + counts.freeWin, counts.spend),
+        name, 100 * Ratio(counts.baseWin + counts.freeWin, counts.spend.Value()),
         Interval(returns.round, returns.rounds), 100 * static_cast<double>(counts.hits) / spins,
         rate(counts.freeSpinTriggers), rate(counts.featureTriggers), rate(counts.respinStarts));
 }

@@ -49,7 +49,7 @@ struct ReturnSums {
 // What the spins paid, by kind, counted by the simulator itself: a machine may keep sampling
 // counters of its own in place of the engine's.
 struct SpinCounts {
-    engine::Decimal spend;    // the price of the paid spins
+    CreditSum spend;          // the price of the paid spins, read through Value()
     engine::Decimal baseWin;  // what the paid spins paid
     engine::Decimal freeWin;  // what the spins they won paid (free spins, respins)
     std::int64_t spins = 0;   // paid spins

@@ -37,4 +37,23 @@ std::string_view SpinTypeName(SpinType type) {
     return value < kSpinNames.size() ? kSpinNames[value] : "NONE";
 }
 
+CreditAmount::CreditAmount(const engine::Decimal& value)
+    : value_(value), zero_(value * engine::Decimal(0)) {
+    const auto credits = value.ToInt64();
+    whole_ = credits && engine::Decimal(*credits) == value;
+    if (whole_) credits_ = *credits;
+}
+
+// A whole amount of another scale, or one past 64 bits: the credits counted so far join the
+// decimal part, and the count starts again at the amount's scale.
+void CreditSum::AddSlowly(const CreditAmount& amount) {
+    if (!amount.whole_) {
+        rest_ += amount.value_;
+        return;
+    }
+    rest_ += engine::Decimal(credits_) + zero_;
+    zero_ = amount.zero_;
+    credits_ = amount.credits_;
+}
+
 }  // namespace zentorra

@@ -144,6 +144,55 @@ private:
     std::size_t oldest_ = 0;
 };
 
+// An amount added to a sum again and again (a spin's price), with its whole credits worked out
+// once: a `CreditSum` counts those in 64 bits instead of adding decimals.
+class CreditAmount {
+public:
+    CreditAmount() = default;
+    explicit CreditAmount(const engine::Decimal& value);
+    const engine::Decimal& Value() const { return value_; }
+
+private:
+    friend class CreditSum;
+    engine::Decimal value_;
+    engine::Decimal zero_;  // zero at the value's scale
+    std::int64_t credits_ = 0;
+    bool whole_ = false;
+};
+
+// A running sum of money. Whole amounts of one scale are counted as 64-bit credits, and the sum
+// becomes a decimal only when read, with the value and the scale that adding every amount to a
+// decimal would have given; other amounts are added as decimals.
+class CreditSum {
+public:
+    CreditSum() = default;
+    // Implicit, so a sum is set from a decimal as a decimal sum was.
+    CreditSum(const engine::Decimal& value) : rest_(value) {}
+
+    void Add(const CreditAmount& amount) {
+        std::int64_t credits = 0;
+        if (amount.whole_ && amount.zero_.Scale() == zero_.Scale() &&
+            !__builtin_add_overflow(credits_, amount.credits_, &credits)) {
+            credits_ = credits;
+        } else {
+            AddSlowly(amount);
+        }
+    }
+    CreditSum& operator+=(const engine::Decimal& amount) {
+        rest_ += amount;
+        return *this;
+    }
+    CreditSum& operator+=(const CreditSum& other) { return *this += other.Value(); }
+    engine::Decimal Value() const { return rest_ + (engine::Decimal(credits_) + zero_); }
+
+private:
+    void AddSlowly(const CreditAmount& amount);
+
+    engine::Decimal rest_;
+    engine::Decimal zero_;  // zero at the scale of the credits counted
+    std::int64_t credits_ = 0;
+};
+
 // Winning marks worked out only when something reads them: a tally that defers its marks to a
 // grid or a row list gives it a source, which the holder asks on its first access since. A
 // simulation reads no marks, so it never has them written.

@@ -184,11 +184,12 @@ std::string CasinoSlotMachine::SamplingReport() const {
                                      sampleFG_Respins) +
                       " Spins in " + MachineTypeName(type) + " v^v^v^\n";
     out += "    machine RTP  --  " +
-           perc(sampleMG_Win + sampleMG_RespinWin + sampleFG_Win + sampleFG_RespinWin, sampleSpend) +
+           perc(sampleMG_Win + sampleMG_RespinWin + sampleFG_Win + sampleFG_RespinWin,
+                sampleSpend.Value()) +
            "\n";
-    out += "        MG             :  " + perc(sampleMG_Win, sampleSpend) + "\n";
+    out += "        MG             :  " + perc(sampleMG_Win, sampleSpend.Value()) + "\n";
     const auto share = [&](const char* label, const Decimal& win) {
-        if (win > Decimal()) out += std::string(label) + perc(win, sampleSpend) + "\n";
+        if (win > Decimal()) out += std::string(label) + perc(win, sampleSpend.Value()) + "\n";
     };
     share("        streak         :  ", sampleMG_RespinWin);
     share("        FG             :  ", sampleFG_Win);

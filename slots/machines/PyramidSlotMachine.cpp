@@ -219,11 +219,12 @@ std::string PyramidSlotMachine::SamplingReport() const {
         (i < kFirstFreeGameSet ? mainWin : freeWin) += sampleGroups[i].win;
     }
     const auto line = [this](const char* label, const Decimal& win) {
-        return fmt::format("        {:<15}:  {}\n", label, perc(win, sampleSpend));
+        return fmt::format("        {:<15}:  {}\n", label, perc(win, sampleSpend.Value()));
     };
     std::string out = fmt::format("^v^v^v  Sampled {} Spins in {} v^v^v^\n", spins,
                                   MachineTypeName(type));
-    out += "    machine RTP  --  " + perc(mainWin + freeWin + sampleMG_BonusWin, sampleSpend) + "\n";
+    out += "    machine RTP  --  " +
+           perc(mainWin + freeWin + sampleMG_BonusWin, sampleSpend.Value()) + "\n";
     for (std::size_t i = 0; i < kFirstFreeGameSet; ++i) out += line(kLabels[i], sampleGroups[i].win);
     out += line("MG Total", mainWin);
     out += line("Bonus", sampleMG_BonusWin);

@@ -240,7 +240,7 @@ TEST_F(SlotMachineTest, FreeSpinsAreQueuedWhenTheReelsStop) {
 }
 
 TEST_F(SlotMachineTest, TheSamplingReport) {
-    machine->sampleSpend = 1000;
+    machine->sampleSpend = Decimal(1000);
     machine->sampleMG_Spins = 40;
     machine->sampleMG_Hits = 16;
     machine->sampleMG_Win = 700;

@@ -175,5 +175,46 @@ TEST(TriggerHistory, KeepsTheAgesOfAListAgedOneByOne) {
     }
 }
 
+// A sum of credits must read as the decimal sum of the same amounts would: the same value and
+// the same written scale, whatever mix of whole, fractional and differently scaled amounts.
+TEST(CreditSum, ReadsAsTheDecimalSumOfTheSameAmounts) {
+    using engine::Decimal;
+    struct Case {
+        const char* name;
+        const char* start;                                  // "" for an empty sum
+        std::vector<std::pair<const char*, bool>> amounts;  // text, added as a kept price
+    };
+    const char* const big = "4611686018427387904";  // 2^62: two of them pass 64 bits
+    const std::vector<Case> cases = {
+        {"whole prices", "", {{"5", true}, {"5", true}, {"20", true}}},
+        {"whole prices of scale two", "", {{"1.00", true}, {"1.00", true}}},
+        {"a price that is not whole", "", {{"0.25", true}, {"0.25", true}, {"1", true}}},
+        {"prices changing scale", "", {{"2", true}, {"1.5", true}, {"3.00", true}, {"4", true}}},
+        {"wins beside prices", "", {{"10", true}, {"2.5", false}, {"10", true}, {"-0.50", false}}},
+        {"zero prices of scale two", "", {{"0.00", true}, {"0", true}}},
+        {"negative prices", "", {{"-3", true}, {"3", true}}},
+        {"a sum started at a value", "3.000", {{"1", true}, {"0.5", false}}},
+        {"past 64 bits", "", {{big, true}, {big, true}, {big, true}, {"1", true}}},
+    };
+    for (const Case& c : cases) {
+        const Decimal start = *c.start ? Decimal::Parse(c.start).value() : Decimal();
+        Decimal expected = start;
+        CreditSum sum = *c.start ? CreditSum(start) : CreditSum();
+        for (const auto& [text, price] : c.amounts) {
+            const Decimal amount = Decimal::Parse(text).value();
+            expected += amount;
+            if (price) {
+                sum.Add(CreditAmount(amount));
+            } else {
+                sum += amount;
+            }
+            EXPECT_EQ(sum.Value().ToString(), expected.ToString()) << c.name << " after " << text;
+        }
+        CreditSum merged = CreditSum(Decimal(7));
+        merged += sum;
+        EXPECT_EQ(merged.Value().ToString(), (Decimal(7) + expected).ToString()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zentorra

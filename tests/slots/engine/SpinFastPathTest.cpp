@@ -226,7 +226,7 @@ TEST(SpinMoney, AWinIsExactAtEveryBet) {
                                  machine->creditWinningsMult)
                 .value();
         EXPECT_EQ(machine->finalCreditPayout.ToString(), expected.ToString()) << c.bet;
-        EXPECT_EQ(machine->sampleSpend.ToString(), c.spend) << c.bet;
+        EXPECT_EQ(machine->sampleSpend.Value().ToString(), c.spend) << c.bet;
         EXPECT_EQ(machine->sampleMG_Win.ToString(), expected.ToString()) << c.bet;
     }
 }

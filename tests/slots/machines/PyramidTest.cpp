@@ -219,7 +219,7 @@ TEST(PyramidSampling, TheReportCountsEachSetAndThePrizeAsBonus) {
     machine->LogSample();
     machine->spinType = SpinType::BONUS;
     machine->LogSample();
-    EXPECT_EQ(machine->sampleSpend, Decimal(50));
+    EXPECT_EQ(machine->sampleSpend.Value(), Decimal(50));
     EXPECT_EQ(machine->sampleMG_Spins, 0) << "the engine's counters stay untouched";
     EXPECT_EQ(machine->SamplingReport(),
               "^v^v^v  Sampled 3 Spins in Pyramid v^v^v^\n"
@@ -257,7 +257,7 @@ TEST(PyramidSampling, AnotherThreadsCountersMergeIntoEveryGroup) {
         }
     }
     total->MergeSampling(*part);
-    EXPECT_EQ(total->sampleSpend, Decimal(200));
+    EXPECT_EQ(total->sampleSpend.Value(), Decimal(200));
     EXPECT_EQ(total->sampleMG_BonusWin, Decimal(14));
     EXPECT_EQ(total->sampleMG_Spins, 6) << "the engine's counters merge too";
     for (std::size_t i = 0; i < 5; ++i) {
