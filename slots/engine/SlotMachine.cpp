@@ -170,6 +170,10 @@ void SlotMachine::DeriveSymbols() {
     lineSymbolIds_.clear();
     for (const std::string& code : lineSymbols) lineSymbolIds_.push_back(Intern(code));
     cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);
+    lastReelStores_ = numberOfReels > 0 &&
+                      cells_.stored() >= static_cast<std::size_t>(numberOfReels - 1) *
+                                                 static_cast<std::size_t>(numberOfRows) +
+                                             kStoreRows;
 }
 
 void SlotMachine::BuildLinesThrough() {
@@ -245,8 +249,13 @@ void SlotMachine::BuildStopLines() {
         strip.classesShown.clear();
         strip.linesShowing.clear();
         const std::size_t reel = index % std::max<std::size_t>(reels, 1);
-        if (reel >= covered) continue;
         const std::size_t stopCount = strip.counts.size();
+        // A reel past those a paying line must cover shows every class: the roll gathers the
+        // classes over all reels without a test per reel.
+        if (reel >= covered) {
+            strip.classesShown.assign(stopCount, ~std::uint64_t{0});
+            continue;
+        }
         strip.classesShown.assign(stopCount, 0);
         strip.linesShowing.assign(stopCount * classCount_ * lineWords_, 0);
         for (std::size_t stop = 0; stop < stopCount; ++stop) {

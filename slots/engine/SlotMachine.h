@@ -392,13 +392,6 @@ private:
     mutable SpinPrices prices_;
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay) const { return Decimal(pay) * spinBetLevel; }
-    // How far a line runs from reel 0 under the base line rule: the symbol it pays for, its
-    // wilds and the reels it covers.
-    struct LineRun {
-        SymbolId symbol = kNoSymbol;
-        int wilds = 0;
-        int covered = 0;
-    };
     // What a line (its rows, one per reel) pays under the base line rule, in line bets, and the
     // reels its run covers; a pay of 0 or less pays nothing.
     struct LinePay {
@@ -406,16 +399,16 @@ private:
         int covered = 0;
     };
     LinePay PayingRun(const std::int32_t* line) const;
-    LineRun FirstReelRun(SymbolId first) const;
-    // Takes the run over one more reel whose cell holds id; false, and the run as it was, when
-    // the cell ends it.
-    bool Step(LineRun& run, SymbolId id) const;
     // Marks the covered cells of a paying line as winning and lists its rows.
     void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
     // Clears the credits and rows of the lines the last tally listed, for a tally that lists
-    // the lines it credits.
-    void ClearListedLines();
+    // the lines it credits. Inline: most tallies listed none.
+    void ClearListedLines() {
+        linesListed_ = true;
+        if (!paidLines_.empty()) ForgetListedLines();
+    }
+    void ForgetListedLines();
     // Values line `index` by the base line rule and lists it when it paid.
     void CreditLine(std::size_t index);
     // The lines are valued by TallyPlainLines, which lists the lines it credited.
@@ -517,7 +510,7 @@ private:
         // On the reels a paying line must cover, what the line tally would work out from the
         // rows shown at each stop: the classes they show, and for each class the lines that
         // cross a row showing it ([(stop x classes + class) x lineWords_ + word]).
-        std::vector<std::uint64_t> classesShown;
+        std::vector<std::uint64_t> classesShown;  // every class on reels a line need not cover
         std::vector<std::uint64_t> linesShowing;
     };
     // A reel of up to this many rows is copied into the window in one 8-byte store.
@@ -527,6 +520,9 @@ private:
     // The roll strips that made the window as it stands, or null once a cell was written
     // otherwise (the line tally then reads the cells).
     const RollStrip* rolledSet_ = nullptr;
+    // The classes that each reel of the rolled window shows in some row (classesShown at the
+    // stops, gathered by the roll).
+    std::uint64_t rolledClasses_ = 0;
     // The current reel set's roll strips from reel 0 when the plain roll can make the window
     // from them: every reel has a strip of at least one stop, a reel's rows fit one store and
     // the window's counts fit their bytes. Null otherwise: the general roll makes it then.
@@ -580,7 +576,9 @@ private:
     void NoteMissingKey(SymbolId symbol) const;
     std::vector<std::int32_t> payRowOf_;  // [symbol * (reels + 1) + wilds] -> row, -1 none
     mutable std::vector<std::uint8_t> missingKeyLogged_;
-    Grid<SymbolId> cells_;
+    // In blocks of a store: the last reel of most windows is copied in one store into the padding.
+    Grid<SymbolId, kStoreRows> cells_;
+    bool lastReelStores_ = false;  // the padding takes the last reel's store
     RandomSet scratchBag_;
     std::size_t hitListNext_ = 0;
     // 1.5 x the design trigger frequencies: how long a trigger stays in its history.

@@ -73,9 +73,13 @@ void SlotMachine::SetFinalPayout() {
 }
 
 void SlotMachine::SetBigWin() {
+    // Most spins pay nothing, and need no comparison.
+    if (finalCreditPayout.IsZero()) {
+        bigWin = false;
+        return;
+    }
     const bool kind = spinType == SpinType::NORMAL || spinType == SpinType::RESPIN;
-    bigWin = kind && !freespinFeatureTriggered && !finalCreditPayout.IsZero() &&
-             finalCreditPayout >= Prices().bigWin;
+    bigWin = kind && !freespinFeatureTriggered && finalCreditPayout >= Prices().bigWin;
 }
 
 void SlotMachine::LogHistory() {

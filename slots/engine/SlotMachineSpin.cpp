@@ -107,6 +107,7 @@ void SlotMachine::SetSlotResults() {
 
 void SlotMachine::RollPlainWindow(const RollStrip* set) {
     std::uint64_t packed = 0;
+    std::uint64_t classes = ~std::uint64_t{0};
     SubtractiveRandom& random = RandomSet::random();
     SymbolId* cells = cells_.data();
     // In locals: the stores into the window may alias any member.
@@ -120,17 +121,22 @@ void SlotMachine::RollPlainWindow(const RollStrip* set) {
         const std::int32_t stop = Remainder(random.next31(), strip.length, strip.lengthInverse);
         stopOf[reel] = stop;
         packed += strip.counts[static_cast<std::size_t>(stop)];
+        classes &= strip.classesShown[static_cast<std::size_t>(stop)];
         return &strip.ids[static_cast<std::size_t>(stop)];
     };
-    const int last = reels - 1;
-    for (int reel = 0; reel < last; ++reel) {
-        // The cells past this reel's are the next reel's, which its own store writes.
+    // Each reel in one store: the cells past a reel's are the next reel's, which its own store
+    // writes, or the window's padding after the last reel.
+    const int stored = lastReelStores_ ? reels : reels - 1;
+    for (int reel = 0; reel < stored; ++reel) {
         std::memcpy(cells + static_cast<std::size_t>(reel) * rows, roll(reel),
                     kStoreRows * sizeof(SymbolId));
     }
-    const SymbolId* shown = roll(last);
-    SymbolId* column = cells + static_cast<std::size_t>(last) * rows;
-    for (std::size_t row = 0; row < rows; ++row) column[row] = shown[row];
+    if (stored < reels) {
+        const SymbolId* shown = roll(stored);
+        SymbolId* column = cells + static_cast<std::size_t>(stored) * rows;
+        for (std::size_t row = 0; row < rows; ++row) column[row] = shown[row];
+    }
+    rolledClasses_ = classes;
     const auto count = [packed](std::uint8_t slot) {
         return static_cast<std::int32_t>((packed >> (8 * slot)) & 0xFF);
     };

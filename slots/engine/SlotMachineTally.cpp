@@ -39,7 +39,7 @@ void SlotMachine::TallyLines() {
     }
 }
 
-void SlotMachine::ClearListedLines() {
+void SlotMachine::ForgetListedLines() {
     // Rows deferred and never read were never written: they need no clearing.
     const bool rowsWritten = !lineWinningSymbols.DropDeferred();
     for (const std::int32_t index : paidLines_) {
@@ -50,7 +50,6 @@ void SlotMachine::ClearListedLines() {
     }
     paidLines_.clear();
     paidCovered_.clear();
-    linesListed_ = true;
 }
 
 void SlotMachine::TallyPlainLines() {
@@ -60,6 +59,8 @@ void SlotMachine::TallyPlainLines() {
     // are set before the lines they come from are forgotten.
     slotWinningSymbols.Settle();
     ClearListedLines();
+    // A rolled window whose reels share no class has no line that may pay: most windows.
+    if (rolledSet_ != nullptr && rolledClasses_ == 0) return;
     const auto played =
         static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
     std::uint64_t* candidates = candidateLines_.data();
@@ -102,16 +103,14 @@ void SlotMachine::PaidLineMarks::WriteRows(std::vector<std::vector<std::int32_t>
 
 namespace {
 
-// Sets in `candidates` the lines on which each of the first `reels` cells shows one class:
-// classesShown(reel) gives the classes that a reel shows in any row, linesShowing(reel, class,
-// word) the lines of a word that cross a row of the reel showing the class. Each word is
-// written once (there is mostly one: a call to clear it first costs more than the rest).
-template <class ClassesShown, class LinesShowing>
-void GatherLines(std::size_t reels, std::size_t words, ClassesShown classesShown,
+// Sets in `candidates` the lines on which each of the first `reels` cells shows one class of
+// `shown` (the classes that each of those reels shows somewhere: most windows have none):
+// linesShowing(reel, class, word) gives the lines of a word that cross a row of the reel
+// showing the class. Each word is written once (there is mostly one: a call to clear it first
+// costs more than the rest).
+template <class LinesShowing>
+void GatherLines(std::size_t reels, std::size_t words, std::uint64_t shown,
                  LinesShowing linesShowing, std::uint64_t* candidates) {
-    // The classes that each of the reels shows somewhere: most windows have none.
-    std::uint64_t shown = ~std::uint64_t{0};
-    for (std::size_t reel = 0; reel < reels && shown != 0; ++reel) shown &= classesShown(reel);
     for (std::size_t word = 0; word < words; ++word) {
         std::uint64_t candidate = 0;
         for (std::uint64_t classes = shown; classes != 0; classes &= classes - 1) {
@@ -139,17 +138,15 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
         return;
     }
     const auto reels = static_cast<std::size_t>(linesNeedReels_);
-    if (rolledSet_ != nullptr) {
-        // From the tables of the stops rolled.
-        const auto stopOf = [this](std::size_t reel) {
-            return static_cast<std::size_t>(stops[reel]);
-        };
+    if (const RollStrip* set = rolledSet_) {
+        // From the tables of the stops rolled, and the classes the roll gathered.
+        const std::int32_t* stopOf = stops.data();
+        const std::size_t perStop = classCount_ * words;
         GatherLines(
-            reels, words,
-            [&](std::size_t reel) { return rolledSet_[reel].classesShown[stopOf(reel)]; },
+            reels, words, rolledClasses_,
             [&](std::size_t reel, std::size_t c, std::size_t word) {
-                return rolledSet_[reel]
-                    .linesShowing[(stopOf(reel) * classCount_ + c) * words + word];
+                return set[reel].linesShowing[static_cast<std::size_t>(stopOf[reel]) * perStop +
+                                              c * words + word];
             },
             candidates);
         return;
@@ -157,14 +154,14 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
     // From the cells.
     const auto rows = static_cast<std::size_t>(numberOfRows);
     const SymbolId* cells = cells_.data();
+    std::uint64_t shown = ~std::uint64_t{0};
+    for (std::size_t reel = 0; reel < reels && shown != 0; ++reel) {
+        std::uint64_t reelShows = 0;
+        for (std::size_t row = 0; row < rows; ++row) reelShows |= reachBits_[cells[reel * rows + row]];
+        shown &= reelShows;
+    }
     GatherLines(
-        reels, words,
-        [&](std::size_t reel) {
-            std::uint64_t shown = 0;
-            for (std::size_t row = 0; row < rows; ++row)
-                shown |= reachBits_[cells[reel * rows + row]];
-            return shown;
-        },
+        reels, words, shown,
         [&](std::size_t reel, std::size_t c, std::size_t word) {
             std::uint64_t through = 0;
             for (std::size_t cell = reel * rows; cell < (reel + 1) * rows; ++cell) {
@@ -178,7 +175,7 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
 }
 
 // Inline, as is the run: the calls were a good part of a paying line's cost.
-inline void SlotMachine::CreditLine(std::size_t index) {
+[[gnu::always_inline]] inline void SlotMachine::CreditLine(std::size_t index) {
     const auto reels = static_cast<std::size_t>(numberOfReels);
     const LinePay paid = PayingRun(&lineRows_[index * reels]);
     if (paid.pay <= 0) return;
@@ -197,34 +194,41 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
     return PayTimesBet(paid.pay);
 }
 
-inline SlotMachine::LinePay SlotMachine::PayingRun(const std::int32_t* line) const {
+// Inline into both callers, with the tables it walks read once: the call and the table reads
+// were most of a paying line's cost.
+[[gnu::always_inline]] inline SlotMachine::LinePay SlotMachine::PayingRun(
+    const std::int32_t* line) const {
+    const SymbolId* cells = cells_.data();
+    const auto rows = static_cast<std::size_t>(numberOfRows);
+    const int reels = numberOfReels;
+    const auto cell = [&](int reel) {
+        return cells[static_cast<std::size_t>(reel) * rows + static_cast<std::size_t>(line[reel])];
+    };
     // Most lines end at reel 0 or 1: decide that before walking.
-    const SymbolId first = cells_(0, line[0]);
-    const SymbolId second = numberOfReels > 1 ? cells_(1, line[1]) : kNoSymbol;
+    const SymbolId first = cell(0);
+    const SymbolId second = reels > 1 ? cell(1) : kNoSymbol;
     if (!IsWildId(first) &&
         (!IsLineId(first) || (!IsWildId(second) && second != first &&
                               (!IsLineId(second) || family_[second] != family_[first])))) {
         return {};
     }
-    LineRun run = FirstReelRun(first);
-    for (int reel = 1; reel < numberOfReels; ++reel) {
-        if (!Step(run, cells_(reel, line[reel]))) break;
+    // The run: the symbol it pays for, its wilds and the reels it covers. A run of wilds pays
+    // for the wild until a line symbol takes it over.
+    const std::uint8_t* wild = isWild_.data();
+    SymbolId symbol = wild[first] != 0 ? base_.wild : first;
+    int wilds = wild[first];
+    int covered = 1;
+    const SymbolId* steps = runSteps_.data();
+    const std::size_t ids = codes_.size();
+    for (; covered < reels; ++covered) {
+        const SymbolId id = cell(covered);
+        const SymbolId next = steps[symbol * ids + id];
+        if (next == kRunEnds) break;
+        symbol = next;
+        wilds += wild[id];
     }
-    if (run.covered < 2) return {};
-    return {PayOf(run.symbol, run.wilds, run.covered), run.covered};
-}
-
-SlotMachine::LineRun SlotMachine::FirstReelRun(SymbolId first) const {
-    return IsWildId(first) ? LineRun{base_.wild, 1, 1} : LineRun{first, 0, 1};
-}
-
-bool SlotMachine::Step(LineRun& run, SymbolId id) const {
-    const SymbolId next = runSteps_[run.symbol * codes_.size() + id];
-    if (next == kRunEnds) return false;
-    run.symbol = next;
-    run.wilds += isWild_[id];
-    ++run.covered;
-    return true;
+    if (covered < 2) return {};
+    return {PayOf(symbol, wilds, covered), covered};
 }
 
 void SlotMachine::MarkLine(const std::int32_t* line, std::int32_t* winning, int covered) {
