@@ -22,6 +22,14 @@ public:
         if (next_ > kWords) Step();
         return table_[static_cast<std::size_t>(next_++)];
     }
+    // The next `count` draws of next31(), read in place, when the table holds that many not yet
+    // handed out; null, and nothing drawn, when it does not.
+    const std::int32_t* TakeUnread(int count) {
+        if (next_ + count > kWords + 1) return nullptr;
+        const std::int32_t* draws = &table_[static_cast<std::size_t>(next_)];
+        next_ += count;
+        return draws;
+    }
     // Uniform in [lo, hi): lo + trunc(nextDouble() * (hi - lo)); lo when hi <= lo.
     std::int32_t next(std::int32_t lo, std::int32_t hi);
     // Uniform in [0, 1).

@@ -317,7 +317,10 @@ void SlotMachine::BuildRollStrips() {
     rollStrips_.clear();
     for (const std::vector<SymbolId>& strip : strips_) rollStrips_.push_back(make(strip));
     plainSets_.clear();
-    if (numberOfReels < 1 || rows > kStoreRows || !PackedCountsFit()) return;
+    if (numberOfReels < 1 || numberOfReels > kPlainReels || rows > kStoreRows ||
+        !PackedCountsFit()) {
+        return;
+    }
     const auto reels = static_cast<std::size_t>(numberOfReels);
     for (std::size_t first = 0; first + reels <= strips_.size(); first += reels) {
         const bool filled =

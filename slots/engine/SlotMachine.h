@@ -220,7 +220,12 @@ public:
     virtual void RunMachinePayout();
     virtual bool LoadNextToken();
     virtual void AnalyzeRNGControl();
-    virtual void PrepMachine();
+    // Inline: most machines' own preparation calls it first.
+    virtual void PrepMachine() {
+        currentReelData = 0;
+        finalCreditPayout = Decimal();
+        if (spinType != SpinType::FREESPIN) totalFreespinPayout = Decimal();
+    }
     virtual void SetSlotResults();
     virtual void SetBonusSpinResults();
     virtual void Tally();
@@ -338,6 +343,9 @@ protected:
     // `first` to `last` reaches `target` (at least 1) after one of them: the near hit then
     // follows that reel.
     void NearHitOnFreespinCount(int first, int last, int target);
+    // The "bo" cells of one reel of the window; from the rolled stop's counts when the plain
+    // roll made the window.
+    int FreespinsOnReel(int reel) const;
 
     // The line tally of a machine whose own line rule pays whole line bets: pay(rows, winning)
     // values one line (its rows, one per reel) in line bets, writes its winning rows into
@@ -441,8 +449,14 @@ private:
     // The five counts from counts by slot (index 0 counts nothing).
     void SetCounts(const std::int32_t (&counts)[6]);
     bool RollIsWin() const;
+    // The payout of a spin that credited something, or of a bonus spin.
+    void SumPayout();
+    // Whether the payout is at least the least big win.
+    bool ReachesBigWin() const;
     void LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win, Decimal& secWin,
                        std::int64_t& priTrigs, std::int64_t& secTrigs, bool freespinTriggered);
+    // Adds the spin's win to a sample's sums: the minigame's share, if any, to secWin.
+    void LogSampleWin(Decimal& win, Decimal& secWin) const;
 
     SpinContext* context_ = nullptr;
     // What a settled context decides alike for every paid spin, worked out on the first and
@@ -515,6 +529,8 @@ private:
     };
     // A reel of up to this many rows is copied into the window in one 8-byte store.
     static constexpr std::size_t kStoreRows = 4;
+    // The most reels the plain roll draws for (its draws may be kept on the stack).
+    static constexpr int kPlainReels = 8;
     // Fills the roll strips' classesShown and linesShowing.
     void BuildStopLines();
     // The roll strips that made the window as it stands, or null once a cell was written
@@ -524,8 +540,9 @@ private:
     // stops, gathered by the roll).
     std::uint64_t rolledClasses_ = 0;
     // The current reel set's roll strips from reel 0 when the plain roll can make the window
-    // from them: every reel has a strip of at least one stop, a reel's rows fit one store and
-    // the window's counts fit their bytes. Null otherwise: the general roll makes it then.
+    // from them: at most kPlainReels reels, each with a strip of at least one stop, a reel's
+    // rows fit one store and the window's counts fit their bytes. Null otherwise: the general
+    // roll makes it then.
     const RollStrip* PlainRollSet() const {
         const std::int32_t shown = StripSet();
         const auto set = static_cast<std::size_t>(shown);

@@ -30,8 +30,8 @@ void SlotMachine::WorkOutPrices() const {
 }
 
 void SlotMachine::SetFinalPayout() {
-    // Most spins win nothing: only what is not zero is added, and a spin whose tally listed
-    // no line and credited nothing else pays a plain zero.
+    // Most spins win nothing: a spin whose tally listed no line and credited nothing else pays
+    // a plain zero, without the sum's saving of registers.
     const bool nothing = linesListed_ && paidLines_.empty() && scatterCreditValue.IsZero() &&
                          freespinHitCreditValue.IsZero() && minigameHitCreditValue.IsZero() &&
                          minigameCreditValue.IsZero();
@@ -39,6 +39,12 @@ void SlotMachine::SetFinalPayout() {
         finalCreditPayout = Decimal();
         return;
     }
+    SumPayout();
+}
+
+// Out of line, so that the test above stays a leaf.
+[[gnu::noinline]] void SlotMachine::SumPayout() {
+    // Only what is not zero is added.
     Decimal total;
     const bool features = !scatterCreditValue.IsZero() || !freespinHitCreditValue.IsZero() ||
                           !minigameHitCreditValue.IsZero() || !minigameCreditValue.IsZero();
@@ -73,13 +79,13 @@ void SlotMachine::SetFinalPayout() {
 }
 
 void SlotMachine::SetBigWin() {
-    // Most spins pay nothing, and need no comparison.
-    if (finalCreditPayout.IsZero()) {
-        bigWin = false;
-        return;
-    }
+    // Most spins pay nothing, and need no comparison (out of line, so that this stays a leaf).
     const bool kind = spinType == SpinType::NORMAL || spinType == SpinType::RESPIN;
-    bigWin = kind && !freespinFeatureTriggered && finalCreditPayout >= Prices().bigWin;
+    bigWin = kind && !freespinFeatureTriggered && !finalCreditPayout.IsZero() && ReachesBigWin();
+}
+
+[[gnu::noinline]] bool SlotMachine::ReachesBigWin() const {
+    return finalCreditPayout >= Prices().bigWin;
 }
 
 void SlotMachine::LogHistory() {
@@ -115,15 +121,23 @@ void SlotMachine::LogHistory() {
     ++spins;
     const bool paid = !finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative();
     if (paid || freespinTriggered || minigameFeatureTriggered) ++hits;
-    if (minigameCreditValue.IsZero() && minigameHitCreditValue.IsZero()) {
-        if (!finalCreditPayout.IsZero()) win += finalCreditPayout;
-    } else {
-        const Decimal feature = (minigameCreditValue + minigameHitCreditValue) * creditWinningsMult;
-        win += finalCreditPayout - feature;
-        secWin += feature;
-    }
     if (freespinTriggered) ++priTrigs;
     if (minigameFeatureTriggered) ++secTrigs;
+    if (!finalCreditPayout.IsZero() || !minigameCreditValue.IsZero() ||
+        !minigameHitCreditValue.IsZero()) {
+        LogSampleWin(win, secWin);
+    }
+}
+
+// Out of line: most spins win nothing, and the decimals would cost the counting its registers.
+[[gnu::noinline]] void SlotMachine::LogSampleWin(Decimal& win, Decimal& secWin) const {
+    if (minigameCreditValue.IsZero() && minigameHitCreditValue.IsZero()) {
+        win += finalCreditPayout;
+        return;
+    }
+    const Decimal feature = (minigameCreditValue + minigameHitCreditValue) * creditWinningsMult;
+    win += finalCreditPayout - feature;
+    secWin += feature;
 }
 
 void SlotMachine::LogSample() {

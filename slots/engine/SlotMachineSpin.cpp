@@ -95,12 +95,6 @@ std::int32_t SlotMachine::runFTUX() const {
                                                           : SpinControl::DESIRE_HIT;
 }
 
-void SlotMachine::PrepMachine() {
-    currentReelData = 0;
-    finalCreditPayout = Decimal();
-    if (spinType != SpinType::FREESPIN) totalFreespinPayout = Decimal();
-}
-
 void SlotMachine::SetSlotResults() {
     RollWindow(false);
 }
@@ -115,10 +109,17 @@ void SlotMachine::RollPlainWindow(const RollStrip* set) {
     std::int32_t* stopOf = stops.data();
     const auto rows = static_cast<std::size_t>(numberOfRows);
     rolledSet_ = set;
-    // singleInRange(0, length - 1) for each reel, with the generator fetched once.
+    // singleInRange(0, length - 1) for each reel: the window's draws are taken together, in
+    // place in the generator's table unless a step of it falls among them.
+    const std::int32_t* draws = random.TakeUnread(reels);
+    std::int32_t drawn[kPlainReels];
+    if (draws == nullptr) {
+        for (int reel = 0; reel < reels; ++reel) drawn[reel] = random.next31();
+        draws = drawn;
+    }
     const auto roll = [&](int reel) {
         const RollStrip& strip = set[reel];
-        const std::int32_t stop = Remainder(random.next31(), strip.length, strip.lengthInverse);
+        const std::int32_t stop = Remainder(draws[reel], strip.length, strip.lengthInverse);
         stopOf[reel] = stop;
         packed += strip.counts[static_cast<std::size_t>(stop)];
         classes &= strip.classesShown[static_cast<std::size_t>(stop)];

@@ -368,12 +368,25 @@ void SlotMachine::NearHitOnFreespinCount(int first, int last, int target) {
     if (target < 1) return;
     int count = 0;
     for (int reel = std::max(first, 0); reel <= last && reel < numberOfReels; ++reel) {
-        for (int row = 0; row < numberOfRows; ++row) count += cells_(reel, row) == base_.freespin;
+        count += FreespinsOnReel(reel);
         if (count == target) {
             nearHitAfterReel = reel;
             return;
         }
     }
+}
+
+int SlotMachine::FreespinsOnReel(int reel) const {
+    // The stop's counts hold the "bo" cells in their slot, unless "bo" shares its id with a
+    // symbol counted in another.
+    if (rolledSet_ != nullptr && countSlot_[base_.freespin] == kFreespinSlot) {
+        const auto r = static_cast<std::size_t>(reel);
+        const std::uint64_t counts = rolledSet_[r].counts[static_cast<std::size_t>(stops[r])];
+        return static_cast<int>((counts >> (8 * kFreespinSlot)) & 0xFF);
+    }
+    int count = 0;
+    for (int row = 0; row < numberOfRows; ++row) count += cells_(reel, row) == base_.freespin;
+    return count;
 }
 
 }  // namespace zentorra

@@ -88,7 +88,8 @@ void SimulatedPlay::PlaySpin() {
     CountSpin(paid);
 }
 
-void SimulatedPlay::CountSpin(bool paid) {
+// Inline into the spin, as is the close of a round: a call for each cost what it counts.
+[[gnu::always_inline]] inline void SimulatedPlay::CountSpin(bool paid) {
     SpinCounts& counts = closed_.counts;
     const Decimal& win = machine_.finalCreditPayout;
     const bool won = !win.IsZero() && !win.IsNegative();
@@ -125,11 +126,11 @@ RoundReturns SimulatedPlay::Returns() const {
     return returns;
 }
 
-double SimulatedPlay::InPrices(const Decimal& win) const {
+inline double SimulatedPlay::InPrices(const Decimal& win) const {
     return win.IsZero() ? 0.0 : win.ToDouble() / price_;
 }
 
-void SimulatedPlay::CloseRound(RoundReturns& returns) const {
+[[gnu::always_inline]] inline void SimulatedPlay::CloseRound(RoundReturns& returns) const {
     const double base = InPrices(baseWin_);
     returns.round.Add(laterWins_ ? InPrices(roundWin_) : base);
     returns.base.Add(base);

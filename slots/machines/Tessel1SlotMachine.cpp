@@ -124,10 +124,9 @@ void Tessel1SlotMachine::SetNearHit() {
     // The running count never passes the window's count, which follows the cells: most windows
     // show too few bonus symbols for a near hit, and need no walk.
     if (numFreespinSymbols < freespinSymbolsToTrigger - 1) return;
-    const SymbolId freespin = baseSymbols().freespin;
     int count = 0;
     for (int reel = 0; reel < numberOfReels - 1; ++reel) {
-        for (int row = 0; row < numberOfRows; ++row) count += Cell(reel, row) == freespin ? 1 : 0;
+        count += FreespinsOnReel(reel);
         if (count == freespinSymbolsToTrigger - 1) {
             nearHitAfterReel = reel;
             return;
