@@ -195,7 +195,7 @@ public:
     // bet (its written scale included) differs from the one priced, so a spin reads it as kept.
     void SetSpinBet(const Decimal& bet) {
         spinBetLevel = bet;
-        if (prices_.bet.Scale() != bet.Scale() || prices_.bet != bet) WorkOutPrices();
+        if (!Priced(bet)) WorkOutPrices();
     }
     std::int32_t numberOfLines() const { return static_cast<std::int32_t>(lineStrings.size()); }
     void SetLineLevel(std::int32_t lines);
@@ -397,6 +397,10 @@ private:
         return prices_;
     }
     void WorkOutPrices() const;
+    // Whether the prices are those of this bet, its written scale included.
+    bool Priced(const Decimal& bet) const {
+        return prices_.bet.Scale() == bet.Scale() && prices_.bet == bet;
+    }
     mutable SpinPrices prices_;
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay) const { return Decimal(pay) * spinBetLevel; }
@@ -410,6 +414,16 @@ private:
     // Marks the covered cells of a paying line as winning and lists its rows.
     void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
+    // The plain tally of a window that may have lines to forget, marks pending or lines to pay.
+    void TallyCandidateLines();
+    // The tally of a machine with its own line rule: GetLineValue for every line.
+    void TallyEachLine();
+    // Queues the free spins the spin won.
+    void QueueFreespins();
+    // The pays of a window that shows enough scatters, or triggers a feature.
+    void CreditScatter();
+    void CreditFreespinTrigger();
+    void CreditMinigameTrigger();
     // Clears the credits and rows of the lines the last tally listed, for a tally that lists
     // the lines it credits. Inline: most tallies listed none.
     void ClearListedLines() {

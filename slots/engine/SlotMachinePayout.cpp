@@ -14,7 +14,12 @@ void SlotMachine::RunMachineReelsStopped() {
 }
 
 void SlotMachine::ActuateResults() {
-    if (freespinsGained > 0) InsertToken(SpinType::FREESPIN, spinBetLevel, freespinsGained);
+    if (freespinsGained > 0) QueueFreespins();
+}
+
+// Out of line: most spins win no free spins, and their step then saves no registers.
+[[gnu::noinline]] void SlotMachine::QueueFreespins() {
+    InsertToken(SpinType::FREESPIN, spinBetLevel, freespinsGained);
 }
 
 void SlotMachine::RunMachinePayout() {

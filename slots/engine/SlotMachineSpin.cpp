@@ -48,9 +48,13 @@ bool SlotMachine::LoadNextToken() {
     if (tokens_.Empty()) return false;
     const Token& token = tokens_.Front();
     spinType = token.spinType;
-    SetSpinBet(token.betLevel);
     spinLineLevel = token.lineLevel;
+    // As SetSpinBet, with the price worked out last: most tokens keep the bet priced, and
+    // their load then saves no registers.
+    const bool priced = Priced(token.betLevel);
+    spinBetLevel = token.betLevel;
     tokens_.Pop();
+    if (!priced) WorkOutPrices();
     return spinType != SpinType::NONE;
 }
 

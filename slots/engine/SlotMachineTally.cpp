@@ -26,6 +26,10 @@ void SlotMachine::TallyLines() {
         TallyPlainLines();
         return;
     }
+    TallyEachLine();
+}
+
+[[gnu::noinline]] void SlotMachine::TallyEachLine() {
     const auto lines = static_cast<std::int32_t>(lineStrings.size());
     for (std::int32_t index = 0; index < lines; ++index) {
         auto& winning = lineWinningSymbols[static_cast<std::size_t>(index)];
@@ -52,14 +56,25 @@ void SlotMachine::ForgetListedLines() {
     paidCovered_.clear();
 }
 
-void SlotMachine::TallyPlainLines() {
+inline void SlotMachine::TallyPlainLines() {
+    // Most windows: no line listed last time, no marks pending, and a roll whose reels share no
+    // class, so no line may pay. They list none at a leaf's cost; the rest is out of line.
+    if (paidLines_.empty() && !slotWinningSymbols.Deferred() && rolledSet_ != nullptr &&
+        rolledClasses_ == 0) {
+        linesListed_ = true;
+        return;
+    }
+    TallyCandidateLines();
+}
+
+[[gnu::noinline]] void SlotMachine::TallyCandidateLines() {
     // The base line rule without a virtual call a line. Only this tally writes the lines'
     // credits and winning rows here, so clearing the lines that paid last time clears all.
     // Marks an earlier tally of this window deferred stay (a tumble tallies it again), so they
     // are set before the lines they come from are forgotten.
     slotWinningSymbols.Settle();
     ClearListedLines();
-    // A rolled window whose reels share no class has no line that may pay: most windows.
+    // A rolled window whose reels share no class has no line that may pay.
     if (rolledSet_ != nullptr && rolledClasses_ == 0) return;
     const auto played =
         static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
@@ -295,9 +310,14 @@ void ForEachCellOf(const Grid& cells, Id id, Mark mark) {
 
 }  // namespace
 
+// The feature tallies test their counts first and leave the rest out of line, so that a
+// window without the feature, most of them, costs a leaf's call.
 void SlotMachine::TallyScatter() {
     scatterCreditValue = Decimal();
-    if (numScatterSymbols < 2) return;
+    if (numScatterSymbols >= 2) CreditScatter();
+}
+
+[[gnu::noinline]] void SlotMachine::CreditScatter() {
     const std::int32_t pay = PayOf(base_.scatter, numScatterSymbols);
     if (pay <= 0) return;
     scatterCreditValue = PayTimesBet(pay) * scatterPayoutMult();
@@ -311,7 +331,10 @@ void SlotMachine::TallyFreespinFeature() {
     freespinsGained = 0;
     freespinHitCreditValue = Decimal();
     freespinFeatureTriggered = numFreespinSymbols >= freespinSymbolsToTrigger;
-    if (!freespinFeatureTriggered) return;
+    if (freespinFeatureTriggered) CreditFreespinTrigger();
+}
+
+[[gnu::noinline]] void SlotMachine::CreditFreespinTrigger() {
     // A retrigger inside free spins wins the spins but starts no new feature.
     if (spinType == SpinType::FREESPIN) freespinFeatureTriggered = false;
     freespinsGained = 10;
@@ -327,7 +350,10 @@ void SlotMachine::TallyMinigameFeature() {
     minigameHitCreditValue = Decimal();
     minigameCreditValue = Decimal();
     minigameFeatureTriggered = numMinigameSymbols >= minigameSymbolsToTrigger;
-    if (!minigameFeatureTriggered) return;
+    if (minigameFeatureTriggered) CreditMinigameTrigger();
+}
+
+[[gnu::noinline]] void SlotMachine::CreditMinigameTrigger() {
     const std::int32_t pay = PayOf(base_.minigame, numMinigameSymbols);
     if (pay > 0) minigameHitCreditValue = PayTimesBet(pay) * scatterPayoutMult();
     ForEachCellOf(cells_, base_.minigame, [this](int reel, int row) {

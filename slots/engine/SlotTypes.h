@@ -274,6 +274,7 @@ public:
         Settle();
         deferred_ = &marks;
     }
+    bool Deferred() const { return deferred_ != nullptr; }
     // Sets the marks deferred to the grid now (before their source changes).
     void Settle() const {
         if (deferred_ == nullptr) return;
