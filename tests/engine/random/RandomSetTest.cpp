@@ -107,6 +107,31 @@ TEST(SubtractiveRandomTest, ManyRoundsFollowTheClassicSequence) {
     }
 }
 
+// Draws taken several at a time in place are the draws one by one would give, and a take that
+// would reach past the unread words of the table takes nothing.
+TEST(SubtractiveRandomTest, DrawsTakenInPlaceFollowTheClassicSequence) {
+    for (const int count : {1, 5, 7, 54}) {
+        SubtractiveRandom random(3);
+        OneByOneSubtractive reference(3);
+        int taken = 0;
+        int refused = 0;
+        for (int take = 0; take < 40; ++take) {
+            const std::int32_t* draws = random.TakeUnread(count);
+            if (draws == nullptr) {
+                ++refused;
+                // Nothing was drawn: the next draw one by one is still the next in the sequence.
+                ASSERT_EQ(random.next31(), reference.next31()) << count << " take " << take;
+                continue;
+            }
+            for (int i = 0; i < count; ++i, ++taken) {
+                ASSERT_EQ(draws[i], reference.next31()) << count << " draw " << taken;
+            }
+        }
+        EXPECT_GT(taken, 0) << count;
+        EXPECT_GT(refused, 0) << count;  // each count reaches the end of the table in 40 takes
+    }
+}
+
 TEST(SubtractiveRandomTest, RangesScaleTheUnitDraw) {
     SubtractiveRandom ranged(77);
     SubtractiveRandom unit(77);

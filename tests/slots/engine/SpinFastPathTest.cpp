@@ -26,6 +26,19 @@ public:
     }
 };
 
+// Four reels of two rows: the window's padding is too short for the last reel's whole store,
+// so that reel is copied cell by cell.
+class FourByTwoMachine : public testing::FixtureMachine {
+public:
+    void InitMachineData() override {
+        FixtureMachine::InitMachineData();
+        numberOfReels = 4;
+        numberOfRows = 2;
+        reelsData.resize(4);
+        lineStrings = {{0, 0, 0, 0}, {1, 1, 1, 1}, {0, 1, 0, 1}};
+    }
+};
+
 // The window the strips show at the machine's stops, and how often each code shows.
 void ExpectWindowFollowsTheStrips(const SlotMachine& machine, const std::string& what) {
     std::map<std::string, int> shown;
@@ -53,6 +66,7 @@ TEST(PlainRoll, ShowsTheStripsAtTheStopsAndCountsWhatItShows) {
     machines.emplace_back("Tessel1", SlotMachine::Make<Tessel1SlotMachine>());
     machines.emplace_back("fixture", SlotMachine::Make<testing::FixtureMachine>());
     machines.emplace_back("short strips", SlotMachine::Make<ShortStripMachine>());
+    machines.emplace_back("four by two", SlotMachine::Make<FourByTwoMachine>());
     for (auto& [name, machine] : machines) {
         machine->BindContext(context);
         for (int spin = 0; spin < 400; ++spin) {
