@@ -36,7 +36,7 @@ void SlotMachine::WorkOutPrices() const {
 
 void SlotMachine::SetFinalPayout() {
     // Most spins win nothing: a spin whose tally listed no line and credited nothing else pays
-    // a plain zero, without the sum's saving of registers.
+    // a plain zero here, in a leaf; the sum is out of line.
     const bool nothing = linesListed_ && paidLines_.empty() && scatterCreditValue.IsZero() &&
                          freespinHitCreditValue.IsZero() && minigameHitCreditValue.IsZero() &&
                          minigameCreditValue.IsZero();

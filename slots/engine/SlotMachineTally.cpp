@@ -29,6 +29,7 @@ void SlotMachine::TallyLines() {
     TallyEachLine();
 }
 
+// Out of line, so that the plain tally's call stays a leaf.
 [[gnu::noinline]] void SlotMachine::TallyEachLine() {
     const auto lines = static_cast<std::int32_t>(lineStrings.size());
     for (std::int32_t index = 0; index < lines; ++index) {
