@@ -410,7 +410,9 @@ private:
         std::int32_t pay = 0;
         int covered = 0;
     };
-    LinePay PayingRun(const std::int32_t* line) const;
+    // mayEndShort: the line may start with no run or end at reel 0 or 1 (a quick test decides
+    // those first).
+    LinePay PayingRun(const std::int32_t* line, bool mayEndShort) const;
     // Marks the covered cells of a paying line as winning and lists its rows.
     void MarkLine(const std::int32_t* line, std::int32_t* winning, int covered);
     void TallyPlainLines();
@@ -418,6 +420,8 @@ private:
     void TallyCandidateLines();
     // The tally of a machine with its own line rule: GetLineValue for every line.
     void TallyEachLine();
+    // Lets the last roll stand when no roll met the spin's control flags, and says so.
+    void GiveUpControl();
     // Queues the free spins the spin won.
     void QueueFreespins();
     // The pays of a window that shows enough scatters, or triggers a feature.

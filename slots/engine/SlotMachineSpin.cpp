@@ -35,13 +35,16 @@ void SlotMachine::RunMachineReelsSpinning() {
         }
         Tally();
         TestRNGControl();
-        if (++controlRolls_ >= kMaxControlRolls && rngRetriesLeft >= 0) {
-            engine::log::Warning("SlotMachine " + MachineTypeName(type) +
-                                 ": no roll met the spin's control flags in " +
-                                 std::to_string(kMaxControlRolls) + " rolls; the last roll stands");
-            rngRetriesLeft = -1;
-        }
+        if (++controlRolls_ >= kMaxControlRolls && rngRetriesLeft >= 0) GiveUpControl();
     } while (rngRetriesLeft >= 0);
+}
+
+// Out of line and cold: the message's strings would cost every spin's loop its frame.
+[[gnu::cold, gnu::noinline]] void SlotMachine::GiveUpControl() {
+    engine::log::Warning("SlotMachine " + MachineTypeName(type) +
+                         ": no roll met the spin's control flags in " +
+                         std::to_string(kMaxControlRolls) + " rolls; the last roll stands");
+    rngRetriesLeft = -1;
 }
 
 bool SlotMachine::LoadNextToken() {

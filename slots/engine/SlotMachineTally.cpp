@@ -193,7 +193,9 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
 // Inline, as is the run: the calls were a good part of a paying line's cost.
 [[gnu::always_inline]] inline void SlotMachine::CreditLine(std::size_t index) {
     const auto reels = static_cast<std::size_t>(numberOfReels);
-    const LinePay paid = PayingRun(&lineRows_[index * reels]);
+    // A line listed as one that may pay starts with a wild or a line symbol and shows one class
+    // on at least two reels: the early test for a line that ends at reel 0 or 1 would pass it.
+    const LinePay paid = PayingRun(&lineRows_[index * reels], linesNeedReels_ < 2);
     if (paid.pay <= 0) return;
     // A line that paid is listed, even at a bet that makes its credit 0.
     lineCreditValues[index] = PayTimesBet(paid.pay);
@@ -204,7 +206,7 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
 engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
                                           std::vector<std::int32_t>& winningSymbols) {
     std::fill_n(winningSymbols.data(), numberOfReels, -1);
-    const LinePay paid = PayingRun(line.data());
+    const LinePay paid = PayingRun(line.data(), true);
     if (paid.pay <= 0) return Decimal();
     MarkLine(line.data(), winningSymbols.data(), paid.covered);
     return PayTimesBet(paid.pay);
@@ -213,17 +215,19 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
 // Inline into both callers, with the tables it walks read once: the call and the table reads
 // were most of a paying line's cost.
 [[gnu::always_inline]] inline SlotMachine::LinePay SlotMachine::PayingRun(
-    const std::int32_t* line) const {
+    const std::int32_t* line, bool mayEndShort) const {
     const SymbolId* cells = cells_.data();
     const auto rows = static_cast<std::size_t>(numberOfRows);
     const int reels = numberOfReels;
     const auto cell = [&](int reel) {
         return cells[static_cast<std::size_t>(reel) * rows + static_cast<std::size_t>(line[reel])];
     };
-    // Most lines end at reel 0 or 1: decide that before walking.
+    // Most lines end at reel 0 or 1, or start with a symbol that starts no run: decide that
+    // before walking, unless the caller knows the line passes. For a first cell that is a wild
+    // or a line symbol the test is the walk's first step.
     const SymbolId first = cell(0);
     const SymbolId second = reels > 1 ? cell(1) : kNoSymbol;
-    if (!IsWildId(first) &&
+    if (mayEndShort && !IsWildId(first) &&
         (!IsLineId(first) || (!IsWildId(second) && second != first &&
                               (!IsLineId(second) || family_[second] != family_[first])))) {
         return {};
