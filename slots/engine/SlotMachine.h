@@ -420,6 +420,8 @@ private:
     void TallyCandidateLines();
     // The tally of a machine with its own line rule: GetLineValue for every line.
     void TallyEachLine();
+    // The control of a paid spin from the context, and whether it stays settled.
+    void DecideControl();
     // Lets the last roll stand when no roll met the spin's control flags, and says so.
     void GiveUpControl();
     // Queues the free spins the spin won.

@@ -70,6 +70,11 @@ void SlotMachine::AnalyzeRNGControl() {
         control = settled_->control;
         return;
     }
+    DecideControl();
+}
+
+// Out of line: a settled player's spins, most of them, then take a leaf's call.
+[[gnu::noinline]] void SlotMachine::DecideControl() {
     // Without a draw the control follows from the context alone.
     const bool draws = HighBalance() || context().PowerUpActive();
     if (highBalanceLoss()) control |= SpinControl::FORCE_LOSS;
