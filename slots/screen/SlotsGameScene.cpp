@@ -356,7 +356,7 @@ void BuildTopBar(GameObject& root, GameControlUI& hud) {
     backSprite.SetDepth(kHudDepth);
 
     GameObject& amounts =
-        LaidOut(bar, "Amounts", {{}, {}, {1, 1, 1}}, {{55, 0, 0}, {}, {0.85f, 0.85f, 1}});
+        LaidOut(bar, "Amounts", {{}, {}, {1, 1, 1}}, {{35, 0, 0}, {}, {0.85f, 0.85f, 1}});
     Caption(amounts, "WinCaption", {-420, 0, 0}, "WIN");
     hud.lastWinLabel = &Amount(amounts, "LastWin", {-300, 0, 0}, 30);
     Caption(amounts, "CreditsCaption", {40, 0, 0}, "CREDITS");
