@@ -342,10 +342,16 @@ protected:
     // The usual near hit: none (numberOfReels), unless the running count of "bo" over reels
     // `first` to `last` reaches `target` (at least 1) after one of them: the near hit then
     // follows that reel.
-    void NearHitOnFreespinCount(int first, int last, int target);
-    // The "bo" cells of one reel of the window; from the rolled stop's counts when the plain
-    // roll made the window.
-    int FreespinsOnReel(int reel) const;
+    // Inline: the running count never passes the window's, and most windows show too few "bo"
+    // for a near hit, so they need no walk.
+    void NearHitOnFreespinCount(int first, int last, int target) {
+        nearHitAfterReel = numberOfReels;
+        if (target < 1 || (FreespinsCounted() && numFreespinSymbols < target)) return;
+        FindFreespinNearHit(first, last, target);
+    }
+    // Whether numFreespinSymbols and the stops' counts count the "bo" cells: not when "bo" shares
+    // its id with a symbol counted in another slot.
+    bool FreespinsCounted() const { return countSlot_[base_.freespin] == kFreespinSlot; }
 
     // The line tally of a machine whose own line rule pays whole line bets: pay(rows, winning)
     // values one line (its rows, one per reel) in line bets, writes its winning rows into
@@ -420,6 +426,11 @@ private:
     void TallyCandidateLines();
     // The tally of a machine with its own line rule: GetLineValue for every line.
     void TallyEachLine();
+    // The walk of NearHitOnFreespinCount over the reels.
+    void FindFreespinNearHit(int first, int last, int target);
+    // The "bo" cells of one reel of the window; from the rolled stop's counts when the plain
+    // roll made the window.
+    int FreespinsOnReel(int reel) const;
     // The control of a paid spin from the context, and whether it stays settled.
     void DecideControl();
     // Lets the last roll stand when no roll met the spin's control flags, and says so.

@@ -394,9 +394,19 @@ void SlotMachine::SetNearHit() {
     }
 }
 
-void SlotMachine::NearHitOnFreespinCount(int first, int last, int target) {
-    nearHitAfterReel = numberOfReels;
-    if (target < 1) return;
+// Inline into the near hit's walk, its one caller.
+inline int SlotMachine::FreespinsOnReel(int reel) const {
+    if (rolledSet_ != nullptr && FreespinsCounted()) {
+        const auto r = static_cast<std::size_t>(reel);
+        const std::uint64_t counts = rolledSet_[r].counts[static_cast<std::size_t>(stops[r])];
+        return static_cast<int>((counts >> (8 * kFreespinSlot)) & 0xFF);
+    }
+    int count = 0;
+    for (int row = 0; row < numberOfRows; ++row) count += cells_(reel, row) == base_.freespin;
+    return count;
+}
+
+void SlotMachine::FindFreespinNearHit(int first, int last, int target) {
     int count = 0;
     for (int reel = std::max(first, 0); reel <= last && reel < numberOfReels; ++reel) {
         count += FreespinsOnReel(reel);
@@ -405,19 +415,6 @@ void SlotMachine::NearHitOnFreespinCount(int first, int last, int target) {
             return;
         }
     }
-}
-
-int SlotMachine::FreespinsOnReel(int reel) const {
-    // The stop's counts hold the "bo" cells in their slot, unless "bo" shares its id with a
-    // symbol counted in another.
-    if (rolledSet_ != nullptr && countSlot_[base_.freespin] == kFreespinSlot) {
-        const auto r = static_cast<std::size_t>(reel);
-        const std::uint64_t counts = rolledSet_[r].counts[static_cast<std::size_t>(stops[r])];
-        return static_cast<int>((counts >> (8 * kFreespinSlot)) & 0xFF);
-    }
-    int count = 0;
-    for (int row = 0; row < numberOfRows; ++row) count += cells_(reel, row) == base_.freespin;
-    return count;
 }
 
 }  // namespace zentorra

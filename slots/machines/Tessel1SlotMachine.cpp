@@ -120,18 +120,7 @@ void Tessel1SlotMachine::PrepMachine() {
 }
 
 void Tessel1SlotMachine::SetNearHit() {
-    nearHitAfterReel = numberOfReels;
-    // The running count never passes the window's count, which follows the cells: most windows
-    // show too few bonus symbols for a near hit, and need no walk.
-    if (numFreespinSymbols < freespinSymbolsToTrigger - 1) return;
-    int count = 0;
-    for (int reel = 0; reel < numberOfReels - 1; ++reel) {
-        count += FreespinsOnReel(reel);
-        if (count == freespinSymbolsToTrigger - 1) {
-            nearHitAfterReel = reel;
-            return;
-        }
-    }
+    NearHitOnFreespinCount(0, numberOfReels - 2, freespinSymbolsToTrigger - 1);
 }
 
 void Tessel1SlotMachine::AddFreespinScatter() {
