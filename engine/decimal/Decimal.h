@@ -108,6 +108,12 @@ public:
 
     // ---- Accessors.
     int Scale() const noexcept { return scale_; }
+    // The same value with the same scale, so the same text: 1.50 and 1.50, not 1.5. A value has
+    // one representation per scale (zero is never negative), so the fields say it.
+    bool Identical(const Decimal& other) const noexcept {
+        return low_ == other.low_ && high_ == other.high_ && scale_ == other.scale_ &&
+               negative_ == other.negative_;
+    }
     bool IsZero() const noexcept { return (low_ | high_) == 0; }
     bool IsNegative() const noexcept { return negative_; }  // never true for zero
     int Sign() const noexcept { return IsZero() ? 0 : (negative_ ? -1 : 1); }

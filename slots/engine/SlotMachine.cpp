@@ -50,6 +50,7 @@ bool SlotMachine::Initialize() {
 
     DeriveSymbols();
     ResolvePayKeys();
+    WorkOutPayCredits();
     BuildReachBits();
     BuildStopLines();
     const auto historyLimit = [](const Decimal& hitrate) {

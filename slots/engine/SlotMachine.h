@@ -324,9 +324,7 @@ protected:
     std::int32_t PayOf(SymbolId key, int count) const { return PayOf(key, 0, count); }
     std::int32_t PayOf(SymbolId symbol, int wilds, int count) const {
         if (count < 2 || symbol == kNoSymbol) return 0;
-        const std::int32_t pay = pays_[PayIndex(symbol, wilds, count)];
-        if (pay == 0 && payRowOf_[PayRowIndex(symbol, wilds)] < 0) NoteMissingKey(symbol);
-        return pay;
+        return PayAt(symbol, wilds, PayIndex(symbol, wilds, count));
     }
     SymbolId RandomLineSymbolId();
     // The usual forced free spins: outside free spins, walks `reels` in turn until the "bo"
@@ -403,10 +401,13 @@ private:
         return prices_;
     }
     void WorkOutPrices() const;
+    // pays_ times the bet priced, which is spinBetLevel: a paying line copies its credit from
+    // here rather than multiplying decimals. Empty when a product does not fit: the line then
+    // multiplies, and reports the overflow as it always did.
+    mutable std::vector<Decimal> payCredits_;
+    void WorkOutPayCredits() const;
     // Whether the prices are those of this bet, its written scale included.
-    bool Priced(const Decimal& bet) const {
-        return prices_.bet.Scale() == bet.Scale() && prices_.bet == bet;
-    }
+    bool Priced(const Decimal& bet) const { return prices_.bet.Identical(bet); }
     mutable SpinPrices prices_;
     // pay x spinBetLevel.
     Decimal PayTimesBet(std::int32_t pay) const { return Decimal(pay) * spinBetLevel; }
@@ -415,7 +416,12 @@ private:
     struct LinePay {
         std::int32_t pay = 0;
         int covered = 0;
+        std::size_t payIndex = 0;  // of the pay in pays_
     };
+    // pay x spinBetLevel for a line that paid.
+    Decimal CreditOf(const LinePay& paid) const {
+        return payCredits_.empty() ? PayTimesBet(paid.pay) : payCredits_[paid.payIndex];
+    }
     // mayEndShort: the line may start with no run or end at reel 0 or 1 (a quick test decides
     // those first).
     LinePay PayingRun(const std::int32_t* line, bool mayEndShort) const;
@@ -619,6 +625,12 @@ private:
     std::size_t PayRowIndex(SymbolId symbol, int wilds) const {
         const std::size_t perSymbol = static_cast<std::size_t>(numberOfReels) + 1;
         return symbol * perSymbol + std::min(static_cast<std::size_t>(wilds), perSymbol - 1);
+    }
+    // pays_[at], the pay of key (symbol + "wi" x wilds) for some count; a missing key is logged.
+    std::int32_t PayAt(SymbolId symbol, int wilds, std::size_t at) const {
+        const std::int32_t pay = pays_[at];
+        if (pay == 0 && payRowOf_[PayRowIndex(symbol, wilds)] < 0) NoteMissingKey(symbol);
+        return pay;
     }
     // Logs once a symbol that the pay table lacks its key.
     void NoteMissingKey(SymbolId symbol) const;

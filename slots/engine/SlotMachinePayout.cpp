@@ -30,8 +30,22 @@ void SlotMachine::RunMachinePayout() {
 }
 
 void SlotMachine::WorkOutPrices() const {
+    const bool betChanged = !prices_.bet.Identical(spinBetLevel);
     const Decimal price = spinBetLevel * betBaseMult();
     prices_ = {spinBetLevel, lineLevelSelection, CreditAmount(price), Decimal(6) * price};
+    if (betChanged) WorkOutPayCredits();
+}
+
+void SlotMachine::WorkOutPayCredits() const {
+    payCredits_.resize(pays_.size());
+    for (std::size_t at = 0; at < pays_.size(); ++at) {
+        const auto credit = Decimal::TryMultiply(Decimal(pays_[at]), spinBetLevel);
+        if (!credit) {
+            payCredits_.clear();
+            return;
+        }
+        payCredits_[at] = *credit;
+    }
 }
 
 void SlotMachine::SetFinalPayout() {

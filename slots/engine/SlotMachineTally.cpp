@@ -198,7 +198,7 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
     const LinePay paid = PayingRun(&lineRows_[index * reels], linesNeedReels_ < 2);
     if (paid.pay <= 0) return;
     // A line that paid is listed, even at a bet that makes its credit 0.
-    lineCreditValues[index] = PayTimesBet(paid.pay);
+    lineCreditValues[index] = CreditOf(paid);
     paidLines_.push_back(static_cast<std::int32_t>(index));
     paidCovered_.push_back(static_cast<std::uint8_t>(paid.covered));
 }
@@ -209,7 +209,7 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
     const LinePay paid = PayingRun(line.data(), true);
     if (paid.pay <= 0) return Decimal();
     MarkLine(line.data(), winningSymbols.data(), paid.covered);
-    return PayTimesBet(paid.pay);
+    return CreditOf(paid);
 }
 
 // Inline into both callers, with the tables it walks read once: the call and the table reads
@@ -247,8 +247,9 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
         symbol = next;
         wilds += wild[id];
     }
-    if (covered < 2) return {};
-    return {PayOf(symbol, wilds, covered), covered};
+    if (covered < 2 || symbol == kNoSymbol) return {};
+    const std::size_t at = PayIndex(symbol, wilds, covered);
+    return {PayAt(symbol, wilds, at), covered, at};
 }
 
 void SlotMachine::MarkLine(const std::int32_t* line, std::int32_t* winning, int covered) {

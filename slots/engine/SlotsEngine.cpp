@@ -168,8 +168,7 @@ std::string SlotsEngine::StoredQueueText(const std::vector<Token>& tokens) {
         const Token& run = tokens[i];
         std::size_t count = 1;
         while (i + count < tokens.size() && tokens[i + count].spinType == run.spinType &&
-               tokens[i + count].betLevel == run.betLevel &&
-               tokens[i + count].betLevel.Scale() == run.betLevel.Scale() &&
+               tokens[i + count].betLevel.Identical(run.betLevel) &&
                tokens[i + count].lineLevel == run.lineLevel) {
             ++count;
         }

@@ -508,6 +508,22 @@ TEST(DecimalCompare, OrdersByValueAcrossScales) {
     }
 }
 
+// Identical is equality of the text: every pair that compares equal is identical exactly when
+// the two print alike, zeros made by arithmetic (whose sign is dropped) included.
+TEST(DecimalCompare, IdenticalMeansTheSameText) {
+    const Decimal values[] = {
+        D("1.0"),  D("1.00"), D("1"),    D("0"),   D("-0.00"), D("0.00"),
+        D("1.5") - D("1.5"),  D("-1.5") + D("1.5"), D("-2") * D("0.00"),
+        D("0.00") * D("-3"),  -D("0.0"), D("-1"),   D(kMax),   D(kMin),
+    };
+    for (const Decimal& a : values) {
+        for (const Decimal& b : values) {
+            EXPECT_EQ(a.Identical(b), a.ToString() == b.ToString())
+                << a.ToString() << " / " << b.ToString();
+        }
+    }
+}
+
 TEST(DecimalCompare, WorksWithStandardAlgorithmsAndHashedContainers) {
     const Decimal one = D("1.0");
     const Decimal oneAgain = D("1.00");

@@ -216,6 +216,33 @@ TEST(BaseTally, Lines) {
     }
 }
 
+// A line's credit is its pay times the bet in play, written at the bet's scale, however the bet
+// came (set, or loaded with a token) and whatever was bet before, a bet so large that the top
+// pays' credits would not fit included.
+TEST(BaseTally, LineCreditsFollowTheBetInPlay) {
+    auto machine = Ready<testing::FixtureMachine>(1, 25);
+    const Window window = MiddleRow({"03", "03", "03", "05", "03"});  // pays 10 bets
+    const auto credit = [&] {
+        testing::SetWindow(*machine, window);
+        machine->Tally();
+        return machine->lineCreditValues[0].ToString();
+    };
+    EXPECT_EQ(credit(), "10");
+    machine->SetSpinBet(Decimal::Parse("0.50").value());
+    EXPECT_EQ(credit(), "5.00");
+    machine->SetSpinBet(Decimal::Parse("0.5").value());
+    EXPECT_EQ(credit(), "5.0");
+    machine->InsertToken(SpinType::NORMAL, 3, 1);
+    ASSERT_TRUE(machine->LoadNextToken());
+    EXPECT_EQ(credit(), "30");
+    // Its price (25 lines), its big win (6 prices) and ten of it fit; a thousand of it does not.
+    const Decimal huge = Decimal::Parse("396140812571321687967719751").value();
+    machine->SetSpinBet(huge);
+    EXPECT_EQ(credit(), (huge * 10).ToString());
+    machine->SetSpinBet(Decimal::Parse("1.25").value());
+    EXPECT_EQ(credit(), "12.50");
+}
+
 TEST(BaseTally, UnplayedLinesPayNothing) {
     auto machine = Ready<testing::FixtureMachine>(1, 10);
     testing::SetWindow(*machine, {{"02", "02", "02"},
