@@ -68,6 +68,80 @@ inline void SlotMachine::TallyPlainLines() {
     TallyCandidateLines();
 }
 
+namespace {
+
+// Sets in `candidates` the lines on which each of the first `reels` cells shows one class of
+// `shown` (the classes that each of those reels shows somewhere: most windows have none):
+// linesShowing(reel, class, word) gives the lines of a word that cross a row of the reel
+// showing the class. Each word is written once (there is mostly one: a call to clear it first
+// costs more than the rest).
+template <class LinesShowing>
+void GatherLines(std::size_t reels, std::size_t words, std::uint64_t shown,
+                 LinesShowing linesShowing, std::uint64_t* candidates) {
+    for (std::size_t word = 0; word < words; ++word) {
+        std::uint64_t candidate = 0;
+        for (std::uint64_t classes = shown; classes != 0; classes &= classes - 1) {
+            const auto c = static_cast<std::size_t>(std::countr_zero(classes));
+            std::uint64_t lines = ~std::uint64_t{0};
+            for (std::size_t reel = 0; reel < reels && lines != 0; ++reel) {
+                lines &= linesShowing(reel, c, word);
+            }
+            candidate |= lines;
+        }
+        candidates[word] = candidate;
+    }
+}
+
+}  // namespace
+
+// Inline into its one caller: its call and its tests again were a good part of its cost.
+[[gnu::always_inline]] inline void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
+    const std::size_t words = lineWords_;
+    if (linesNeedReels_ == 0) {  // every line is walked
+        std::fill(candidates, candidates + words, ~std::uint64_t{0});
+        return;
+    }
+    if (linesNeedReels_ > numberOfReels) {  // no line is long enough to pay
+        std::fill(candidates, candidates + words, 0);
+        return;
+    }
+    const auto reels = static_cast<std::size_t>(linesNeedReels_);
+    if (const RollStrip* set = rolledSet_) {
+        // From the tables of the stops rolled, and the classes the roll gathered.
+        const std::int32_t* stopOf = stops.data();
+        const std::size_t perStop = classCount_ * words;
+        GatherLines(
+            reels, words, rolledClasses_,
+            [&](std::size_t reel, std::size_t c, std::size_t word) {
+                return set[reel].linesShowing[static_cast<std::size_t>(stopOf[reel]) * perStop +
+                                              c * words + word];
+            },
+            candidates);
+        return;
+    }
+    // From the cells.
+    const auto rows = static_cast<std::size_t>(numberOfRows);
+    const SymbolId* cells = cells_.data();
+    std::uint64_t shown = ~std::uint64_t{0};
+    for (std::size_t reel = 0; reel < reels && shown != 0; ++reel) {
+        std::uint64_t reelShows = 0;
+        for (std::size_t row = 0; row < rows; ++row) reelShows |= reachBits_[cells[reel * rows + row]];
+        shown &= reelShows;
+    }
+    GatherLines(
+        reels, words, shown,
+        [&](std::size_t reel, std::size_t c, std::size_t word) {
+            std::uint64_t through = 0;
+            for (std::size_t cell = reel * rows; cell < (reel + 1) * rows; ++cell) {
+                if ((reachBits_[cells[cell]] >> c & 1) != 0) {
+                    through |= linesThrough_[cell * words + word];
+                }
+            }
+            return through;
+        },
+        candidates);
+}
+
 [[gnu::noinline]] void SlotMachine::TallyCandidateLines() {
     // The base line rule without a virtual call a line. Only this tally writes the lines'
     // credits and winning rows here, so clearing the lines that paid last time clears all.
@@ -117,79 +191,6 @@ void SlotMachine::PaidLineMarks::WriteRows(std::vector<std::vector<std::int32_t>
     }
 }
 
-namespace {
-
-// Sets in `candidates` the lines on which each of the first `reels` cells shows one class of
-// `shown` (the classes that each of those reels shows somewhere: most windows have none):
-// linesShowing(reel, class, word) gives the lines of a word that cross a row of the reel
-// showing the class. Each word is written once (there is mostly one: a call to clear it first
-// costs more than the rest).
-template <class LinesShowing>
-void GatherLines(std::size_t reels, std::size_t words, std::uint64_t shown,
-                 LinesShowing linesShowing, std::uint64_t* candidates) {
-    for (std::size_t word = 0; word < words; ++word) {
-        std::uint64_t candidate = 0;
-        for (std::uint64_t classes = shown; classes != 0; classes &= classes - 1) {
-            const auto c = static_cast<std::size_t>(std::countr_zero(classes));
-            std::uint64_t lines = ~std::uint64_t{0};
-            for (std::size_t reel = 0; reel < reels && lines != 0; ++reel) {
-                lines &= linesShowing(reel, c, word);
-            }
-            candidate |= lines;
-        }
-        candidates[word] = candidate;
-    }
-}
-
-}  // namespace
-
-void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
-    const std::size_t words = lineWords_;
-    if (linesNeedReels_ == 0) {  // every line is walked
-        std::fill(candidates, candidates + words, ~std::uint64_t{0});
-        return;
-    }
-    if (linesNeedReels_ > numberOfReels) {  // no line is long enough to pay
-        std::fill(candidates, candidates + words, 0);
-        return;
-    }
-    const auto reels = static_cast<std::size_t>(linesNeedReels_);
-    if (const RollStrip* set = rolledSet_) {
-        // From the tables of the stops rolled, and the classes the roll gathered.
-        const std::int32_t* stopOf = stops.data();
-        const std::size_t perStop = classCount_ * words;
-        GatherLines(
-            reels, words, rolledClasses_,
-            [&](std::size_t reel, std::size_t c, std::size_t word) {
-                return set[reel].linesShowing[static_cast<std::size_t>(stopOf[reel]) * perStop +
-                                              c * words + word];
-            },
-            candidates);
-        return;
-    }
-    // From the cells.
-    const auto rows = static_cast<std::size_t>(numberOfRows);
-    const SymbolId* cells = cells_.data();
-    std::uint64_t shown = ~std::uint64_t{0};
-    for (std::size_t reel = 0; reel < reels && shown != 0; ++reel) {
-        std::uint64_t reelShows = 0;
-        for (std::size_t row = 0; row < rows; ++row) reelShows |= reachBits_[cells[reel * rows + row]];
-        shown &= reelShows;
-    }
-    GatherLines(
-        reels, words, shown,
-        [&](std::size_t reel, std::size_t c, std::size_t word) {
-            std::uint64_t through = 0;
-            for (std::size_t cell = reel * rows; cell < (reel + 1) * rows; ++cell) {
-                if ((reachBits_[cells[cell]] >> c & 1) != 0) {
-                    through |= linesThrough_[cell * words + word];
-                }
-            }
-            return through;
-        },
-        candidates);
-}
-
 // Inline, as is the run: the calls were a good part of a paying line's cost.
 [[gnu::always_inline]] inline void SlotMachine::CreditLine(std::size_t index) {
     const auto reels = static_cast<std::size_t>(numberOfReels);
@@ -197,8 +198,13 @@ void SlotMachine::LinesThatMayPay(std::uint64_t* candidates) const {
     // on at least two reels: the early test for a line that ends at reel 0 or 1 would pass it.
     const LinePay paid = PayingRun(&lineRows_[index * reels], linesNeedReels_ < 2);
     if (paid.pay <= 0) return;
-    // A line that paid is listed, even at a bet that makes its credit 0.
-    lineCreditValues[index] = CreditOf(paid);
+    // A line that paid is listed, even at a bet that makes its credit 0. The credit is copied
+    // in place: a decimal returned by value would be copied field by field twice.
+    if (payCredits_.empty()) {
+        lineCreditValues[index] = PayTimesBet(paid.pay);
+    } else {
+        lineCreditValues[index] = payCredits_[paid.payIndex];
+    }
     paidLines_.push_back(static_cast<std::int32_t>(index));
     paidCovered_.push_back(static_cast<std::uint8_t>(paid.covered));
 }
