@@ -32,10 +32,12 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
 
 void SubtractiveRandom::Step() {
     // Without branches: the draws are random, so a branch on them is mispredicted half the time.
+    // The sign spread over the word (an arithmetic shift) selects kBig: fewer vector steps
+    // than a comparison.
     const auto draw = [](std::int32_t a, std::int32_t b) {
         std::int32_t r = WrapSub(a, b);
         r -= r == kBig ? 1 : 0;
-        return WrapAdd(r, r < 0 ? kBig : 0);
+        return WrapAdd(r, (r >> 31) & kBig);
     };
     // Words first to first + count - 1, each less the word `lag` places away.
     const auto steps = [this, draw](int first, int count, int lag) {
