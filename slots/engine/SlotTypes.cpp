@@ -56,4 +56,15 @@ void CreditSum::AddSlowly(const CreditAmount& amount) {
     credits_ = amount.credits_;
 }
 
+void TriggerHistory::Forget(std::int64_t limit) {
+    while (oldest_ < spins_.size() && clock_ - spins_[oldest_] >= limit) ++oldest_;
+    if (oldest_ == spins_.size()) {
+        spins_.clear();
+        oldest_ = 0;
+    } else if (oldest_ >= kCompactAfter) {
+        spins_.erase(spins_.begin(), spins_.begin() + static_cast<std::ptrdiff_t>(oldest_));
+        oldest_ = 0;
+    }
+}
+
 }  // namespace zentorra

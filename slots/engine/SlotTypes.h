@@ -115,16 +115,10 @@ class TriggerHistory {
 public:
     // One more paid spin: every trigger is a spin older; those `limit` spins old or older are
     // forgotten.
+    // Inline: most spins forget nothing, and only the oldest trigger need be looked at.
     void Advance(std::int64_t limit) {
         ++clock_;
-        while (oldest_ < spins_.size() && clock_ - spins_[oldest_] >= limit) ++oldest_;
-        if (oldest_ == spins_.size()) {
-            spins_.clear();
-            oldest_ = 0;
-        } else if (oldest_ >= kCompactAfter) {
-            spins_.erase(spins_.begin(), spins_.begin() + static_cast<std::ptrdiff_t>(oldest_));
-            oldest_ = 0;
-        }
+        if (oldest_ < spins_.size() && clock_ - spins_[oldest_] >= limit) Forget(limit);
     }
     // A trigger on the current spin (age 0).
     void Record() { spins_.push_back(clock_); }
@@ -137,6 +131,8 @@ public:
     }
 
 private:
+    // Forgets the triggers `limit` spins old or older, the oldest of which is.
+    void Forget(std::int64_t limit);
     // Forgotten triggers are dropped from the front once this many have gathered.
     static constexpr std::size_t kCompactAfter = 32;
     std::int64_t clock_ = 0;
