@@ -494,6 +494,8 @@ private:
                        std::int64_t& priTrigs, std::int64_t& secTrigs, bool freespinTriggered);
     // Adds the spin's win to a sample's sums: the minigame's share, if any, to secWin.
     void LogSampleWin(Decimal& win, Decimal& secWin) const;
+    // The same for a spin whose win holds a minigame share.
+    void LogSampleFeatureWin(Decimal& win, Decimal& secWin) const;
 
     SpinContext* context_ = nullptr;
     // What a settled context decides alike for every paid spin, worked out on the first and

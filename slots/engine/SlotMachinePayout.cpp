@@ -154,6 +154,12 @@ void SlotMachine::LogHistory() {
         win += finalCreditPayout;
         return;
     }
+    LogSampleFeatureWin(win, secWin);
+}
+
+// Out of line: the feature's share takes decimal products, whose registers would cost every
+// other win's sum its frame.
+[[gnu::noinline]] void SlotMachine::LogSampleFeatureWin(Decimal& win, Decimal& secWin) const {
     const Decimal feature = (minigameCreditValue + minigameHitCreditValue) * creditWinningsMult;
     win += finalCreditPayout - feature;
     secWin += feature;

@@ -111,7 +111,8 @@ void SlotMachine::SetSlotResults() {
     RollWindow(false);
 }
 
-void SlotMachine::RollPlainWindow(const RollStrip* set) {
+// Inline into the roll, its one caller: a call and a second frame cost the plain roll more.
+[[gnu::always_inline]] inline void SlotMachine::RollPlainWindow(const RollStrip* set) {
     std::uint64_t packed = 0;
     std::uint64_t classes = ~std::uint64_t{0};
     SubtractiveRandom& random = RandomSet::random();
