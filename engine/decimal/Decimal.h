@@ -112,7 +112,7 @@ public:
     // one representation per scale (zero is never negative), so the fields say it.
     bool Identical(const Decimal& other) const noexcept {
         return low_ == other.low_ && high_ == other.high_ && scale_ == other.scale_ &&
-               negative_ == other.negative_;
+               negative_ == other.negative_ && zero_ == other.zero_;
     }
     bool IsZero() const noexcept { return (low_ | high_) == 0; }
     bool IsNegative() const noexcept { return negative_; }  // never true for zero
@@ -203,6 +203,9 @@ private:
     std::uint32_t high_ = 0;  // magnitude bits 64..95
     std::uint8_t scale_ = 0;
     bool negative_ = false;
+    // The padding made a field that is always zero: a value is then copied, cleared and
+    // compared as two whole words rather than field by field.
+    std::uint16_t zero_ = 0;
 };
 
 inline bool Decimal::SmallSum(Decimal a, Decimal b, bool bNegative, Decimal& out) noexcept {
