@@ -22,7 +22,8 @@ void SlotMachine::ActuateResults() {
     InsertToken(SpinType::FREESPIN, spinBetLevel, freespinsGained);
 }
 
-void SlotMachine::RunMachinePayout() {
+// Flattened as the spin's loop is: the payout steps a machine keeps from the base are inlined.
+[[gnu::flatten]] void SlotMachine::RunMachinePayout() {
     SetFinalPayout();
     SetBigWin();
     LogHistory();

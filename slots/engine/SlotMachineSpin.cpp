@@ -22,7 +22,9 @@ std::int32_t Remainder(std::int32_t draw, std::int32_t length, std::uint64_t inv
 
 }  // namespace
 
-void SlotMachine::RunMachineReelsSpinning() {
+// Flattened: each step a machine keeps from the base is inlined here behind a check of the
+// machine's own step, so the spin's loop takes no call for it.
+[[gnu::flatten]] void SlotMachine::RunMachineReelsSpinning() {
     if (!LoadNextToken()) return;
     AnalyzeRNGControl();
     controlRolls_ = 0;

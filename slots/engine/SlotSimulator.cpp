@@ -66,7 +66,8 @@ bool SimulatedPlay::SpinsWaiting() const {
     return machine_.NextToken() != SpinType::NONE;
 }
 
-void SimulatedPlay::PlaySpin() {
+// Flattened: the spin's counts and the close of the round before it are inlined whole.
+[[gnu::flatten]] void SimulatedPlay::PlaySpin() {
     const bool paid = !SpinsWaiting();
     if (paid) {
         if (paidSpins_ > 0) CloseRound(closed_);
