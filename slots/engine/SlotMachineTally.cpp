@@ -142,7 +142,9 @@ void GatherLines(std::size_t reels, std::size_t words, std::uint64_t shown,
         candidates);
 }
 
-[[gnu::noinline]] void SlotMachine::TallyCandidateLines() {
+// Out of line, and flattened: what it calls to forget the last lines and list new ones is
+// inlined.
+[[gnu::noinline, gnu::flatten]] void SlotMachine::TallyCandidateLines() {
     // The base line rule without a virtual call a line. Only this tally writes the lines'
     // credits and winning rows here, so clearing the lines that paid last time clears all.
     // Marks an earlier tally of this window deferred stay (a tumble tallies it again), so they
