@@ -51,7 +51,7 @@ void SlotMachine::WorkOutPayCredits() const {
 
 void SlotMachine::SetFinalPayout() {
     // Most spins win nothing: a spin whose tally listed no line and credited nothing else pays
-    // a plain zero here, in a leaf; the sum is out of line.
+    // a plain zero here.
     const bool nothing = linesListed_ && paidLines_.empty() && scatterCreditValue.IsZero() &&
                          freespinHitCreditValue.IsZero() && minigameHitCreditValue.IsZero() &&
                          minigameCreditValue.IsZero();
@@ -62,8 +62,7 @@ void SlotMachine::SetFinalPayout() {
     SumPayout();
 }
 
-// Out of line, so that the test above stays a leaf.
-[[gnu::noinline]] void SlotMachine::SumPayout() {
+void SlotMachine::SumPayout() {
     // Only what is not zero is added.
     Decimal total;
     const bool features = !scatterCreditValue.IsZero() || !freespinHitCreditValue.IsZero() ||
@@ -99,12 +98,12 @@ void SlotMachine::SetFinalPayout() {
 }
 
 void SlotMachine::SetBigWin() {
-    // Most spins pay nothing, and need no comparison (out of line, so that this stays a leaf).
+    // Most spins pay nothing, and need no comparison.
     const bool kind = spinType == SpinType::NORMAL || spinType == SpinType::RESPIN;
     bigWin = kind && !freespinFeatureTriggered && !finalCreditPayout.IsZero() && ReachesBigWin();
 }
 
-[[gnu::noinline]] bool SlotMachine::ReachesBigWin() const {
+bool SlotMachine::ReachesBigWin() const {
     return finalCreditPayout >= Prices().bigWin;
 }
 
@@ -149,8 +148,7 @@ void SlotMachine::LogHistory() {
     }
 }
 
-// Out of line: most spins win nothing, and the decimals would cost the counting its registers.
-[[gnu::noinline]] void SlotMachine::LogSampleWin(Decimal& win, Decimal& secWin) const {
+void SlotMachine::LogSampleWin(Decimal& win, Decimal& secWin) const {
     if (minigameCreditValue.IsZero() && minigameHitCreditValue.IsZero()) {
         win += finalCreditPayout;
         return;
