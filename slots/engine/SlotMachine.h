@@ -434,9 +434,6 @@ private:
     void TallyEachLine();
     // The walk of NearHitOnFreespinCount over the reels.
     void FindFreespinNearHit(int first, int last, int target);
-    // The "bo" cells of one reel of the window; from the rolled stop's counts when the plain
-    // roll made the window.
-    int FreespinsOnReel(int reel) const;
     // The control of a paid spin from the context, and whether it stays settled.
     void DecideControl();
     // Lets the last roll stand when no roll met the spin's control flags, and says so.

@@ -403,27 +403,35 @@ void SlotMachine::SetNearHit() {
     }
 }
 
-// Inline into the near hit's walk, its one caller.
-inline int SlotMachine::FreespinsOnReel(int reel) const {
-    if (rolledSet_ != nullptr && FreespinsCounted()) {
-        const auto r = static_cast<std::size_t>(reel);
-        const std::uint64_t counts = rolledSet_[r].counts[static_cast<std::size_t>(stops[r])];
-        return static_cast<int>((counts >> (8 * kFreespinSlot)) & 0xFF);
-    }
-    int count = 0;
-    for (int row = 0; row < numberOfRows; ++row) count += cells_(reel, row) == base_.freespin;
-    return count;
-}
-
 void SlotMachine::FindFreespinNearHit(int first, int last, int target) {
-    int count = 0;
-    for (int reel = std::max(first, 0); reel <= last && reel < numberOfReels; ++reel) {
-        count += FreespinsOnReel(reel);
-        if (count == target) {
-            nearHitAfterReel = reel;
-            return;
+    const int end = std::min(last, numberOfReels - 1);
+    const auto walk = [&](auto freespinsOn) {
+        int count = 0;
+        for (int reel = std::max(first, 0); reel <= end; ++reel) {
+            count += freespinsOn(static_cast<std::size_t>(reel));
+            if (count == target) {
+                nearHitAfterReel = reel;
+                return;
+            }
         }
+    };
+    // From the rolled stops' counts when they count the "bo" cells, else from the cells.
+    if (rolledSet_ != nullptr && FreespinsCounted()) {
+        const RollStrip* set = rolledSet_;
+        const std::int32_t* stopOf = stops.data();
+        walk([set, stopOf](std::size_t reel) {
+            const std::uint64_t counts = set[reel].counts[static_cast<std::size_t>(stopOf[reel])];
+            return static_cast<int>((counts >> (8 * kFreespinSlot)) & 0xFF);
+        });
+        return;
     }
+    walk([this](std::size_t reel) {
+        int count = 0;
+        for (int row = 0; row < numberOfRows; ++row) {
+            count += cells_(static_cast<int>(reel), row) == base_.freespin;
+        }
+        return count;
+    });
 }
 
 }  // namespace zentorra

@@ -174,7 +174,8 @@ TEST(PlainLineTally, AgreesWithTheLineByLineRuleOnOtherWindows) {
 // Three 10s on line 0 pay 75 bets: the credit is the exact product at the bet's scale, and the
 // payout the exact sum with the multiplier applied, as the general decimal code gives them.
 // The line tally reads a rolled window through the tables of its stops; once a cell is
-// written by hand it reads the cells. Both readings of one window give the same wins.
+// written by hand it reads the cells. Both readings of one window give the same wins, and the
+// near hit read from the stops' counts is the one read from the cells.
 template <class Machine>
 void ExpectRolledAndWrittenWindowsAgree(const std::string& name) {
     testing::FakeSpinContext context;
@@ -187,12 +188,14 @@ void ExpectRolledAndWrittenWindowsAgree(const std::string& name) {
         machine->ClearTokens();
         const std::vector<Decimal> rolled = machine->lineCreditValues;
         const std::vector<std::vector<std::int32_t>> rolledRows = machine->lineWinningSymbols;
+        const int rolledNearHit = machine->nearHitAfterReel;
         // The same symbol written back: the window is unchanged, but no longer as rolled.
         machine->SetSymbol(0, 0, machine->slotResults(0, 0));
         machine->Tally();
         const std::string what = name + " spin " + std::to_string(spin);
         ASSERT_EQ(machine->lineCreditValues, rolled) << what;
         ASSERT_EQ(machine->lineWinningSymbols, rolledRows) << what;
+        ASSERT_EQ(machine->nearHitAfterReel, rolledNearHit) << what;
     }
 }
 
