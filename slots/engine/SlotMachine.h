@@ -418,9 +418,14 @@ private:
         int covered = 0;
         std::size_t payIndex = 0;  // of the pay in pays_
     };
-    // pay x spinBetLevel for a line that paid.
-    Decimal CreditOf(const LinePay& paid) const {
-        return payCredits_.empty() ? PayTimesBet(paid.pay) : payCredits_[paid.payIndex];
+    // Writes pay x spinBetLevel of a line that paid into `credit`, in place: a decimal returned
+    // by value costs a paying line a copy more.
+    void WriteCredit(const LinePay& paid, Decimal& credit) const {
+        if (payCredits_.empty()) {
+            credit = PayTimesBet(paid.pay);
+        } else {
+            credit = payCredits_[paid.payIndex];
+        }
     }
     // mayEndShort: the line may start with no run or end at reel 0 or 1 (a quick test decides
     // those first).

@@ -200,13 +200,8 @@ void SlotMachine::PaidLineMarks::WriteRows(std::vector<std::vector<std::int32_t>
     // on at least two reels: the early test for a line that ends at reel 0 or 1 would pass it.
     const LinePay paid = PayingRun(&lineRows_[index * reels], linesNeedReels_ < 2);
     if (paid.pay <= 0) return;
-    // A line that paid is listed, even at a bet that makes its credit 0. The credit is copied
-    // in place: a decimal returned by value would be copied field by field twice.
-    if (payCredits_.empty()) {
-        lineCreditValues[index] = PayTimesBet(paid.pay);
-    } else {
-        lineCreditValues[index] = payCredits_[paid.payIndex];
-    }
+    // A line that paid is listed, even at a bet that makes its credit 0.
+    WriteCredit(paid, lineCreditValues[index]);
     paidLines_.push_back(static_cast<std::int32_t>(index));
     paidCovered_.push_back(static_cast<std::uint8_t>(paid.covered));
 }
@@ -217,7 +212,9 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
     const LinePay paid = PayingRun(line.data(), true);
     if (paid.pay <= 0) return Decimal();
     MarkLine(line.data(), winningSymbols.data(), paid.covered);
-    return CreditOf(paid);
+    Decimal credit;
+    WriteCredit(paid, credit);
+    return credit;
 }
 
 // Inline into both callers, with the tables it walks read once: the call and the table reads
