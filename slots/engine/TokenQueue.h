@@ -23,7 +23,7 @@ public:
         if (count < 1) return;
         const auto copies = static_cast<std::size_t>(count);
         while (size_ + copies > ring_.size()) Grow();
-        for (std::size_t i = 0; i < copies; ++i) ring_[Wrap(head_ + size_ + i)] = token;
+        for (std::size_t i = 0; i < copies; ++i) Write(ring_[Wrap(head_ + size_ + i)], token);
         size_ += copies;
     }
     // Removes the front token (read it through Front first).
@@ -37,6 +37,14 @@ public:
     }
 
 private:
+    // Field by field: a token built for the push then stays in registers, and its fields are
+    // stored as they are read back when it plays (a whole copy overlaps them, and a read that
+    // spans two stores waits for both to land).
+    static void Write(Token& slot, const Token& token) {
+        slot.spinType = token.spinType;
+        slot.betLevel = token.betLevel;
+        slot.lineLevel = token.lineLevel;
+    }
     // Doubles the ring (16 tokens at first), keeping the tokens in order from position 0.
     void Grow();
     // A position past the end of the ring, from a sum of two below its size, wrapped round
