@@ -37,13 +37,14 @@ public:
     }
 
 private:
-    // Field by field: a token built for the push then stays in registers, and its fields are
-    // stored as they are read back when it plays (a whole copy overlaps them, and a read that
-    // spans two stores waits for both to land).
+    // Field by field, so each field is stored as it is read back when the token plays: a whole
+    // copy is stored in overlapping pieces, and a read spanning two stores waits for both to land.
+    // The binding stops the build if Token gains a field this does not copy.
     static void Write(Token& slot, const Token& token) {
-        slot.spinType = token.spinType;
-        slot.betLevel = token.betLevel;
-        slot.lineLevel = token.lineLevel;
+        const auto& [spinType, betLevel, lineLevel] = token;
+        slot.spinType = spinType;
+        slot.betLevel = betLevel;
+        slot.lineLevel = lineLevel;
     }
     // Doubles the ring (16 tokens at first), keeping the tokens in order from position 0.
     void Grow();
