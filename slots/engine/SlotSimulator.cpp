@@ -66,8 +66,18 @@ bool SimulatedPlay::SpinsWaiting() const {
     return machine_.NextToken() != SpinType::NONE;
 }
 
-// Flattened: the spin's counts and the close of the round before it are inlined whole.
 [[gnu::flatten]] void SimulatedPlay::PlaySpin() {
+    Spin();
+}
+
+// Flattened, with the spin inlined into the loop: the registers the spin keeps across the
+// machine's steps are saved once a run rather than once a spin.
+[[gnu::flatten]] void SimulatedPlay::PlayUntil(std::int64_t spins) {
+    while (paidSpins_ < spins || SpinsWaiting()) Spin();
+}
+
+// Inline into both plays, with the spin's counts and the close of the round before it.
+[[gnu::always_inline]] inline void SimulatedPlay::Spin() {
     const bool paid = !SpinsWaiting();
     if (paid) {
         if (paidSpins_ > 0) CloseRound(closed_);
@@ -151,7 +161,7 @@ void RunShare(const SimulationOptions& options, std::int64_t spins, std::uint64_
     // The play counts in its own object on this thread's stack and is stored once: the shares
     // of the threads sit side by side in memory.
     SimulatedPlay play(options, stream, *share.machine);
-    while (play.paidSpins() < spins || play.SpinsWaiting()) play.PlaySpin();
+    play.PlayUntil(spins);
     share.returns = play.Returns();
 }
 

@@ -99,12 +99,15 @@ public:
 
     // Plays the next spin won, or a new paid spin when none is waiting.
     void PlaySpin();
+    // Plays spins until `spins` paid spins are played and none they won is waiting.
+    void PlayUntil(std::int64_t spins);
     bool SpinsWaiting() const;
     std::int64_t paidSpins() const { return paidSpins_; }
     // The rounds played so far, the one in play counted as closed.
     RoundReturns Returns() const;
 
 private:
+    void Spin();
     // A win in prices of a spin.
     double InPrices(const engine::Decimal& win) const;
     // Counts the round in play into `returns`.
