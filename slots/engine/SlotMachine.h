@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,7 @@ public:
     template <class T, class... Args>
     static std::unique_ptr<T> Make(Args&&... args) {
         auto machine = std::make_unique<T>(std::forward<Args>(args)...);
+        machine->keptSteps_ = KeptSteps<T>();
         if (!machine->Initialize()) return nullptr;
         return machine;
     }
@@ -388,6 +390,36 @@ protected:
 private:
     // False, with the fault logged, when the tables are broken.
     bool Initialize();
+    // The steps of the spin, taken on every spin, that a machine's class may keep from the base.
+    // Its maker finds those it keeps, and the spin calls the base's own for them without a
+    // virtual call.
+    enum class Step : unsigned {
+        LoadNextToken,
+        AnalyzeRNGControl,
+        PrepMachine,
+        SetSlotResults,
+        SetBonusSpinResults,
+        Tally,
+        TallyLines,
+        TallyScatter,
+        TallyFreespinFeature,
+        TallyMinigameFeature,
+        SetMultiplier,
+        SetNearHit,
+        TestRNGControl,
+        ActuateResults,
+        SetFinalPayout,
+        SetBigWin,
+        LogHistory,
+        LogSample,
+        StripSet,
+    };
+    static constexpr std::uint32_t Bit(Step step) { return 1u << static_cast<unsigned>(step); }
+    template <class T>
+    static constexpr std::uint32_t KeptSteps();
+    bool Keeps(Step step) const { return (keptSteps_ & Bit(step)) != 0; }
+    // None for a machine made other than by Make: every step is then a virtual call.
+    std::uint32_t keptSteps_ = 0;
     // The price of the spin in play (spinBetLevel x betBaseMult) and the least big win (6 x
     // the price), worked out again only when the bet (SetSpinBet) or the lines change.
     struct SpinPrices {
@@ -585,7 +617,7 @@ private:
     // rows fit one store and the window's counts fit their bytes. Null otherwise: the general
     // roll makes it then.
     const RollStrip* PlainRollSet() const {
-        const std::int32_t shown = StripSet();
+        const std::int32_t shown = Keeps(Step::StripSet) ? SlotMachine::StripSet() : StripSet();
         const auto set = static_cast<std::size_t>(shown);
         if (shown < 0 || set >= plainSets_.size() || plainSets_[set] == 0) return nullptr;
         return &rollStrips_[set * static_cast<std::size_t>(numberOfReels)];
@@ -651,5 +683,27 @@ private:
         std::int32_t minigame = 0;
     } historyLimits_;
 };
+
+// A step is kept when naming it through T finds the base's own declaration. A class that
+// overrides it, hides it or makes it inaccessible keeps nothing of it, so its spin calls its own.
+#define ZENTORRA_KEPT(step)                                                                  \
+    (requires { requires std::is_same_v<decltype(&T::step), decltype(&SlotMachine::step)>; } \
+         ? Bit(Step::step)                                                                   \
+         : 0u)
+
+template <class T>
+constexpr std::uint32_t SlotMachine::KeptSteps() {
+    return ZENTORRA_KEPT(LoadNextToken) | ZENTORRA_KEPT(AnalyzeRNGControl) |
+           ZENTORRA_KEPT(PrepMachine) | ZENTORRA_KEPT(SetSlotResults) |
+           ZENTORRA_KEPT(SetBonusSpinResults) | ZENTORRA_KEPT(Tally) | ZENTORRA_KEPT(TallyLines) |
+           ZENTORRA_KEPT(TallyScatter) | ZENTORRA_KEPT(TallyFreespinFeature) |
+           ZENTORRA_KEPT(TallyMinigameFeature) | ZENTORRA_KEPT(SetMultiplier) |
+           ZENTORRA_KEPT(SetNearHit) | ZENTORRA_KEPT(TestRNGControl) |
+           ZENTORRA_KEPT(ActuateResults) | ZENTORRA_KEPT(SetFinalPayout) |
+           ZENTORRA_KEPT(SetBigWin) | ZENTORRA_KEPT(LogHistory) | ZENTORRA_KEPT(LogSample) |
+           ZENTORRA_KEPT(StripSet);
+}
+
+#undef ZENTORRA_KEPT
 
 }  // namespace zentorra

@@ -10,7 +10,7 @@
 namespace zentorra {
 
 void SlotMachine::RunMachineReelsStopped() {
-    ActuateResults();
+    Keeps(Step::ActuateResults) ? SlotMachine::ActuateResults() : ActuateResults();
 }
 
 void SlotMachine::ActuateResults() {
@@ -22,12 +22,13 @@ void SlotMachine::ActuateResults() {
     InsertToken(SpinType::FREESPIN, spinBetLevel, freespinsGained);
 }
 
-// Flattened as the spin's loop is: the payout steps a machine keeps from the base are inlined.
+// Flattened as the spin's loop is: the payout steps the machine's class keeps from the base are
+// inlined.
 [[gnu::flatten]] void SlotMachine::RunMachinePayout() {
-    SetFinalPayout();
-    SetBigWin();
-    LogHistory();
-    LogSample();
+    Keeps(Step::SetFinalPayout) ? SlotMachine::SetFinalPayout() : SetFinalPayout();
+    Keeps(Step::SetBigWin) ? SlotMachine::SetBigWin() : SetBigWin();
+    Keeps(Step::LogHistory) ? SlotMachine::LogHistory() : LogHistory();
+    Keeps(Step::LogSample) ? SlotMachine::LogSample() : LogSample();
 }
 
 void SlotMachine::WorkOutPrices() const {

@@ -22,21 +22,22 @@ std::int32_t Remainder(std::int32_t draw, std::int32_t length, std::uint64_t inv
 
 }  // namespace
 
-// Flattened: each step a machine keeps from the base is inlined here behind a check of the
-// machine's own step, so the spin's loop takes no call for it.
+// Flattened: each step the machine's class keeps from the base is inlined here, so the spin's
+// loop takes no call for it.
 [[gnu::flatten]] void SlotMachine::RunMachineReelsSpinning() {
-    if (!LoadNextToken()) return;
-    AnalyzeRNGControl();
+    if (!(Keeps(Step::LoadNextToken) ? SlotMachine::LoadNextToken() : LoadNextToken())) return;
+    Keeps(Step::AnalyzeRNGControl) ? SlotMachine::AnalyzeRNGControl() : AnalyzeRNGControl();
     controlRolls_ = 0;
     do {
-        PrepMachine();
+        Keeps(Step::PrepMachine) ? SlotMachine::PrepMachine() : PrepMachine();
         if (spinType == SpinType::BONUS) {
-            SetBonusSpinResults();
+            Keeps(Step::SetBonusSpinResults) ? SlotMachine::SetBonusSpinResults()
+                                             : SetBonusSpinResults();
         } else {
-            SetSlotResults();
+            Keeps(Step::SetSlotResults) ? SlotMachine::SetSlotResults() : SetSlotResults();
         }
-        Tally();
-        TestRNGControl();
+        Keeps(Step::Tally) ? SlotMachine::Tally() : Tally();
+        Keeps(Step::TestRNGControl) ? SlotMachine::TestRNGControl() : TestRNGControl();
         if (++controlRolls_ >= kMaxControlRolls && rngRetriesLeft >= 0) GiveUpControl();
     } while (rngRetriesLeft >= 0);
 }

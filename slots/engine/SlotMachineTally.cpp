@@ -7,13 +7,16 @@
 
 namespace zentorra {
 
+// Each step the machine's class keeps from the base is inlined.
 void SlotMachine::Tally() {
-    TallyLines();
-    TallyScatter();
-    TallyFreespinFeature();
-    TallyMinigameFeature();
-    SetMultiplier();
-    SetNearHit();
+    Keeps(Step::TallyLines) ? SlotMachine::TallyLines() : TallyLines();
+    Keeps(Step::TallyScatter) ? SlotMachine::TallyScatter() : TallyScatter();
+    Keeps(Step::TallyFreespinFeature) ? SlotMachine::TallyFreespinFeature()
+                                      : TallyFreespinFeature();
+    Keeps(Step::TallyMinigameFeature) ? SlotMachine::TallyMinigameFeature()
+                                      : TallyMinigameFeature();
+    Keeps(Step::SetMultiplier) ? SlotMachine::SetMultiplier() : SetMultiplier();
+    Keeps(Step::SetNearHit) ? SlotMachine::SetNearHit() : SetNearHit();
 }
 
 void SlotMachine::TallyLines() {

@@ -270,5 +270,56 @@ TEST(SpinMoney, TheKeptSpinPriceFollowsTheBetItsScaleAndTheLines) {
     }
 }
 
+// Steps of the spin taken as the base's when a machine's class keeps them: each of these
+// classes has steps of its own, declared in ways that must all still be called.
+class OwnSteps : public testing::FixtureMachine {
+public:
+    int prepared = 0, scattersTallied = 0, bigWinsSet = 0, historiesLogged = 0;
+    void PrepMachine() override {
+        FixtureMachine::PrepMachine();
+        ++prepared;
+    }
+    void TallyScatter() override {
+        FixtureMachine::TallyScatter();
+        ++scattersTallied;
+    }
+    void SetBigWin() override {
+        FixtureMachine::SetBigWin();
+        ++bigWinsSet;
+    }
+
+private:
+    void LogHistory() override {
+        FixtureMachine::LogHistory();
+        ++historiesLogged;
+    }
+};
+
+// Its steps are its base's own: a class between it and the machine base declares them.
+class InheritedSteps : public OwnSteps {};
+
+TEST(KeptSteps, EveryStepAMachineDeclaresIsCalledHowever) {
+    testing::FakeSpinContext context;
+    auto own = SlotMachine::Make<OwnSteps>();
+    std::unique_ptr<OwnSteps> inherited = SlotMachine::Make<InheritedSteps>();
+    for (OwnSteps* machine : {own.get(), inherited.get()}) {
+        machine->BindContext(context);
+        SlotRandom::SeedAll(7);
+        constexpr int kSpins = 50;
+        for (int spin = 0; spin < kSpins; ++spin) {
+            machine->InsertToken(SpinType::NORMAL, 1, 1);
+            machine->RunMachineReelsSpinning();
+            machine->RunMachineReelsStopped();
+            machine->RunMachinePayout();
+            machine->ClearTokens();
+        }
+        // A natural spin takes one roll.
+        EXPECT_EQ(machine->prepared, kSpins);
+        EXPECT_EQ(machine->scattersTallied, kSpins);
+        EXPECT_EQ(machine->bigWinsSet, kSpins);
+        EXPECT_EQ(machine->historiesLogged, kSpins);
+    }
+}
+
 }  // namespace
 }  // namespace zentorra
