@@ -417,7 +417,8 @@ private:
     static constexpr std::uint32_t Bit(Step step) { return 1u << static_cast<unsigned>(step); }
     template <class T>
     static constexpr std::uint32_t KeptSteps();
-    bool Keeps(Step step) const { return (keptSteps_ & Bit(step)) != 0; }
+    // Most machines keep most steps: without a profile, the base's is the straight path.
+    bool Keeps(Step step) const { return __builtin_expect((keptSteps_ & Bit(step)) != 0, 1); }
     // None for a machine made other than by Make: every step is then a virtual call.
     std::uint32_t keptSteps_ = 0;
     // The price of the spin in play (spinBetLevel x betBaseMult) and the least big win (6 x
