@@ -107,6 +107,7 @@ public:
     RoundReturns Returns() const;
 
 private:
+    // The spin that PlaySpin plays, inlined into both plays.
     void Spin();
     // A win in prices of a spin.
     double InPrices(const engine::Decimal& win) const;
