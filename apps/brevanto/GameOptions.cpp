@@ -56,10 +56,17 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
                    "lobby's front machine, play and come back")
         ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins));
     auto* seed = cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins");
+    auto* script = cli.add_option("--script", options.script,
+                   "Play the journey in this file line by line, then exit: 0 when every line "
+                   "held, 3 when one failed, 2 when one cannot be read")
+        ->check(cli::NotEmpty("a file name"))
+        ->excludes(screenshot)
+        ->excludes(autoplay);
     // Without a machine to play there are no spins to seed.
-    cli.parse_complete_callback([seed, machine, autoplay] {
-        if (seed->count() > 0 && machine->count() == 0 && autoplay->count() == 0) {
-            throw CLI::ValidationError("--seed", "needs --machine or --autoplay");
+    cli.parse_complete_callback([seed, machine, autoplay, script] {
+        if (seed->count() > 0 && machine->count() == 0 && autoplay->count() == 0 &&
+            script->count() == 0) {
+            throw CLI::ValidationError("--seed", "needs --machine, --autoplay or --script");
         }
     });
 }

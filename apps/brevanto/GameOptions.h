@@ -26,6 +26,7 @@ struct GameOptions {
     // Every draw of the spins from this seed, so a run can be played again; none: from the clock.
     std::optional<std::uint64_t> seed;
     std::string deeplink;    // a link's action text, handed to the game as the phone would
+    std::string script;      // a journey's file: its lines are played, then the game exits
 
     static constexpr int kMostAutoplaySpins = 1'000'000;
 

@@ -224,6 +224,10 @@ void ScriptedRun::Finish(bool failed, const std::string& line) {
     }
 }
 
+void ScriptedRun::GameQuit() {
+    if (!Done()) Finish(true, "the game quit before the run was done");
+}
+
 void LobbyRoundTrip::Fail(const std::string& why) { Finish(true, "lobby autoplay: " + why); }
 
 void LobbyRoundTrip::Update() {

@@ -29,6 +29,8 @@ class ScriptedRun : public engine::Behaviour {
 public:
     bool Done() const { return done_; }
     bool Failed() const { return failed_; }
+    // The game asked to quit before the run was done: the run fails.
+    virtual void GameQuit();
 
 protected:
     // Ends the run with its summary line, logged as an error when it failed.

@@ -3,15 +3,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 
 #include "ads/AdsInstall.h"
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "apps/brevanto/GameOptions.h"
+#include "apps/brevanto/Journey.h"
+#include "apps/brevanto/JourneyRunner.h"
 #include "apps/brevanto/MachinePlay.h"
 #include "apps/brevanto/Products.h"
 #include "apps/brevanto/StartUpSync.h"
@@ -89,15 +93,32 @@ void RunHeadless(engine::HeadlessWorld& world, double seconds) {
     world.GetEngine().SetRenderHook({});
 }
 
-// Frames as in a headless run, until the autoplay has ended (each press ends it after 600 s at
-// most, so the run is bounded).
-void RunAutoplay(engine::HeadlessWorld& world, const zentorra::ScriptedRun& driver) {
+// Frames as in a headless run, until the run has ended or the game quits (each press of an
+// autoplay and each line of a journey is bounded in time, so the run is bounded).
+void RunScripted(engine::HeadlessWorld& world, zentorra::ScriptedRun& driver) {
     engine::render::NullRenderer renderer;
     engine::render::FramePresenter presenter(renderer, Screens(kScreenWidth, kScreenHeight));
     presenter.SetScreenSize(kScreenWidth, kScreenHeight);
     world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
-    while (!driver.Done()) world.StepFrames(1);
+    while (!driver.Done() && !engine::Application::QuitRequested()) world.StepFrames(1);
+    driver.GameQuit();
     world.GetEngine().SetRenderHook({});
+}
+
+// The journey's lines, or nothing (said on the error stream) when a line cannot be read.
+std::optional<zentorra::journey::Script> ReadJourney(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "journey: %s cannot be read\n", file.c_str());
+        return std::nullopt;
+    }
+    auto parsed = zentorra::journey::Parse(in);
+    if (const auto* error = std::get_if<zentorra::journey::ParseError>(&parsed)) {
+        std::fprintf(stderr, "journey: %s line %d '%s': %s\n", file.c_str(), error->number,
+                     error->text.c_str(), error->why.c_str());
+        return std::nullopt;
+    }
+    return std::get<zentorra::journey::Script>(std::move(parsed));
 }
 
 bool WriteScreenshot(engine::Engine& engine, const zentorra::GameOptions& options) {
@@ -106,13 +127,16 @@ bool WriteScreenshot(engine::Engine& engine, const zentorra::GameOptions& option
         {options.screenshot, options.frames, kScreenWidth, kScreenHeight});
 }
 
-// Steps the engine on the wall clock, about 60 frames a second, until running turns false.
-void RunUntilClosed(engine::Engine& engine, const bool& running) {
+// Steps the engine on the wall clock, about 60 frames a second, until running turns false or
+// the scripted run is done.
+void RunUntilClosed(engine::Engine& engine, const bool& running,
+                    const zentorra::ScriptedRun* script) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than leaps
     auto last = Clock::now();
-    while (running && !engine::Application::QuitRequested()) {
+    while (running && !engine::Application::QuitRequested() &&
+           (script == nullptr || !script->Done())) {
         const auto start = Clock::now();
         const double dt =
             std::min(kLongestFrame, std::chrono::duration<double>(start - last).count());
@@ -134,7 +158,7 @@ std::unique_ptr<engine::debug::DebugOverlay> DebugOverlay(engine::render::SdlWin
 #endif
 }
 
-int RunWindowed(engine::Engine& engine) {
+int RunWindowed(engine::Engine& engine, zentorra::ScriptedRun* script) {
     auto window = engine::render::SdlWindow::Open(kWindowTitle, kScreenWidth, kScreenHeight);
     if (!window) {
         engine::log::Error("No window; --headless and --screenshot run without a display");
@@ -164,7 +188,8 @@ int RunWindowed(engine::Engine& engine) {
     };
     engine.SetInputHook([&window, &events] { window->PumpEvents(events); });
     engine.SetRenderHook([&presenter] { presenter.Present(); });
-    RunUntilClosed(engine, running);
+    RunUntilClosed(engine, running, script);
+    if (script != nullptr) script->GameQuit();
     engine.SetInputHook({});
     engine.SetRenderHook({});
     return 0;
@@ -181,6 +206,11 @@ int main(int argc, char** argv) {
         UseDummyVideoWithoutDisplay();
     }
     if (!options.machine.empty()) options.product = zentorra::Product::Slots;
+    std::optional<zentorra::journey::Script> journey;
+    if (!options.script.empty()) {
+        journey = ReadJourney(options.script);
+        if (!journey) return 2;
+    }
 
     // Purchases are journaled in the store: a committed flush must survive a power loss.
     auto prefs =
@@ -210,7 +240,7 @@ int main(int argc, char** argv) {
     zentorra::InstallSocial();
     engine::SceneManager::LoadScene(0);
     int status = 0;
-    zentorra::ScriptedRun* autoplay = nullptr;
+    zentorra::ScriptedRun* autoplay = nullptr;  // an autoplay or a journey
     if (!options.machine.empty()) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
         world.StepFrames(1);
@@ -234,25 +264,31 @@ int main(int argc, char** argv) {
                             .AddComponent<zentorra::AutoplayDriver>(options.autoplay);
             engine::DontDestroyOnLoad(autoplay->gameObject());
         }
-    } else if (options.autoplay > 0) {
+    } else if (options.autoplay > 0 || journey) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
         if (options.seed) zentorra::SeedSpins(*options.seed);
+    }
+    if (journey) {
+        autoplay = &engine::GameObject::Create("Journey")
+                        .AddComponent<zentorra::journey::JourneyRunner>(std::move(*journey));
+        engine::DontDestroyOnLoad(autoplay->gameObject());
+    } else if (options.machine.empty() && options.autoplay > 0) {
         autoplay = &engine::GameObject::Create("LobbyRoundTrip")
                         .AddComponent<zentorra::LobbyRoundTrip>(options.autoplay);
         engine::DontDestroyOnLoad(autoplay->gameObject());
     }
     if (options.TakesScreenshot()) {
         status = WriteScreenshot(world.GetEngine(), options) ? 0 : 1;
-        if (autoplay != nullptr) RunAutoplay(world, *autoplay);
+        if (autoplay != nullptr) RunScripted(world, *autoplay);
     } else if (autoplay != nullptr && options.headless) {
-        RunAutoplay(world, *autoplay);
+        RunScripted(world, *autoplay);
     } else if (options.headless) {
         zentorra::StartUpSync::Wait(world);
         RunHeadless(world, options.seconds);
     } else {
-        status = RunWindowed(world.GetEngine());
+        status = RunWindowed(world.GetEngine(), autoplay);
     }
-    if (autoplay != nullptr && autoplay->Failed()) status = 1;
+    if (autoplay != nullptr && autoplay->Failed()) status = options.script.empty() ? 1 : 3;
     LogPlayer();
     world.Quit();
     return status;

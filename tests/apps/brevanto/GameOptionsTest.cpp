@@ -86,7 +86,7 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
         {{"--product", "poker"}, "--product: 'poker' is no product: blackjack or slots"},
         {{"--product", "0"}, "--product: '0' is no product: blackjack or slots"},
         {{"--autoplay", "-2"}, "--autoplay: '-2' is not a number from 1 to 1000000"},
-        {{"--seed", "5"}, "--seed: needs --machine or --autoplay"},
+        {{"--seed", "5"}, "--seed: needs --machine, --autoplay or --script"},
         {{"--machine", "Tessel1", "--autoplay", "0"},
          "--autoplay: '0' is not a number from 1 to 1000000"},
         {{"--machine", ""}, "--machine: needs a machine name, not an empty text"},

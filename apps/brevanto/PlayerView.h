@@ -1,0 +1,40 @@
+#pragma once
+// The live game as a player meets it: the texts on screen, the buttons a finger can reach, the
+// credits counter, and whether the screen has come to rest. Scripted journeys read it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Geometry.h"
+
+namespace zentorra::journey {
+
+// Every text the frame draws (a label's lines joined by spaces), back to front.
+std::vector<std::string> VisibleTexts();
+bool ShowsText(const std::string& text);
+
+// The buttons showing a text (a label of theirs reads it, spaces collapsed) or named it.
+struct ButtonsFound {
+    // Reachable: enabled, and the topmost under their centre, so a tap there presses them.
+    std::vector<engine::GameObject*> reachable;
+    std::vector<std::string> disabled;  // the paths of those that match but are disabled
+    std::vector<std::string> covered;   // and of those something else lies over
+};
+ButtonsFound FindButtons(const std::string& text);
+
+// The window pixel under the centre of an object's touch area.
+engine::ui::Vec2 WindowPointOf(const engine::GameObject& object);
+
+// What the visible credits counter shows; nothing when none is on screen.
+std::optional<std::string> ShownCredits();
+// Whether a counter's text is the wallet's amount (thousands separators aside).
+bool ShowsWallet(const std::string& shown);
+std::string WalletText();
+
+// Why the screen is not at rest (a reel turning, a window opening or closing, a count-up, a
+// flight or a tween running, a window waiting to show, a spin queued); nothing when it is.
+std::optional<std::string> Busy();
+
+}  // namespace zentorra::journey
