@@ -23,6 +23,8 @@
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "ui/AbstractWindowsManager.h"
+#include "ui/OtherWindowsManager.h"
+#include "ui/WindowQueueOccupier.h"
 #include "ui/numbers/TickUpLabel.h"
 
 namespace zentorra::journey {
@@ -103,6 +105,19 @@ void AddOnce(std::vector<engine::GameObject*>& objects, engine::GameObject* obje
     if (std::find(objects.begin(), objects.end(), object) == objects.end()) {
         objects.push_back(object);
     }
+}
+
+// A queued window waits on time, not on the player, while none is open or only the placeholder
+// that holds the queue for a banner is.
+std::optional<std::string> WindowWaiting(const AbstractWindowsManager& windows) {
+    if (windows.DebugGetQueuedWindowsCount() == 0) return std::nullopt;
+    const auto* live = dynamic_cast<const OtherWindowsManager*>(&windows);
+    const engine::GameObject* open = live != nullptr ? live->CurrentActiveWindow() : nullptr;
+    const bool onlyPlaceholder =
+        open != nullptr && open->GetComponent<WindowQueueOccupier>() != nullptr &&
+        windows.DebugGetActiveWindowsCount() == 1;
+    if (windows.DebugGetActiveWindowsCount() > 0 && !onlyPlaceholder) return std::nullopt;
+    return "a window waits to show (" + windows.DebugGetQueuedWindowsList() + ")";
 }
 
 }  // namespace
@@ -238,10 +253,9 @@ std::optional<std::string> Busy() {
         reels != nullptr && reels->GetSpinState() != ReelsManager::SpinState::Idle) {
         return "the reels turn";
     }
-    if (const AbstractWindowsManager* windows = AbstractWindowsManager::Instance();
-        windows != nullptr && windows->DebugGetQueuedWindowsCount() > 0 &&
-        windows->DebugGetActiveWindowsCount() == 0) {
-        return "a window waits to show (" + windows->DebugGetQueuedWindowsList() + ")";
+    for (const AbstractWindowsManager* windows :
+         engine::FindObjectsOfType<AbstractWindowsManager>()) {
+        if (auto waiting = WindowWaiting(*windows)) return waiting;
     }
     for (const CountUpLabel* label : engine::FindObjectsOfType<CountUpLabel>()) {
         if (label->IsCounting()) return "a count-up runs on " + label->gameObject().Path();
