@@ -118,21 +118,23 @@ namespace {
 
 void BuildSwitch(engine::GameObject& root) {
     auto& item = root.AddComponent<UIPushSlider>();
-    item.name = &windows::AddLabel(root, "Name", {-150, 0, 0}, 32, 300);
-    // The track takes the press; the slider only shows the value.
-    auto& track = windows::AddChild(root, "Slider", {170, 0, 0});
-    auto& background = windows::AddSprite(track, "Track", {}, {120, 44}, {0.25F, 0.25F, 0.30F, 1});
-    auto& knob = windows::AddSprite(track, "Foreground", {}, {120, 44}, {0.30F, 0.75F, 0.35F, 1}, 1);
-    engine::ui::AddWidgetCollider(background.gameObject());
+    // The whole row takes the press, its name as well as its track; the slider only shows the
+    // value.
+    auto& row = windows::AddSprite(root, "Row", {40, 0, 0}, {690, 58}, {1, 1, 1, 0.05F});
+    engine::ui::AddWidgetCollider(row.gameObject());
     const engine::Ref<UIPushSlider> self(item);
-    background.gameObject().AddComponent<engine::ui::UIButton>().onClick.Add([self] {
+    row.gameObject().AddComponent<engine::ui::UIButton>().onClick.Add([self] {
         if (self) self->Press();
     });
+    item.name = &windows::AddLabel(root, "Name", {-150, 0, 0}, 32, 300);
+    auto& track = windows::AddChild(root, "Slider", {170, 0, 0});
+    windows::AddSprite(track, "Track", {}, {120, 44}, {0.25F, 0.25F, 0.30F, 1}, 1);
+    auto& knob = windows::AddSprite(track, "Foreground", {}, {120, 44}, {0.30F, 0.75F, 0.35F, 1}, 2);
     auto& slider = track.AddComponent<engine::ui::UISlider>();
     slider.foreground = &knob.gameObject();
     slider.numberOfSteps = 2;
     item.slider = &slider;
-    item.light = &windows::AddSprite(root, "Light", {260, 0, 0}, {24, 24}, {1, 0.9F, 0.3F, 1}).gameObject();
+    item.light = &windows::AddSprite(root, "Light", {260, 0, 0}, {24, 24}, {1, 0.9F, 0.3F, 1}, 1).gameObject();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "lobby/menus/LobbyWidgets.h"
 #include "lobby/menus/UnlockLocationDialog.h"
 #include "lobby/menus/Welcome.h"
+#include "lobby/settings/SettingsWindowTemplate.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "social/ClubDailyReport.h"
 #include "social/ClubsScene.h"
@@ -176,6 +177,7 @@ void BuildSlotLobby() {
     carousel.widthPadding = 60;
     BuildLobbyControls(top, carousel, background.gameObject(), title, height);
     BuildClubCorner(top, height);
+    PlaceSettingsButton(top, height);
 
     // The unlock dialog, shown by the window queue when a locked tile offers it.
     engine::GameObject& dialogObject = Child(top, "UnlockLocationDialog", {0, 0, 0});

@@ -16,6 +16,9 @@
 namespace zentorra {
 
 AvatarManager* AvatarManager::Instance() {
+    // The settings window keeps its manager for the whole run, asleep while the window has never
+    // opened: a screen's own manager, awake, goes first.
+    if (auto* active = engine::FindObjectOfType<AvatarManager>()) return active;
     return engine::FindObjectOfType<AvatarManager>(true);
 }
 

@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::ui::UISprite> playerIcon2;
     engine::Ref<engine::GameObject> avatarSelection;
 
-    // The scene's manager, or null.
+    // The scene's manager (one on an active object before one on an inactive object), or null.
     static AvatarManager* Instance();
     // The placeholder atlas of avatar pictures (registered under kAtlasName on first use).
     static std::shared_ptr<engine::ui::UIAtlas> PlaceholderAtlas();

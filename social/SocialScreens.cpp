@@ -31,8 +31,13 @@ void ConnectToFacebook::HideUnlessLogin() {
 }
 
 void ConnectToFacebook::OnClick() {
-    if (FacebookPlugin::AvailableTask() == FacebookPlugin::TASK_LOGIN)
-        FacebookPlugin::PerformTask();
+    if (FacebookPlugin::AvailableTask() != FacebookPlugin::TASK_LOGIN) return;
+    // On the phone the network's login screen pauses the game, and the resume hides the button;
+    // the end of the login does the same where no pause comes.
+    FacebookPlugin::PerformTask([self = engine::Ref<ConnectToFacebook>(this)](const std::string&,
+                                                                              const std::string&) {
+        if (self) self->HideUnlessLogin();
+    });
 }
 
 std::string FacebookLoginPopup::RewardText() {

@@ -13,7 +13,8 @@ class UILabel;
 
 namespace zentorra {
 
-// Shown only while the network offers the login; a click starts it.
+// Shown only while the network offers the login; a click starts it, and the button hides once
+// the login has made it unnecessary.
 class ConnectToFacebook : public engine::Behaviour {
 public:
     void OnClick();

@@ -31,7 +31,4 @@ protected:
     void Awake() override;
 };
 
-// The settings window's class: the popup button opens it; it has no behaviour of its own.
-class SettingsWindow : public engine::Behaviour {};
-
 }  // namespace zentorra

@@ -8,6 +8,7 @@
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/LobbyScenes.h"
+#include "lobby/settings/SettingsWindowTemplate.h"
 #include "progression/bonuses/BonusCollectPopUp.h"
 #include "progression/bonuses/HappyHourPopup.h"
 #include "progression/features/FeatureLocker.h"
@@ -39,6 +40,7 @@ void BuildProductObjects() {
     engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
     engine::GameObject::Create("VipRecognitionFriday").AddComponent<VipRecognitionFriday>();
     engine::GameObject::Create("VipRecognitionFeedback").AddComponent<VipRecognitionFeedback>();
+    PlaceSoundSettings();
     PlaceDebugLoaders();
 }
 
@@ -66,6 +68,7 @@ void RegisterSlotsScenes() {
     RegisterScratchCard();
     RegisterVipStatusWindow();
     RegisterVipRecognitionWindows();
+    RegisterSettingsWindow();
     engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, BuildSlotsLobby);
     engine::SceneManager::RegisterScene(LobbyScenes::kMachineScene, BuildMachine);
     engine::SceneManager::RegisterScene(kStairwayMiniGameScene, BuildStairwayMiniGameScene);
