@@ -5,18 +5,23 @@
 
 #include "ads/AdsInstall.h"
 #include "ads/AdsManager.h"
+#include "ads/PushNotificationSliders.h"
 #include "ads/RemoveAds.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/settings/SettingsWindowTemplate.h"
 #include "platform/SocialNetworkSdk.h"
 #include "progression/features/FeatureLocker.h"
+#include "services/LocalNotificationsPlugin.h"
 #include "social/AvatarPopulator.h"
 #include "social/FacebookPlugin.h"
 #include "store/StoreTestSupport.h"
 #include "support/NetStepping.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/SettingsWindow.h"
+#include "ui/SoundPreference.h"
+#include "ui/SoundStateManager.h"
 
 namespace zentorra {
 namespace {
@@ -153,6 +158,63 @@ TEST_F(SettingsWindowTest, PickingAnAvatarKeepsItInTheProfileAndShowsIt) {
     EXPECT_EQ(icon->spriteName(), "avatar_03");
     EXPECT_FALSE(Shown(window, "Player/AvatarSelection"));
     EXPECT_TRUE(Shown(window, "Player/Profile"));
+}
+
+constexpr const char* kRows = "Switches/PushNotificationSliders/Grid";
+
+TEST_F(SettingsWindowTest, ANotificationRowSwitchesItsTypeAndAllSwitchesEveryRow) {
+    GameObject& window = Open();
+    const auto row = [&window](const std::string& name) {
+        return window.FindChild(std::string(kRows) + "/" + name)->GetComponent<UIPushSlider>();
+    };
+    const auto press = [this, &row](const std::string& name) {
+        row(name)->gameObject().FindChild("Row")->SendMessage("OnClick");
+        world.StepFrames(1);
+    };
+    ASSERT_EQ(window.FindChild(kRows)->Children().size(), 7U);
+    EXPECT_EQ(row("Bonus Chips")->slider->value(), 1) << "every type starts on";
+
+    press("Bonus Chips");
+    EXPECT_EQ(row("Bonus Chips")->slider->value(), 0);
+    EXPECT_FALSE(row("Bonus Chips")->light->ActiveSelf());
+    EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(NotificationType::BONUS_CREDITS));
+    EXPECT_EQ(prefs().GetInt("player_notification_1"), 1) << "kept for the next start";
+    EXPECT_TRUE(LocalNotificationsPlugin::IsNotificationEnabled(NotificationType::HAPPY_HOUR));
+
+    press("All");
+    for (const char* name : {"All", "Bonus Chips", "Eggs", "Happy Hour"}) {
+        EXPECT_EQ(row(name)->slider->value(), 0) << name;
+    }
+    EXPECT_FALSE(LocalNotificationsPlugin::IsNotificationEnabled(NotificationType::HAPPY_HOUR));
+    press("All");
+    for (const char* name : {"All", "Bonus Chips", "Eggs", "Happy Hour"}) {
+        EXPECT_EQ(row(name)->slider->value(), 1) << name;
+    }
+    EXPECT_TRUE(LocalNotificationsPlugin::IsNotificationEnabled(NotificationType::BONUS_CREDITS));
+}
+
+TEST_F(SettingsWindowTest, TheSoundSwitchMutesEverySoundAndAStartAfterwardsStaysMuted) {
+    const auto muted = [] {
+        const auto& sounds = engine::audio::SoundManager::Instance();
+        return sounds.listenerVolume() == 0 && sounds.volume() == 0 && sounds.musicMuted();
+    };
+    GameObject& window = Open();
+    ASSERT_TRUE(Shown(window, "Switches/SoundSwitch/SoundOn"));
+    Press(window, "Switches/SoundSwitch/SoundOn");
+    EXPECT_TRUE(muted());
+    EXPECT_EQ(prefs().GetInt(SoundPreference::kKey, -1), 0);
+    EXPECT_TRUE(Shown(window, "Switches/SoundSwitch/SoundOff"));
+    EXPECT_FALSE(Shown(window, "Switches/SoundSwitch/SoundOn"));
+
+    // A new start: the sound comes up on, until the scene's sound settings read the switch.
+    SoundStateManager::SoundOn();
+    PlaceSoundSettings();
+    world.StepFrames(2);
+    EXPECT_TRUE(muted());
+
+    Press(window, "Switches/SoundSwitch/SoundOff");
+    EXPECT_FALSE(muted());
+    EXPECT_EQ(prefs().GetInt(SoundPreference::kKey, -1), 1);
 }
 
 }  // namespace

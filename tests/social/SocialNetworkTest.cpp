@@ -204,6 +204,18 @@ TEST_F(AvatarTest, TheListLeavesOutTheStarAndIndicesMapBothWays) {
     EXPECT_EQ(manager.GetIndexFromSprite("unknown"), 0);
 }
 
+TEST_F(AvatarTest, TheScreensManagerGoesBeforeOneInAWindowThatNeverOpened) {
+    // The settings window keeps a manager for the run, asleep (no list) until it first opens.
+    auto& window = GameObject::Create("Closed window");
+    window.SetActive(false);
+    window.AddComponent<AvatarManager>();
+    AvatarManager& screens = Manager({"a_first", "b_second"});
+    EXPECT_EQ(AvatarManager::Instance(), &screens);
+    EXPECT_EQ(AvatarManager::Instance()->GetSpriteFromIndex(1), "b_second");
+    screens.gameObject().SetActive(false);
+    EXPECT_NE(AvatarManager::Instance(), nullptr) << "an inactive manager is still found";
+}
+
 TEST_F(AvatarTest, ChoosingAnAvatarStoresItsIndexAndShowsIt) {
     AvatarManager& manager = Manager({"a_first", "b_second"});
     manager.PlayerAvatar("b_second");
