@@ -12,7 +12,8 @@ namespace zentorra {
 // lists from; registered once per engine, before the window is first asked for.
 void RegisterSettingsWindow();
 
-// The lobby's SETTINGS button, at the bottom right of a screen `height` layout units high.
+// The lobby's SETTINGS button, under the more-games button of a screen `height` layout units
+// high.
 void PlaceSettingsButton(engine::GameObject& top, float height);
 
 // A scene object that mutes or unmutes every sound by the stored switch when its scene starts,
