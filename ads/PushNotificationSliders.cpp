@@ -129,12 +129,14 @@ void BuildSwitch(engine::GameObject& root) {
     item.name = &windows::AddLabel(root, "Name", {-150, 0, 0}, 32, 300);
     auto& track = windows::AddChild(root, "Slider", {170, 0, 0});
     windows::AddSprite(track, "Track", {}, {120, 44}, {0.25F, 0.25F, 0.30F, 1}, 1);
-    auto& knob = windows::AddSprite(track, "Foreground", {}, {120, 44}, {0.30F, 0.75F, 0.35F, 1}, 2);
+    auto& knob =
+        windows::AddSprite(track, "Foreground", {}, {120, 44}, {0.30F, 0.75F, 0.35F, 1}, 2);
     auto& slider = track.AddComponent<engine::ui::UISlider>();
     slider.foreground = &knob.gameObject();
     slider.numberOfSteps = 2;
     item.slider = &slider;
-    item.light = &windows::AddSprite(root, "Light", {260, 0, 0}, {24, 24}, {1, 0.9F, 0.3F, 1}, 1).gameObject();
+    item.light = &windows::AddSprite(root, "Light", {260, 0, 0}, {24, 24}, {1, 0.9F, 0.3F, 1}, 1)
+                      .gameObject();
 }
 
 }  // namespace

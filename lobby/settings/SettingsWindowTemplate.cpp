@@ -46,7 +46,8 @@ constexpr int kPanelDepth = -1;
 constexpr int kAvatarsPerRow = 5;
 constexpr float kAvatarCell = 140;
 
-engine::ui::UILabel& Heading(GameObject& parent, std::string name, Vec3 position, std::string text) {
+engine::ui::UILabel& Heading(GameObject& parent, std::string name, Vec3 position,
+                             std::string text) {
     auto& label = windows::AddLabel(parent, std::move(name), position, 38, 600);
     label.SetText(std::move(text));
     label.SetColor(kHeading);
@@ -77,7 +78,8 @@ void BuildSoundSwitch(GameObject& column) {
     dispatch.eventName = SettingsSoundManager::kEvent;
     dispatch.local = false;
     auto& toggle = object.AddComponent<ToggleableButton>();
-    const auto face = [&object](std::string name, const std::string& caption) -> ButtonClickedEvent& {
+    const auto face = [&object](std::string name,
+                                const std::string& caption) -> ButtonClickedEvent& {
         auto& button = windows::AddButton(object, std::move(name), {}, kWideButton, caption, [] {});
         auto& clicked = Holder(button).AddComponent<ButtonClickedEvent>();
         button.onClick.Add([event = engine::Ref<ButtonClickedEvent>(clicked)] {
@@ -108,13 +110,14 @@ void BuildSwitchesColumn(GameObject& root) {
 void BuildAvatar(GameObject& column, SettingsWindow& window) {
     GameObject& profile = windows::AddChild(column, "Profile");
     Heading(profile, "ProfileHeading", {0, 300, 0}, "Avatar");
-    auto& icon = windows::AddSprite(profile, "PlayerIcon", {-170, 190, 0}, {130, 130}, {1, 1, 1, 1}, 3);
+    auto& icon =
+        windows::AddSprite(profile, "PlayerIcon", {-170, 190, 0}, {130, 130}, {1, 1, 1, 1}, 3);
     icon.SetAtlas(AvatarManager::PlaceholderAtlas());
 
     GameObject& selection = windows::AddChild(column, "AvatarSelection");
     Heading(selection, "SelectionHeading", {0, 300, 0}, "Choose your avatar");
-    GameObject& gridObject = windows::AddChild(
-        selection, "Grid", {-kAvatarCell * (kAvatarsPerRow - 1) / 2, 220, 0});
+    GameObject& gridObject =
+        windows::AddChild(selection, "Grid", {-kAvatarCell * (kAvatarsPerRow - 1) / 2, 220, 0});
     auto& grid = gridObject.AddComponent<engine::ui::UIGrid>();
     grid.maxPerLine = kAvatarsPerRow;
     grid.cellWidth = kAvatarCell;
@@ -175,7 +178,8 @@ void BuildSupport(GameObject& column) {
 void BuildNoAds(GameObject& column, SettingsWindow& window) {
     GameObject& ads = windows::AddChild(column, "Adverts", {0, -270, 0});
     Heading(ads, "AdvertsHeading", {0, 30, 0}, "Adverts");
-    auto& offerButton = windows::AddButton(ads, "RemoveAds", {0, -55, 0}, kWideButton, "REMOVE ADS", [] {});
+    auto& offerButton =
+        windows::AddButton(ads, "RemoveAds", {0, -55, 0}, kWideButton, "REMOVE ADS", [] {});
     GameObject& offer = Holder(offerButton);
     offer.AddComponent<DisableOnNoAds>();
     auto& buy = offer.AddComponent<NoAdsPopupButton>();

@@ -140,7 +140,8 @@ TEST_F(SettingsWindowTest, TheConnectButtonShowsWhileTheLoginIsOfferedAndGoesWit
 
 TEST_F(SettingsWindowTest, PickingAnAvatarKeepsItInTheProfileAndShowsIt) {
     GameObject& window = Open();
-    auto* icon = window.FindChild("Player/Profile/PlayerIcon")->GetComponent<engine::ui::UISprite>();
+    auto* icon =
+        window.FindChild("Player/Profile/PlayerIcon")->GetComponent<engine::ui::UISprite>();
     EXPECT_EQ(icon->spriteName(), "avatar_01") << "a new player's avatar is the first";
     EXPECT_FALSE(Shown(window, "Player/AvatarSelection"));
 
