@@ -1,7 +1,5 @@
 #include "slots/screen/SlotsGameScene.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -35,8 +33,8 @@
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/HoldForAutoButton.h"
-#include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
+#include "slots/screen/MachineHelp.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
@@ -467,70 +465,6 @@ void BuildPrompts(GameObject& root, GameControlUI& hud) {
     hud.notCreditsMaxBetPrompt = &maxBet;
 }
 
-constexpr int kHelpPanelDepth = 65;
-constexpr const char* kLineHelpBlock = "prefabs/MachineScreen/LineHelpBlock";
-constexpr float kLineSquare = 10;
-
-// One payline in miniature: the reels' cells as small squares, those of the line lit in its
-// colour (hidden until then).
-void BuildLineHelpBlock(GameObject& root) {
-    root.AddComponent<LineHelpBlock>();
-    const float step = kLineSquare + 2;
-    AddSprite(root, "Back", {}, {5 * step + 4, 3 * step + 4}, {0.02f, 0.02f, 0.05f, 1},
-              kHudDepth + 6);
-    for (int reel = 0; reel < 5; ++reel) {
-        for (int row = 0; row < 3; ++row) {
-            auto& square = AddSprite(
-                root, fmt::format("square{}{}", reel, row),
-                {static_cast<float>(reel - 2) * step, static_cast<float>(1 - row) * step, 0},
-                {kLineSquare, kLineSquare}, {1, 1, 1, 1}, kHudDepth + 7);
-            square.gameObject().SetActive(false);
-        }
-    }
-}
-
-// The machine's paylines, ten to a row, in their colours.
-void BuildPaylinesHelp(GameObject& help) {
-    constexpr int kPerRow = 10;
-    constexpr float kCellWidth = 80;
-    AddLabel(help, "PaylinesTitle", {0, 45, 0}, 26, 0, kHudDepth + 6).SetText("PAYLINES");
-    GameObject& grid = AddChild(help, "Paylines", {-kCellWidth * (kPerRow - 1) / 2, 0, 0});
-    auto& layout = grid.AddComponent<engine::ui::UIGrid>();
-    layout.maxPerLine = kPerRow;
-    layout.cellWidth = kCellWidth;
-    layout.cellHeight = 50;
-    grid.AddComponent<LineHelpFactory>().lineBlockPrefab = kLineHelpBlock;
-}
-
-void BuildHelp(GameObject& root, FullScreenManager& view) {
-    GameObject& area = LaidOut(root, "FullScreenHelpArea", {{}, {}, {1, 1, 1}},
-                               {{0, 130, 0}, {}, {0.78f, 0.78f, 1}});
-    // Over a win still on show (its messages and coins).
-    area.AddComponent<engine::ui::UIPanel>().SetDepth(kHelpPanelDepth);
-    GameObject& help = AddChild(area, "FullScreenHelp");
-    AddSprite(help, "Back", {}, {900, 460}, {0.08f, 0.06f, 0.2f, 0.96f}, kHudDepth + 5);
-    AddLabel(help, "Title", {0, 195, 0}, 40, 0, kHudDepth + 6).SetText("HOW TO PLAY");
-    AddLabel(help, "Body", {0, 120, 0}, 24, 800, kHudDepth + 6)
-        .SetText(
-            "Pick a bet and press SPIN!. Lines pay from the left reel. Hold SPIN! for two "
-            "seconds, or tick AUTO, to spin by itself until you stop it.");
-    BuildPaylinesHelp(help);
-    GameObject& controls = AddChild(area, "HelpControls");
-    AddButton(
-        controls, "Back", {0, -160, 0}, {200, 60}, "BACK",
-        [] {
-            if (FullScreenManager* manager = FullScreenManager::Instance()) {
-                manager->ToggleFullScreen(false);
-            }
-        },
-        kHudDepth + 7);
-    help.AddComponent<FullScreenHelpUIRoot>().manager = &view;
-    help.SetActive(false);
-    controls.SetActive(false);
-    view.fullScreenHelpRoot = &help;
-    view.fullScreenHelpControls = &controls;
-}
-
 void BuildMiniGameWaitWindow(GameObject& root) {
     windows::MakeWindowRoot(root, WindowDarkenType::Full);
     root.AddComponent<WaitForMiniGameComplete>();
@@ -564,7 +498,7 @@ void BuildFreeSpins(GameObject& screen) {
 }  // namespace
 
 void RegisterMachineScreenTemplates() {
-    engine::RegisterTemplate(kLineHelpBlock, BuildLineHelpBlock);
+    RegisterMachineHelpTemplates();
     engine::RegisterTemplate(kColumnBox, BuildColumnBox);
     engine::RegisterTemplate(kLineLight, BuildLineLight);
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
@@ -591,7 +525,7 @@ void BuildSlotsGameScene() {
     BuildPowerSpinChoice(screen, hud);
     BuildBonusSpinCount(screen, hud);
     BuildDoubleUpButton(screen, hud);
-    BuildHelp(screen, view);
+    BuildMachineHelp(screen, view);
     GameObject& reelArea = *screen.FindChild("ReelArea");
     BuildWinPresentation(screen, reelArea,
                          *screen.FindChild("TopBar/Amounts/CreditsView/CoinDestination"), hud);
