@@ -209,7 +209,8 @@ MachineHelpTexts HelpTextsFor(const SlotMachine& machine) {
                     "in any row, once for every way its places join up." +
                     end};
     }
-    return {fmt::format("{} PAYLINES", machine.numberOfLines()),
+    const int lines = machine.numberOfLines();
+    return {fmt::format("{} PAYLINE{}", lines, lines == 1 ? "" : "S"),
             "Lines pay from the left reel.",
             start + "Lines pay from the left reel: the same symbol on reels next to each other "
                     "along a line." +
