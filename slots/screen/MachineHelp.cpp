@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Templates.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
@@ -30,13 +31,18 @@ constexpr const char* kPaytableRow = "prefabs/MachineScreen/PaytableRow";
 
 // Over a win still on show (its messages and coins).
 constexpr int kHelpPanelDepth = 65;
-// Within the help's panel: the page, what it shows, its buttons, the how-to-play page over it.
+// Within the help's panel: what blocks the screen behind it, the page, what it shows, its buttons, the how-to-play page over it.
+constexpr int kBlockerDepth = 0;
 constexpr int kPageDepth = 1;
 constexpr int kContentDepth = 2;
 constexpr int kControlsDepth = 4;
 constexpr int kHowToPlayDepth = 6;
 
 constexpr Color kPageColour{0.08f, 0.06f, 0.2f, 0.98f};
+constexpr Color kRulesColour{0.08f, 0.06f, 0.2f, 1};
+// Over the rest of the screen, whatever its shape.
+constexpr Color kBlockerColour{0, 0, 0, 0.6f};
+constexpr Vec2 kBlockerSize{4000, 4000};
 constexpr Color kBlockColour{0.02f, 0.02f, 0.05f, 1};
 constexpr Color kCaptionColour{0.75f, 0.75f, 0.9f, 1};
 constexpr Color kPrizeColour{1, 0.85f, 0.35f, 1};
@@ -143,7 +149,7 @@ engine::ui::UILabel& Text(engine::GameObject& parent, std::string name, Vec3 at,
 // The rules, over the page, closed by its own button back to the page.
 HowToPlayToggle& BuildHowToPlay(engine::GameObject& help, MachineHelpPage& page) {
     engine::GameObject& window = AddChild(help, "HowToPlay", {0, 50, 0});
-    AddSprite(window, "Back", {}, {kPageSize.x, 540}, kPageColour, kHowToPlayDepth);
+    AddSprite(window, "Back", {}, {kPageSize.x, 540}, kRulesColour, kHowToPlayDepth);
     Text(window, "Title", {0, 215, 0}, 40, 0, "HOW TO PLAY", kHowToPlayDepth + 1);
     auto& rules = Text(window, "Rules", {0, 40, 0}, 24, 800, "", kHowToPlayDepth + 1);
     page.rules = &rules;
@@ -280,6 +286,10 @@ void BuildMachineHelp(engine::GameObject& screen, FullScreenManager& view) {
     engine::GameObject& help = AddChild(area, "FullScreenHelp");
     // First on the help, so that it fits the grids before their factories start.
     auto& page = help.AddComponent<MachineHelpPage>();
+    // The screen's controls left in view (the double-up button, the lobby button) take no
+    // press while the help is up: double-up would leave the view and come back without it.
+    engine::ui::AddWidgetCollider(
+        AddSprite(help, "Blocker", {}, kBlockerSize, kBlockerColour, kBlockerDepth).gameObject());
     AddSprite(help, "Back", {}, kPageSize, kPageColour, kPageDepth);
     BuildPaytable(help, page);
     BuildLines(help, page);
