@@ -185,4 +185,12 @@ void ShowOnWin::SetVisible(bool state) {
     }
 }
 
+// --- ShownLineCaption ---
+
+void ShownLineCaption::LateUpdate() {
+    if (!number || !caption) return;
+    const bool shown = !number->text().empty();
+    if (caption->ActiveSelf() != shown) caption->SetActive(shown);
+}
+
 }  // namespace zentorra

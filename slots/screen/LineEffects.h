@@ -2,7 +2,7 @@
 // Small behaviours of the machine screen around the paylines: LineRacer sends a glowing racer
 // along a path of points (the near-hit border of a reel); LineHelpFactory and LineHelpBlock build
 // the help page of the paylines, a small grid per line lit in the line's colour; ShowOnWin shows
-// an element once a spin ends with a win.
+// an element once a spin ends with a win; ShownLineCaption names the number of the line on show.
 
 #include <cstdint>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -83,6 +84,17 @@ public:
 
 protected:
     void Awake() override;
+};
+
+// The caption of the number the paylines write while a line shows ("LINE" before "29"): shown
+// exactly while the number is, so that neither stands alone over the reels.
+class ShownLineCaption : public engine::Cloneable<ShownLineCaption, engine::Behaviour> {
+public:
+    engine::Ref<engine::ui::UILabel> number;
+    engine::Ref<engine::GameObject> caption;
+
+protected:
+    void LateUpdate() override;
 };
 
 }  // namespace zentorra

@@ -33,6 +33,7 @@
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
 #include "slots/screen/MiniGameHolds.h"
@@ -213,11 +214,20 @@ void BuildLineLight(GameObject& root) {
     root.AddComponent<engine::fx::ParticleQuads>();
 }
 
-// The number of the line last shown, over the reels' top left corner.
+// The number of the line on show, captioned, over the reels' top left corner.
 engine::ui::UILabel& BuildShownLineLabel(GameObject& area) {
-    auto& label = AddLabel(area, "ShownLine", {-400, 270, 0}, 22, 0, kHudDepth + 1);
-    label.SetColor(kCaption);
-    return label;
+    GameObject& holder = AddChild(area, "ShownLine", {-410, 270, 0});
+    auto& caption = AddLabel(holder, "Caption", {}, 22, 0, kHudDepth + 1);
+    caption.SetText("LINE");
+    caption.SetColor(kCaption);
+    caption.SetPivot(engine::ui::Pivot::Right);
+    caption.gameObject().SetActive(false);
+    auto& number = AddLabel(holder, "Number", {8, 0, 0}, 22, 0, kHudDepth + 1);
+    number.SetPivot(engine::ui::Pivot::Left);
+    auto& follow = holder.AddComponent<ShownLineCaption>();
+    follow.number = &number;
+    follow.caption = &caption.gameObject();
+    return number;
 }
 
 void BuildReelArea(GameObject& root, FullScreenManager& view) {

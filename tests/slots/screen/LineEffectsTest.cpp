@@ -160,5 +160,22 @@ TEST_F(LineEffects, AnElementShowsAfterAPayingSpinAndStaysThroughLosingOnes) {
     EXPECT_TRUE(log.Contains("Didn't find panel or widget"));
 }
 
+TEST_F(LineEffects, TheShownLinesCaptionShowsExactlyWhileItsNumberDoes) {
+    GameObject& holder = GameObject::Create("ShownLine");
+    GameObject& caption = GameObject::Create("Caption");
+    caption.SetParent(&holder);
+    GameObject& number = GameObject::Create("Number");
+    number.SetParent(&holder);
+    auto& label = number.AddComponent<engine::ui::UILabel>();
+    auto& follow = holder.AddComponent<ShownLineCaption>();
+    follow.number = &label;
+    follow.caption = &caption;
+    for (const std::string text : {"29", "", "1", ""}) {
+        label.SetText(text);
+        world.StepFrames(1);
+        EXPECT_EQ(caption.ActiveSelf(), !text.empty()) << "number '" << text << "'";
+    }
+}
+
 }  // namespace
 }  // namespace zentorra
