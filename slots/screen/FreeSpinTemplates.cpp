@@ -122,7 +122,8 @@ void BuildStatusBar(GameObject& root) {
         mark.gameObject().SetActive(false);
         (text[0] == '2' ? bar.freeSpin2XLabel : bar.freeSpin3XLabel) = &mark.gameObject();
     }
-    bar.oddsLabel = &AddLabel(root, "Odds", {0, -58, 0}, 22, 0, 2);
+    // At the bar's right end: under it, it lay over the win messages at the reels' top.
+    bar.oddsLabel = &AddLabel(root, "Odds", {330, 0, 0}, 22, 0, 2);
     GameObject& coins = AddChild(root, "CoinDestination", {130, 0, 0});
     bar.freeSpinCoinDestination = &coins;
     GameObject& starsObject = AddChild(root, "BonusStars", {330, 0, 0});

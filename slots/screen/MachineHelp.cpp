@@ -31,7 +31,8 @@ constexpr const char* kPaytableRow = "prefabs/MachineScreen/PaytableRow";
 
 // Over a win still on show (its messages and coins).
 constexpr int kHelpPanelDepth = 65;
-// Within the help's panel: what blocks the screen behind it, the page, what it shows, its buttons, the how-to-play page over it.
+// Within the help's panel: what blocks the screen behind it, the page, what it shows, its buttons,
+// the how-to-play page over it.
 constexpr int kBlockerDepth = 0;
 constexpr int kPageDepth = 1;
 constexpr int kContentDepth = 2;
@@ -168,8 +169,8 @@ HowToPlayToggle& BuildHowToPlay(engine::GameObject& help, MachineHelpPage& page)
 
 void BuildPaytable(engine::GameObject& help, MachineHelpPage& page) {
     Text(help, "PaytableTitle", {0, 288, 0}, 34, 0, "PAYTABLE");
-    Text(help, "PaytableNote", {0, 256, 0}, 18, 0, "Pays are times your BET").SetColor(
-        kCaptionColour);
+    Text(help, "PaytableNote", {0, 256, 0}, 18, 0, "Pays are times your BET")
+        .SetColor(kCaptionColour);
     engine::GameObject& grid = AddChild(help, "Paytable", {0, kPaytableTop, 0});
     grid.AddComponent<engine::ui::UIGrid>();
     grid.AddComponent<PaytableFactory>().rowPrefab = kPaytableRow;
@@ -198,9 +199,9 @@ engine::ui::Vec2 LineHelpBlockSize(int reels, int rows) {
 }
 
 MachineHelpTexts HelpTextsFor(const SlotMachine& machine) {
-    const std::string start = fmt::format(
-        "Pick a bet with - and +, or take MAX BET, then press {} to play. ",
-        SpinButton::kSpinCaption);
+    const std::string start =
+        fmt::format("Pick a bet with - and +, or take MAX BET, then press {} to play. ",
+                    SpinButton::kSpinCaption);
     const std::string end = fmt::format(
         " The paytable gives each symbol's pays, times your BET. Hold {} for two seconds, or "
         "tick AUTO, to spin by itself until you stop it.",
@@ -218,8 +219,9 @@ MachineHelpTexts HelpTextsFor(const SlotMachine& machine) {
     const int lines = machine.numberOfLines();
     return {fmt::format("{} PAYLINE{}", lines, lines == 1 ? "" : "S"),
             "Lines pay from the left reel.",
-            start + "Lines pay from the left reel: the same symbol on reels next to each other "
-                    "along a line." +
+            start +
+                "Lines pay from the left reel: the same symbol on reels next to each other "
+                "along a line." +
                 end};
 }
 

@@ -10,6 +10,8 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/WidgetBounds.h"
 #include "slots/SlotTestSupport.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
@@ -422,6 +424,33 @@ TEST_F(FreeSpinWindows, TheCasinoBannerShowsWhileAStreakRunsOverTheHiddenStatusB
         EXPECT_EQ(banner.gameObject().ActiveSelf(), step.shown) << "streak " << step.streak;
         EXPECT_EQ(panel->alpha(), step.barAlpha) << "streak " << step.streak;
     }
+}
+
+TEST_F(FreeSpinWindows, ThePickedPayoutReadsInTheBarClearOfTheWinMessagesUnderIt) {
+    Won(MachineType::Pyramid, 0);
+    StartRunWithoutSpinning();
+    world.RunFor(0.6);  // the bar has slid in
+    FreeSpinStatusBar& bar = *ui().freeSpinStatusBar;
+    bar.oddsLabel->SetText("payout [ff0000]x3");
+    bar.freeSpin3XLabel->SetActive(true);  // the run's multiplier, marked in the bar as well
+    hud().winMessageStack->AddWinMessage("2 lines");
+    world.RunFor(0.6);  // the message has faded in
+    const engine::GameObject& root = engine::FindObjectOfType<engine::ui::UIRoot>()->gameObject();
+    const auto odds = engine::ui::CalculateRelativeWidgetBounds(root, bar.oddsLabel->gameObject());
+    const auto back =
+        engine::ui::CalculateRelativeWidgetBounds(root, *bar.gameObject().FindChild("Back"));
+    const auto message =
+        engine::ui::CalculateRelativeWidgetBounds(root, hud().winMessageStack->gameObject());
+    const auto mark = engine::ui::CalculateRelativeWidgetBounds(root, *bar.freeSpin3XLabel);
+    ASSERT_TRUE(odds && back && message && mark);
+    EXPECT_TRUE(odds->x >= mark->x + mark->width) << "the payout right of the 3x mark";
+    EXPECT_TRUE(odds->x >= back->x && odds->x + odds->width <= back->x + back->width &&
+                odds->y >= back->y && odds->y + odds->height <= back->y + back->height)
+        << "the payout inside the bar";
+    EXPECT_TRUE(odds->y >= message->y + message->height || message->y >= odds->y + odds->height ||
+                odds->x >= message->x + message->width || message->x >= odds->x + odds->width)
+        << "the payout clear of the lines message";
+    ASSERT_TRUE(testing::SavePicture(world, "free-spins-bar-payout.png"));
 }
 
 }  // namespace

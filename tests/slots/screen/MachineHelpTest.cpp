@@ -47,8 +47,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 std::string Describe(const Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " +
-           std::to_string(r.width) + " x " + std::to_string(r.height) + ")";
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
+           " x " + std::to_string(r.height) + ")";
 }
 
 class MachineHelpTest : public testing::MachineScreenFixture,
@@ -173,19 +173,18 @@ TEST_P(MachineHelpTest, TheRulesReadCleanlyAndSayHowTheMachinePays) {
         << texts.rules;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, MachineHelpTest,
-    ::testing::Values(HelpCase{MachineType::Tessel1, "Tessel1"},
-                      HelpCase{MachineType::MysteryStacks, "RuverorUdizoz"},
-                      HelpCase{MachineType::Tessel4, "Tessel4"},
-                      HelpCase{MachineType::WaysOne, "WaysOne"},
-                      HelpCase{MachineType::FortunateWheel, "FortunateWheel"},
-                      HelpCase{MachineType::Tessel3, "Tessel3"},
-                      HelpCase{MachineType::FierySevens, "FierySevens"},
-                      HelpCase{MachineType::Quorin, "Quorin"}),
-    [](const ::testing::TestParamInfo<HelpCase>& machineCase) {
-        return std::string(machineCase.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Machines, MachineHelpTest,
+                         ::testing::Values(HelpCase{MachineType::Tessel1, "Tessel1"},
+                                           HelpCase{MachineType::MysteryStacks, "RuverorUdizoz"},
+                                           HelpCase{MachineType::Tessel4, "Tessel4"},
+                                           HelpCase{MachineType::WaysOne, "WaysOne"},
+                                           HelpCase{MachineType::FortunateWheel, "FortunateWheel"},
+                                           HelpCase{MachineType::Tessel3, "Tessel3"},
+                                           HelpCase{MachineType::FierySevens, "FierySevens"},
+                                           HelpCase{MachineType::Quorin, "Quorin"}),
+                         [](const ::testing::TestParamInfo<HelpCase>& machineCase) {
+                             return std::string(machineCase.param.name);
+                         });
 
 }  // namespace
 }  // namespace zentorra
