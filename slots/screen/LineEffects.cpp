@@ -189,8 +189,14 @@ void ShowOnWin::SetVisible(bool state) {
 
 void ShownLineCaption::LateUpdate() {
     if (!number || !caption) return;
-    const bool shown = !number->text().empty();
-    if (caption->ActiveSelf() != shown) caption->SetActive(shown);
+    // A ways machine's wins are no lines: the index the paylines write there names none.
+    const SlotMachine* machine = Machine();
+    const bool lines = machine == nullptr || !machine->waysPay;
+    const auto show = [](engine::GameObject& object, bool shown) {
+        if (object.ActiveSelf() != shown) object.SetActive(shown);
+    };
+    show(number->gameObject(), lines);
+    show(*caption, lines && !number->text().empty());
 }
 
 }  // namespace zentorra

@@ -87,7 +87,8 @@ protected:
 };
 
 // The caption of the number the paylines write while a line shows ("LINE" before "29"): shown
-// exactly while the number is, so that neither stands alone over the reels.
+// exactly while the number is, so that neither stands alone over the reels. A ways machine,
+// whose wins are no lines, shows neither.
 class ShownLineCaption : public engine::Cloneable<ShownLineCaption, engine::Behaviour> {
 public:
     engine::Ref<engine::ui::UILabel> number;

@@ -174,7 +174,14 @@ TEST_F(LineEffects, TheShownLinesCaptionShowsExactlyWhileItsNumberDoes) {
         label.SetText(text);
         world.StepFrames(1);
         EXPECT_EQ(caption.ActiveSelf(), !text.empty()) << "number '" << text << "'";
+        EXPECT_TRUE(number.ActiveSelf());
     }
+
+    Machine().waysPay = true;
+    label.SetText("1");
+    world.StepFrames(1);
+    EXPECT_FALSE(caption.ActiveSelf()) << "a ways win is no line";
+    EXPECT_FALSE(number.ActiveSelf());
 }
 
 }  // namespace
