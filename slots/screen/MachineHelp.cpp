@@ -243,6 +243,10 @@ void MachineHelpPage::Awake() {
     }
 }
 
+void MachineHelpPage::OnDisable() {
+    if (howToPlay) howToPlay->TurnOffWindow();
+}
+
 void MachineHelpPage::FitPaytable(const SlotMachine& machine) {
     if (paytable) {
         LayGrid(*paytable, PerLine(machine.lineSymbols.size(), kSymbolsPerLine), kPaytableCell,
@@ -296,6 +300,7 @@ void BuildMachineHelp(engine::GameObject& screen, FullScreenManager& view) {
     BuildPaytable(help, page);
     BuildLines(help, page);
     HowToPlayToggle& howToPlay = BuildHowToPlay(help, page);
+    page.howToPlay = &howToPlay;
     engine::GameObject& controls = AddChild(area, "HelpControls", {0, kControlsY, 0});
     const engine::Ref<HowToPlayToggle> toggle(&howToPlay);
     auto& open = AddButton(
@@ -310,9 +315,7 @@ void BuildMachineHelp(engine::GameObject& screen, FullScreenManager& view) {
     }
     AddButton(
         controls, "Back", {140, 0, 0}, {200, 56}, "BACK",
-        [toggle] {
-            // The help opens on its page the next time.
-            if (toggle) toggle->TurnOffWindow();
+        [] {
             if (FullScreenManager* manager = FullScreenManager::Instance()) {
                 manager->ToggleFullScreen(false);
             }

@@ -13,6 +13,7 @@
 namespace zentorra {
 
 class FullScreenManager;
+class HowToPlayToggle;
 class SlotMachine;
 
 // The size of one payline block of a window of reels x rows, its margin included.
@@ -28,7 +29,8 @@ MachineHelpTexts HelpTextsFor(const SlotMachine& machine);
 
 // Lays the help's paytable and lines out for the running machine, once, when the help first
 // shows (the machine of the scene is set by then): the grids' rows and cells, the texts, and on
-// a ways machine one block of the whole window in place of the line blocks.
+// a ways machine one block of the whole window in place of the line blocks. However the help
+// is left, it opens on its page the next time.
 class MachineHelpPage : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> paytable;
@@ -37,9 +39,11 @@ public:
     engine::Ref<engine::ui::UILabel> linesTitle;
     engine::Ref<engine::ui::UILabel> linesNote;
     engine::Ref<engine::ui::UILabel> rules;
+    engine::Ref<HowToPlayToggle> howToPlay;
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
     void FitPaytable(const SlotMachine& machine);
