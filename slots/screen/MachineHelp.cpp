@@ -53,13 +53,13 @@ constexpr Color kWaysColour{0.35f, 0.8f, 1, 1};
 constexpr Vec2 kPageSize{900, 640};
 constexpr float kControlsY = -272;
 
-// The paytable: at most this many rows of symbols to a line, from this height down.
+// The paytable: at most this many symbols to a row, its first row at this height.
 constexpr int kSymbolsPerLine = 6;
 constexpr float kPaytableTop = 200;
 constexpr Vec2 kPaytableCell{146, 88};
 constexpr float kSymbolSide = 64;
 
-// The lines: at most this many blocks to a line, from this height down.
+// The lines: at most this many blocks to a row, their first row at this height.
 constexpr int kBlocksPerLine = 13;
 constexpr float kLinesTop = -18;
 constexpr float kLineSquare = 9;
@@ -82,14 +82,14 @@ Window RunningWindow() {
     return {machine->numberOfReels, machine->numberOfRows};
 }
 
-// As many to a line as keeps the lines even: 30 blocks go 10 to a line, 50 go 13.
+// As many to a row as keeps the rows even: 30 blocks go 10 to a row, 50 go 13.
 int PerLine(std::size_t count, int most) {
     const auto total = static_cast<int>(std::max<std::size_t>(count, 1));
     const int lines = (total + most - 1) / most;
     return (total + lines - 1) / lines;
 }
 
-// A grid of `perLine` cells to a line, centred across, its first line at `top`.
+// A grid of `perLine` cells to a row, centred across, its first row at `top`.
 void LayGrid(engine::GameObject& object, int perLine, Vec2 cell, float top) {
     auto* grid = object.GetComponent<engine::ui::UIGrid>();
     if (grid == nullptr) return;
@@ -98,6 +98,12 @@ void LayGrid(engine::GameObject& object, int perLine, Vec2 cell, float top) {
     grid->cellHeight = cell.y;
     engine::ui::Transform::Of(object).SetLocalPosition(
         {-cell.x * static_cast<float>(perLine - 1) / 2, top, 0});
+}
+
+// The size of one payline block of a window of reels x rows, the gap to its neighbours included.
+Vec2 LineHelpBlockSize(int reels, int rows) {
+    return {static_cast<float>(reels) * kLineStep + 2 + kBlockGap,
+            static_cast<float>(rows) * kLineStep + 2 + kBlockGap};
 }
 
 // One payline in miniature: the window's cells as small squares, those of the line lit in its
@@ -192,11 +198,6 @@ void BuildLines(engine::GameObject& help, MachineHelpPage& page) {
 }
 
 }  // namespace
-
-engine::ui::Vec2 LineHelpBlockSize(int reels, int rows) {
-    return {static_cast<float>(reels) * kLineStep + 2 + kBlockGap,
-            static_cast<float>(rows) * kLineStep + 2 + kBlockGap};
-}
 
 MachineHelpTexts HelpTextsFor(const SlotMachine& machine) {
     const std::string start =

@@ -7,7 +7,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"
 
 namespace zentorra {
@@ -15,9 +14,6 @@ namespace zentorra {
 class FullScreenManager;
 class HowToPlayToggle;
 class SlotMachine;
-
-// The size of one payline block of a window of reels x rows, its margin included.
-engine::ui::Vec2 LineHelpBlockSize(int reels, int rows);
 
 // The titles and rules that follow the machine: "30 PAYLINES" or "243 WAYS", and how they pay.
 struct MachineHelpTexts {
