@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIButton.h"
@@ -80,7 +81,9 @@ void CurrencyStatView::RefreshLabel(TickOptions options) {
     const char* format = kCountFormat;
     switch (currency) {
         case VariableSpriteType::credits:
-            value = player->credits();
+            // Less what a presentation still holds back: a win not yet counted, a reward not
+            // yet collected.
+            value = PlayerStatsUIDeductibles::ShownCredits();
             format = BrevantoGame::numberFormat;
             break;
         case VariableSpriteType::keys: value = engine::Decimal(player->Properties().keys); break;
