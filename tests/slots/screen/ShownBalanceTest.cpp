@@ -102,6 +102,25 @@ TEST_F(ShownBalanceTest, AWinCountsUpFromTheNumberShownToTheWalletNeverThroughZe
     EXPECT_EQ(hud().lastWinLabel->text(), Text(machine().finalCreditPayout));
 }
 
+// WIN shows what the spin just played won: a losing spin after a win shows 0, not the earlier win.
+TEST_F(ShownBalanceTest, WinShowsThisSpinsWin) {
+    ForceWin();
+    slots().PlayerPressSpinButton();
+    PlayOut();
+    const Decimal won = machine().finalCreditPayout;
+    ASSERT_GT(won, Decimal());
+    EXPECT_EQ(hud().lastWinLabel->text(), Text(won));
+    slots().debugForceFixed = true;
+    slots().debugFixedResults = {"03", "04", "05", "06", "07"};
+    for (int spin = 0; spin < 10 && machine().finalCreditPayout > Decimal(); ++spin) {
+        slots().PlayerPressSpinButton();
+        PlayOut();
+    }
+    ASSERT_EQ(machine().finalCreditPayout, Decimal()) << "no losing spin to look at";
+    EXPECT_EQ(hud().lastWinLabel->text(), "0");
+    EXPECT_EQ(Shown(), Wallet());
+}
+
 TEST_F(ShownBalanceTest, SeveralPresentationsHoldBackAtOnceAndEachReleasesItsOwn) {
     PlayerScore& score = *PlayerScore::Instance();
     score.SetCredits(10000);
