@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
@@ -26,6 +27,7 @@ constexpr const char* kCountFormat = "n0";
 }  // namespace
 
 void CurrencyStatView::Awake() {
+    TakeOwnNumberLabel();
     ScaleTrough();
     UpdateCurrency();
     ObserveNotification(*this, notification::UpdatePlayerStats,
@@ -35,6 +37,25 @@ void CurrencyStatView::Awake() {
     RefreshLabel(TickOptions::Instant);
     UpdateMoreButton();
     UpdateTrough();
+}
+
+void CurrencyStatView::TakeOwnNumberLabel() {
+    if (!UI.label) return;
+    engine::GameObject& self = gameObject();
+    std::string path;
+    const engine::GameObject* original = &UI.label->gameObject();
+    for (; original != nullptr && original != &self; original = original->Parent()) {
+        if (original->GetComponent<CurrencyStatView>() != nullptr) break;
+        path = path.empty() ? original->Name() : original->Name() + "/" + path;
+    }
+    // A label of its own, or one that belongs to no counter, stays.
+    if (original == nullptr || original == &self) return;
+    engine::GameObject* mine = path.empty() ? &self : self.FindChild(path);
+    UI.label = mine != nullptr ? mine->GetComponent<engine::ui::UILabel>() : nullptr;
+    // The engine does not copy a tick label: the copy counts on one of its own.
+    UI.tickLabel = UI.label != nullptr && UI.tickLabel
+                       ? &UI.label->gameObject().GetOrAddComponent<TickUpLabel>()
+                       : nullptr;
 }
 
 void CurrencyStatView::OnEnable() {

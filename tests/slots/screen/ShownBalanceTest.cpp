@@ -10,6 +10,7 @@
 #include "app/player/PlayerScore.h"
 #include "app/player/PlayerStatsUIDeductibles.h"
 #include "engine/core/Find.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/screen/CurrencyStatView.h"
@@ -170,6 +171,27 @@ TEST_F(ShownBalanceTest, AGrantDuringASpinShowsAtOnceAndTheWinStillCountsUp) {
     }
     EXPECT_EQ(Shown(), Wallet());
     EXPECT_EQ(Wallet(), afterPrice + Decimal(25000) + machine().finalCreditPayout);
+}
+
+// A window shows a copy of the counter (the store's, the daily goals'): the copy shows the
+// balance on its own number and leaves the screen's counter, held through a free-spin run, alone.
+TEST_F(ShownBalanceTest, AWindowsCopyOfTheCounterShowsTheBalanceOnItsOwnNumber) {
+    engine::GameObject& view = counter_->gameObject();
+    const std::string before = counter_->UI.label->text();
+    engine::GameObject& copyObject = engine::Instantiate(view, view.Parent());
+    counter_->HoldDisplayValue(true);
+    auto* copy = copyObject.GetComponent<CurrencyStatView>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->UI.label.Get(), counter_->UI.label.Get());
+    ASSERT_TRUE(copy->UI.tickLabel);
+    EXPECT_EQ(&copy->UI.tickLabel->gameObject(), &copy->UI.label->gameObject());
+    PlayerScore::Instance()->AddCredits(5000, 0, false, true);
+    world.RunUntil([copy] { return copy->GetTickTimeLeft() == 0; }, 600);
+    EXPECT_EQ(copy->UI.label->text(), Text(Wallet()));
+    EXPECT_EQ(counter_->UI.label->text(), before) << "the held counter keeps its number";
+    counter_->HoldDisplayValue(false);
+    world.RunUntil([this] { return counter_->GetTickTimeLeft() == 0; }, 600);
+    EXPECT_EQ(Shown(), Wallet());
 }
 
 }  // namespace
