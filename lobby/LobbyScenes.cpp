@@ -139,7 +139,12 @@ void BuildClubCorner(engine::GameObject& top, float height) {
 
 void BuildMachineScene() {
     BuildSlotsGameScene();
-    auto* root = engine::FindObjectOfType<engine::ui::UIRoot>();
+    // The machine screen's own root: the window system's, kept across scenes, would keep the
+    // button into the lobby and add one more on each visit.
+    engine::ui::UIRoot* root = nullptr;
+    for (engine::ui::UIRoot* candidate : engine::FindObjectsOfType<engine::ui::UIRoot>()) {
+        if (candidate->gameObject().FindChild("MachineScreen") != nullptr) root = candidate;
+    }
     if (root == nullptr) return;
     const float halfWidth = static_cast<float>(root->manualHeight()) * 16 / 18;
     const float halfHeight = static_cast<float>(root->manualHeight()) / 2;

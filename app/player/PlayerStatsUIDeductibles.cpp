@@ -29,6 +29,14 @@ engine::Decimal PlayerStatsUIDeductibles::credits() {
     return state().credits;
 }
 
+engine::Decimal PlayerStatsUIDeductibles::ShownCredits() {
+    const Player* player = App::Player();
+    if (player == nullptr) return {};
+    // Read first: it repairs a hold larger than the balance.
+    const Decimal held = credits();
+    return player->credits() - held;
+}
+
 std::int32_t PlayerStatsUIDeductibles::keys() {
     if (Player* player = App::Player()) {
         const std::int32_t held = state().keys;

@@ -3,6 +3,7 @@
 #include "ads/AdsInstall.h"
 #include "app/ApplicationObject.h"
 #include "app/player/AdsWrapper.h"
+#include "app/player/PlayerScore.h"
 #include "app/scenes/DebugLoaders.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
@@ -42,6 +43,7 @@ void BuildProductObjects() {
     engine::GameObject::Create("VipRecognitionFeedback").AddComponent<VipRecognitionFeedback>();
     PlaceSoundSettings();
     PlaceDebugLoaders();
+    engine::GameObject::Create("PlayerScore").AddComponent<PlayerScore>();
 }
 
 // The login bonus is offered on arriving in the lobby, not inside a machine.

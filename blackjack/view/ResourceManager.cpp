@@ -338,9 +338,7 @@ bool ResourceManager::IsCountingUp() const {
 }
 
 void ResourceManager::FixChipAmount() {
-    if (const Player* player = App::Player()) {
-        previousAmount = player->credits() - PlayerStatsUIDeductibles::credits();
-    }
+    if (App::Player() != nullptr) previousAmount = PlayerStatsUIDeductibles::ShownCredits();
 }
 
 }  // namespace zentorra::blackjack

@@ -455,10 +455,9 @@ void TableScreen::ShowBets() {
         hud->betAllInfo->Refresh();
     }
     if (creditsLabel) {
-        if (const Player* player = App::Player()) {
-            // Credits already granted but still shown by a reward window are held back.
-            const engine::Decimal shown = player->credits() - PlayerStatsUIDeductibles::credits();
-            creditsLabel->SetText(shown.Format("#,##0"));
+        // Credits already granted but still shown by a reward window are held back.
+        if (App::Player() != nullptr) {
+            creditsLabel->SetText(PlayerStatsUIDeductibles::ShownCredits().Format("#,##0"));
         }
     }
 }

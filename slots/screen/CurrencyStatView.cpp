@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerStatsUIDeductibles.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIButton.h"
@@ -25,6 +27,7 @@ constexpr const char* kCountFormat = "n0";
 }  // namespace
 
 void CurrencyStatView::Awake() {
+    TakeOwnNumberLabel();
     ScaleTrough();
     UpdateCurrency();
     ObserveNotification(*this, notification::UpdatePlayerStats,
@@ -34,6 +37,25 @@ void CurrencyStatView::Awake() {
     RefreshLabel(TickOptions::Instant);
     UpdateMoreButton();
     UpdateTrough();
+}
+
+void CurrencyStatView::TakeOwnNumberLabel() {
+    if (!UI.label) return;
+    engine::GameObject& self = gameObject();
+    std::string path;
+    const engine::GameObject* original = &UI.label->gameObject();
+    for (; original != nullptr && original != &self; original = original->Parent()) {
+        if (original->GetComponent<CurrencyStatView>() != nullptr) break;
+        path = path.empty() ? original->Name() : original->Name() + "/" + path;
+    }
+    // A label of its own, or one that belongs to no counter, stays.
+    if (original == nullptr || original == &self) return;
+    engine::GameObject* mine = path.empty() ? &self : self.FindChild(path);
+    UI.label = mine != nullptr ? mine->GetComponent<engine::ui::UILabel>() : nullptr;
+    // The engine does not copy a tick label: the copy counts on one of its own.
+    UI.tickLabel = UI.label != nullptr && UI.tickLabel
+                       ? &UI.label->gameObject().GetOrAddComponent<TickUpLabel>()
+                       : nullptr;
 }
 
 void CurrencyStatView::OnEnable() {
@@ -80,7 +102,9 @@ void CurrencyStatView::RefreshLabel(TickOptions options) {
     const char* format = kCountFormat;
     switch (currency) {
         case VariableSpriteType::credits:
-            value = player->credits();
+            // Less what a presentation still holds back: a win not yet counted, a reward not
+            // yet collected.
+            value = PlayerStatsUIDeductibles::ShownCredits();
             format = BrevantoGame::numberFormat;
             break;
         case VariableSpriteType::keys: value = engine::Decimal(player->Properties().keys); break;

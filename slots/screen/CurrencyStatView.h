@@ -58,6 +58,10 @@ protected:
     void Update() override;
 
 private:
+    // A copy of a counter (a window shows one over its own) is made with its original's number
+    // label: it takes its own copy of that label, so that it neither moves the original's number
+    // (held or not) nor keeps a number that never moves.
+    void TakeOwnNumberLabel();
     void ScaleTrough();
     // Whether some package of the store converts to this counter's currency.
     bool Sold() const;

@@ -341,6 +341,11 @@ void GameControlUI::OnSpinStarted() {
     const SlotMachine* machine = Machine();
     if (slots == nullptr || machine == nullptr) return;
     if (slots->power_up_active) UpdatePowerUp();
+    // A spin the player starts shows its own win: what an earlier spin won is not this one's.
+    // Free spins and respins go on from the press that started them.
+    if (machine->spinType == SpinType::NORMAL || machine->spinType == SpinType::BONUS) {
+        SetText(lastWinLabel, Decimal().Format(BrevantoGame::numberFormat));
+    }
     if (machine->spinType == SpinType::NORMAL) {
         const bool portrait =
             UISavedLayoutsManager::currentLayoutType() == UISavedLayoutType::Portrait;

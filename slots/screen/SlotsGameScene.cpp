@@ -519,8 +519,10 @@ void RegisterMachineScreenTemplates() {
 
 void BuildSlotsGameScene() {
     RegisterMachineScreenTemplates();
+    // The layout manager is kept across scenes: on an object of its own, not on the screen's root,
+    // which would otherwise stay alive behind the next scene.
+    GameObject::Create("UISavedLayoutsManager").AddComponent<UISavedLayoutsManager>();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
-    root.gameObject().AddComponent<UISavedLayoutsManager>();
     // Built inactive, so that every behaviour wakes with its references set.
     GameObject& screen = AddChild(root.gameObject(), "MachineScreen");
     screen.SetActive(false);
