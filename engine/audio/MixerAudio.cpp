@@ -49,7 +49,8 @@ MixerAudio::~MixerAudio() {
 }
 
 std::string MixerAudio::FileOf(const std::string& clip) {
-    const std::filesystem::path folder = Resources::Root() / "data" / "sounds";
+    // The resources' root is the game's data folder itself.
+    const std::filesystem::path folder = Resources::Root() / "sounds";
     for (const char* extension : {".wav", ".ogg"}) {
         const std::filesystem::path file = folder / (clip + extension);
         std::error_code error;
@@ -76,15 +77,47 @@ Mix_Chunk* MixerAudio::Chunk(const std::string& clip) {
     return chunks_.emplace(clip, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)).first->second.get();
 }
 
-void MixerAudio::PlayEffect(const std::string& clip, int voice, float volume) {
+void MixerAudio::Play(const std::string& clip, int voice, float volume, bool loops) {
     Mix_Chunk* chunk = Chunk(clip);
     if (chunk == nullptr || voice < 0) return;
     if (voice >= channels_) {
         channels_ = Mix_AllocateChannels(voice + 1);
         if (voice >= channels_) return;
     }
+    if (loops) {
+        loopVoices_.insert(voice);
+    } else {
+        loopVoices_.erase(voice);
+    }
     Mix_Volume(voice, MixerVolume(volume));
-    Mix_PlayChannel(voice, chunk, 0);
+    Mix_PlayChannel(voice, chunk, loops ? -1 : 0);
+}
+
+void MixerAudio::PlayEffect(const std::string& clip, int voice, float volume) {
+    Play(clip, voice, volume, false);
+}
+
+void MixerAudio::PlayLoop(const std::string& clip, int voice, float volume) {
+    Play(clip, voice, volume, true);
+}
+
+void MixerAudio::SetVoiceVolume(int voice, float volume) {
+    if (voice >= 0 && voice < channels_) Mix_Volume(voice, MixerVolume(volume));
+}
+
+void MixerAudio::StopVoice(int voice) {
+    loopVoices_.erase(voice);
+    if (voice >= 0 && voice < channels_) Mix_HaltChannel(voice);
+}
+
+void MixerAudio::LetEffectsFinish(double longestSeconds) {
+    for (const int voice : loopVoices_) Mix_HaltChannel(voice);
+    loopVoices_.clear();
+    StopMusic();
+    const auto deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(0.0, longestSeconds) * 1000);
+    while (Mix_Playing(-1) > 0 && Mix_Paused(-1) < Mix_Playing(-1) && SDL_GetTicks64() < deadline) {
+        SDL_Delay(10);
+    }
 }
 
 void MixerAudio::SetEffectVolume(float volume) {

@@ -24,17 +24,26 @@ public:
     MixerAudio& operator=(const MixerAudio&) = delete;
 
     void PlayEffect(const std::string& clip, int voice, float volume) override;
+    void PlayLoop(const std::string& clip, int voice, float volume) override;
+    void SetVoiceVolume(int voice, float volume) override;
+    void StopVoice(int voice) override;
     void SetEffectVolume(float volume) override;
     void PlayMusic(const std::string& clip, float volume) override;
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
     void SetPaused(bool paused) override;
 
+    // Stops the loops and the music, then waits until the effects still playing (and not
+    // paused) have ended, at most `longestSeconds`: the end of a run without a window, whose
+    // frames outrun the device, so that a file driver receives the run's last sounds whole.
+    void LetEffectsFinish(double longestSeconds);
+
 private:
     MixerAudio() = default;
     // The file of a clip, or empty (logged once per clip) when there is none.
     std::string FileOf(const std::string& clip);
     Mix_Chunk* Chunk(const std::string& clip);
+    void Play(const std::string& clip, int voice, float volume, bool loops);
 
     struct ChunkFree {
         void operator()(Mix_Chunk* chunk) const;
@@ -45,6 +54,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
     std::unique_ptr<Mix_Music, MusicFree> music_;
     std::set<std::string> missing_;
+    std::set<int> loopVoices_;
     int channels_ = 0;
 };
 

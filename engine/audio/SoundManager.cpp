@@ -14,8 +14,19 @@ float Clamp01(float value) {
 }  // namespace
 
 void RecordingAudio::PlayEffect(const std::string& clip, int voice, float volume) {
-    effects_.push_back({clip, voice, volume});
+    loops_.erase(voice);
+    effects_.push_back({clip, voice, volume, false});
     if (effects_.size() > kKept) effects_.pop_front();
+}
+
+void RecordingAudio::PlayLoop(const std::string& clip, int voice, float volume) {
+    effects_.push_back({clip, voice, volume, true});
+    if (effects_.size() > kKept) effects_.pop_front();
+    loops_[voice] = volume;
+}
+
+void RecordingAudio::SetVoiceVolume(int voice, float volume) {
+    if (auto found = loops_.find(voice); found != loops_.end()) found->second = volume;
 }
 
 void RecordingAudio::PlayMusic(const std::string& clip, float volume) {
@@ -60,7 +71,31 @@ int SoundManager::VoiceOf(std::string_view channelId) {
 
 void SoundManager::PlayCapped(const AudioClip& clip, std::string_view channelId) {
     if (paused_ || !Accepts(clip)) return;
-    backend_->PlayEffect(clip.name, VoiceOf(channelId), volume_ * listenerVolume_);
+    const int voice = VoiceOf(channelId);
+    loopVolumes_.erase(voice);
+    backend_->PlayEffect(clip.name, voice, volume_ * listenerVolume_);
+}
+
+void SoundManager::PlayLoop(const AudioClip& clip, std::string_view channelId, float volume) {
+    if (paused_ || !Accepts(clip)) return;
+    const int voice = VoiceOf(channelId);
+    loopVolumes_[voice] = Clamp01(volume);
+    backend_->PlayLoop(clip.name, voice, loopVolumes_[voice] * volume_ * listenerVolume_);
+}
+
+void SoundManager::SetLoopVolume(std::string_view channelId, float volume) {
+    const auto voice = voices_.find(channelId);
+    if (voice == voices_.end()) return;
+    const auto loop = loopVolumes_.find(voice->second);
+    if (loop == loopVolumes_.end()) return;
+    loop->second = Clamp01(volume);
+    backend_->SetVoiceVolume(voice->second, loop->second * volume_ * listenerVolume_);
+}
+
+void SoundManager::StopLoop(std::string_view channelId) {
+    const auto voice = voices_.find(channelId);
+    if (voice == voices_.end() || loopVolumes_.erase(voice->second) == 0) return;
+    backend_->StopVoice(voice->second);
 }
 
 void SoundManager::PlayMusic(const AudioClip& clip, float trackVolume) {
@@ -111,6 +146,9 @@ float SoundManager::MusicVolume() const {
 
 void SoundManager::ApplyVolumes() {
     backend_->SetEffectVolume(volume_ * listenerVolume_);
+    for (const auto& [voice, own] : loopVolumes_) {
+        backend_->SetVoiceVolume(voice, own * volume_ * listenerVolume_);
+    }
     backend_->SetMusicVolume(MusicVolume());
 }
 

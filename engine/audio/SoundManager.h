@@ -31,6 +31,11 @@ public:
 
     // An effect on the channel id's one voice; nothing while paused or for an empty clip.
     void PlayCapped(const AudioClip& clip, std::string_view channelId);
+    // A player of its own: the clip loops on the channel id's voice at `volume` (times the
+    // global and listener volumes) until StopLoop or another clip on that id.
+    void PlayLoop(const AudioClip& clip, std::string_view channelId, float volume);
+    void SetLoopVolume(std::string_view channelId, float volume);
+    void StopLoop(std::string_view channelId);
 
     void PlayMusic(const AudioClip& clip, float trackVolume = 1);
     void StopMusic();
@@ -57,6 +62,8 @@ private:
 
     std::unique_ptr<AudioBackend> backend_;
     std::map<std::string, int, std::less<>> voices_;
+    // The looping voices and their own volumes.
+    std::map<int, float> loopVolumes_;
     std::string music_;
     float trackVolume_ = 1;
     float volume_ = 1;

@@ -43,7 +43,7 @@ protected:
     MixerAudioTest() {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::log::SetEcho(false);
-        std::filesystem::create_directories(folder.Path() / "data" / "sounds");
+        std::filesystem::create_directories(folder.Path() / "sounds");
         engine::Resources::SetRoot(folder.Path());
     }
     ~MixerAudioTest() override {
@@ -56,7 +56,7 @@ protected:
 TEST_F(MixerAudioTest, AMissingClipIsLoggedOnceAndAPresentOnePlays) {
     auto mixer = engine::audio::MixerAudio::Open();
     if (!mixer) GTEST_SKIP() << "no audio driver here";
-    WriteWav(folder.Path() / "data" / "sounds" / "beep.wav");
+    WriteWav(folder.Path() / "sounds" / "beep.wav");
     engine::log::Capture log;
     mixer->PlayEffect("coinDrop", 0, 1);
     mixer->PlayEffect("coinDrop", 0, 1);

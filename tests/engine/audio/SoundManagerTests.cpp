@@ -56,6 +56,36 @@ TEST_F(SoundManagerTest, PausedPlaysNoEffects) {
     EXPECT_EQ(heard().effects().size(), 1U);
 }
 
+TEST_F(SoundManagerTest, ALoopKeepsItsOwnVolumeUnderTheGlobalOnesUntilStopped) {
+    sounds.SetVolume(0.5F);
+    sounds.PlayLoop({"spin"}, "SpinLoop", 0.8F);
+    ASSERT_EQ(heard().effects().size(), 1U);
+    EXPECT_TRUE(heard().effects()[0].loops);
+    const int voice = heard().effects()[0].voice;
+    EXPECT_FLOAT_EQ(heard().loops().at(voice), 0.4F);
+    sounds.SetLoopVolume("SpinLoop", 0.5F);
+    EXPECT_FLOAT_EQ(heard().loops().at(voice), 0.25F);
+    sounds.SetListenerVolume(0.5F);
+    EXPECT_FLOAT_EQ(heard().loops().at(voice), 0.125F) << "a global change keeps the loop's own";
+    EXPECT_FLOAT_EQ(heard().effectVolume(), 0.25F);
+    sounds.StopLoop("SpinLoop");
+    EXPECT_TRUE(heard().loops().empty());
+    sounds.SetLoopVolume("SpinLoop", 1);  // nothing to set once stopped
+    EXPECT_TRUE(heard().loops().empty());
+}
+
+TEST_F(SoundManagerTest, AnEffectOnALoopsIdCutsItAndPausedPlaysNoLoop) {
+    sounds.PlayLoop({"spin"}, "UI", 1);
+    sounds.PlayCapped({"stop"}, "UI");
+    EXPECT_TRUE(heard().loops().empty());
+    sounds.StopLoop("UI");  // the effect is not a loop: nothing to stop
+    EXPECT_EQ(heard().effects().size(), 2U);
+    sounds.Pause();
+    sounds.PlayLoop({"spin"}, "SpinLoop", 1);
+    EXPECT_TRUE(heard().loops().empty());
+    EXPECT_EQ(heard().effects().size(), 2U);
+}
+
 TEST_F(SoundManagerTest, VolumesOutsideZeroToOneAreClamped) {
     sounds.SetVolume(3);
     EXPECT_EQ(sounds.volume(), 1.0F);
