@@ -52,6 +52,26 @@ void SlotsSounds::PlaySound(const Clips& clips, std::string_view cappedID) {
     if (const AudioClip* clip = PickClip(clips)) PlaySound(*clip, cappedID);
 }
 
+void SlotsSounds::PlayNamed(std::string_view name, std::string_view cappedID) {
+    if (name == "reels.stop") {
+        reels.stop.PlayNext(cappedID);
+    } else if (name == "reels.tumbleStop") {
+        reels.tumbleStop.PlayNext(cappedID);
+    } else if (name == "reels.spinLongerAnticipation") {
+        PlaySound(reels.spinLongerAnticipation, cappedID);
+    } else if (name == "tinyWinSound") {
+        PlaySound(wins.tinyWinSound, cappedID);
+    } else if (name == "smallWinSound") {
+        PlaySound(wins.smallWinSound, cappedID);
+    } else if (name == "midWinSound") {
+        PlaySound(wins.midWinSound, cappedID);
+    } else if (name == "bigWinSound") {
+        PlaySound(wins.bigWinSound, cappedID);
+    } else {
+        engine::log::Error("SlotsSounds: no sound named '" + std::string(name) + "'");
+    }
+}
+
 void SlotsSounds::ResetSoundSequences() {
     reels.stop.Reset();
     reels.stairwayStop.Reset();

@@ -55,6 +55,10 @@ public:
 
     static void PlaySound(const AudioClip& clip, std::string_view cappedID);
     static void PlaySound(const Clips& clips, std::string_view cappedID);
+    // A sound of the bank by the name the reels ask for it: "reels.stop", "reels.tumbleStop"
+    // (the next of the sequence), "reels.spinLongerAnticipation", or a win set by its name
+    // ("tinyWinSound" to "bigWinSound", one clip at random). Another name is logged.
+    void PlayNamed(std::string_view name, std::string_view cappedID);
     void ResetSoundSequences();
     bool PlayByName(std::string_view name) const { return music.PlayByName(name, debug); }
     void OnSoundOnOffPressed(bool isChecked);

@@ -20,6 +20,7 @@
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/StandInFeatures.h"
 #include "ui/Monolith.h"
+#include "ui/SlotsSoundsTemplate.h"
 #include "ui/text/LanguageChoice.h"
 #include "ui/text/Localization.h"
 
@@ -50,6 +51,7 @@ void BuildProductObjects() {
 void BuildSlotsLobby() {
     BuildProductObjects();
     engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
+    PlaceSlotsSounds();
     LobbyScenes::BuildSlotLobby();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
@@ -20,6 +21,7 @@
 #include "slots/engine/ReelsOverrideScaleByLevelName.h"
 #include "slots/engine/SymbolEffects.h"
 #include "ui/CurrentLevel.h"
+#include "ui/SlotsSounds.h"
 #include "ui/text/Localization.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
@@ -192,6 +194,7 @@ void ReelsManager::SpinButtonPressed() {
 void ReelsManager::StopButtonPressed() {
     if (spinCancelled_) return;
     spinCancelled_ = true;
+    spinLoop_.Stop();
     for (const engine::Ref<Reel>& reel : reels_) {
         if (reel) reel->Stop();
     }
@@ -202,6 +205,17 @@ void ReelsManager::Update() {
         stopQueued_ = false;
         StopButtonPressed();
     }
+    spinLoop_.Update(engine::Time::time());
+}
+
+// The sound manager outlives the scene: a loop left playing would go on in the next one.
+void ReelsManager::OnDestroy() {
+    spinLoop_.Stop();
+}
+
+void ReelsManager::PlaySound(const std::string& name) {
+    soundsPlayed.push_back(name);
+    if (SlotsSounds* bank = SlotsSounds::Instance()) bank->PlayNamed(name, "UI");
 }
 
 void ReelsManager::SetSpinDirections(bool freeSpin) {
@@ -222,6 +236,8 @@ void ReelsManager::OnSlotsEngine_SpinStarted() {
     ChangeSpinState(SpinState::Windup);
     spinCancelled_ = false;
     handedBack_ = false;
+    // Each spin's reel stops rise from the first sound again.
+    if (SlotsSounds* bank = SlotsSounds::Instance()) bank->ResetSoundSequences();
     if (LinesManager* lines = LinesManager::Instance()) lines->HideWinningLines();
     ResetWinBoxes(*machine);
     SetSpinDirections(machine->spinType == SpinType::FREESPIN);
@@ -265,10 +281,15 @@ void ReelsManager::PlaySpinLoop(const SlotMachine& machine) {
     const bool music = machine.spinType == SpinType::FREESPIN && CurrentLevel() != nullptr &&
                        CurrentLevel()->soundSet && !CurrentLevel()->soundSet->freeSpinsMusic.empty();
     if (music) return;
-    const auto count = static_cast<double>(spinLoopsSounds.size());
-    const auto pick = std::min(spinLoopsSounds.size() - 1,
-                               static_cast<std::size_t>(NextViewDraw() * count));
-    PlaySound(spinLoopsSounds[pick]);
+    // One loop needs no draw, so a scene with one keeps the view's draws as they were.
+    std::size_t pick = 0;
+    if (spinLoopsSounds.size() > 1) {
+        const auto count = static_cast<double>(spinLoopsSounds.size());
+        pick = std::min(spinLoopsSounds.size() - 1,
+                        static_cast<std::size_t>(NextViewDraw() * count));
+    }
+    soundsPlayed.push_back(spinLoopsSounds[pick]);
+    spinLoop_.Play(spinLoopsSounds[pick], spinLoopVolume);
 }
 
 void ReelsManager::ReelWindUpEnded() {
@@ -293,6 +314,7 @@ void ReelsManager::AllReelsStopped() {
     // Once per spin: a stray report after the hand-back must not pay or chain twice.
     if (handedBack_) return;
     handedBack_ = true;
+    spinLoop_.FadeOut(spinLoopsfadeOutTime, engine::Time::time());
     stopQueued_ = false;
     if (spinState_ == SpinState::Windup || spinState_ == SpinState::Spin) {
         ChangeSpinState(SpinState::EndOfSpin);

@@ -22,6 +22,7 @@
 #include "engine/ui/UIPanel.h"
 #include "slots/engine/Reel.h"
 #include "slots/engine/ReelDisplayConfig.h"
+#include "slots/engine/SpinLoopPlayer.h"
 #include "slots/engine/SymbolEffects.h"
 
 namespace zentorra {
@@ -53,11 +54,14 @@ public:
     ReelAnimationConfiguration animConfig;
     std::vector<SpinDirectionPattern> spinDirectionsNormal{2};
     std::vector<SpinDirectionPattern> spinDirectionsFreespin{4};
-    // The sounds asked for, by name, in order (the sound manager plays them once there is one).
+    // The sounds asked for, by name, in order: a record for tests and the debug read-outs; each
+    // plays through the scene's sound bank (the spin loop on the view's own player).
     std::vector<std::string> soundsPlayed;
     // The spin loops, one drawn per spin that spins (none in the tumble style; an empty list
-    // plays none).
+    // plays none), looping at spinLoopVolume until the reels stop.
     std::vector<std::string> spinLoopsSounds;
+    float spinLoopVolume = 1;
+    float spinLoopsfadeOutTime = 0.25f;
     // The reels' background and the win highlighters' layer, when the scene has them.
     engine::Ref<engine::ui::UIPanel> reelsBGPanel;
     engine::Ref<engine::ui::UIPanel> highlightersPanel;
@@ -86,7 +90,8 @@ public:
     void ReelWindUpEnded();
     // The first reel that begins to stop turns Spin into EndOfSpin.
     void ReelBeganToStop();
-    void PlaySound(const std::string& name) { soundsPlayed.push_back(name); }
+    // On the "UI" channel, by the name the bank knows it under (SlotsSounds::PlayNamed).
+    void PlaySound(const std::string& name);
 
     // World position of a cell's symbol; a reel left of the first or right of the last gives
     // the outer cell moved out by extendLineDistance along x, no further than the window's
@@ -123,6 +128,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void CreateReels();
@@ -169,6 +175,7 @@ private:
     bool handedBack_ = true;
     engine::RoutineHandle waysBlink_;
     SubtractiveRandom viewRandom_{0};
+    SpinLoopPlayer spinLoop_;
 };
 
 }  // namespace zentorra

@@ -45,6 +45,7 @@
 #include "ui/ConnectionlessPopupButton.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/PrefabsFromFolder.h"
+#include "ui/SlotsSoundsTemplate.h"
 #include "ui/WindowBuilder.h"
 #include "ui/layout/UISavedLayouts.h"
 #include "ui/layout/UISavedLayoutsManager.h"
@@ -245,7 +246,9 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     reels.AddComponent<engine::ui::UIPanel>().SetDepth(2);
     engine::ui::Transform::Of(reels).SetLocalScale(
         {ReelsManager::kUnitsPerCell, ReelsManager::kUnitsPerCell, 1});
-    reels.AddComponent<ReelsManager>().reelsBGPanel = &reelsBackground;
+    auto& manager = reels.AddComponent<ReelsManager>();
+    manager.reelsBGPanel = &reelsBackground;
+    manager.spinLoopsSounds = {kSpinLoopClip};
     // The paylines over the reels, in the root's pixels.
     GameObject& lines = AddChild(area, "Lines");
     lines.AddComponent<engine::ui::UIPanel>().SetDepth(10);
@@ -522,6 +525,7 @@ void BuildSlotsGameScene() {
     // The layout manager is kept across scenes: on an object of its own, not on the screen's root,
     // which would otherwise stay alive behind the next scene.
     GameObject::Create("UISavedLayoutsManager").AddComponent<UISavedLayoutsManager>();
+    PlaceSlotsSounds();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     // Built inactive, so that every behaviour wakes with its references set.
     GameObject& screen = AddChild(root.gameObject(), "MachineScreen");

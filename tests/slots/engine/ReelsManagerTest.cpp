@@ -10,6 +10,7 @@
 #include "app/AppTestSupport.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Lifetime.h"
 #include "engine/fx/ParticleQuads.h"
 #include "engine/log/Log.h"
@@ -384,6 +385,7 @@ TEST_F(ReelsManagerTest, EachSpinPlaysOneOfItsLoopsAndAnEmptyListNone) {
         return std::count_if(manager().soundsPlayed.begin(), manager().soundsPlayed.end(),
                              [](const std::string& name) { return name.starts_with("loop"); });
     };
+    manager().spinLoopsSounds.clear();
     manager().SpinButtonPressed();
     RunSpin();
     EXPECT_EQ(loops(), 0);
@@ -399,6 +401,57 @@ TEST_F(ReelsManagerTest, EachSpinPlaysOneOfItsLoopsAndAnEmptyListNone) {
     };
     EXPECT_GT(count("loopA"), 0) << "drawn, not always the first";
     EXPECT_GT(count("loopB"), 0);
+}
+
+// What reaches the sound manager is the scene's bank: the loop while the reels turn, faded out
+// once they have stopped, the stops rising from the first sound on every spin, then the win.
+TEST_F(ReelsManagerTest, ASpinsSoundsPlayThroughTheScenesBank) {
+    auto& heard = *engine::audio::SoundManager::Instance().recording();
+    const auto clipsFrom = [&heard](std::size_t first) {
+        std::vector<std::string> clips;
+        for (std::size_t i = first; i < heard.effects().size(); ++i) {
+            clips.push_back(heard.effects()[i].clip);
+        }
+        return clips;
+    };
+    for (int spin = 0; spin < 2; ++spin) {
+        SCOPED_TRACE(spin);
+        const std::size_t first = heard.effects().size();
+        bool loopedWhileTurning = false;
+        bool fading = false;
+        manager().SpinButtonPressed();
+        RunSpin([&] {
+            const auto loop = heard.loops().find(heard.effects()[first].voice);
+            if (loop == heard.loops().end()) return;
+            if (manager().GetSpinState() == State::Spin) loopedWhileTurning = true;
+            if (loop->second > 0 && loop->second < 1) fading = true;
+        });
+        const std::string win = machine().bigWin ? "win_big" : "win_mid";
+        EXPECT_EQ(clipsFrom(first),
+                  (std::vector<std::string>{"spin_loop", "reel_stop_1", "reel_stop_2",
+                                            "reel_stop_3", "reel_stop_4", "reel_stop_5", win}));
+        EXPECT_TRUE(heard.effects()[first].loops);
+        EXPECT_TRUE(loopedWhileTurning);
+        EXPECT_TRUE(fading);
+        world.RunFor(manager().spinLoopsfadeOutTime);  // the fade outlasts the spin's end
+        EXPECT_TRUE(heard.loops().empty()) << "stopped at the end of its fade";
+    }
+}
+
+TEST_F(ReelsManagerTest, AQuickStopCutsTheSpinLoopAtOnceAndLeavingTheMachineToo) {
+    auto& heard = *engine::audio::SoundManager::Instance().recording();
+    manager().SpinButtonPressed();
+    world.RunFor(0.5);
+    ASSERT_EQ(heard.loops().size(), 1u);
+    manager().SpinButtonPressed();
+    EXPECT_TRUE(heard.loops().empty());
+    RunSpin();
+    manager().SpinButtonPressed();
+    world.RunFor(0.5);
+    ASSERT_EQ(heard.loops().size(), 1u);
+    engine::Destroy(manager().gameObject());
+    world.StepFrames(1);
+    EXPECT_TRUE(heard.loops().empty());
 }
 
 TEST_F(ReelsManagerTest, AQuickStopStopsReelKAfterStopDelayTimesK) {
