@@ -58,6 +58,8 @@ constexpr const char* kPreferencesFile = "preferences.db";
 constexpr const char* kWindowTitle = "Brevanto";
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
+// Longer than any clip the game ships.
+constexpr double kLongestEffectSeconds = 3;
 
 void LogPlayer() {
     const zentorra::Player* player = zentorra::App::Player();
@@ -103,6 +105,17 @@ void RunScripted(engine::HeadlessWorld& world, zentorra::ScriptedRun& driver) {
     while (!driver.Done() && !engine::Application::QuitRequested()) world.StepFrames(1);
     driver.GameQuit();
     world.GetEngine().SetRenderHook({});
+}
+
+// A run without a window is silent unless an SDL audio driver is named (SDL_AUDIODRIVER, e.g.
+// the disk driver, which writes what is heard to a file): then it plays through the mixer as a
+// window run does. The mixer stays the sound manager's; the pointer is for the run's end.
+engine::audio::MixerAudio* OpenNamedAudioDriver() {
+    if (std::getenv("SDL_AUDIODRIVER") == nullptr) return nullptr;
+    auto mixer = engine::audio::MixerAudio::Open();
+    engine::audio::MixerAudio* opened = mixer.get();
+    engine::audio::SoundManager::Instance().SetBackend(std::move(mixer));
+    return opened;
 }
 
 // The journey's lines, or nothing (said on the error stream) when a line cannot be read.
@@ -223,6 +236,8 @@ int main(int argc, char** argv) {
     platform::DeviceLocale::WritePreference();
 
     engine::HeadlessWorld world;
+    engine::audio::MixerAudio* headlessMixer =
+        options.headless ? OpenNamedAudioDriver() : nullptr;
 #if defined(BREVANTO_DEBUG_TOOLS)
     zentorra::debug::InstallDebugTools();
 #endif
@@ -289,6 +304,8 @@ int main(int argc, char** argv) {
         status = RunWindowed(world.GetEngine(), autoplay);
     }
     if (autoplay != nullptr && autoplay->Failed()) status = options.script.empty() ? 1 : 3;
+    // The frames ran faster than the device plays: the last sounds are still to be heard.
+    if (headlessMixer != nullptr) headlessMixer->LetEffectsFinish(kLongestEffectSeconds);
     LogPlayer();
     world.Quit();
     return status;
