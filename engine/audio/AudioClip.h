@@ -1,6 +1,6 @@
 #pragma once
-// A sound clip by name: the file data/sounds/<name>.wav or .ogg. The game ships no sounds, so a
-// clip is only its name until a backend finds the file.
+// A sound clip by name: the file data/sounds/<name>.wav or .ogg. A clip is only its name until a
+// backend looks for the file; one without a file stays silent.
 
 #include <string>
 #include <string_view>
