@@ -2,7 +2,6 @@
 
 #include "engine/core/Templates.h"
 #include "ui/SlotsSounds.h"
-#include "ui/SoundStateManager.h"
 
 namespace zentorra {
 
@@ -11,7 +10,6 @@ namespace {
 using Clip = engine::audio::AudioClip;
 
 void BuildSlotsSounds(engine::GameObject& root) {
-    root.AddComponent<SoundStateManager>();
     auto& bank = root.AddComponent<SlotsSounds>();
     bank.rewards.getStar = {"get_star"};
     bank.rewards.freeSpinsStartSound = {"free_spins_start"};

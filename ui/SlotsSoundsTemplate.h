@@ -1,7 +1,7 @@
 #pragma once
 // The slot scenes' sound bank as the game ships it: the template "Prefabs/SlotsSounds" holds a
-// `SlotsSounds` filled with the clips of data/sounds/ and the sound state that applies the
-// player's stored sound switch when its scene starts.
+// `SlotsSounds` filled with the clips of data/sounds/. It plays through the sound manager, so it
+// is as loud as the scene's sound settings leave it (the player's stored sound switch).
 
 namespace zentorra {
 

@@ -114,7 +114,8 @@ void MixerAudio::LetEffectsFinish(double longestSeconds) {
     for (const int voice : loopVoices_) Mix_HaltChannel(voice);
     loopVoices_.clear();
     StopMusic();
-    const auto deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(0.0, longestSeconds) * 1000);
+    const auto deadline =
+        SDL_GetTicks64() + static_cast<Uint64>(std::max(0.0, longestSeconds) * 1000);
     while (Mix_Playing(-1) > 0 && Mix_Paused(-1) < Mix_Playing(-1) && SDL_GetTicks64() < deadline) {
         SDL_Delay(10);
     }

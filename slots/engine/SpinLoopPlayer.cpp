@@ -33,7 +33,7 @@ void SpinLoopPlayer::Update(double now) {
         return;
     }
     engine::audio::SoundManager::Instance().SetLoopVolume(kChannel,
-                                                           volume_ * static_cast<float>(left));
+                                                          volume_ * static_cast<float>(left));
 }
 
 }  // namespace zentorra

@@ -85,4 +85,31 @@ TEST(Sound, TheSoundSwitchOffSilencesTheSameSpin) {
     EXPECT_TRUE(heard.Silent());
 }
 
+// A new player's lobby offers its login bonus, then a sale, a few seconds after it opens.
+constexpr const char* kPastTheLobbysOffers =
+    "idle\nwait 5\ntap Collect\nidle\nwait 2\nidle\ntap X\nidle\nwait 2\nidle\n";
+
+// The settings window's switch in the lobby, then a spin in the machine the lobby opens: off
+// silences it, off and on again leaves it heard.
+TEST(Sound, TheSettingsSwitchMutesAndRestoresTheMachinesSounds) {
+    struct Case {
+        const char* taps;
+        bool heard;
+    };
+    for (const Case& c :
+         {Case{"tap SOUND ON\n", false}, Case{"tap SOUND ON\ntap SOUND OFF\n", true}}) {
+        SCOPED_TRACE(c.taps);
+        engine::test::TempDir data;
+        const HeardRun heard =
+            PlayHeard(data,
+                      std::string(kPastTheLobbysOffers) + "tap SETTINGS\nidle\n" + c.taps +
+                          "tap CLOSE\nidle\ntap TAP TO PLAY\nidle\n"
+                          "expect-scene SlotsGame\ntap SPIN!\nidle\n",
+                      "--seed 7");
+        ASSERT_EQ(heard.run.status, 0) << heard.run.output;
+        ASSERT_FALSE(heard.samples.empty());
+        EXPECT_EQ(!heard.Silent(), c.heard);
+    }
+}
+
 }  // namespace
