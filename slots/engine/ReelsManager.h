@@ -54,8 +54,8 @@ public:
     ReelAnimationConfiguration animConfig;
     std::vector<SpinDirectionPattern> spinDirectionsNormal{2};
     std::vector<SpinDirectionPattern> spinDirectionsFreespin{4};
-    // The sounds asked for, by name, in order: a record for tests and the debug read-outs; each
-    // plays through the scene's sound bank (the spin loop on the view's own player).
+    // The sounds asked for, by name, in order: a record for tests. Each plays through the
+    // scene's sound bank, the spin loop on the view's own player.
     std::vector<std::string> soundsPlayed;
     // The spin loops, one drawn per spin that spins (none in the tumble style; an empty list
     // plays none), looping at spinLoopVolume until the reels stop.
