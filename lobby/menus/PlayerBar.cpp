@@ -1,5 +1,7 @@
 #include "lobby/menus/PlayerBar.h"
 
+#include <string>
+
 #include "ads/RewardedVideoButton.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISlider.h"
@@ -98,14 +100,14 @@ void BuildRewardedVideoButton(GameObject& parent, Place place) {
     auto& offer = holder.AddComponent<RewardedVideoButton>();
     offer.button = &TintedButton(holder, "RewardedVideoButton", "FREE CREDITS", {}, {230, 50},
                                  {0.55f, 0.25f, 0.8f, 1});
-    offer.notificationIcon = &Sprite(holder, "VideoReady", {105, 20, 0}, {18, 18}, kGold, 22)
-                                  .gameObject();
+    offer.notificationIcon =
+        &Sprite(holder, "VideoReady", {105, 20, 0}, {18, 18}, kGold, 22).gameObject();
     holder.SetActive(true);
 }
 
 void BuildDailyGoalsButton(GameObject& parent, Place place) {
-    GameObject& object = Button(Piece(parent, "DailyGoals", place), "DailyGoalsButton", "GOALS",
-                                {}, {230, 50}, {0.9f, 0.45f, 0.1f, 1});
+    GameObject& object = Button(Piece(parent, "DailyGoals", place), "DailyGoalsButton", "GOALS", {},
+                                {230, 50}, {0.9f, 0.45f, 0.1f, 1});
     object.AddComponent<ConnectionlessPopupButton>().windowType =
         ConnectionlessWindowType::DailyGoals;
     // Below the goals' level the window would close as it opens: the button waits for the level.

@@ -156,9 +156,8 @@ void BonusCollectPopUp::Awake() {
 }
 
 void BonusCollectPopUp::OnEnable() {
-    if (auto* banner = welcomeBanner ? welcomeBanner->GetComponent<engine::ui::UILabel>() : nullptr) {
-        banner->SetText(Greeting());
-    }
+    auto* banner = welcomeBanner ? welcomeBanner->GetComponent<engine::ui::UILabel>() : nullptr;
+    if (banner != nullptr) banner->SetText(Greeting());
     UpdateLabels();
     BonusServices::Current().moreGames.recount();
     PostShown(true);

@@ -40,7 +40,8 @@ protected:
         engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, [=] {
             testing::BuildScoredApp();
             // As the window system places it in every scene: the pieces follow the screen.
-            engine::GameObject::Create("UISavedLayoutsManager").AddComponent<UISavedLayoutsManager>();
+            engine::GameObject::Create("UISavedLayoutsManager")
+                .AddComponent<UISavedLayoutsManager>();
             // The wheel shows the first, second and last tiles; the others stand behind.
             testing::MakeLevelManager({fresh, locked, ready, download, soon});
             LobbyScenes::BuildSlotLobby();
