@@ -4,6 +4,7 @@
 // configuration assets.
 
 #include <memory>
+#include <string_view>
 
 #include "app/App.h"
 #include "app/ErrorReporter.h"
@@ -13,15 +14,16 @@
 
 namespace zentorra {
 
+// The product names its own configuration asset (none: the packed one alone).
 template <class AppType>
-AppType& CreateApplicationObject() {
+AppType& CreateApplicationObject(std::string_view product = {}) {
     // First, so that it hears the start-up's own errors.
     engine::GameObject::Create("ErrorReporter").AddComponent<ErrorReporter>();
     auto& object = engine::GameObject::Create("App");
     auto& player = object.AddComponent<Player>();
     auto& app = object.AddComponent<AppType>();
     app.playerData = &player;
-    app.appConfig = std::make_shared<const ApplicationConfig>(ApplicationConfig::Load());
+    app.appConfig = std::make_shared<const ApplicationConfig>(ApplicationConfig::Load(product));
     app.adjustConfig = std::make_shared<const AdjustConfig>(AdjustConfig::Load());
     return app;
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UISlider.h"
 #include "lobby/LevelManager.h"
 #include "lobby/crosspromo/MoreGamesBonusManager.h"
 #include "lobby/crosspromo/MoreGamesPopup.h"
@@ -20,6 +19,7 @@
 #include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/LobbyTile.h"
 #include "lobby/menus/LobbyWidgets.h"
+#include "lobby/menus/PlayerBar.h"
 #include "lobby/menus/UnlockLocationDialog.h"
 #include "lobby/menus/Welcome.h"
 #include "lobby/settings/SettingsWindowTemplate.h"
@@ -27,6 +27,7 @@
 #include "social/ClubDailyReport.h"
 #include "social/ClubsScene.h"
 #include "social/UIClubButton.h"
+#include "store/OutOfCreditsFlow.h"
 #include "ui/carousel/UICarousel.h"
 
 namespace zentorra::LobbyScenes {
@@ -135,10 +136,24 @@ void BuildClubCorner(engine::GameObject& top, float height) {
     top.AddComponent<ClubDailyReportManager>();
 }
 
+// Along the bottom edge beside the clubs, the level bar and the balance with the store's button;
+// under the high-roller switch, the rewarded video's offer.
+// On a portrait screen they stand in the rows above and below the wheel, centred.
+void BuildPlayerCorner(engine::GameObject& top, float height) {
+    const float halfWidth = height * 16 / 18;
+    player_bar::BuildLevelBar(top, {{-140, -height / 2 + 60, 0}, {0, -height / 2 + 40, 0}});
+    player_bar::BuildBalance(top,
+                             {{halfWidth - 245, -height / 2 + 60, 0}, {0, -height / 2 - 40, 0}});
+    player_bar::BuildRewardedVideoButton(
+        top, {{halfWidth - 130, height / 2 - 115, 0}, {0, height / 2 + 90, 0}});
+}
+
 }  // namespace
 
 void BuildMachineScene() {
     BuildSlotsGameScene();
+    // Running out of credits leads on to a video's offer and the store, not a bare banner.
+    engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
     // The machine screen's own root: the window system's, kept across scenes, would keep the
     // button into the lobby and add one more on each visit.
     engine::ui::UIRoot* root = nullptr;
@@ -171,7 +186,8 @@ void BuildSlotLobby() {
     title.SetText("BREVANTO");
 
     LevelManager* manager = LevelManager::Instance();
-    auto& message = Label(top, "LockedMessage", {0, -height / 2 + 40, 0}, 26, 30);
+    // Under the tiles, clear of the player's bar along the bottom edge.
+    auto& message = Label(top, "LockedMessage", {0, -height / 2 + 145, 0}, 26, 30);
     message.gameObject().SetActive(false);
     if (manager != nullptr) manager->lockedMessage = &message;
 
@@ -183,6 +199,7 @@ void BuildSlotLobby() {
     BuildLobbyControls(top, carousel, background.gameObject(), title, height);
     BuildClubCorner(top, height);
     PlaceSettingsButton(top, height);
+    BuildPlayerCorner(top, height);
 
     // The unlock dialog, shown by the window queue when a locked tile offers it.
     engine::GameObject& dialogObject = Child(top, "UnlockLocationDialog", {0, 0, 0});
@@ -232,17 +249,12 @@ void BuildGameLobby(const std::vector<std::string>& pictures) {
     Sprite(top, "Background", {}, {height * 4, height * 2}, {0.03f, 0.2f, 0.12f, 1}, -10);
     Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5).SetText("BLACKJACK");
 
-    // The level bar: the level, the progress and its bar.
-    engine::GameObject& bar = Child(top, "LevelBar", {0, height / 2 - 110, 0});
-    auto& updater = bar.AddComponent<LobbyExpUpdater>();
-    Label(bar, "LevelCaption", {-260, 0, 0}, 24, 6).SetText("LEVEL");
-    updater.PlayerLevel = &Label(bar, "Level", {-190, 0, 0}, 30, 6);
-    Sprite(bar, "Trough", {40, 0, 0}, {300, 24}, {0, 0, 0, 0.6f}, 5);
-    auto& fill = Sprite(bar, "Fill", {40, 0, 0}, {300, 24}, {0.95f, 0.75f, 0.1f, 1}, 6);
-    auto& slider = bar.AddComponent<engine::ui::UISlider>();
-    slider.foreground = &fill.gameObject();
-    updater.ExpBar = &slider;
-    updater.PlayerExperience = &Label(bar, "Percent", {250, 0, 0}, 24, 6);
+    const float halfWidth = height * 16 / 18;
+    // Beside each other under the title; on a portrait screen above it, one over the other.
+    player_bar::BuildLevelBar(top, {{-330, height / 2 - 110, 0}, {0, height / 2 + 60, 0}});
+    player_bar::BuildBalance(top, {{330, height / 2 - 110, 0}, {0, height / 2 + 140, 0}});
+    player_bar::BuildDailyGoalsButton(
+        top, {{-halfWidth + 130, -height / 2 + 60, 0}, {0, -height / 2 - 40, 0}});
 
     engine::GameObject& wheel = Child(top, "Carousel", {0, -40, 0});
     auto& hinge = wheel.AddComponent<engine::fx::HingeJoint>();

@@ -16,8 +16,12 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-std::string Place(std::string_view prefix, std::int32_t place) {
-    return place != 0 ? fmt::format("{}{}", prefix, place) : std::string(prefix);
+// A place not known yet (no club reply, or none in it) hides its caption rather than show it bare.
+void ShowPlace(const engine::Ref<engine::ui::UILabel>& label, std::string_view prefix,
+               std::int32_t place) {
+    if (!label) return;
+    label->gameObject().SetActive(place != 0);
+    if (place != 0) label->SetText(fmt::format("{}{}", prefix, place));
 }
 
 }  // namespace
@@ -54,8 +58,8 @@ void UIClubButton::ShowSuccess(bool rewards) {
     SetActive(NoClubsAvailableStuff, false);
     SetActive(RewardsAvailableStuff, rewards);
     if (!keepClubInfoShown) SetActive(NoRewardsAvailableStuff, !rewards);
-    if (mvpLabel) mvpLabel->SetText(Place("MVP: ", ClubManager::clubUserRank()));
-    if (clubLabel) clubLabel->SetText(Place("Club Rank: ", ClubManager::clubRank()));
+    ShowPlace(mvpLabel, "MVP: ", ClubManager::clubUserRank());
+    ShowPlace(clubLabel, "Club Rank: ", ClubManager::clubRank());
 }
 
 void UIClubButton::OnClick() {

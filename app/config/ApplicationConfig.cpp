@@ -231,14 +231,22 @@ std::optional<engine::Json> ReadDocument(std::optional<std::string> text, std::s
     return document;
 }
 
-// The packed asset, then the deployment file's member of the same name, when there is one.
-std::vector<engine::Json> Sources(const char* resource, std::string_view member) {
+// The packed asset, then the product's packed asset of that name (when a product is named and
+// has one), then the deployment file's member of the same name, when there is one.
+std::vector<engine::Json> Sources(const char* resource, std::string_view member,
+                                  std::string_view product = {}) {
     std::vector<engine::Json> sources;
     if (auto packed = ReadDocument(engine::Resources::LoadText(resource), resource)) {
         sources.push_back(std::move(*packed));
     } else {
         engine::log::Error(std::string("Configuration: no packed ") + resource +
                            "; using the placeholders");
+    }
+    if (!product.empty()) {
+        const std::string own = "config/" + std::string(product) + "/" + std::string(member);
+        if (auto packed = ReadDocument(engine::Resources::LoadText(own), own)) {
+            sources.push_back(std::move(*packed));
+        }
     }
     const char* path = std::getenv(kDeploymentVariable);
     if (path == nullptr || *path == '\0') return sources;
@@ -272,9 +280,10 @@ void ApplicationConfig::Read(const engine::Json& object) {
     ReadRecord(Free_Ios, IosFields(), object, "Free_Ios");
 }
 
-ApplicationConfig ApplicationConfig::Load() {
+ApplicationConfig ApplicationConfig::Load(std::string_view product) {
     ApplicationConfig config;
-    for (const engine::Json& source : Sources(kApplicationConfigResource, "ApplicationConfig")) {
+    for (const engine::Json& source :
+         Sources(kApplicationConfigResource, "ApplicationConfig", product)) {
         config.Read(source);
     }
     return config;

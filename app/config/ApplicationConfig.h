@@ -114,8 +114,9 @@ public:
     // Fills the fields from a JSON object; members that are missing keep their values, members of
     // the wrong form are skipped with a warning naming the field (never its value).
     void Read(const engine::Json& object);
-    // The packed asset, then the deployment's file when BREVANTO_PRODUCT_CONFIG names one.
-    static ApplicationConfig Load();
+    // The packed asset, then the product's own "config/<product>/ApplicationConfig" over it
+    // (its name, its paths), then the deployment's file when BREVANTO_PRODUCT_CONFIG names one.
+    static ApplicationConfig Load(std::string_view product = {});
 };
 
 struct AdjustProductConfig {

@@ -30,7 +30,7 @@ namespace {
 // What each of the product's scenes holds: the generic application object, the advert objects,
 // the window system, the texts and the feature locker.
 void BuildProductObjects() {
-    CreateApplicationObject<App>();
+    CreateApplicationObject<App>("Brevanto");
     BuildAdsObjects();
     Monolith::Instance();
     auto& texts = engine::GameObject::Create("Localization");

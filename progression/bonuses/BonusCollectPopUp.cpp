@@ -56,6 +56,15 @@ std::string Amount(const Decimal& value) {
     return value.Format("#,##0");
 }
 
+// A player who never took a login bonus is greeted as a newcomer, not welcomed back.
+std::string Greeting() {
+    const Player* player = App::Player();
+    const bool returning =
+        player != nullptr && player->last_daily_credits > engine::DateTime::UnixEpoch;
+    return returning ? LocalizedText("welcome_back", "Welcome Back!")
+                     : LocalizedText("welcome", "Welcome!");
+}
+
 void Show(const engine::Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -106,7 +115,6 @@ void BuildBonusCollectPopUp(GameObject& root) {
     auto& window = root.AddComponent<BonusCollectPopUp>();
     auto& banner = windows::AddLabel(root, "WelcomeBanner", {0, kSize.y / 2 - 65, 0}, 54, 800);
     banner.SetColor(kTitleColour);
-    banner.SetText(LocalizedText("welcome_back", "Welcome Back!"));
     window.welcomeBanner = banner.gameObject();
 
     window.loginBonusAmountLabel = Row(root, "LoginGroup", 210, LocalizedText("login_bonus", "Login Bonus"), window.loginGroup);
@@ -148,6 +156,8 @@ void BonusCollectPopUp::Awake() {
 }
 
 void BonusCollectPopUp::OnEnable() {
+    auto* banner = welcomeBanner ? welcomeBanner->GetComponent<engine::ui::UILabel>() : nullptr;
+    if (banner != nullptr) banner->SetText(Greeting());
     UpdateLabels();
     BonusServices::Current().moreGames.recount();
     PostShown(true);

@@ -23,6 +23,7 @@ bool StoreOpen() {
 }  // namespace
 
 void ButtonOpenStore::Awake() {
+    Answers("OnClick", &ButtonOpenStore::OnClick);
     if (!engine::Application::IsPlaying()) return;
     ObserveNotification(*this, notification::OnSpinStarted, &ButtonOpenStore::OnSpinStarted);
     ObserveNotification(*this, notification::OnSpinEnded, &ButtonOpenStore::OnSpinEnded);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/core/NotificationCenter.h"
+#include "app/core/NotificationNames.h"
 #include "app/player/Economy.h"
 #include "engine/core/Find.h"
 #include "engine/ui/UIEventListener.h"
@@ -13,6 +15,7 @@
 #include "progression/features/FeatureLocker.h"
 #include "store/StoreController.h"
 #include "store/StoreView.h"
+#include "ui/ConnectionlessPopupButton.h"
 
 namespace zentorra {
 namespace {
@@ -28,6 +31,7 @@ protected:
         for (const char* name : {"DAILY_GOALS", "CLUBS", "Club Events", "TOURNAMENTS"}) {
             LockedFeature feature;
             feature.featureName = name;
+            feature.unlockLevel = feature.featureName == "DAILY_GOALS" ? kGoalsLevel : 0;
             locker.featureList.push_back(feature);
         }
         lockerObject.SetActive(true);
@@ -49,6 +53,7 @@ protected:
         return item;
     }
 
+    static constexpr std::int32_t kGoalsLevel = 7;
     int tableLoads = 0;
 };
 
@@ -127,6 +132,24 @@ TEST_F(GameLobbyTest, TheLevelBarTruncatesItsPercentAndNeverEmpties) {
     updater.Refresh();
     EXPECT_FLOAT_EQ(slider.value(), 0.01f) << "no experience still shows a sliver";
     EXPECT_GT(Economy::xpNeeded(), 0);
+}
+
+// Below the goals' level the goals window would close as it opens: the lobby's button waits.
+TEST_F(GameLobbyTest, TheGoalsButtonWaitsForTheGoalsLevel) {
+    LobbyScenes::BuildGameLobby({"BlackjackTable"});
+    world.StepFrames(2);
+    GameObject* place = engine::Find("DailyGoals");
+    ASSERT_NE(place, nullptr);
+    GameObject* button = place->FindChild("DailyGoalsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->ActiveInHierarchy()) << "level 1";
+    player().level = kGoalsLevel;
+    NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnLevelUp);
+    world.StepFrames(1);
+    EXPECT_TRUE(button->ActiveInHierarchy());
+    const auto* opener = button->GetComponent<ConnectionlessPopupButton>();
+    ASSERT_NE(opener, nullptr);
+    EXPECT_EQ(opener->GetWindowType(), ConnectionlessWindowType::DailyGoals);
 }
 
 }  // namespace

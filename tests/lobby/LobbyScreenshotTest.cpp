@@ -7,6 +7,7 @@
 #include "lobby/LobbyScenes.h"
 #include "lobby/LobbyTestSupport.h"
 #include "support/UiPictures.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 
 namespace zentorra {
 namespace {
@@ -38,6 +39,9 @@ protected:
         download->reelsBG = {0.6f, 0.1f, 0.15f, 1};
         engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, [=] {
             testing::BuildScoredApp();
+            // As the window system places it in every scene: the pieces follow the screen.
+            engine::GameObject::Create("UISavedLayoutsManager")
+                .AddComponent<UISavedLayoutsManager>();
             // The wheel shows the first, second and last tiles; the others stand behind.
             testing::MakeLevelManager({fresh, locked, ready, download, soon});
             LobbyScenes::BuildSlotLobby();

@@ -123,7 +123,7 @@ TEST_F(ClubPointsTest, ANewcomersPointsTravelButNoBannerOrSlideShows) {
 TEST_F(ClubPointsTest, TheBannerShowsTheReasonAndTheAmount) {
     ClubManager::contribute(10, ContributionCondition::BONUS_COLLECT, true);
     world.StepFrames(2);
-    EXPECT_EQ(banner->clubGainContext->text(), "bonus_collected");
+    EXPECT_EQ(banner->clubGainContext->text(), "Bonus collected");
     EXPECT_EQ(banner->clubPointsAmount->text(), "+10");
     EXPECT_TRUE(banner->gameObject().ActiveSelf()) << "queued and shown";
     Settle();
@@ -153,7 +153,7 @@ TEST_F(ClubPointsTest, TheTimedBonusCollectEarnsItsPointsWithTheBanner) {
     InstallSocial();
     BonusServices::Current().ContributeClubPoints(10);
     world.StepFrames(2);
-    EXPECT_EQ(banner->clubGainContext->text(), "bonus_collected");
+    EXPECT_EQ(banner->clubGainContext->text(), "Bonus collected");
     EXPECT_TRUE(banner->gameObject().ActiveSelf());
     Settle();
     EXPECT_EQ(clubs().Deliveries(), std::vector<std::int32_t>{10});

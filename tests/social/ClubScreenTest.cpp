@@ -220,6 +220,7 @@ TEST_F(ClubButtonTest, ItSyncsOnceTheDataIsReadyAndEveryFiveMinutesOfPlay) {
     Settle();
     EXPECT_EQ(ClubPuts(), 1u);
     EXPECT_FALSE(button->NoClubsAvailableStuff->ActiveSelf());
+    EXPECT_TRUE(button->mvpLabel->gameObject().ActiveSelf());
     EXPECT_EQ(button->mvpLabel->text(), "MVP: 3");
     EXPECT_EQ(button->clubLabel->text(), "Club Rank: 12");
     EXPECT_TRUE(button->NoRewardsAvailableStuff->ActiveSelf());
@@ -251,7 +252,9 @@ TEST_F(ClubButtonTest, WithoutItsNoClubPartAFailureLooksLikeNoRewards) {
     button->callback(false, true);
     EXPECT_FALSE(button->RewardsAvailableStuff->ActiveSelf());
     EXPECT_TRUE(button->NoRewardsAvailableStuff->ActiveSelf());
-    EXPECT_EQ(button->mvpLabel->text(), "MVP: ");
+    // No place is known: the captions hide instead of reading "MVP: " with nothing after it.
+    EXPECT_FALSE(button->mvpLabel->gameObject().ActiveSelf());
+    EXPECT_FALSE(button->clubLabel->gameObject().ActiveSelf());
 }
 
 TEST_F(ClubScreenTest, TheClubNameEditTogglesAndStoresTheTypedName) {

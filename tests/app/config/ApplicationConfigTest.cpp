@@ -289,6 +289,24 @@ TEST_F(Deployment, WithoutADeploymentFileThePackedAssetsHold) {
     EXPECT_TRUE(log.Messages().empty());
 }
 
+TEST_F(Deployment, AProductsOwnAssetNamesItOverThePackedOneAndTheDeploymentStillWins) {
+    UseNoFile();
+    const ApplicationConfig slots = ApplicationConfig::Load("Brevanto");
+    EXPECT_EQ(slots.gameName, "Brevanto");
+    EXPECT_EQ(slots.gamePathName, "Brevanto");
+    ASSERT_NE(slots.Free_Android, nullptr);
+    EXPECT_EQ(slots.Free_Android->appName, "Brevanto");
+    // What the product's asset leaves out stays as packed.
+    EXPECT_EQ(slots.CurrencyName, "gold");
+    EXPECT_EQ(slots.Free_Android->androidPlatform, "google");
+    // A product without an asset of its own reads the packed one, quietly.
+    EXPECT_EQ(ApplicationConfig::Load("Blackjack").gameName, "Blackjack");
+    EXPECT_TRUE(log.Messages().empty());
+
+    UseFile(R"({"ApplicationConfig": {"gameName": "Deployed"}})");
+    EXPECT_EQ(ApplicationConfig::Load("Brevanto").gameName, "Deployed");
+}
+
 TEST_F(Deployment, TheDeploymentFileReplacesPackedValuesAndItsKeysAreNeverLogged) {
     UseFile(R"({
         "ApplicationConfig": {

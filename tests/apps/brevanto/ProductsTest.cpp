@@ -49,7 +49,8 @@ TEST_P(ProductStart, StartsWithThePlayerTheConfigurationTheErrorReporterAndTheUi
     ASSERT_NE(App::Player(), nullptr);
     EXPECT_EQ(App::Player()->credits().Format("#,##0"), "500");
     ASSERT_NE(App::Config(), nullptr);
-    EXPECT_EQ(App::Config()->gameName, "Blackjack") << "the packed configuration";
+    EXPECT_EQ(App::Config()->gameName, IsBlackjack() ? "Blackjack" : "Brevanto")
+        << "each product's own name";
     EXPECT_NE(engine::FindObjectOfType<ErrorReporter>(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<Monolith>(), nullptr);
     // Each product opens its lobby: the game lobby, or the slot machines' lobby.

@@ -45,7 +45,7 @@ TEST_F(TableClubPointsTest, ALevelUpPlaysTheSlideAndTheBannerAndSendsFifty) {
     world.StepFrames(2);
     EXPECT_TRUE(slide->gameObject().ActiveSelf());
     EXPECT_TRUE(banner->gameObject().ActiveSelf());
-    EXPECT_EQ(banner->clubGainContext->text(), "LEVEL_UP");
+    EXPECT_EQ(banner->clubGainContext->text(), "Level up");
     Settle();
     EXPECT_EQ(clubs().Deliveries(), std::vector<std::int32_t>{50});
     EXPECT_TRUE(blackjack::Services().calls.empty()) << "no stand-in answered";
