@@ -27,6 +27,8 @@
 #include "social/ClubDailyReport.h"
 #include "social/ClubsScene.h"
 #include "social/UIClubButton.h"
+#include "ui/BackButtonController.h"
+#include "ui/QuitConfirmPopup.h"
 #include "ui/carousel/UICarousel.h"
 
 namespace zentorra::LobbyScenes {
@@ -135,9 +137,25 @@ void BuildClubCorner(engine::GameObject& top, float height) {
     top.AddComponent<ClubDailyReportManager>();
 }
 
+// The back key's controller lives across scenes once made; each scene of the product asks for
+// it, so whichever scene comes first makes it.
+void PlaceBackKey() {
+    BackButtonController::Instance();
+}
+
+// The way out of the game, in the lobby's bottom right corner: it asks before quitting, and the
+// back key presses it.
+void BuildQuitButton(engine::GameObject& top, float height) {
+    const float halfWidth = height * 16 / 18;
+    engine::GameObject& quit = lobby_widgets::Button(
+        top, "QuitButton", "QUIT", {halfWidth - 90, -height / 2 + 40, 0}, {150, 56}, kBackColor);
+    quit.AddComponent<QuitConfirmButton>();
+}
+
 }  // namespace
 
 void BuildMachineScene() {
+    PlaceBackKey();
     BuildSlotsGameScene();
     // The machine screen's own root: the window system's, kept across scenes, would keep the
     // button into the lobby and add one more on each visit.
@@ -162,11 +180,13 @@ void BuildSlotLobby() {
     using lobby_widgets::Child;
     using lobby_widgets::Label;
     using lobby_widgets::Sprite;
+    PlaceBackKey();
     RegisterLobbyTileTemplate();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     engine::GameObject& top = root.gameObject();
     const auto height = static_cast<float>(root.manualHeight());
     auto& background = Sprite(top, "Background", {}, {height * 4, height * 2}, kLobbyColor, -10);
+    BuildQuitButton(top, height);
     auto& title = Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5);
     title.SetText("BREVANTO");
 
@@ -195,9 +215,9 @@ void BuildSlotLobby() {
     dialog.unlockLevelLabel = &Label(dialogObject, "Level", {30, 10, 0}, 26, 42);
     dialog.priceLabel = &Label(dialogObject, "Price", {0, -35, 0}, 30, 42);
     engine::GameObject& unlock = Button(dialogObject, "UnlockButton", "UNLOCK", {-110, -110, 0},
-                                        {180, 56}, {0.1f, 0.7f, 0.3f, 1});
+                                        {180, 56}, {0.1f, 0.7f, 0.3f, 1}, 43);
     engine::GameObject& close = Button(dialogObject, "CloseButton", "CLOSE", {110, -110, 0},
-                                       {180, 56}, {0.6f, 0.2f, 0.25f, 1});
+                                       {180, 56}, {0.6f, 0.2f, 0.25f, 1}, 43);
     const engine::Ref<UnlockLocationDialog> dialogRef(&dialog);
     engine::ui::UIEventListener::Get(unlock).onClick.Add([dialogRef](engine::GameObject&) {
         if (dialogRef) dialogRef->OnUnlockButtonPress();
@@ -231,6 +251,7 @@ void BuildGameLobby(const std::vector<std::string>& pictures) {
     const auto height = static_cast<float>(root.manualHeight());
     Sprite(top, "Background", {}, {height * 4, height * 2}, {0.03f, 0.2f, 0.12f, 1}, -10);
     Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5).SetText("BLACKJACK");
+    BuildQuitButton(top, height);
 
     // The level bar: the level, the progress and its bar.
     engine::GameObject& bar = Child(top, "LevelBar", {0, height / 2 - 110, 0});

@@ -19,6 +19,7 @@
 #include "social/UIClubPlate.h"
 #include "social/UIClubsBoard.h"
 #include "social/UIClubsProfile.h"
+#include "ui/LoadSceneButton.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {
@@ -383,6 +384,10 @@ UIClub& BuildClubScreen(GameObject& parent) {
     club.couldNotReachNetwork = network;
     network.SetActive(false);
     auto& back = windows::AddButton(screen, "BackButton", {-850, 480, 0}, {160, 80}, "Back", [] {});
+    // Back to the product's first scene, its lobby, where the club button is; the back key
+    // presses it too.
+    back.gameObject().AddComponent<LoadSceneButton>().sceneName =
+        engine::SceneManager::SceneName(0).value_or("");
     club.backButton = *back.gameObject().Parent();
     club.backButton->SetActive(false);
 

@@ -60,7 +60,7 @@ public:
     std::string GetActiveWindowNames() const;
     std::string GetWindowRootNames() const;
 
-    engine::GameObject* CurrentActiveWindow() const;
+    engine::GameObject* CurrentActiveWindow() const override;
     QueuedWindow* CurrentActiveQueuedWindow() const;
     const std::vector<WindowAttributes>& QueuedWindows() const { return queuedWindows_; }
     bool HoldsSpinOverlay() const { return holdsOverlay_; }

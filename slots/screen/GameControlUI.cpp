@@ -11,6 +11,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
+#include "engine/core/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
 #include "engine/storage/Prefs.h"
@@ -241,7 +242,7 @@ void GameControlUI::OnButtonGetMorePressed() {}
 
 void GameControlUI::OnQuitGamePressed() {
     if (Player* player = App::Player()) player->SaveState();
-    if (engine::Engine* running = engine::Engine::Current()) running->Quit();
+    engine::Application::RequestQuit();
 }
 
 // --- controls ---

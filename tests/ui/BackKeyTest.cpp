@@ -156,7 +156,7 @@ TEST_F(BackKeyTest, TheOwnEnableQueuesTheConfirmationAheadOfEveryOtherWindow) {
 TEST_F(BackKeyTest, QuittingWithoutTrackingEndsAtOnce) {
     GameObject& yes = GameObject::Create("Yes");
     yes.AddComponent<QuitGameButton>().OnClick();
-    EXPECT_TRUE(engine::Application::IsQuitting());
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 TEST_F(BackKeyTest, QuittingReportsTheYesThenTheCloseBeforeEnding) {
@@ -173,7 +173,7 @@ TEST_F(BackKeyTest, QuittingReportsTheYesThenTheCloseBeforeEnding) {
     EXPECT_THAT(tracker->events,
                 ::testing::ElementsAre("Quit pop up open {\"YesButtonPressed\":null}",
                                        "Quit pop up open {\"AppClosed\":null}"));
-    EXPECT_TRUE(engine::Application::IsQuitting());
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 }  // namespace
