@@ -6,6 +6,7 @@
 #include "engine/fx/HingeJoint.h"
 #include "engine/fx/ParticleQuads.h"
 #include "engine/tween/UITweens.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventListener.h"
@@ -28,6 +29,7 @@
 #include "social/ClubsScene.h"
 #include "social/UIClubButton.h"
 #include "ui/BackButtonController.h"
+#include "ui/OtherWindowsManager.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/carousel/UICarousel.h"
 
@@ -204,9 +206,14 @@ void BuildSlotLobby() {
     BuildClubCorner(top, height);
     PlaceSettingsButton(top, height);
 
-    // The unlock dialog, shown by the window queue when a locked tile offers it.
-    engine::GameObject& dialogObject = Child(top, "UnlockLocationDialog", {0, 0, 0});
-    Sprite(dialogObject, "Dim", {}, {height * 4, height * 2}, {0, 0, 0, 0.6f}, 40);
+    // The unlock dialog, shown by the window queue when a locked tile offers it. Its holder makes
+    // it one of the queue's windows: counted as open while it shows, so no other window opens
+    // over it and the back key closes it. Its dimming takes the taps meant for the lobby behind.
+    engine::GameObject& windowsRoot = Child(top, "LobbyWindows", {0, 0, 0});
+    windowsRoot.SetTag(OtherWindowsManager::kWindowRootTag);
+    engine::GameObject& dialogObject = Child(windowsRoot, "UnlockLocationDialog", {0, 0, 0});
+    auto& dim = Sprite(dialogObject, "Dim", {}, {height * 4, height * 2}, {0, 0, 0, 0.6f}, 40);
+    engine::ui::AddWidgetCollider(dim.gameObject());
     Sprite(dialogObject, "Window", {}, {520, 320}, {0.2f, 0.12f, 0.3f, 1}, 41);
     Label(dialogObject, "Caption", {0, 110, 0}, 28, 42).SetText("UNLOCK NOW?");
     auto& dialog = dialogObject.AddComponent<UnlockLocationDialog>();

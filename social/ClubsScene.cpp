@@ -20,6 +20,7 @@
 #include "social/UIClubsBoard.h"
 #include "social/UIClubsProfile.h"
 #include "ui/LoadSceneButton.h"
+#include "ui/OtherWindowsManager.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {
@@ -212,7 +213,7 @@ UIClubEventHandler& BuildClubEventMenu(GameObject& parent) {
     EventPage<UIEventPointsPage>(menu, handler, "Member Points", kMemberPlate, 8);
     const engine::Ref<UIClubEventHandler> self(handler);
     windows::AddButton(
-        menu, "Close", {850, 480, 0}, {160, 80}, "Close",
+        menu, "CloseButton", {850, 480, 0}, {160, 80}, "Close",
         [self] {
             if (UIClubEventHandler* h = self.Get()) h->ExitMenu();
         },
@@ -422,10 +423,14 @@ void BuildClubsScene() {
     avatars.SetActive(true);
     RegisterClubPlateTemplates();
     UIClub& club = BuildClubScreen(root.gameObject());
-    GameObject& members = BuildMembersBoard(root.gameObject()).gameObject();
-    GameObject& leaderboard = *BuildClubLeaderboard(root.gameObject()).gameObject().Parent();
+    // The pages over the club screen are windows of the queue, so the back key closes the one
+    // on top (as its close button does) before it leaves the clubs.
+    GameObject& pagesRoot = windows::AddChild(root.gameObject(), "Pages");
+    pagesRoot.SetTag(OtherWindowsManager::kWindowRootTag);
+    GameObject& members = BuildMembersBoard(pagesRoot).gameObject();
+    GameObject& leaderboard = *BuildClubLeaderboard(pagesRoot).gameObject().Parent();
     BuildDailyReport(root.gameObject());
-    const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(root.gameObject()));
+    const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(pagesRoot));
     windows::AddButton(
         club.gameObject(), "EventsButton", {-450, -470, 0}, {300, 80}, "Events",
         [events] {
@@ -446,7 +451,7 @@ void BuildClubsScene() {
             },
             4);
         windows::AddButton(
-            *page, "Close", {850, 480, 0}, {160, 80}, "Close",
+            *page, "CloseButton", {850, 480, 0}, {160, 80}, "Close",
             [target] {
                 if (target) target->SetActive(false);
             },
