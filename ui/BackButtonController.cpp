@@ -1,5 +1,6 @@
 #include "ui/BackButtonController.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "ui/AbstractWindowsManager.h"
@@ -21,6 +22,10 @@ BackButtonController::ButtonClass ClassOf() {
 
 bool BackButtonController::backButtonPressed() {
     return engine::ui::UIInput::GetBackKeyUp();
+}
+
+void BackButtonController::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
 }
 
 void BackButtonController::Start() {

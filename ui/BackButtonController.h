@@ -34,6 +34,8 @@ public:
     void triggerTask();
 
 protected:
+    // Kept across scene changes, so the key works in every scene after the first request.
+    void Awake() override;
     void Start() override;
     void Update() override;
 
