@@ -42,6 +42,10 @@ void QuitConfirmPopup::Enable() {
     ConnectionlessPopupManager::EnableWindow<QuitConfirmPopup>(0, true);
 }
 
+void QuitConfirmPopup::OnEnable() {
+    if (tween) tween->PlayForward();
+}
+
 void QuitConfirmPopup::Hide() {
     if (tween) tween->PlayReverse();
 }

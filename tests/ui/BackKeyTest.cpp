@@ -206,6 +206,22 @@ TEST_F(BackKeyTest, TheOwnEnableQueuesTheConfirmationAheadOfEveryOtherWindow) {
     EXPECT_TRUE(waiting.ActiveSelf());
 }
 
+TEST_F(BackKeyTest, TheConfirmationReopensWholeAfterANo) {
+    GameObject& quit = GameObject::Create("QuitButton");
+    quit.AddComponent<QuitConfirmButton>().OnClick();
+    world.StepFrames(1);
+    QuitConfirmPopup* popup = QuitConfirmPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->gameObject().ActiveSelf());
+    QuitConfirmPopup::Show(false);
+    world.RunFor(0.3);
+    ASSERT_FALSE(popup->gameObject().ActiveSelf());
+    quit.GetComponent<QuitConfirmButton>()->OnClick();
+    world.RunFor(0.3);
+    ASSERT_TRUE(popup->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(engine::ui::Transform::Of(popup->gameObject()).localScale().x, 1);
+}
+
 TEST_F(BackKeyTest, QuittingWithoutTrackingEndsAtOnce) {
     GameObject& yes = GameObject::Create("Yes");
     yes.AddComponent<QuitGameButton>().OnClick();
