@@ -18,6 +18,23 @@ BackButtonController::ButtonClass ClassOf() {
                 return found != nullptr ? &found->gameObject() : nullptr;
             }};
 }
+
+// The first active object under `parent` (itself included) with that name, depth first.
+engine::GameObject* FindActive(engine::GameObject& parent, std::string_view name) {
+    if (!parent.ActiveInHierarchy()) return nullptr;
+    if (parent.Name() == name) return &parent;
+    for (engine::GameObject* child : parent.Children()) {
+        if (engine::GameObject* found = FindActive(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+engine::GameObject* WayOut(engine::GameObject& window) {
+    for (std::string_view name : BackButtonController::kWindowWaysOut) {
+        if (engine::GameObject* found = FindActive(window, name)) return found;
+    }
+    return nullptr;
+}
 }  // namespace
 
 bool BackButtonController::backButtonPressed() {
@@ -42,33 +59,6 @@ void BackButtonController::Update() {
     if (backButtonPressed()) triggerTask();
 }
 
-namespace {
-// The first active object under `parent` (itself included) with that name, depth first.
-engine::GameObject* FindActive(engine::GameObject& parent, std::string_view name) {
-    if (!parent.ActiveInHierarchy()) return nullptr;
-    if (parent.Name() == name) return &parent;
-    for (engine::GameObject* child : parent.Children()) {
-        if (engine::GameObject* found = FindActive(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-engine::GameObject* WayOut(engine::GameObject& window) {
-    for (std::string_view name : BackButtonController::kWindowWaysOut) {
-        if (engine::GameObject* found = FindActive(window, name)) return found;
-    }
-    return nullptr;
-}
-
-// Sends "OnClick" to the object as a tap on it would, unless its button is disabled.
-void PressLikeATap(engine::GameObject& target) {
-    const auto* button = target.GetComponent<engine::ui::UIButton>();
-    if (button == nullptr || button->isEnabled()) {
-        target.SendMessage("OnClick", engine::SendMessageOptions::DontRequireReceiver);
-    }
-}
-}  // namespace
-
 bool BackButtonController::Blocked() const {
     if (buttons.empty()) return true;
     const BackKeyHooks& hooks = GetBackKeyHooks();
@@ -92,7 +82,10 @@ void BackButtonController::triggerTask() {
         engine::GameObject* found =
             buttonClass.findFirstActive ? buttonClass.findFirstActive() : nullptr;
         if (found == nullptr) continue;
-        PressLikeATap(*found);
+        const auto* button = found->GetComponent<engine::ui::UIButton>();
+        if (button == nullptr || button->isEnabled()) {
+            found->SendMessage("OnClick", engine::SendMessageOptions::DontRequireReceiver);
+        }
         return;
     }
 }
