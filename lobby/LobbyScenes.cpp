@@ -6,6 +6,7 @@
 #include "engine/fx/HingeJoint.h"
 #include "engine/fx/ParticleQuads.h"
 #include "engine/tween/UITweens.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventListener.h"
@@ -28,6 +29,9 @@
 #include "social/ClubsScene.h"
 #include "social/UIClubButton.h"
 #include "store/OutOfCreditsFlow.h"
+#include "ui/BackButtonController.h"
+#include "ui/OtherWindowsManager.h"
+#include "ui/QuitConfirmPopup.h"
 #include "ui/carousel/UICarousel.h"
 
 namespace zentorra::LobbyScenes {
@@ -148,9 +152,25 @@ void BuildPlayerCorner(engine::GameObject& top, float height) {
         top, {{halfWidth - 130, height / 2 - 115, 0}, {0, height / 2 + 90, 0}});
 }
 
+// The back key's controller lives across scenes once made; each scene of the product asks for
+// it, so whichever scene comes first makes it.
+void PlaceBackKey() {
+    BackButtonController::Instance();
+}
+
+// The way out of the game, in the top row beside the high-roller switch (the bottom row holds
+// the player's standing): it asks before quitting, and the back key presses it.
+void BuildQuitButton(engine::GameObject& top, float height) {
+    const float halfWidth = height * 16 / 18;
+    engine::GameObject& quit = lobby_widgets::Button(
+        top, "QuitButton", "QUIT", {halfWidth - 330, height / 2 - 50, 0}, {150, 56}, kBackColor);
+    quit.AddComponent<QuitConfirmButton>();
+}
+
 }  // namespace
 
 void BuildMachineScene() {
+    PlaceBackKey();
     BuildSlotsGameScene();
     // Running out of credits leads on to a video's offer and the store, not a bare banner.
     engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
@@ -177,11 +197,13 @@ void BuildSlotLobby() {
     using lobby_widgets::Child;
     using lobby_widgets::Label;
     using lobby_widgets::Sprite;
+    PlaceBackKey();
     RegisterLobbyTileTemplate();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     engine::GameObject& top = root.gameObject();
     const auto height = static_cast<float>(root.manualHeight());
     auto& background = Sprite(top, "Background", {}, {height * 4, height * 2}, kLobbyColor, -10);
+    BuildQuitButton(top, height);
     auto& title = Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5);
     title.SetText("BREVANTO");
 
@@ -201,9 +223,14 @@ void BuildSlotLobby() {
     PlaceSettingsButton(top, height);
     BuildPlayerCorner(top, height);
 
-    // The unlock dialog, shown by the window queue when a locked tile offers it.
-    engine::GameObject& dialogObject = Child(top, "UnlockLocationDialog", {0, 0, 0});
-    Sprite(dialogObject, "Dim", {}, {height * 4, height * 2}, {0, 0, 0, 0.6f}, 40);
+    // The unlock dialog, shown by the window queue when a locked tile offers it. Its holder makes
+    // it one of the queue's windows: counted as open while it shows, so no other window opens
+    // over it and the back key closes it. Its dimming takes the taps meant for the lobby behind.
+    engine::GameObject& windowsRoot = Child(top, "LobbyWindows", {0, 0, 0});
+    windowsRoot.SetTag(OtherWindowsManager::kWindowRootTag);
+    engine::GameObject& dialogObject = Child(windowsRoot, "UnlockLocationDialog", {0, 0, 0});
+    auto& dim = Sprite(dialogObject, "Dim", {}, {height * 4, height * 2}, {0, 0, 0, 0.6f}, 40);
+    engine::ui::AddWidgetCollider(dim.gameObject());
     Sprite(dialogObject, "Window", {}, {520, 320}, {0.2f, 0.12f, 0.3f, 1}, 41);
     Label(dialogObject, "Caption", {0, 110, 0}, 28, 42).SetText("UNLOCK NOW?");
     auto& dialog = dialogObject.AddComponent<UnlockLocationDialog>();
@@ -212,9 +239,9 @@ void BuildSlotLobby() {
     dialog.unlockLevelLabel = &Label(dialogObject, "Level", {30, 10, 0}, 26, 42);
     dialog.priceLabel = &Label(dialogObject, "Price", {0, -35, 0}, 30, 42);
     engine::GameObject& unlock = Button(dialogObject, "UnlockButton", "UNLOCK", {-110, -110, 0},
-                                        {180, 56}, {0.1f, 0.7f, 0.3f, 1});
+                                        {180, 56}, {0.1f, 0.7f, 0.3f, 1}, 43);
     engine::GameObject& close = Button(dialogObject, "CloseButton", "CLOSE", {110, -110, 0},
-                                       {180, 56}, {0.6f, 0.2f, 0.25f, 1});
+                                       {180, 56}, {0.6f, 0.2f, 0.25f, 1}, 43);
     const engine::Ref<UnlockLocationDialog> dialogRef(&dialog);
     engine::ui::UIEventListener::Get(unlock).onClick.Add([dialogRef](engine::GameObject&) {
         if (dialogRef) dialogRef->OnUnlockButtonPress();
@@ -248,6 +275,7 @@ void BuildGameLobby(const std::vector<std::string>& pictures) {
     const auto height = static_cast<float>(root.manualHeight());
     Sprite(top, "Background", {}, {height * 4, height * 2}, {0.03f, 0.2f, 0.12f, 1}, -10);
     Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5).SetText("BLACKJACK");
+    BuildQuitButton(top, height);
 
     const float halfWidth = height * 16 / 18;
     // Beside each other under the title; on a portrait screen above it, one over the other.

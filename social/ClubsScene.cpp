@@ -19,6 +19,8 @@
 #include "social/UIClubPlate.h"
 #include "social/UIClubsBoard.h"
 #include "social/UIClubsProfile.h"
+#include "ui/LoadSceneButton.h"
+#include "ui/OtherWindowsManager.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {
@@ -211,7 +213,7 @@ UIClubEventHandler& BuildClubEventMenu(GameObject& parent) {
     EventPage<UIEventPointsPage>(menu, handler, "Member Points", kMemberPlate, 8);
     const engine::Ref<UIClubEventHandler> self(handler);
     windows::AddButton(
-        menu, "Close", {850, 480, 0}, {160, 80}, "Close",
+        menu, "CloseButton", {850, 480, 0}, {160, 80}, "Close",
         [self] {
             if (UIClubEventHandler* h = self.Get()) h->ExitMenu();
         },
@@ -383,6 +385,10 @@ UIClub& BuildClubScreen(GameObject& parent) {
     club.couldNotReachNetwork = network;
     network.SetActive(false);
     auto& back = windows::AddButton(screen, "BackButton", {-850, 480, 0}, {160, 80}, "Back", [] {});
+    // Back to the product's first scene, its lobby, where the club button is; the back key
+    // presses it too.
+    back.gameObject().AddComponent<LoadSceneButton>().sceneName =
+        engine::SceneManager::SceneName(0).value_or("");
     club.backButton = *back.gameObject().Parent();
     club.backButton->SetActive(false);
 
@@ -417,10 +423,14 @@ void BuildClubsScene() {
     avatars.SetActive(true);
     RegisterClubPlateTemplates();
     UIClub& club = BuildClubScreen(root.gameObject());
-    GameObject& members = BuildMembersBoard(root.gameObject()).gameObject();
-    GameObject& leaderboard = *BuildClubLeaderboard(root.gameObject()).gameObject().Parent();
+    // The pages over the club screen are windows of the queue, so the back key closes the one
+    // on top (as its close button does) before it leaves the clubs.
+    GameObject& pagesRoot = windows::AddChild(root.gameObject(), "Pages");
+    pagesRoot.SetTag(OtherWindowsManager::kWindowRootTag);
+    GameObject& members = BuildMembersBoard(pagesRoot).gameObject();
+    GameObject& leaderboard = *BuildClubLeaderboard(pagesRoot).gameObject().Parent();
     BuildDailyReport(root.gameObject());
-    const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(root.gameObject()));
+    const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(pagesRoot));
     windows::AddButton(
         club.gameObject(), "EventsButton", {-450, -470, 0}, {300, 80}, "Events",
         [events] {
@@ -441,7 +451,7 @@ void BuildClubsScene() {
             },
             4);
         windows::AddButton(
-            *page, "Close", {850, 480, 0}, {160, 80}, "Close",
+            *page, "CloseButton", {850, 480, 0}, {160, 80}, "Close",
             [target] {
                 if (target) target->SetActive(false);
             },

@@ -37,4 +37,9 @@ std::int32_t OpenWindowCount() {
     return queue != nullptr ? queue->DebugGetActiveWindowsCount() : 0;
 }
 
+engine::GameObject* OpenWindow() {
+    const AbstractWindowsManager* queue = AbstractWindowsManager::Instance();
+    return queue != nullptr ? queue->CurrentActiveWindow() : nullptr;
+}
+
 }  // namespace zentorra

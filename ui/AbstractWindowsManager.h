@@ -27,6 +27,8 @@ public:
     virtual std::int32_t DebugGetActiveWindowsCount() const = 0;
     virtual std::int32_t DebugGetQueuedWindowsCount() const = 0;
     virtual std::string DebugGetQueuedWindowsList() const = 0;
+    // The window on screen; none when no window is open.
+    virtual engine::GameObject* CurrentActiveWindow() const = 0;
 
     // A negative priority counts as 0.
     static int ClampPriority(int priority) { return priority < 0 ? 0 : priority; }
@@ -37,5 +39,7 @@ protected:
 
 // The number of windows open according to the scene's queue; 0 when there is no queue.
 std::int32_t OpenWindowCount();
+// The window on screen according to the scene's queue; none when there is no queue.
+engine::GameObject* OpenWindow();
 
 }  // namespace zentorra

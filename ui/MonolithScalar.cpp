@@ -1,6 +1,5 @@
 #include "ui/MonolithScalar.h"
 
-#include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIRoot.h"
 
@@ -9,7 +8,9 @@ namespace zentorra {
 float MonolithScalar::ComputeScale() const {
     const engine::ui::UIRoot* root = root_.Get();
     if (root == nullptr) return 1;
-    const bool portrait = engine::ui::Screen::IsPortrait(engine::ui::Screen::orientation());
+    // The layout type follows the window's shape; the device orientation does not change when
+    // a window is resized.
+    const bool portrait = UISavedLayoutsManager::currentLayoutType() == UISavedLayoutType::Portrait;
     const float layoutHeight = portrait ? heightPortrait : height;
     // An unset layout height would divide by zero; such content is left unscaled.
     if (layoutHeight <= 0) return 1;

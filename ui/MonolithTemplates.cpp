@@ -15,6 +15,7 @@
 #include "ui/QuitConfirmPopup.h"
 #include "ui/WindowBuilder.h"
 #include "ui/WindowQueueOccupier.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 #include "ui/tutorial/UITutorialManager.h"
 
 namespace zentorra {
@@ -49,6 +50,9 @@ void BuildMonolith(GameObject& root) {
     GameObject& camera = windows::AddChild(root, "Camera");
     camera.AddComponent<engine::ui::UICamera>().SetDepth(kCameraDepth);
 
+    // The layout type follows the window's shape in every scene, and the content's scale with
+    // it; the manager leaves the root to live on by itself.
+    windows::AddChild(root, "UISavedLayoutsManager").AddComponent<UISavedLayoutsManager>();
     GameObject& content = windows::AddChild(root, "Content");
     content.AddComponent<MonolithScalar>();
 

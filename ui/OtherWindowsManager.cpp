@@ -49,7 +49,7 @@ void OtherWindowsManager::OnSceneLoaded(const std::string& /*sceneName*/) {
 
 void OtherWindowsManager::FindAdditionalRoots() {
     additionalRoots_.clear();
-    for (engine::GameObject* root : engine::FindGameObjectsWithTag("OtherWindows")) {
+    for (engine::GameObject* root : engine::FindGameObjectsWithTag(kWindowRootTag)) {
         if (root != &gameObject()) additionalRoots_.emplace_back(root);
     }
 }

@@ -24,6 +24,8 @@ namespace zentorra {
 
 class OtherWindowsManager : public AbstractWindowsManager {
 public:
+    // The tag of the additional roots whose children are windows too.
+    static constexpr const char* kWindowRootTag = "OtherWindows";
     static constexpr float kBackgroundAlpha = 0.75F;
     static constexpr float kFadeSeconds = 0.15F;
 
@@ -60,7 +62,7 @@ public:
     std::string GetActiveWindowNames() const;
     std::string GetWindowRootNames() const;
 
-    engine::GameObject* CurrentActiveWindow() const;
+    engine::GameObject* CurrentActiveWindow() const override;
     QueuedWindow* CurrentActiveQueuedWindow() const;
     const std::vector<WindowAttributes>& QueuedWindows() const { return queuedWindows_; }
     bool HoldsSpinOverlay() const { return holdsOverlay_; }

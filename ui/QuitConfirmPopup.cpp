@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
+#include "engine/core/Application.h"
 #include "engine/loop/Engine.h"
 #include "ui/ConnectionlessPopupManager.h"
 
@@ -13,8 +14,10 @@ struct CachedPopup {
     engine::Ref<QuitConfirmPopup> instance;
 };
 
+// The game's loop ends after this frame and the engine quits then, not in the middle of the
+// frame that pressed the button.
 void QuitApp() {
-    if (engine::Engine* engine = engine::Engine::Current()) engine->Quit();
+    engine::Application::RequestQuit();
 }
 
 void TrackQuit(const char* property) {
@@ -37,6 +40,10 @@ QuitConfirmPopup* QuitConfirmPopup::Instance() {
 void QuitConfirmPopup::Enable() {
     if (tween) tween->PlayForward();
     ConnectionlessPopupManager::EnableWindow<QuitConfirmPopup>(0, true);
+}
+
+void QuitConfirmPopup::OnEnable() {
+    if (tween) tween->PlayForward();
 }
 
 void QuitConfirmPopup::Hide() {

@@ -19,6 +19,11 @@ public:
     // Plays the appearance backwards.
     void Hide();
     static void Show(bool doShow);
+
+protected:
+    // However it was opened, the window plays its appearance: after a Hide it would otherwise
+    // show at the appearance's start.
+    void OnEnable() override;
 };
 
 // Opens the confirmation through the queue with the default priority.

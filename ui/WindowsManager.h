@@ -33,6 +33,7 @@ public:
     std::string DebugGetQueuedWindowsList() const override;
 
     engine::GameObject* DisplayedWindow() const { return displayedWindow_.Get(); }
+    engine::GameObject* CurrentActiveWindow() const override { return DisplayedWindow(); }
 
 protected:
     void Update() override;

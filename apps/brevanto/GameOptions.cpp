@@ -55,6 +55,10 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
                    "Press spin this many times on the machine; without --machine, enter the "
                    "lobby's front machine, play and come back")
         ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins));
+    cli.add_option("--width", options.width, "The screen's width in pixels (default: 1280)")
+        ->check(cli::InRange(GameOptions::kSmallestSide, GameOptions::kLargestSide));
+    cli.add_option("--height", options.height, "The screen's height in pixels (default: 720)")
+        ->check(cli::InRange(GameOptions::kSmallestSide, GameOptions::kLargestSide));
     auto* seed = cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins");
     auto* script = cli.add_option("--script", options.script,
                    "Play the journey in this file line by line, then exit: 0 when every line "

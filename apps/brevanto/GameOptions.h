@@ -29,6 +29,11 @@ struct GameOptions {
     std::string script;      // a journey's file: its lines are played, then the game exits
 
     static constexpr int kMostAutoplaySpins = 1'000'000;
+    // The screen's size in pixels: the window's, the headless frames' and the screenshot's.
+    static constexpr int kSmallestSide = 240;
+    static constexpr int kLargestSide = 8192;
+    int width = 1280;
+    int height = 720;
 
     bool TakesScreenshot() const { return !screenshot.empty(); }
 };

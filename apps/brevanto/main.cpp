@@ -56,8 +56,6 @@ namespace {
 
 constexpr const char* kPreferencesFile = "preferences.db";
 constexpr const char* kWindowTitle = "Brevanto";
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 720;
 // Longer than any clip the game ships.
 constexpr double kLongestEffectSeconds = 3;
 
@@ -86,21 +84,22 @@ void UseDummyVideoWithoutDisplay() {
 }
 
 // Frames are still made, so the screens' drawing runs as in a window, but nothing is drawn.
-void RunHeadless(engine::HeadlessWorld& world, double seconds) {
+void RunHeadless(engine::HeadlessWorld& world, const zentorra::GameOptions& options) {
     engine::render::NullRenderer renderer;
-    engine::render::FramePresenter presenter(renderer, Screens(kScreenWidth, kScreenHeight));
-    presenter.SetScreenSize(kScreenWidth, kScreenHeight);
+    engine::render::FramePresenter presenter(renderer, Screens(options.width, options.height));
+    presenter.SetScreenSize(options.width, options.height);
     world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
-    world.RunFor(seconds);
+    world.RunFor(options.seconds);
     world.GetEngine().SetRenderHook({});
 }
 
 // Frames as in a headless run, until the run has ended or the game quits (each press of an
 // autoplay and each line of a journey is bounded in time, so the run is bounded).
-void RunScripted(engine::HeadlessWorld& world, zentorra::ScriptedRun& driver) {
+void RunScripted(engine::HeadlessWorld& world, zentorra::ScriptedRun& driver,
+                 const zentorra::GameOptions& options) {
     engine::render::NullRenderer renderer;
-    engine::render::FramePresenter presenter(renderer, Screens(kScreenWidth, kScreenHeight));
-    presenter.SetScreenSize(kScreenWidth, kScreenHeight);
+    engine::render::FramePresenter presenter(renderer, Screens(options.width, options.height));
+    presenter.SetScreenSize(options.width, options.height);
     world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
     while (!driver.Done() && !engine::Application::QuitRequested()) world.StepFrames(1);
     driver.GameQuit();
@@ -136,8 +135,8 @@ std::optional<zentorra::journey::Script> ReadJourney(const std::string& file) {
 
 bool WriteScreenshot(engine::Engine& engine, const zentorra::GameOptions& options) {
     return engine::render::TakeScreenshot(
-        engine, Screens(kScreenWidth, kScreenHeight),
-        {options.screenshot, options.frames, kScreenWidth, kScreenHeight});
+        engine, Screens(options.width, options.height),
+        {options.screenshot, options.frames, options.width, options.height});
 }
 
 // Steps the engine on the wall clock, about 60 frames a second, until running turns false or
@@ -171,8 +170,9 @@ std::unique_ptr<engine::debug::DebugOverlay> DebugOverlay(engine::render::SdlWin
 #endif
 }
 
-int RunWindowed(engine::Engine& engine, zentorra::ScriptedRun* script) {
-    auto window = engine::render::SdlWindow::Open(kWindowTitle, kScreenWidth, kScreenHeight);
+int RunWindowed(engine::Engine& engine, zentorra::ScriptedRun* script,
+                const zentorra::GameOptions& options) {
+    auto window = engine::render::SdlWindow::Open(kWindowTitle, options.width, options.height);
     if (!window) {
         engine::log::Error("No window; --headless and --screenshot run without a display");
         return 1;
@@ -294,14 +294,14 @@ int main(int argc, char** argv) {
     }
     if (options.TakesScreenshot()) {
         status = WriteScreenshot(world.GetEngine(), options) ? 0 : 1;
-        if (autoplay != nullptr) RunScripted(world, *autoplay);
+        if (autoplay != nullptr) RunScripted(world, *autoplay, options);
     } else if (autoplay != nullptr && options.headless) {
-        RunScripted(world, *autoplay);
+        RunScripted(world, *autoplay, options);
     } else if (options.headless) {
         zentorra::StartUpSync::Wait(world);
-        RunHeadless(world, options.seconds);
+        RunHeadless(world, options);
     } else {
-        status = RunWindowed(world.GetEngine(), autoplay);
+        status = RunWindowed(world.GetEngine(), autoplay, options);
     }
     if (autoplay != nullptr && autoplay->Failed()) status = options.script.empty() ? 1 : 3;
     // The frames ran faster than the device plays: the last sounds are still to be heard.

@@ -190,7 +190,10 @@ void UIInput::Tap(Vec2 window, int pointer) {
 void UIInput::BackKey() {
     const Engine* engine = Engine::Current();
     const std::int64_t frame = Time::frameCount();
-    State().backKeyFrame = engine != nullptr && engine->Clock().InFrame() ? frame : frame + 1;
+    // Once the frame's behaviours have begun to run, some have already looked: the key waits
+    // for the next frame, so that every behaviour sees it.
+    const bool inInput = engine != nullptr && engine->Clock().phase == FramePhase::Input;
+    State().backKeyFrame = inInput ? frame : frame + 1;
 }
 
 bool UIInput::GetBackKeyUp() {

@@ -43,7 +43,8 @@ public:
     static void Tap(Vec2 window, int pointer = 0);
 
     // The back key (Escape on the desktop) was released. GetBackKeyUp is true throughout the
-    // frame it belongs to: the current one when injected during a frame, else the next one.
+    // frame it belongs to: the current one when injected in the frame's input phase, else the
+    // next one.
     static void BackKey();
     static bool GetBackKeyUp();
 

@@ -1,5 +1,7 @@
 #include "lobby/menus/ButtonBackToMenu.h"
 
+#include <utility>
+
 #include "app/core/NotificationCenter.h"
 #include "app/core/NotificationNames.h"
 #include "engine/core/Find.h"
@@ -13,6 +15,7 @@
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/Reel2DSymbolsStrip.h"
 #include "slots/engine/SlotsEngine.h"
+#include "ui/BackKeyHooks.h"
 
 namespace zentorra {
 namespace {
@@ -28,10 +31,21 @@ void ScaleTo(engine::GameObject& object, float seconds, Vec3 scale,
     tween.method = method;
 }
 
+// The back key presses the first active leave-machine button of the scene.
+void LetTheBackKeyFindIt() {
+    BackKeyHooks hooks = GetBackKeyHooks();
+    hooks.findLeaveMachineButton = []() -> engine::GameObject* {
+        auto* button = engine::FindObjectOfType<ButtonBackToMenu>();
+        return button != nullptr ? &button->gameObject() : nullptr;
+    };
+    SetBackKeyHooks(std::move(hooks));
+}
+
 }  // namespace
 
 void ButtonBackToMenu::Awake() {
     Answers("OnClick", &ButtonBackToMenu::OnClick);
+    LetTheBackKeyFindIt();
     ObserveNotification(*this, notification::OnReelsInitialized, &ButtonBackToMenu::ScaleIn);
 }
 

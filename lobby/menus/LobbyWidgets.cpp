@@ -35,10 +35,11 @@ engine::ui::UISprite& Sprite(GameObject& parent, std::string name, engine::ui::V
 }
 
 GameObject& Button(GameObject& parent, std::string name, std::string caption,
-                   engine::ui::Vec3 position, engine::ui::Vec2 size, engine::ui::Color color) {
+                   engine::ui::Vec3 position, engine::ui::Vec2 size, engine::ui::Color color,
+                   int depth) {
     GameObject& object = Child(parent, std::move(name), position);
-    Sprite(object, "Background", {}, size, color, 20);
-    Label(object, "Label", {}, 26, 21).SetText(std::move(caption));
+    Sprite(object, "Background", {}, size, color, depth);
+    Label(object, "Label", {}, 26, depth + 1).SetText(std::move(caption));
     engine::ui::AddWidgetCollider(object);
     return object;
 }

@@ -16,9 +16,10 @@ engine::ui::UILabel& Label(engine::GameObject& parent, std::string name, engine:
 engine::ui::UISprite& Sprite(engine::GameObject& parent, std::string name,
                              engine::ui::Vec3 position, engine::ui::Vec2 size,
                              engine::ui::Color color, int depth);
-// A button object: a background sprite, a caption and a collider fitted to them.
+// A button object: a background sprite at `depth`, a caption above it and a collider fitted to
+// them. A button on a dialog needs a depth above the dialog's own sprites.
 engine::GameObject& Button(engine::GameObject& parent, std::string name, std::string caption,
                            engine::ui::Vec3 position, engine::ui::Vec2 size,
-                           engine::ui::Color color);
+                           engine::ui::Color color, int depth = 20);
 
 }  // namespace zentorra::lobby_widgets

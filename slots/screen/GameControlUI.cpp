@@ -9,6 +9,7 @@
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -241,7 +242,7 @@ void GameControlUI::OnButtonGetMorePressed() {}
 
 void GameControlUI::OnQuitGamePressed() {
     if (Player* player = App::Player()) player->SaveState();
-    if (engine::Engine* running = engine::Engine::Current()) running->Quit();
+    engine::Application::RequestQuit();
 }
 
 // --- controls ---

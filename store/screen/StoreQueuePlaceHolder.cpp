@@ -23,6 +23,7 @@ bool StoreOpen() {
 }  // namespace
 
 void ButtonOpenStore::Awake() {
+    // A tap on the button's object opens the store.
     Answers("OnClick", &ButtonOpenStore::OnClick);
     if (!engine::Application::IsPlaying()) return;
     ObserveNotification(*this, notification::OnSpinStarted, &ButtonOpenStore::OnSpinStarted);

@@ -25,6 +25,7 @@
 #include "social/UIClubCompetitiveRanking.h"
 #include "social/UIClubPlate.h"
 #include "social/UIClubsBoard.h"
+#include "ui/OtherWindowsManager.h"
 
 namespace zentorra {
 namespace {
@@ -58,13 +59,14 @@ protected:
     T& Find() {
         return *engine::FindObjectOfType<T>(true);
     }
-    // The page's view as the scene's button opens it.
+    // The page's view as the scene's button opens it: the page is a window of the scene's
+    // pages root.
     template <class T>
     T& OpenPage() {
         T& view = Find<T>();
         engine::GameObject* page = &view.gameObject();
         while (page->Parent() != nullptr &&
-               page->Parent()->GetComponent<engine::ui::UIRoot>() == nullptr) {
+               page->Parent()->Tag() != OtherWindowsManager::kWindowRootTag) {
             page = page->Parent();
         }
         page->SetActive(true);

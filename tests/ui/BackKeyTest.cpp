@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "engine/core/Application.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(While, BackKeyBlockTest,
                              return std::string(param.param.name);
                          });
 
-TEST_F(BackKeyTest, WithTheConfirmationOnScreenTheKeyDoesNothing) {
+TEST_F(BackKeyTest, WithTheConfirmationOnScreenTheKeyAnswersNo) {
     world.StepFrames(1);
     auto& quit = ButtonOf<QuitConfirmButton>("QuitButton");
     PressBack();
@@ -124,7 +125,59 @@ TEST_F(BackKeyTest, WithTheConfirmationOnScreenTheKeyDoesNothing) {
     ASSERT_NE(QuitConfirmPopup::Instance(), nullptr);
     ASSERT_TRUE(QuitConfirmPopup::Instance()->gameObject().ActiveSelf());
     PressBack();
-    EXPECT_EQ(quit.clicks, 1);
+    world.RunFor(0.3);
+    EXPECT_EQ(quit.clicks, 1) << "the key goes no further than the open window";
+    EXPECT_FALSE(QuitConfirmPopup::Instance()->gameObject().ActiveSelf());
+    EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+// An open window's close button is pressed, as a tap would press it, and the key goes no
+// further; a window without one, or whose close button is disabled, stays open.
+struct WindowCase {
+    const char* name;
+    const char* button;
+    bool enabled;
+    bool closes;
+};
+
+class BackKeyWindowTest : public BackKeyTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(BackKeyWindowTest, TheOpenWindowComesFirst) {
+    const WindowCase& c = GetParam();
+    world.StepFrames(1);
+    auto& scene = ButtonOf<LoadSceneButton>("SceneButton");
+    GameObject& window = Window("Offer");
+    const engine::Ref<GameObject> self(window);
+    auto& button = windows::AddButton(window, c.button, {}, {80, 80}, "X", [self] {
+        if (self) self->SetActive(false);
+    });
+    button.SetIsEnabled(c.enabled);
+    window.SetActive(true);
+    PressBack();
+    EXPECT_EQ(window.ActiveSelf(), !c.closes);
+    EXPECT_EQ(scene.clicks, 0);
+    if (!c.closes) return;
+    PressBack();
+    EXPECT_EQ(scene.clicks, 1) << "with the window closed the key reaches the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, BackKeyWindowTest,
+    ::testing::Values(WindowCase{"WithACloseButton", "CloseButton", true, true},
+                      WindowCase{"WithANoButton", "NoButton", true, true},
+                      WindowCase{"WithADisabledCloseButton", "CloseButton", false, false},
+                      WindowCase{"WithOnlyACollectButton", "CollectButton", true, false}),
+    [](const ::testing::TestParamInfo<WindowCase>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST_F(BackKeyTest, TheKeyWorksInTheScenesAfterTheFirst) {
+    engine::SceneManager::RegisterScene("Lobby", [] {});
+    engine::SceneManager::LoadScene("Lobby");
+    world.StepFrames(1);
+    auto& scene = ButtonOf<LoadSceneButton>("SceneButton");
+    PressBack();
+    EXPECT_EQ(scene.clicks, 1);
 }
 
 TEST_F(BackKeyTest, WithoutAnyButtonNothingHappens) {
@@ -153,10 +206,26 @@ TEST_F(BackKeyTest, TheOwnEnableQueuesTheConfirmationAheadOfEveryOtherWindow) {
     EXPECT_TRUE(waiting.ActiveSelf());
 }
 
+TEST_F(BackKeyTest, TheConfirmationReopensWholeAfterANo) {
+    GameObject& quit = GameObject::Create("QuitButton");
+    quit.AddComponent<QuitConfirmButton>().OnClick();
+    world.StepFrames(1);
+    QuitConfirmPopup* popup = QuitConfirmPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->gameObject().ActiveSelf());
+    QuitConfirmPopup::Show(false);
+    world.RunFor(0.3);
+    ASSERT_FALSE(popup->gameObject().ActiveSelf());
+    quit.GetComponent<QuitConfirmButton>()->OnClick();
+    world.RunFor(0.3);
+    ASSERT_TRUE(popup->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(engine::ui::Transform::Of(popup->gameObject()).localScale().x, 1);
+}
+
 TEST_F(BackKeyTest, QuittingWithoutTrackingEndsAtOnce) {
     GameObject& yes = GameObject::Create("Yes");
     yes.AddComponent<QuitGameButton>().OnClick();
-    EXPECT_TRUE(engine::Application::IsQuitting());
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 TEST_F(BackKeyTest, QuittingReportsTheYesThenTheCloseBeforeEnding) {
@@ -173,7 +242,7 @@ TEST_F(BackKeyTest, QuittingReportsTheYesThenTheCloseBeforeEnding) {
     EXPECT_THAT(tracker->events,
                 ::testing::ElementsAre("Quit pop up open {\"YesButtonPressed\":null}",
                                        "Quit pop up open {\"AppClosed\":null}"));
-    EXPECT_TRUE(engine::Application::IsQuitting());
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 }  // namespace

@@ -59,18 +59,22 @@ TEST_F(PersistentRootTest, TheSameSceneTwiceKeepsOneRenamedCopy) {
     EXPECT_TRUE(PersistentGameObject::IsKept("Music"));
 }
 
-TEST_F(PersistentRootTest, TheContentScaleFollowsTheRootHeightAndOrientation) {
+TEST_F(PersistentRootTest, TheContentScaleFollowsTheRootHeightAndTheWindowsShape) {
     auto& root = engine::ui::UIRoot::Create("Root");
     root.SetScalingStyle(engine::ui::UIRoot::Scaling::FixedSize);
     root.SetManualHeight(1280);
     GameObject& content = windows::AddChild(root.gameObject(), "Content");
     auto& scalar = content.AddComponent<MonolithScalar>();
-    engine::ui::Screen::SetOrientation(engine::ui::ScreenOrientation::Portrait);
-    world.StepFrames(1);
+    // A window resized to portrait: the device's orientation stays as it was.
+    engine::ui::Screen::SetSize(720, 1280);
+    world.StepFrames(2);
     EXPECT_FLOAT_EQ(engine::ui::Transform::Of(content).localScale().x, 1280.0F / 1920);
-    engine::ui::Screen::SetOrientation(engine::ui::ScreenOrientation::LandscapeLeft);
-    scalar.refreshNow = true;
-    world.StepFrames(1);
+    GameObject* windowsContent = monolith->gameObject().FindChild("Content");
+    ASSERT_NE(windowsContent, nullptr);
+    EXPECT_FLOAT_EQ(engine::ui::Transform::Of(*windowsContent).localScale().x, 1080.0F / 1920)
+        << "the persistent root's windows fit the portrait screen";
+    engine::ui::Screen::SetSize(1280, 720);
+    world.StepFrames(2);
     EXPECT_FLOAT_EQ(engine::ui::Transform::Of(content).localScale().y, 1280.0F / 1080);
     root.SetManualHeight(1080);
     world.StepFrames(1);

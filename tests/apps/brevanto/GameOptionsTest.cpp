@@ -69,6 +69,13 @@ TEST(GameOptions, KeepTheirValuesForARun) {
     const Parsed link = Parse({"--deeplink", "eyJrZXlzIjoyfQ=="});
     EXPECT_EQ(link.error, "");
     EXPECT_EQ(link.options.deeplink, "eyJrZXlzIjoyfQ==");
+
+    EXPECT_EQ(headless.options.width, 1280);
+    EXPECT_EQ(headless.options.height, 720);
+    const Parsed portrait = Parse({"--screenshot", "shot.png", "--width", "720", "--height", "1280"});
+    EXPECT_EQ(portrait.error, "");
+    EXPECT_EQ(portrait.options.width, 720);
+    EXPECT_EQ(portrait.options.height, 1280);
 }
 
 TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
@@ -91,6 +98,8 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
          "--autoplay: '0' is not a number from 1 to 1000000"},
         {{"--machine", ""}, "--machine: needs a machine name, not an empty text"},
         {{"--deeplink", std::string(5000, 'A')}, "--deeplink: the link is too long"},
+        {{"--width", "0"}, "--width: '0' is not a number from 240 to 8192"},
+        {{"--height", "100000"}, "--height: '100000' is not a number from 240 to 8192"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Parse(c.arguments).error, c.error) << c.error;

@@ -208,6 +208,31 @@ TEST_F(InputTest, BackKeyBetweenFramesBelongsToTheNextFrameOnly) {
     EXPECT_THAT(seen, ElementsAre(3));
 }
 
+// Presses the back key from its own frame hook in one frame, as a scripted player does.
+class BackKeyPresser : public engine::Behaviour {
+public:
+    explicit BackKeyPresser(std::int64_t frame) : frame_(frame) {}
+
+protected:
+    void Update() override {
+        if (engine::Time::frameCount() == frame_) UIInput::BackKey();
+    }
+
+private:
+    std::int64_t frame_;
+};
+
+TEST_F(InputTest, BackKeyPressedWhileBehavioursRunReachesEveryOneNextFrame) {
+    std::vector<std::int64_t> before;
+    std::vector<std::int64_t> after;
+    GameObject::Create("Before").AddComponent<BackKeyWatcher>(before);
+    GameObject::Create("Presser").AddComponent<BackKeyPresser>(2);
+    GameObject::Create("After").AddComponent<BackKeyWatcher>(after);
+    world.StepFrames(4);
+    EXPECT_THAT(before, ElementsAre(3));
+    EXPECT_THAT(after, ElementsAre(3));
+}
+
 }  // namespace
 
 namespace {

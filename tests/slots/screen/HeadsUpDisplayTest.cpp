@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/SoundManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Lifetime.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/ParticleSystem.h"
@@ -182,6 +183,7 @@ TEST_F(HeadsUpDisplayTest, QuittingSavesThePlayerFirst) {
     ASSERT_NE(prefs().GetString("player_credits"), "4242") << "not saved yet";
     hud().OnQuitGamePressed();
     EXPECT_EQ(prefs().GetString("player_credits"), "4242");
+    EXPECT_TRUE(engine::Application::QuitRequested()) << "the game's loop ends";
 }
 
 using HeadsUpDisplayWakeTest = testing::MachineScreenFixture;
