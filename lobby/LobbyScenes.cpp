@@ -95,8 +95,12 @@ void BuildLobbyControls(engine::GameObject& top, UICarousel& carousel, engine::G
     show.state = true;
     show.showDelay = 0.5f;
 
+    // The top row; on a portrait screen the top corners, above the title.
+    const lobby_widgets::Place togglePlace{{halfWidth - 130, height / 2 - 50, 0},
+                                           {240, height / 2 + 230, 0}};
     engine::GameObject& toggle = Button(top, "ButtonToggleHighRoller", "HIGH ROLLER",
-                                        {halfWidth - 130, height / 2 - 50, 0}, {230, 60}, kGold);
+                                        togglePlace.landscape, {230, 60}, kGold);
+    lobby_widgets::FollowOrientation(toggle, togglePlace);
     auto& button = toggle.AddComponent<ButtonToggleHighRoller>();
     button.highRollerManager = &manager;
     const engine::Ref<ButtonToggleHighRoller> toggleRef(&button);
@@ -105,9 +109,11 @@ void BuildLobbyControls(engine::GameObject& top, UICarousel& carousel, engine::G
     });
 
     top.AddComponent<MoreGamesBonusManager>();
-    engine::GameObject& more = Button(top, "MoreGamesButton", "MORE GAMES",
-                                      {-halfWidth + 130, height / 2 - 50, 0}, {230, 60},
-                                      {0.2f, 0.55f, 0.9f, 1});
+    const lobby_widgets::Place morePlace{{-halfWidth + 130, height / 2 - 50, 0},
+                                         {-240, height / 2 + 230, 0}};
+    engine::GameObject& more = Button(top, "MoreGamesButton", "MORE GAMES", morePlace.landscape,
+                                      {230, 60}, {0.2f, 0.55f, 0.9f, 1});
+    lobby_widgets::FollowOrientation(more, morePlace);
     more.SetTag(MoreGamesBonusManager::kButtonTag);
     auto& moreGames = more.AddComponent<MoreGamesButton>();
     moreGames.toUpdate = &more;
@@ -123,9 +129,12 @@ void BuildClubCorner(engine::GameObject& top, float height) {
     using lobby_widgets::Button;
     using lobby_widgets::Label;
     const float halfWidth = height * 16 / 18;
-    engine::GameObject& object = Button(top, "ClubButton", "CLUBS",
-                                        {-halfWidth + 130, -height / 2 + 60, 0}, {230, 60},
-                                        {0.15f, 0.6f, 0.35f, 1});
+    // The bottom left corner; on a portrait screen centred at the bottom, under the balance.
+    const lobby_widgets::Place place{{-halfWidth + 130, -height / 2 + 60, 0},
+                                     {0, -height / 2 - 200, 0}};
+    engine::GameObject& object =
+        Button(top, "ClubButton", "CLUBS", place.landscape, {230, 60}, {0.15f, 0.6f, 0.35f, 1});
+    lobby_widgets::FollowOrientation(object, place);
     auto& club = object.AddComponent<UIClubButton>();
     auto& summary = Label(object, "ClubSummary", {0, 52, 0}, 22, 21);
     summary.SetColor({0.85f, 1, 0.85f, 1});
@@ -160,10 +169,10 @@ void PlaceBackKey() {
 
 // The way out of the game, in the top row beside the high-roller switch (the bottom row holds
 // the player's standing): it asks before quitting, and the back key presses it.
-void BuildQuitButton(engine::GameObject& top, float height) {
-    const float halfWidth = height * 16 / 18;
-    engine::GameObject& quit = lobby_widgets::Button(
-        top, "QuitButton", "QUIT", {halfWidth - 330, height / 2 - 50, 0}, {150, 56}, kBackColor);
+void BuildQuitButton(engine::GameObject& top, const lobby_widgets::Place& place) {
+    engine::GameObject& quit = lobby_widgets::Button(top, "QuitButton", "QUIT", place.landscape,
+                                                     {150, 56}, kBackColor);
+    lobby_widgets::FollowOrientation(quit, place);
     quit.AddComponent<QuitConfirmButton>();
 }
 
@@ -203,7 +212,9 @@ void BuildSlotLobby() {
     engine::GameObject& top = root.gameObject();
     const auto height = static_cast<float>(root.manualHeight());
     auto& background = Sprite(top, "Background", {}, {height * 4, height * 2}, kLobbyColor, -10);
-    BuildQuitButton(top, height);
+    const float halfWidth = height * 16 / 18;
+    // On a portrait screen under the high-roller switch, at the top right.
+    BuildQuitButton(top, {{halfWidth - 330, height / 2 - 50, 0}, {275, height / 2 + 150, 0}});
     auto& title = Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5);
     title.SetText("BREVANTO");
 
@@ -275,9 +286,10 @@ void BuildGameLobby(const std::vector<std::string>& pictures) {
     const auto height = static_cast<float>(root.manualHeight());
     Sprite(top, "Background", {}, {height * 4, height * 2}, {0.03f, 0.2f, 0.12f, 1}, -10);
     Label(top, "Title", {0, height / 2 - 50, 0}, 44, 5).SetText("BLACKJACK");
-    BuildQuitButton(top, height);
-
     const float halfWidth = height * 16 / 18;
+    // On a portrait screen in the top right corner, above the player's standing.
+    BuildQuitButton(top, {{halfWidth - 330, height / 2 - 50, 0}, {275, height / 2 + 230, 0}});
+
     // Beside each other under the title; on a portrait screen above it, one over the other.
     player_bar::BuildLevelBar(top, {{-330, height / 2 - 110, 0}, {0, height / 2 + 60, 0}});
     player_bar::BuildBalance(top, {{330, height / 2 - 110, 0}, {0, height / 2 + 140, 0}});

@@ -3,6 +3,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIButton.h"
+#include "ui/layout/UISavedLayouts.h"
 
 namespace zentorra::lobby_widgets {
 
@@ -42,6 +43,13 @@ GameObject& Button(GameObject& parent, std::string name, std::string caption,
     Label(object, "Label", {}, 26, depth + 1).SetText(std::move(caption));
     engine::ui::AddWidgetCollider(object);
     return object;
+}
+
+void FollowOrientation(engine::GameObject& object, const Place& place) {
+    engine::ui::Transform::Of(object).SetLocalPosition(place.landscape);
+    auto& layout = object.AddComponent<UISavedLayoutTransform>();
+    layout.landscapeLayout.position = place.landscape;
+    layout.portraitLayout.position = place.portrait;
 }
 
 }  // namespace zentorra::lobby_widgets

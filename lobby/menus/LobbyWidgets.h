@@ -22,4 +22,13 @@ engine::GameObject& Button(engine::GameObject& parent, std::string name, std::st
                            engine::ui::Vec3 position, engine::ui::Vec2 size,
                            engine::ui::Color color, int depth = 20);
 
+// An object's centre on a landscape screen and on a portrait one.
+struct Place {
+    engine::ui::Vec3 landscape;
+    engine::ui::Vec3 portrait;
+};
+// Moves the object to its place for the screen's orientation, now and whenever it turns (its
+// scene's saved-layouts manager moves it).
+void FollowOrientation(engine::GameObject& object, const Place& place);
+
 }  // namespace zentorra::lobby_widgets

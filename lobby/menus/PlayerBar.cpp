@@ -12,7 +12,6 @@
 #include "slots/screen/GameControlUI.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
 #include "ui/ConnectionlessPopupButton.h"
-#include "ui/layout/UISavedLayouts.h"
 #include "ui/numbers/TickUpLabel.h"
 
 namespace zentorra::player_bar {
@@ -42,9 +41,7 @@ engine::ui::UIButton& TintedButton(GameObject& parent, std::string name, std::st
 // The piece's object at its place, following the screen's orientation.
 GameObject& Piece(GameObject& parent, std::string name, const Place& place) {
     GameObject& object = Child(parent, std::move(name), place.landscape);
-    auto& layout = object.AddComponent<UISavedLayoutTransform>();
-    layout.landscapeLayout.position = place.landscape;
-    layout.portraitLayout.position = place.portrait;
+    lobby_widgets::FollowOrientation(object, place);
     return object;
 }
 

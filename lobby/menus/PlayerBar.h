@@ -4,15 +4,11 @@
 // counter with the store's button, the rewarded-video button and the daily-goals button.
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Geometry.h"
+#include "lobby/menus/LobbyWidgets.h"
 
 namespace zentorra::player_bar {
 
-// A piece's centre on a landscape screen and on a portrait one.
-struct Place {
-    engine::ui::Vec3 landscape;
-    engine::ui::Vec3 portrait;
-};
+using lobby_widgets::Place;
 
 // "LEVEL", the level, the progress bar (filling from its left) and the percentage; 440 wide.
 void BuildLevelBar(engine::GameObject& parent, Place place);

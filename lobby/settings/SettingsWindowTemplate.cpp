@@ -21,7 +21,6 @@
 #include "ui/SoundStateManager.h"
 #include "ui/ToggleableButton.h"
 #include "ui/WindowBuilder.h"
-#include "ui/layout/UISavedLayouts.h"
 
 namespace zentorra {
 namespace {
@@ -227,14 +226,12 @@ void RegisterSettingsWindow() {
 
 void PlaceSettingsButton(GameObject& top, float height) {
     const float halfWidth = height * 16 / 18;
-    // Under the more-games button; on a portrait screen in the row above the wheel, at its left.
+    // Under the more-games button; on a portrait screen under it too, at the top left.
     const Vec3 landscape{-halfWidth + 130, height / 2 - 125, 0};
-    const Vec3 portrait{-380, height / 2 + 90, 0};
+    const Vec3 portrait{-240, height / 2 + 150, 0};
     GameObject& button = lobby_widgets::Button(top, "SettingsButton", "SETTINGS", landscape,
                                                {230, 60}, {0.45F, 0.45F, 0.55F, 1});
-    auto& layout = button.AddComponent<UISavedLayoutTransform>();
-    layout.landscapeLayout.position = landscape;
-    layout.portraitLayout.position = portrait;
+    lobby_widgets::FollowOrientation(button, {landscape, portrait});
     button.AddComponent<ConnectionlessPopupButton>().windowType =
         ConnectionlessWindowType::SettingsWindow;
 }
