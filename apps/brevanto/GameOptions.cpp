@@ -1,5 +1,8 @@
 #include "apps/brevanto/GameOptions.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "ads/DeeplinkPayload.h"
 #include "apps/common/CommandLineChecks.h"
 
@@ -55,7 +58,8 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
                    "Press spin this many times on the machine; without --machine, enter the "
                    "lobby's front machine, play and come back")
         ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins));
-    auto* seed = cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins");
+    auto* seed = cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")
+        ->check(cli::InRange<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     auto* script = cli.add_option("--script", options.script,
                    "Play the journey in this file line by line, then exit: 0 when every line "
                    "held, 3 when one failed, 2 when one cannot be read")
