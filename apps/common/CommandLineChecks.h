@@ -17,11 +17,17 @@ std::string PlainNumber(std::integral auto value) { return std::to_string(value)
 // decimal digits alone, with an optional leading '-' (and for a real a fraction and an
 // exponent). Blanks, a '+', a hexadecimal form, a sign on an unsigned type or a value past the
 // type's ends make it no number (a loose reading skips leading blanks, reads "0x10" as 16, wraps
-// "-5" round or clamps what is too large).
+// "-5" round or clamps what is too large). A whole number has no leading zero: CLI11, which
+// converts the option once it is checked, would read "010" as octal 8.
 template <class T>
 bool ReadNumber(const std::string& input, T& value) {
-    const char* end = input.data() + input.size();
-    const auto [stop, error] = std::from_chars(input.data(), end, value);
+    const char* begin = input.data();
+    const char* end = begin + input.size();
+    if constexpr (std::integral<T>) {
+        const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
+        if (end - digits > 1 && *digits == '0') return false;
+    }
+    const auto [stop, error] = std::from_chars(begin, end, value);
     return error == std::errc() && stop == end;
 }
 

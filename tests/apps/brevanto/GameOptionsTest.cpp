@@ -121,6 +121,8 @@ TEST(GameOptions, ReadEveryNumberStrictlyAndNameItsRange) {
          "--autoplay: ' 5' is not a number from 1 to 1000000"},
         {{"--screenshot", "a.png", "--frames", "0x3"},
          "--frames: '0x3' is not a number from 1 to 1000000"},
+        {{"--screenshot", "a.png", "--frames", "010"},
+         "--frames: '010' is not a number from 1 to 1000000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Parse(c.arguments).error, c.error) << c.error;

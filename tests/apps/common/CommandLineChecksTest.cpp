@@ -67,7 +67,9 @@ TEST(InRange, AWholeNumberIsReadStrictly) {
         {"-1", false},  // a loose reading wraps it round to 2^64 - 1
         {"-5", false},  {"18446744073709551616", false},  // a loose reading clamps it
         {"1e3", false}, {"+3", false},
-        {" 3", false},
+        {" 3", false},  {"010", false},  // converted as octal 8 once taken
+        {"00", false},  {"0x10", false},
+        {"10", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Refusal(seed, c.input).has_value(), !c.taken) << c.input;
