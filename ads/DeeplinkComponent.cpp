@@ -61,6 +61,12 @@ void Refuse(const std::string& reason) {
     engine::log::Error(fmt::format("Error parsing the deeplink: {}", reason));
 }
 
+// The used keys are stored as ",key1,key2"; a key never holds a comma, so a whole key is one
+// that a comma (or the list's end) bounds on both sides.
+bool KeyWasUsed(const std::string& used, const std::string& key) {
+    return fmt::format(",{},", used).find(fmt::format(",{},", key)) != std::string::npos;
+}
+
 ConsumableAmountPair Gift(Consumable kind, std::int32_t amount) {
     return {kind, engine::Decimal(amount), 1, ReceiptType::GIFT};
 }
@@ -140,7 +146,7 @@ bool DeeplinkComponent::Apply(const DeeplinkPayload& payload) {
     }
     if (payload.onetimekey) {
         std::string used = prefs.GetString(kUsedKeysKey, "");
-        if (used.find(*payload.onetimekey) != std::string::npos) {
+        if (KeyWasUsed(used, *payload.onetimekey)) {
             engine::log::Info("Deeplink: the one-time key was used already");
             return false;
         }

@@ -44,6 +44,16 @@ std::int32_t AcceptedLevel(std::int32_t level, std::string_view from) {
     return accepted;
 }
 
+// Balances, experience and VIP points never go below zero: a negative one from the server is
+// refused and the player's own value kept.
+bool RefusedAsNegative(std::string_view field, const engine::Decimal& served) {
+    if (!served.IsNegative()) return false;
+    engine::log::Warning(
+        fmt::format("Player: refused the server's negative \"{}\" {}; keeping the player's own",
+                    field, served.ToString()));
+    return true;
+}
+
 // The server's id goes into request paths, so only plain ids are taken.
 bool IsAcceptableServerId(std::string_view id) {
     static const std::regex pattern("[A-Za-z0-9_-]{1,64}");
@@ -63,15 +73,32 @@ std::optional<engine::Decimal> AmountOf(const engine::PrefValue& stored) {
     if (const auto* whole = std::get_if<std::int32_t>(&stored)) return engine::Decimal(*whole);
     if (const auto* wide = std::get_if<std::int64_t>(&stored)) return engine::Decimal(*wide);
     if (const auto* real = std::get_if<float>(&stored)) return engine::Decimal::FromFloat(*real);
+    if (const auto* real = std::get_if<double>(&stored)) return engine::Decimal::FromDouble(*real);
+    if (std::holds_alternative<engine::PrefBlob>(stored)) return std::nullopt;
     const std::string& text = std::get<std::string>(stored);
     if (auto exact = engine::Decimal::Parse(text)) return exact;
     return engine::Decimal::ParseJsonNumber(TrimmedBlanks(text));
 }
 
-// The stored value as it reads in a log line and as it is kept aside.
+// The stored value as it reads in a log line and as it is kept aside; a blob as SQL writes one
+// (x'0AFF').
+struct StoredText {
+    std::string operator()(const std::string& text) const { return text; }
+    std::string operator()(const engine::PrefBlob& blob) const {
+        std::string hex;
+        for (const char byte : blob.bytes) {
+            hex += fmt::format("{:02X}", static_cast<unsigned char>(byte));
+        }
+        return "x'" + hex + "'";
+    }
+    template <class Number>
+    std::string operator()(const Number& value) const {
+        return fmt::format("{}", value);
+    }
+};
+
 std::string TextOf(const engine::PrefValue& stored) {
-    if (const auto* text = std::get_if<std::string>(&stored)) return *text;
-    return std::visit([](const auto& value) { return fmt::format("{}", value); }, stored);
+    return std::visit(StoredText{}, stored);
 }
 
 // The amount under `key`: zero when the key is absent, nothing when its value is no amount.
@@ -187,11 +214,14 @@ void Player::LoadFromLocal() {
                            "\") is not an amount; it is kept as it is, and no balance is saved "
                            "or sent until the server's balance replaces it");
     }
-    if (const auto experience = StoredAmount("player_experience")) {
+    if (const auto experience = StoredAmount("player_experience");
+        experience && !experience->IsNegative()) {
         _experience = *experience;
     } else {
         _experience = Decimal();
-        engine::log::Error("Player: the stored \"player_experience\" is not an amount; using 0");
+        engine::log::Error("Player: the stored \"player_experience\" (\"" +
+                           TextOf(*prefs.GetValue("player_experience")) +
+                           "\") is no amount of experience; using 0");
     }
     created_at = StoredTime("player_created_at");
     playerBucket =
@@ -405,17 +435,12 @@ void Player::TrustServerData(const engine::Json& user) {
         Economy::setLevel(level);
     }
     if (const auto value = fields::Read(user, "credits", fields::AnyDecimal)) {
-        if (value->IsNegative()) {
-            engine::log::Warning("Player: refused the server's negative \"credits\" " +
-                                 value->ToString() + "; keeping the current balance");
-        } else {
-            TakeServerCredits(*value);
-        }
+        if (!RefusedAsNegative("credits", *value)) TakeServerCredits(*value);
     }
     if (const auto bind = fields::Read(user, "experience_bind", fields::AnyDecimal)) {
-        _experience = *bind;
+        if (!RefusedAsNegative("experience_bind", *bind)) _experience = *bind;
     } else if (const auto whole = fields::Read(user, "experience", fields::Int32)) {
-        _experience = *whole;
+        if (!RefusedAsNegative("experience", Decimal(*whole))) _experience = *whole;
     }
     if (const auto value = fields::Read(user, "total_purchase", fields::Float)) {
         total_purchased = std::max(total_purchased, *value);
@@ -429,7 +454,9 @@ void Player::TrustServerData(const engine::Json& user) {
     if (const auto value = fields::Read(user, "level_gift", fields::Int32); value && *value >= 1) {
         levelGift = *value;
     }
-    if (const auto value = fields::Read(user, "vip_points", fields::Int32)) vipPoints = *value;
+    if (const auto value = fields::Read(user, "vip_points", fields::Int32)) {
+        if (!RefusedAsNegative("vip_points", Decimal(*value))) vipPoints = *value;
+    }
     if (properties) properties->Update(user);
     SaveState();
 }

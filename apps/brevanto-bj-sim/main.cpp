@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays blackjack hands with the basic strategy and reports the table's figures."};
     app.add_option("--hands", options.hands, "hands to play")
         ->check(zentorra::cli::InRange<std::int64_t>(0, std::numeric_limits<std::int64_t>::max()));
-    app.add_option("--seed", options.seed, "seed of the shared generator");
+    app.add_option("--seed", options.seed, "seed of the shared generator")
+        ->check(zentorra::cli::InRange(std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::max()));
     app.add_option("--bet", options.bet, "bet per hand")
         ->check(zentorra::cli::InRange(1, 10'000'000));
     app.add_option("--side-bet", options.sideBet, "side bet per hand")

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "app/player/Economy.h"
 #include "apps/common/CommandLineChecks.h"
 
 #include "slots/engine/SlotSimulator.h"
@@ -52,10 +53,13 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of every draw source")
         ->check(zentorra::cli::InRange<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     app.add_option("--level", options.level,
-                   "the player's level (4 or below gets new-player help)");
-    app.add_option("--balance", balance, "the player's credits, as the outcome control sees them");
-    app.add_option("--bet", bet, "bet per line");
-    app.add_option("--lines", options.lines, "lines played (default: all)");
+                   "the player's level (4 or below gets new-player help)")
+        ->check(zentorra::cli::InRange(1, zentorra::Economy::kMaxLevel));
+    app.add_option("--balance", balance, "the player's credits, as the outcome control sees them")
+        ->check(zentorra::cli::PlainDecimal());
+    app.add_option("--bet", bet, "bet per line")->check(zentorra::cli::PlainDecimal());
+    app.add_option("--lines", options.lines, "lines played (default: all)")
+        ->check(zentorra::cli::InRange<std::int32_t>(0, std::numeric_limits<std::int32_t>::max()));
     app.add_flag("--power-spins", options.powerSpins, "the machine has power spins");
     app.add_option("--threads", options.threads, "threads to split the spins over")
         ->check(zentorra::cli::InRange(1, zentorra::SimulationOptions::kMostThreads));

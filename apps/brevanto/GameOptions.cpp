@@ -1,5 +1,8 @@
 #include "apps/brevanto/GameOptions.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "ads/DeeplinkPayload.h"
 #include "apps/common/CommandLineChecks.h"
 
@@ -59,7 +62,8 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
         ->check(cli::InRange(GameOptions::kSmallestSide, GameOptions::kLargestSide));
     cli.add_option("--height", options.height, "The screen's height in pixels (default: 720)")
         ->check(cli::InRange(GameOptions::kSmallestSide, GameOptions::kLargestSide));
-    auto* seed = cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins");
+    auto* seed = cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")
+        ->check(cli::InRange<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     auto* script = cli.add_option("--script", options.script,
                    "Play the journey in this file line by line, then exit: 0 when every line "
                    "held, 3 when one failed, 2 when one cannot be read")

@@ -13,18 +13,22 @@ namespace zentorra::cli {
 std::string PlainNumber(double value);
 std::string PlainNumber(std::integral auto value) { return std::to_string(value); }
 
-// Reads the whole text as a number of type T. A whole number is read strictly: a sign on an
-// unsigned type or a value past the type's ends is no number (a loose reading wraps "-5" round
-// or clamps what is too large).
+// Reads the whole text as a number of type T, by one rule for every numeric option: the number's
+// decimal digits alone, with an optional leading '-' (and for a real a fraction and an
+// exponent). Blanks, a '+', a hexadecimal form, a sign on an unsigned type or a value past the
+// type's ends make it no number (a loose reading skips leading blanks, reads "0x10" as 16, wraps
+// "-5" round or clamps what is too large). A whole number has no leading zero: CLI11, which
+// converts the option once it is checked, would read "010" as octal 8.
 template <class T>
 bool ReadNumber(const std::string& input, T& value) {
+    const char* begin = input.data();
+    const char* end = begin + input.size();
     if constexpr (std::integral<T>) {
-        const char* end = input.data() + input.size();
-        const auto [stop, error] = std::from_chars(input.data(), end, value);
-        return error == std::errc() && stop == end;
-    } else {
-        return CLI::detail::lexical_cast(input, value);
+        const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
+        if (end - digits > 1 && *digits == '0') return false;
     }
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end;
 }
 
 // A number of the option's type from min to max, both included. Text that is no number of that
@@ -42,6 +46,9 @@ CLI::Validator InRange(T min, T max) {
         },
         "from " + range);
 }
+
+// A decimal amount read by the same rule, without an exponent: "12.50", "-3", "0.5".
+CLI::Validator PlainDecimal();
 
 // A text that is not empty, for options that name a file.
 CLI::Validator NotEmpty(const std::string& what);

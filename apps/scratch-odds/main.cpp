@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
+#include "apps/common/CommandLineChecks.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/random/RandomSet.h"
 #include "progression/vip/ScratchCardHandler.h"
@@ -16,8 +18,11 @@ int main(int argc, char** argv) {
     CLI::App app{"The scratch-card prize draw's frequencies"};
     std::int32_t seed = 1;
     std::int64_t draws = 1'000'000;
-    app.add_option("--seed", seed, "seed of the shared weighted-set generator");
-    app.add_option("--draws", draws, "number of cards drawn")->check(CLI::Range(std::int64_t{1}, std::int64_t{1'000'000'000}));
+    app.add_option("--seed", seed, "seed of the shared weighted-set generator")
+        ->check(zentorra::cli::InRange(std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::max()));
+    app.add_option("--draws", draws, "number of cards drawn")
+        ->check(zentorra::cli::InRange<std::int64_t>(1, 1'000'000'000));
     CLI11_PARSE(app, argc, argv);
 
     engine::HeadlessWorld world;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -41,7 +42,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 // The stored form of each type: INTEGER, REAL and TEXT in a column without type affinity, so
 // SQLite keeps each value's storage class. SQLite has no NaN: it turns one into NULL, so NULL
 // reads back as a NaN float.
-std::optional<PrefValue> ColumnValue(sqlite3_stmt* statement, int column) {
+PrefValue ColumnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
             const std::int64_t value = sqlite3_column_int64(statement, column);
@@ -51,14 +52,24 @@ std::optional<PrefValue> ColumnValue(sqlite3_stmt* statement, int column) {
             }
             return PrefValue{static_cast<std::int32_t>(value)};
         }
-        case SQLITE_FLOAT:
-            return PrefValue{static_cast<float>(sqlite3_column_double(statement, column))};
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_column_double(statement, column);
+            if (std::abs(value) > std::numeric_limits<float>::max() && std::isfinite(value)) {
+                return PrefValue{value};
+            }
+            const auto narrow = static_cast<float>(value);
+            if (static_cast<double>(narrow) == value) return PrefValue{narrow};
+            return PrefValue{value};
+        }
         case SQLITE_TEXT:
             return PrefValue{ColumnText(statement, column)};
         case SQLITE_NULL:
             return PrefValue{std::numeric_limits<float>::quiet_NaN()};
-        default:
-            return std::nullopt;
+        default: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+            return PrefValue{PrefBlob{bytes != nullptr ? std::string(bytes, size) : std::string()}};
+        }
     }
 }
 
@@ -73,6 +84,13 @@ int Bind(sqlite3_stmt* statement, int index, const PrefValue& value) {
         if (std::isnan(*f)) return sqlite3_bind_null(statement, index);
         return sqlite3_bind_double(statement, index, static_cast<double>(*f));
     }
+    if (const auto* real = std::get_if<double>(&value)) {
+        return sqlite3_bind_double(statement, index, *real);
+    }
+    if (const auto* blob = std::get_if<PrefBlob>(&value)) {
+        return sqlite3_bind_blob(statement, index, blob->bytes.data(),
+                                 static_cast<int>(blob->bytes.size()), SQLITE_STATIC);
+    }
     const auto& text = std::get<std::string>(value);
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
                              SQLITE_STATIC);
@@ -80,6 +98,40 @@ int Bind(sqlite3_stmt* statement, int index, const PrefValue& value) {
 
 int BindKey(sqlite3_stmt* statement, const std::string& key) {
     return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+// A file without tables is a new store only when it never had any: SQLite counts every change
+// of the schema, so a count above 0 means its tables were dropped.
+int CheckNeverHeldTables(sqlite3* db, std::string& error) {
+    std::int64_t schemaChanges = 0;
+    const int code = Run(db, "PRAGMA schema_version", error,
+                         [&](sqlite3_stmt* row) { schemaChanges = sqlite3_column_int64(row, 0); });
+    if (code == SQLITE_OK && schemaChanges != 0) {
+        error = "the preference table was dropped";
+        return SQLITE_CORRUPT;
+    }
+    return code;
+}
+
+// The preference table as the store makes it: a text key that is the primary key and a value
+// without type affinity (any other type would convert what is written).
+int CheckPrefsLayout(sqlite3* db, std::string& error) {
+    struct Column {
+        std::string name;
+        std::string type;
+        int primaryKey;
+        bool operator==(const Column&) const = default;
+    };
+    std::vector<Column> columns;
+    const int code = Run(db, "PRAGMA table_info(prefs)", error, [&](sqlite3_stmt* row) {
+        columns.push_back({ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 5)});
+    });
+    if (code != SQLITE_OK) return code;
+    if (columns != std::vector<Column>{{"key", "TEXT", 1}, {"value", "", 0}}) {
+        error = "the preference table has another layout";
+        return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
 }
 
 // Checks that an opened file is a sound preference store. SQLITE_OK when it is; otherwise the
@@ -101,11 +153,13 @@ int CheckSound(sqlite3* db, std::string& error) {
                    ++tables;
                    hasPrefs = hasPrefs || ColumnText(row, 0) == "prefs";
                });
-    if (code == SQLITE_OK && tables > 0 && !hasPrefs) {
+    if (code != SQLITE_OK) return code;
+    if (tables == 0) return CheckNeverHeldTables(db, error);
+    if (!hasPrefs) {
         error = "the file holds no preference table";
         return SQLITE_CORRUPT;
     }
-    return code;
+    return CheckPrefsLayout(db, error);
 }
 
 }  // namespace
@@ -176,10 +230,7 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenAt(const char* name, bool inMemory,
     }
     if (code == SQLITE_OK) {
         code = Run(db.get(), "SELECT key, value FROM prefs", result.error, [&](sqlite3_stmt* row) {
-            // A blob, which no writer of this store makes, is left out of the view.
-            if (auto value = ColumnValue(row, 1)) {
-                result.values.emplace(ColumnText(row, 0), std::move(*value));
-            }
+            result.values.emplace(ColumnText(row, 0), ColumnValue(row, 1));
         });
     }
     if (code != SQLITE_OK) {

@@ -16,9 +16,16 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The store writes int32, float and string values. A whole number wider than 32 bits, which
-// another writer of the file may have left, is kept as it is (int64) rather than dropped.
-using PrefValue = std::variant<std::int32_t, float, std::string, std::int64_t>;
+// The bytes of a BLOB, which no writer of this store makes.
+struct PrefBlob {
+    std::string bytes;
+    bool operator==(const PrefBlob&) const = default;
+};
+
+// The store writes int32, float and string values. What another writer of the file may have
+// left is kept as it is rather than dropped or rounded: a whole number wider than 32 bits
+// (int64), a real that no float holds exactly (double), a blob.
+using PrefValue = std::variant<std::int32_t, float, std::string, std::int64_t, double, PrefBlob>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 // A change waiting for the next commit: the value to write, or nothing to delete the key.
 using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;

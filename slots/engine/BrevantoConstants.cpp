@@ -78,6 +78,10 @@ void BrevantoConstants::UseLadder(std::vector<Decimal> rungs) {
     ladder() = std::move(rungs);
 }
 
+bool BrevantoConstants::IsLadderBet(const Decimal& bet) {
+    return bet >= Decimal(1) && bet <= maxBetPercentageBalance && bet == bet.Truncate();
+}
+
 int BrevantoConstants::getBetCount() {
     return static_cast<int>(ladder().size());
 }

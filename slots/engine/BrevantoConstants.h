@@ -41,6 +41,11 @@ public:
     static void recalcPercentageBets(const Decimal& balance, const Decimal& betBaseMult,
                                      const Decimal& currentBet);
 
+    // Whether a ladder can offer the bet: every rung is a whole number from 1 to
+    // maxBetPercentageBalance, and so is the current bet it keeps (one of an earlier ladder, the
+    // first bet 1, or a rung doubled up to the top rung).
+    static bool IsLadderBet(const Decimal& bet);
+
     static int getBetCount();
     // The rung at the index clamped to the ladder; `fallback` while the ladder is still empty.
     static Decimal getBet(int index, const Decimal& fallback = Decimal());

@@ -211,11 +211,13 @@ void SlotsEngine::InitTokenStorageSystem() {
     if (!bet.empty() && !lines.empty()) {
         const std::optional<StoredSpin> stored =
             ParseStoredSpin(bet, lines, machine_->numberOfLines());
-        if (stored) {
+        if (stored && BrevantoConstants::IsLadderBet(stored->betLevel)) {
             machine_->SetLineLevel(stored->lineLevel);
             machine_->InsertToken(SpinType::NORMAL, stored->betLevel, 1);
             engine::log::Info("SlotsEngine - resuming the paid spin of " + name + " at bet " +
                               stored->betLevel.ToString());
+        } else if (stored) {
+            RefundStoredSpin(*stored);
         } else {
             engine::log::Error("SlotsEngine - the stored paid spin of " + name +
                                " is not valid (bet \"" + bet + "\", lines \"" + lines +
@@ -225,6 +227,26 @@ void SlotsEngine::InitTokenStorageSystem() {
         }
     }
     ResumeQueuedSpins();
+}
+
+// A paid spin stored at a bet no ladder offers is not played: the price it was charged goes
+// back, in the flush that forgets it. Without a player to refund it stays stored.
+void SlotsEngine::RefundStoredSpin(const StoredSpin& stored) {
+    const std::string name = MachineTypeName(machine_->type);
+    Player* player = App::Player();
+    if (player == nullptr) {
+        engine::log::Error("SlotsEngine - no player to refund the stored paid spin of " + name);
+        return;
+    }
+    machine_->SetLineLevel(stored.lineLevel);
+    const Decimal price = machine_->PlayPriceForBetLevel(stored.betLevel);
+    engine::log::Error("SlotsEngine - the stored paid spin of " + name + " is at bet " +
+                       stored.betLevel.ToString() + ", which no bet ladder offers; it is not " +
+                       "played and its price " + price.ToString() + " is refunded");
+    RemoveStoredToken();
+    player->AddCredits(price, "");
+    if (PlayerScore* score = PlayerScore::Instance()) score->ShowCreditsAdded(price, 0, true);
+    player->SaveState();
 }
 
 // Stores written before these spins were kept have no such key: nothing is queued then.

@@ -159,6 +159,7 @@ private:
     void RemoveStoredToken();
     void StoreQueuedSpins();
     void InitTokenStorageSystem();
+    void RefundStoredSpin(const StoredSpin& stored);
     void ResumeQueuedSpins();
     void RunOnSpinMiscellany();
     void RunPowerupSystem();

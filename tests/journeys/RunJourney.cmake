@@ -5,6 +5,13 @@ string(REPLACE "|" ";" game_args "${GAME_ARGS}")
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(ENV{BREVANTO_DATA_DIR} "${DATA}")
+if(STORE_SQL)
+  execute_process(COMMAND "${STORE_TOOL}" "${DATA}/preferences.db" "${STORE_SQL}"
+                  RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "the store of ${STORE_SQL} could not be made")
+  endif()
+endif()
 
 foreach(script IN LISTS scripts)
   execute_process(COMMAND "${GAME}" --headless --script "${script}" ${game_args}

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <variant>
 
 #include "app/AppTestSupport.h"
+#include "app/player/Economy.h"
 #include "app/player/Player.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/core/GameObject.h"
@@ -165,6 +168,144 @@ TEST_F(PlayerTest, AWholeNumberPastThirtyTwoBitsInTheStoreFileIsRead) {
     sqlite3_close(db);
     engine::Prefs::Scoped store(engine::Prefs::Open(file));
     EXPECT_EQ(InitializedPlayer().credits().ToString(), "9876543210");
+}
+
+// The value under `key` in a store file as SQL quotes it: '500', 12.5, X'01', NULL.
+std::string QuotedInFile(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    std::string quoted = "(absent)";
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT quote(value) FROM prefs WHERE key = ?1", -1, &select,
+                           nullptr);
+        sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(select) == SQLITE_ROW) {
+            quoted = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return quoted;
+}
+
+void StoreInFile(const std::filesystem::path& file, const char* key, const char* sqlValue) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = std::string("INSERT OR REPLACE INTO prefs (key, value) VALUES ('") +
+                            key + "', " + sqlValue + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+// What each stored form of the balance and of the experience gives: an amount, saved back as
+// text, or an unreadable value. An unreadable balance is kept in the file as it was; an
+// unreadable experience counts as 0.
+TEST_F(PlayerTest, EveryStoredFormGivesItsAmountExactlyOrIsUnreadable) {
+    struct Case {
+        const char* key;
+        const char* stored;  // as SQL writes it: every storage class
+        const char* amount;  // nullptr: unreadable
+        const char* saved;   // in the file after 100 credits are won; nullptr: as it was
+    };
+    const Case cases[] = {
+        {"player_credits", "1234", "1234", "'1334'"},
+        {"player_credits", "9223372036854775807", "9223372036854775807", "'9223372036854775907'"},
+        {"player_credits", "-40", "0", "'100'"},
+        {"player_credits", "98765.5", "98765.5", "'98865.5'"},
+        {"player_credits", "1234567.89", "1234567.89", "'1234667.89'"},
+        {"player_credits", "'12.50'", "12.50", "'112.50'"},
+        {"player_credits", "'-40'", "0", "'100'"},
+        {"player_credits", "1e300", nullptr, nullptr},
+        {"player_credits", "'1e400'", nullptr, nullptr},
+        {"player_credits", "'99999999999999999999999999999999'", nullptr, nullptr},
+        {"player_credits", "NULL", nullptr, nullptr},
+        {"player_credits", "'12,5x'", nullptr, nullptr},
+        {"player_credits", "x'313233'", nullptr, nullptr},
+        {"player_credits", "x''", nullptr, nullptr},
+        {"player_experience", "'40.5'", "40.5", "'40.5'"},
+        {"player_experience", "12.25", "12.25", "'12.25'"},
+        {"player_experience", "'-5'", nullptr, "'0'"},
+        {"player_experience", "NULL", nullptr, "'0'"},
+        {"player_experience", "x'00'", nullptr, "'0'"},
+    };
+    const auto file = dataDir.Path() / "prefs.db";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        std::filesystem::remove(file);
+        {
+            auto store = engine::Prefs::Open(file);
+            store->SetInt(Player::key_created, 1);
+            store->SetString("player_uuid", "an-abc123");
+            store->SetString("player_credits", "500");
+            store->Flush();
+        }
+        StoreInFile(file, c.key, c.stored);
+        const std::string before = QuotedInFile(file, c.key);
+        {
+            engine::Prefs::Scoped store(engine::Prefs::Open(file));
+            engine::log::Capture log;
+            Player& player = InitializedPlayer();
+            const bool credits = c.key == std::string("player_credits");
+            const Decimal amount = credits ? player.credits() : player.experience();
+            EXPECT_EQ(amount.ToString(), c.amount != nullptr ? c.amount : "0");
+            EXPECT_EQ(log.Contains(std::string("\"") + c.key + "\""), c.amount == nullptr);
+            if (credits) {
+                EXPECT_EQ(player.Encode().Find("credits") != nullptr, c.amount != nullptr)
+                    << "no made-up balance is sent";
+            }
+            player.AddCredits(100, "");
+            player.SaveState();
+        }
+        EXPECT_EQ(QuotedInFile(file, c.key), c.saved != nullptr ? c.saved : before);
+    }
+}
+
+// What each value a server sends gives: a value below zero is refused (the player's own kept),
+// a level is kept within the levels there are.
+TEST_F(PlayerTest, ServedValuesBelowZeroAreRefusedAndLevelsKeptInRange) {
+    struct Case {
+        const char* served;
+        std::int32_t level;
+        const char* experience;
+        std::int32_t vipPoints;
+        const char* credits;
+        const char* warning;  // "" for none
+    };
+    const Case cases[] = {
+        {R"({"level":5,"experience_bind":"120.5","vip_points":250,"credits":"900"})", 5, "120.5",
+         250, "900", ""},
+        {R"({"level":5,"experience_bind":"-100"})", 5, "40", 7, "500",
+         "refused the server's negative \"experience_bind\" -100"},
+        {R"({"level":5,"experience":-3})", 5, "40", 7, "500",
+         "refused the server's negative \"experience\" -3"},
+        {R"({"level":5,"vip_points":-10})", 5, "40", 7, "500",
+         "refused the server's negative \"vip_points\" -10"},
+        {R"({"level":5,"credits":"-5"})", 5, "40", 7, "500",
+         "refused the server's negative \"credits\" -5"},
+        {R"({"level":200000,"experience_bind":"50"})", Economy::kMaxLevel, "50", 7, "500",
+         "level 200000 from the server is out of range"},
+        {R"({"level":-3,"experience_bind":"999"})", 1, "40", 7, "500", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.served);
+        prefs().DeleteAll();
+        Player& player = InitializedPlayer();
+        player.experience(D("40"));
+        player.VipPonts(7);
+        engine::log::Capture log;
+        player.UpdateData(*engine::Json::Parse(c.served));
+        EXPECT_EQ(player.level, c.level);
+        EXPECT_EQ(player.experience().ToString(), c.experience);
+        EXPECT_EQ(player.VipPonts(), c.vipPoints);
+        EXPECT_EQ(player.credits().ToString(), c.credits);
+        if (*c.warning != '\0') {
+            EXPECT_TRUE(log.Contains(c.warning));
+        } else {
+            EXPECT_EQ(log.Count(engine::log::Level::Warning), 0u);
+        }
+        EXPECT_EQ(prefs().GetString("player_experience", ""), c.experience) << "as saved";
+        EXPECT_EQ(prefs().GetInt("player_vip_points", -1), c.vipPoints);
+    }
 }
 
 TEST_F(PlayerTest, AnUnreadableBalanceIsNeverSavedOverNorSent) {

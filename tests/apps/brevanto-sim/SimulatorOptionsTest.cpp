@@ -27,6 +27,12 @@ TEST(SimulatorOptions, BadOptionsAreRefusedInPlainWords) {
         {"--seed 18446744073709551616", true,
          "--seed: '18446744073709551616' is not a number from 0 to 18446744073709551615"},
         {"--spins -1", true, "--spins: '-1' is not a number from 0 to 9223372036854775807"},
+        {"--spins ' 5'", true, "--spins: ' 5' is not a number from 0 to 9223372036854775807"},
+        {"--seed 0x10", true, "--seed: '0x10' is not a number from 0 to 18446744073709551615"},
+        {"--level 0", true, "--level: '0' is not a number from 1 to 100000"},
+        {"--lines -1", true, "--lines: '-1' is not a number from 0 to 2147483647"},
+        {"--balance ' 5000'", true, "--balance: ' 5000' is not a decimal number"},
+        {"--bet '1e3'", true, "--bet: '1e3' is not a decimal number"},
         {"--spins 0", false,
          "RTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\nbase-game return n/a\n"
          "free-spin return n/a\n"},

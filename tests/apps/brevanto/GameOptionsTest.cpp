@@ -106,5 +106,37 @@ TEST(GameOptions, RefuseWhatCannotRunWithAPlainReason) {
     }
 }
 
+// One rule for every number: its digits alone, as they are written.
+TEST(GameOptions, ReadEveryNumberStrictlyAndNameItsRange) {
+    const std::string seeds = "is not a number from 0 to 18446744073709551615";
+    const std::string seconds = "is not a number from 0 to 1000000";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--machine", "Tessel1", "--seed", "-1"}, "--seed: '-1' " + seeds},
+        {{"--machine", "Tessel1", "--seed", "99999999999999999999999"},
+         "--seed: '99999999999999999999999' " + seeds},
+        {{"--machine", "Tessel1", "--seed", ""}, "--seed: '' " + seeds},
+        {{"--machine", "Tessel1", "--seed", "0x10"}, "--seed: '0x10' " + seeds},
+        {{"--machine", "Tessel1", "--seed", " 5"}, "--seed: ' 5' " + seeds},
+        {{"--machine", "Tessel1", "--seed", "18446744073709551615"}, ""},
+        {{"--headless", "--seconds", "0x10"}, "--seconds: '0x10' " + seconds},
+        {{"--headless", "--seconds", " 5"}, "--seconds: ' 5' " + seconds},
+        {{"--headless", "--seconds", "5 "}, "--seconds: '5 ' " + seconds},
+        {{"--headless", "--seconds", "+5"}, "--seconds: '+5' " + seconds},
+        {{"--headless", "--seconds", "2.5e1"}, ""},
+        {{"--machine", "Tessel1", "--autoplay", " 5"},
+         "--autoplay: ' 5' is not a number from 1 to 1000000"},
+        {{"--screenshot", "a.png", "--frames", "0x3"},
+         "--frames: '0x3' is not a number from 1 to 1000000"},
+        {{"--screenshot", "a.png", "--frames", "010"},
+         "--frames: '010' is not a number from 1 to 1000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Parse(c.arguments).error, c.error) << c.error;
+    }
+}
+
 }  // namespace
 }  // namespace zentorra

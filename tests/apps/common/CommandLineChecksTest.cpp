@@ -36,6 +36,11 @@ TEST(InRange, TakesNumbersBetweenItsEndsAndNamesThePlainRangeOtherwise) {
         {&seconds, "inf", false, &secondsRange},
         {&seconds, "two", false, &secondsRange},
         {&seconds, "", false, &secondsRange},
+        {&seconds, "1e3", true, &secondsRange},
+        {&seconds, "0x10", false, &secondsRange},
+        {&seconds, " 5", false, &secondsRange},
+        {&seconds, "5 ", false, &secondsRange},
+        {&seconds, "+5", false, &secondsRange},
         {&frames, "1", true, &framesRange},
         {&frames, "0", false, &framesRange},
         {&frames, "2.5", false, &framesRange},
@@ -58,17 +63,34 @@ TEST(InRange, AWholeNumberIsReadStrictly) {
         const char* input;
         bool taken;
     } cases[] = {
-        {"0", true},
-        {"18446744073709551615", true},
+        {"0", true},    {"18446744073709551615", true},
         {"-1", false},  // a loose reading wraps it round to 2^64 - 1
-        {"-5", false},
-        {"18446744073709551616", false},  // a loose reading clamps it
-        {"1e3", false},
-        {"+3", false},
-        {" 3", false},
+        {"-5", false},  {"18446744073709551616", false},  // a loose reading clamps it
+        {"1e3", false}, {"+3", false},
+        {" 3", false},  {"010", false},  // converted as octal 8 once taken
+        {"00", false},  {"0x10", false},
+        {"10", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Refusal(seed, c.input).has_value(), !c.taken) << c.input;
+    }
+}
+
+TEST(PlainDecimal, TakesADecimalAmountWrittenPlainly) {
+    const CLI::Validator amount = PlainDecimal();
+    const struct {
+        const char* input;
+        bool taken;
+    } cases[] = {{"12.50", true}, {"-3", true},    {"0.5", true},  {"1000000", true},
+                 {"", false},     {" 5", false},   {"5 ", false},  {"+5", false},
+                 {"1e3", false},  {"0x10", false}, {"nan", false}, {"1.2.3", false},
+                 {"-", false},    {"1,5", false}};
+    for (const auto& c : cases) {
+        const auto refusal = Refusal(amount, c.input);
+        EXPECT_EQ(refusal.has_value(), !c.taken) << c.input;
+        if (refusal) {
+            EXPECT_EQ(*refusal, "'" + std::string(c.input) + "' is not a decimal number");
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -265,6 +266,14 @@ void MakeStore(const fs::path& path, int keys) {
     prefs->Flush();
 }
 
+// SQL run on the store file as another writer would, the file closed after it.
+void ChangeStore(const fs::path& path, const char* sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(raw);
+}
+
 void Truncate(const fs::path& path, double share) {
     fs::resize_file(path, static_cast<std::uintmax_t>(fs::file_size(path) * share));
 }
@@ -284,11 +293,24 @@ const Damage kDamages[] = {
          fs::resize_file(p, 4096);
      }},
     {"a database of something else",
+     [](const fs::path& p) { ChangeStore(p, "CREATE TABLE scores (n INTEGER)"); }},
+    {"a preference table of other columns",
+     [](const fs::path& p) { ChangeStore(p, "CREATE TABLE prefs (a, b)"); }},
+    {"a preference table with a column more",
      [](const fs::path& p) {
-         sqlite3* raw = nullptr;
-         sqlite3_open(p.c_str(), &raw);
-         sqlite3_exec(raw, "CREATE TABLE scores (n INTEGER)", nullptr, nullptr, nullptr);
-         sqlite3_close(raw);
+         MakeStore(p, 3);
+         ChangeStore(p, "ALTER TABLE prefs ADD COLUMN note TEXT");
+     }},
+    {"a preference table whose values convert",
+     [](const fs::path& p) {
+         ChangeStore(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER)");
+     }},
+    {"a preference table without its key",
+     [](const fs::path& p) { ChangeStore(p, "CREATE TABLE prefs (key TEXT, value)"); }},
+    {"a dropped preference table",
+     [](const fs::path& p) {
+         MakeStore(p, 3);
+         ChangeStore(p, "DROP TABLE prefs; VACUUM");
      }},
 };
 
@@ -310,6 +332,50 @@ TEST_F(PrefsFile, AWholeNumberWiderThanThirtyTwoBitsIsKeptAsItIs) {
     }
     EXPECT_EQ(Prefs::Open(path_)->GetValue("wide"), PrefValue{std::int64_t{-9876543210}})
         << "a flush of other keys leaves it";
+}
+
+// Every storage class another writer may leave, each read as the value it holds: none is dropped
+// or rounded, so no key that holds something reads as missing.
+TEST_F(PrefsFile, EveryStorageClassAnotherWriterLeftIsReadAsItIs) {
+    Prefs::Open(path_)->Flush();
+    const struct {
+        const char* key;
+        const char* sql;  // the stored value
+        PrefValue value;
+    } cases[] = {
+        {"integer", "42", std::int32_t{42}},
+        {"wide", "-9876543210", std::int64_t{-9876543210}},
+        {"float", "0.5", 0.5f},
+        {"real", "1234567.89", 1234567.89},
+        {"huge real", "1e300", 1e300},
+        {"text", "'12.50'", std::string("12.50")},
+        {"blob", "x'00FF31'",
+         PrefBlob{std::string("\0\xFF"
+                              "1",
+                              3)}},
+        {"empty blob", "x''", PrefBlob{}},
+    };
+    for (const auto& c : cases) {
+        ChangeStore(
+            path_,
+            fmt::format("INSERT INTO prefs (key, value) VALUES ('{}', {})", c.key, c.sql).c_str());
+    }
+    ChangeStore(path_, "INSERT INTO prefs (key, value) VALUES ('null', NULL)");
+    {
+        auto prefs = Prefs::Open(path_);
+        for (const auto& c : cases) EXPECT_EQ(prefs->GetValue(c.key), c.value) << c.key;
+        const auto null = prefs->GetValue("null");
+        ASSERT_TRUE(null && std::holds_alternative<float>(*null));
+        EXPECT_TRUE(std::isnan(std::get<float>(*null))) << "SQLite's NULL is the stored NaN";
+        EXPECT_EQ(prefs->GetFloat("real", -7.0f), -7.0f) << "not a float";
+        EXPECT_EQ(prefs->GetString("blob", "<default>"), "<default>") << "not a string";
+        prefs->SetInt("other", 1);
+        ASSERT_TRUE(prefs->Flush());
+    }
+    auto reopened = Prefs::Open(path_);
+    for (const auto& c : cases) {
+        EXPECT_EQ(reopened->GetValue(c.key), c.value) << c.key << ": a flush of others leaves it";
+    }
 }
 
 TEST_F(PrefsFile, ADamagedFileIsKeptAsideAndANewStoreStarts) {

@@ -325,6 +325,33 @@ TEST_F(SlotsEngineTest, TheStoredSpinIsReadStrictly) {
     EXPECT_TRUE(log.Contains("is not valid"));
 }
 
+// A bet no ladder offers (every rung is a whole number from 1) is not played: its stored price
+// goes back to the player in the flush that forgets the spin.
+TEST_F(SlotsEngineTest, AStoredPaidSpinOffTheLadderIsRefundedNotPlayed) {
+    const struct {
+        const char* bet;
+        bool resumed;
+    } cases[] = {{"0.0001", false}, {"0.5", false}, {"40.5", false}, {"40", true}, {"1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bet);
+        prefs().SetString("Tessel1_betLevel", c.bet);
+        prefs().SetString("Tessel1_lineLevel", "30");
+        engine::log::Capture log;
+        EnterTessel1(1000, false);
+        const Decimal price = machine().PlayPriceForBetLevel(*Decimal::Parse(c.bet));
+        EXPECT_EQ(machine().GetTokenCount(SpinType::NORMAL), c.resumed ? 1 : 0);
+        EXPECT_EQ(log.Contains("which no bet ladder offers"), !c.resumed);
+        if (c.resumed) {
+            EXPECT_EQ(player().credits(), Decimal(1000));
+            continue;
+        }
+        EXPECT_EQ(player().credits(), Decimal(1000) + price) << "refunded";
+        EXPECT_EQ(Stored("_betLevel"), "");
+        EXPECT_FALSE(prefs().HasPendingWrites()) << "the refund and the spin's end in one flush";
+        EXPECT_EQ(prefs().GetString("player_credits", ""), (Decimal(1000) + price).ToString());
+    }
+}
+
 TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("brevanto-slots-" + std::to_string(::getpid()));
