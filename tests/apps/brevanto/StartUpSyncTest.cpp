@@ -125,7 +125,8 @@ TEST_F(StartUpSyncTest, AnAnswerEndsTheWaitSyncedAndOnlyFramesOnTheWirePause) {
 TEST_F(StartUpSyncTest, AServerThatHoldsItsReplyIsGivenUpAfterTheLongestWait) {
     server.Answer("POST", "/api/users", ServerReply::Delayed(std::chrono::seconds(60)));
     LoadOn(server.Url());
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() == 1; }));
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return server.RequestsTo("POST", "/api/users").size() == 1; }));
     const auto before = engine::Time::frameCount();
     pauses = 0;
     EXPECT_EQ(Wait(), StartUpSyncOutcome::Failed);
