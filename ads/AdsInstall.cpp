@@ -1,10 +1,8 @@
 #include "ads/AdsInstall.h"
 
-#include "ads/AdsComponent.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsUIController.h"
 #include "ads/ApplovinMaxPlugin.h"
-#include "ads/DeeplinkComponent.h"
 #include "ads/EarnMoreWindow.h"
 #include "ads/HelpshiftPlugin.h"
 #include "ads/InterstitialAdsManager.h"
@@ -16,7 +14,6 @@
 #include "ads/ScheduleNotificationManager.h"
 #include "ads/SupportButtons.h"
 #include "ads/VideoWindows.h"
-#include "app/App.h"
 #include "app/player/AdsWrapper.h"
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
@@ -46,12 +43,7 @@ void InstallAdsHooks() {
 
 void InstallAds() {
     InstallAdsHooks();
-    App::InstallComponent(MakeAppComponent<AdsComponent>());
     TrackingComponent::SetSupportStarter(&HelpshiftPlugin::Init);
-    App::InstallComponent(MakeAppComponent<LocalNotificationsComponent>());
-    App::InstallComponent(MakeAppComponent<NativeLeaderboardsComponent>());
-    App::InstallComponent(MakeAppComponent<GooglePlayServicesComponent>());
-    App::InstallComponent(MakeAppComponent<DeeplinkComponent>());
     RegisterWatchVideoPopup();
     RegisterVideoWindows();
     RegisterEarnMoreWindows();

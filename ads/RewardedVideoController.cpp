@@ -401,6 +401,10 @@ void BuildWatchVideoPopup(engine::GameObject& root) {
     windows::AddLabel(unavailable, "Title", {0, 60, 0}, 40, 580).SetText("No video right now");
     windows::AddButton(unavailable, "tryAgainButton", {0, -100, 0}, {280, 90}, "Try later",
                        act(&WatchVideoPopup::TryAgainPressed));
+    // A player who would rather not watch must have a way out of the offer: closing it is
+    // declining, as "Try later" is.
+    windows::AddButton(root, "CloseButton", {285, 180, 0}, {60, 60}, "X",
+                       act(&WatchVideoPopup::Hide));
     popup.bonusVideoPrompt = &prompt;
     popup.bonusVideoCollect = &collect;
     popup.bonusVideoNotAvailable = &unavailable;

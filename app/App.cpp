@@ -22,8 +22,8 @@ struct App::Statics {
     bool created = false;
     engine::Ref<engine::GameObject> objectContainer;
     bool componentsBuilt = false;
+    bool componentsSetUp = false;
     std::vector<std::unique_ptr<AppComponent>> components;
-    std::vector<AppComponentFactory> installedComponents;
     std::unique_ptr<net::JsonApiRequester> apiRequester;
     zentorra::TrackerManager* trackerManager = nullptr;
     std::unique_ptr<storage::StorageManager> storageManager;
@@ -95,10 +95,6 @@ void App::AddComponent(std::unique_ptr<AppComponent> component) {
     if (Statics* state = State()) state->components.push_back(std::move(component));
 }
 
-void App::InstallComponent(AppComponentFactory make) {
-    if (Statics* state = State()) state->installedComponents.push_back(std::move(make));
-}
-
 void App::UpdateComponents() {
     for (const auto& component : Components()) component->onServerUpdate();
 }
@@ -114,6 +110,11 @@ bool App::initialServerCallDone() {
 
 void App::initialServerCallDone(bool done) {
     if (Statics* state = State()) state->initialServerCallDone = done;
+}
+
+bool App::ComponentsSetUp() {
+    Statics* state = State();
+    return state != nullptr && state->componentsSetUp;
 }
 
 bool App::IsKept() const {
@@ -168,10 +169,8 @@ void App::BuildComponents() {
     const std::vector<std::string> arguments = GameComponentArguments();
     const std::string gameName = arguments.size() > 0 ? arguments[0] : std::string();
     const std::string objectName = arguments.size() > 1 ? arguments[1] : std::string();
-    std::vector<AppComponentFactory> factories = state.installedComponents;
-    for (AppComponentFactory& make : GameComponents()) factories.push_back(std::move(make));
     std::vector<AppComponent*> mainThread;
-    for (const AppComponentFactory& make : factories) {
+    for (const AppComponentFactory& make : GameComponents()) {
         std::unique_ptr<AppComponent> component = make(gameName, objectName);
         AppComponent* made = component.get();
         AddComponent(std::move(component));
@@ -203,6 +202,7 @@ engine::Routine App::SetUpOnMainThread(std::vector<AppComponent*> components) {
         }
         for (int frame = 0; frame < 3; ++frame) co_await engine::WaitForEndOfFrame{};
     }
+    State()->componentsSetUp = true;
 }
 
 void App::Start() {
@@ -224,6 +224,22 @@ void App::OnSceneLoaded(const std::string& /*sceneName*/) {
 
 void App::OnServerResponded(const Notification& /*notification*/) {
     OnServerUpdatedData();
+}
+
+void App::PostServerUpdate() {
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification({}, notification::OnDataReady);
+        center->PostNotification({}, notification::UpdatedFromServer);
+    }
+    if (initialServerCallDone()) {
+        UpdateComponents();
+        return;
+    }
+    initialServerCallDone(true);
+    InitialUpdateComponents();
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
+        center->PostNotification({}, notification::RequestTapsEvent);
+    }
 }
 
 }  // namespace zentorra

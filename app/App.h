@@ -54,14 +54,14 @@ public:
     template <class T>
     static T* GetComponent();
     static void AddComponent(std::unique_ptr<AppComponent> component);
-    // A component of a layer above the core (the store's purchases), built ahead of the
-    // product's own list, in the order installed. Install before the application object wakes.
-    static void InstallComponent(AppComponentFactory make);
     static const std::vector<std::unique_ptr<AppComponent>>& Components();
     static void UpdateComponents();
     static void InitialUpdateComponents();
     static bool initialServerCallDone();
     static void initialServerCallDone(bool done);
+    // Every component of the product's list has been set up: the main-thread ones go one every
+    // three frames after the wake-up, and some draw on the shared random generator.
+    static bool ComponentsSetUp();
 
     void OnServerResponded(const Notification& notification);
 
@@ -79,6 +79,11 @@ protected:
     virtual void startApp() {}
     virtual void initCustomBackend() {}
     virtual void OnServerUpdatedData() {}
+
+    // What a product does after every applied reply: tells the screens that fresh data is in
+    // ("OnDataReady", "UpdatedFromServer"), then runs the components' initial-update hook on the
+    // first reply (and asks for the taps event) and their update hook on later ones.
+    void PostServerUpdate();
 
 private:
     struct Statics;

@@ -1,17 +1,20 @@
 #include "blackjack/BlackjackApp.h"
 
-#include "app/D.h"
-#include "app/core/NotificationCenter.h"
+#include "ads/AdsComponent.h"
+#include "ads/DeeplinkComponent.h"
+#include "ads/ScheduleNotificationManager.h"
+#include "ads/SupportButtons.h"
 #include "app/storage/DataModel.h"
 #include "app/tracking/TrackingComponent.h"
 #include "app/tracking/TrackingHandler.h"
-#include "appui/screens/AppWindows.h"
+#include "appui/screens/ProductStart.h"
+#include "appui/update/UpdatePromptComponent.h"
 #include "blackjack/goals/BlackjackGoals.h"
 #include "blackjack/table/Blackjack.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
-#include "engine/pool/ObjectPool.h"
-#include "ui/BackButtonController.h"
+#include "social/SocialComponents.h"
+#include "store/billing/PurchasesComponent.h"
 #include "ui/BackKeyHooks.h"
 
 namespace zentorra {
@@ -24,12 +27,6 @@ struct ProductStatics {
 
 ProductStatics& ProductState() {
     return engine::Engine::Current()->Statics().Get<ProductStatics>();
-}
-
-void Post(engine::Ref<engine::Component> sender, NotificationName name) {
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
-        center->PostNotification(std::move(sender), name);
-    }
 }
 
 }  // namespace
@@ -59,8 +56,17 @@ void BlackjackApp::initCustomBackend() {
 }
 
 std::vector<AppComponentFactory> BlackjackApp::GameComponents() const {
-    return {MakeAppComponent<BlackjackTrackingComponent>(),
-            MakeAppComponent<BlackjackDailyGoalComponent>()};
+    return {MakeAppComponent<PurchasesComponent>(),
+            MakeAppComponent<BlackjackTrackingComponent>(),
+            MakeAppComponent<AdsComponent>(),
+            MakeAppComponent<UpdatePromptComponent>(),
+            MakeAppComponent<FacebookComponent>(),
+            MakeAppComponent<BlackjackDailyGoalComponent>(),
+            MakeAppComponent<LocalNotificationsComponent>(),
+            MakeAppComponent<NativeLeaderboardsComponent>(),
+            MakeAppComponent<GooglePlayServicesComponent>(),
+            MakeAppComponent<ViralComponent>(),
+            MakeAppComponent<DeeplinkComponent>()};
 }
 
 std::vector<std::string> BlackjackApp::GameComponentArguments() const {
@@ -78,26 +84,12 @@ void BlackjackApp::startApp() {
     if (TrackingHandler* tracking = TrackingHandler::Instance()) {
         tracking->sources.blackjackIsPlaying = [] { return Blackjack::isPlaying(); };
     }
-    engine::log::Info("Did not find i18n, not i18ing");
-    Post(Self(), notification::OnDataReady);
-    uiPool = &engine::ObjectPool::DefaultUIPool();
-    ConnectAppWindows();
-    if (BackButtonController::Instance() == nullptr) {
-        D::LogClientError("Did not find or create the BackButtonController");
-    }
+    RunProductStart(*this);
 }
 
 void BlackjackApp::OnServerUpdatedData() {
     engine::log::Info("BlackjackApp. Updated from server, updating GUI.");
-    Post(nullptr, notification::OnDataReady);
-    Post(nullptr, notification::UpdatedFromServer);
-    if (initialServerCallDone()) {
-        UpdateComponents();
-        return;
-    }
-    initialServerCallDone(true);
-    InitialUpdateComponents();
-    Post(nullptr, notification::RequestTapsEvent);
+    PostServerUpdate();
 }
 
 }  // namespace zentorra

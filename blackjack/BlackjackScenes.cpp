@@ -4,11 +4,13 @@
 #include "app/ApplicationObject.h"
 #include "app/player/AdsWrapper.h"
 #include "app/scenes/DebugLoaders.h"
+#include "app/scenes/SceneChecker.h"
+#include "appui/screens/AppSceneObjects.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "blackjack/BlackjackClubPoints.h"
-#include "blackjack/tournaments/TournamentWin.h"
 #include "blackjack/table/Blackjack.h"
+#include "blackjack/tournaments/TournamentWin.h"
 #include "blackjack/view/TableScene.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/bonuses/HappyHourPopup.h"
@@ -24,6 +26,7 @@ namespace zentorra::BlackjackScenes {
 
 void BuildProductObjects() {
     CreateApplicationObject<BlackjackApp>();
+    PlaceAppSceneObjects();
     BuildAdsObjects();
     Monolith::Instance();
     auto& texts = engine::GameObject::Create("Localization");
@@ -64,6 +67,7 @@ void Register() {
     RegisterSecretGiftWindows();
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
     engine::SceneManager::RegisterScene(kTable, BuildTable);
+    SceneChecker::SetSceneType(kTable, SceneChecker::SceneType::gameplay);
 }
 
 }  // namespace zentorra::BlackjackScenes

@@ -29,7 +29,6 @@
 #include "social/ClubsScene.h"
 #include "social/UIClubButton.h"
 #include "store/OutOfCreditsFlow.h"
-#include "ui/BackButtonController.h"
 #include "ui/OtherWindowsManager.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/carousel/UICarousel.h"
@@ -161,12 +160,6 @@ void BuildPlayerCorner(engine::GameObject& top, float height) {
         top, {{halfWidth - 130, height / 2 - 115, 0}, {0, height / 2 + 90, 0}});
 }
 
-// The back key's controller lives across scenes once made; each scene of the product asks for
-// it, so whichever scene comes first makes it.
-void PlaceBackKey() {
-    BackButtonController::Instance();
-}
-
 // The way out of the game, in the top row beside the high-roller switch (the bottom row holds
 // the player's standing): it asks before quitting, and the back key presses it.
 void BuildQuitButton(engine::GameObject& top, const lobby_widgets::Place& place) {
@@ -179,7 +172,6 @@ void BuildQuitButton(engine::GameObject& top, const lobby_widgets::Place& place)
 }  // namespace
 
 void BuildMachineScene() {
-    PlaceBackKey();
     BuildSlotsGameScene();
     // Running out of credits leads on to a video's offer and the store, not a bare banner.
     engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
@@ -206,7 +198,6 @@ void BuildSlotLobby() {
     using lobby_widgets::Child;
     using lobby_widgets::Label;
     using lobby_widgets::Sprite;
-    PlaceBackKey();
     RegisterLobbyTileTemplate();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     engine::GameObject& top = root.gameObject();

@@ -1,5 +1,6 @@
 #include "social/ClubsScene.h"
 
+#include "app/scenes/SceneChecker.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
@@ -463,6 +464,7 @@ void BuildClubsScene() {
 
 void RegisterClubsScene() {
     engine::SceneManager::RegisterScene(UIClubButton::kClubsScene, BuildClubsScene);
+    SceneChecker::SetSceneType(UIClubButton::kClubsScene, SceneChecker::SceneType::lobby);
 }
 
 }  // namespace zentorra

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/server/ImageRequest.h"
+#include "app/server/JsonApiRequester.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
@@ -33,7 +34,9 @@ std::string ShareViralPopup::PictureUrl(const std::string& serverUrl, std::int64
 
 void ShareViralPopup::Init() {
     const ApplicationConfig* config = App::Config();
-    if (config == nullptr) return;
+    const net::JsonApiRequester* server = App::ApiRequester();
+    // Offline without a configured server: there is nobody to ask.
+    if (config == nullptr || server == nullptr || !server->HasServer()) return;
     const auto ticks = engine::Clock::Current().UtcNow().ToTimePoint().time_since_epoch().count();
     State().request = net::ImageRequest::Create(PictureUrl(config->GetServerURL(), ticks),
                                                 kPictureFile, &onImageLoaded, false, false, true);

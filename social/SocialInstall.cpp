@@ -1,19 +1,15 @@
 #include "social/SocialInstall.h"
 
-#include "app/App.h"
 #include "progression/bonuses/BonusServices.h"
 #include "social/ClubManager.h"
 #include "social/ClubsBonusHandler.h"
 #include "social/ClubsScene.h"
-#include "social/SocialComponents.h"
 #include "social/SocialReceipt.h"
 #include "store/screen/ItemsGranted.h"
 
 namespace zentorra {
 
 void InstallSocial() {
-    App::InstallComponent(MakeAppComponent<FacebookComponent>());
-    App::InstallComponent(MakeAppComponent<ViralComponent>());
     ClubManager::Install();
     ClubsBonusHandler::Install();
     // The timed bonus's collect earns its club points (the popup checks the "CLUBS" gate).

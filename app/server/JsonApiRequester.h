@@ -2,6 +2,10 @@
 // The one queue every exchange with the game server goes through: requests are sent one after
 // another, each driven by a handler object that polls once a frame, and every callback runs on
 // the main thread. A failure never reaches a caller as an error: its callback gets no reply.
+//
+// Without a server address of http or https (the repository's placeholder) the game plays
+// offline: that is said once, as a warning, when the queue is made, and no request is sent;
+// each still gets its empty callback in turn, as a failed one would.
 
 #include <functional>
 #include <memory>
@@ -25,7 +29,9 @@ public:
     // serverUrl: scheme and host, no path and no trailing "/".
     explicit JsonApiRequester(std::string serverUrl);
 
-    // True when the device has a network connection up.
+    // A game server is configured: the address speaks http or https.
+    bool HasServer() const { return hasServer_; }
+    // True when a game server is configured and the device has a network connection up.
     bool Reachable() const;
 
     // A GET with a 10 s time-out. `destroy` drops the request (no callback) when another scene
@@ -54,6 +60,7 @@ private:
     static void Advance(const std::shared_ptr<Queue>& queue);
 
     std::string serverUrl_;
+    bool hasServer_ = false;
     std::shared_ptr<Queue> queue_;
 };
 

@@ -124,4 +124,15 @@ void BlackjackTrackingComponent::initializeSpecificEvents() {
     currencyTracker->AddEvent(EventPattern(std::string(Events::HAND_WIN) + " *"), "Amount");
 }
 
+SlotsTrackingComponent::SlotsTrackingComponent(std::string gameName, std::string gameObjectName)
+    : TrackingComponent(std::move(gameName), std::move(gameObjectName)) {
+    SetComponentName("SlotsTrackingComponent");
+}
+
+void SlotsTrackingComponent::initializeSpecificEvents() {
+    currencyTracker->AddEvent(EventPattern(std::string(Events::SPIN_SPEND) + " *"), "Amount");
+    currencyTracker->AddEvent(EventPattern(std::string(Events::SPIN_WIN) + " *"), "Amount");
+    currencyTracker->AddEvent(Events::FREE_SPIN_WIN, "Amount");
+}
+
 }  // namespace zentorra

@@ -66,4 +66,14 @@ protected:
     void initializeSpecificEvents() override;
 };
 
+// The slot product's: the currency tally hears every "Spin Spend" and "Spin Win" event (the
+// machine's name follows the event's) and every "Free Spin Win".
+class SlotsTrackingComponent : public TrackingComponent {
+public:
+    SlotsTrackingComponent(std::string gameName, std::string gameObjectName);
+
+protected:
+    void initializeSpecificEvents() override;
+};
+
 }  // namespace zentorra

@@ -5,10 +5,12 @@
 #include "app/player/AdsWrapper.h"
 #include "app/player/PlayerScore.h"
 #include "app/scenes/DebugLoaders.h"
+#include "appui/screens/AppSceneObjects.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/LobbyScenes.h"
+#include "lobby/SlotsApp.h"
 #include "lobby/settings/SettingsWindowTemplate.h"
 #include "progression/bonuses/BonusCollectPopUp.h"
 #include "progression/bonuses/HappyHourPopup.h"
@@ -27,10 +29,11 @@
 namespace zentorra {
 namespace {
 
-// What each of the product's scenes holds: the generic application object, the advert objects,
-// the window system, the texts and the feature locker.
+// What each of the product's scenes holds: the application object, the app's own screens, the
+// advert objects, the window system, the texts and the feature locker.
 void BuildProductObjects() {
-    CreateApplicationObject<App>("Brevanto");
+    CreateApplicationObject<SlotsApp>("Brevanto");
+    PlaceAppSceneObjects();
     BuildAdsObjects();
     Monolith::Instance();
     auto& texts = engine::GameObject::Create("Localization");
@@ -76,6 +79,7 @@ void RegisterSlotsScenes() {
     engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, BuildSlotsLobby);
     engine::SceneManager::RegisterScene(LobbyScenes::kMachineScene, BuildMachine);
     engine::SceneManager::RegisterScene(kStairwayMiniGameScene, BuildStairwayMiniGameScene);
+    SlotsApp::RegisterSceneTypes();
 }
 
 // The blackjack product's game lobby: the table, the table's tournaments, and the store.

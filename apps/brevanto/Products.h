@@ -1,5 +1,5 @@
 #pragma once
-// The product the game starts. It picks the application object, the generic App or
+// The product the game starts. It picks the application object, SlotsApp or
 // BlackjackApp, and with it the component list, the data paths and the first scene.
 
 #include <map>

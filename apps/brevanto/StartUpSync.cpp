@@ -36,7 +36,9 @@ void StartUpSync::Sleep(std::chrono::microseconds time) {
 
 StartUpSyncOutcome StartUpSync::Wait(engine::HeadlessWorld& world, const Pause& pause) {
     const net::JsonApiRequester* requester = App::ApiRequester();
-    if (requester == nullptr || !requester->Reachable()) {
+    // The queue has said so when no server is configured.
+    if (requester == nullptr || !requester->HasServer()) return StartUpSyncOutcome::Offline;
+    if (!requester->Reachable()) {
         engine::log::Info("No network: playing offline");
         return StartUpSyncOutcome::Offline;
     }

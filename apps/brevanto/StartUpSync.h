@@ -1,8 +1,9 @@
 #pragma once
 // A headless run's wait for the start-up sync, so that it plays on the game server's record:
 // frames go on until the server has answered or failed, at most about 12 seconds. Real time
-// passes only while a transfer is on the wire, a frame's worth per frame; a request refused
-// before sending (the placeholder server URL), or no request at all, costs no wait.
+// passes only while a transfer is on the wire, a frame's worth per frame; no server configured
+// (the placeholder server URL), a request refused before sending, or no request at all, costs
+// no wait.
 
 #include <chrono>
 #include <functional>
@@ -16,7 +17,7 @@ namespace zentorra {
 enum class StartUpSyncOutcome {
     Synced,
     Failed,   // no reply, a refused one, or none within the wait
-    Offline,  // no network, or no sync was sent
+    Offline,  // no server configured, no network, or no sync was sent
 };
 
 class StartUpSync {

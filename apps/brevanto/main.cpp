@@ -10,18 +10,15 @@
 #include <thread>
 #include <variant>
 
-#include "ads/AdsInstall.h"
 #include "app/App.h"
 #include "app/player/Player.h"
+#include "apps/brevanto/GameInstall.h"
 #include "apps/brevanto/GameOptions.h"
 #include "apps/brevanto/Journey.h"
 #include "apps/brevanto/JourneyRunner.h"
 #include "apps/brevanto/MachinePlay.h"
 #include "apps/brevanto/Products.h"
 #include "apps/brevanto/StartUpSync.h"
-#if defined(BREVANTO_DEBUG_TOOLS)
-#include "debug/DebugTools.h"
-#endif
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Application.h"
@@ -40,17 +37,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
-#include "lobby/LevelManager.h"
-#include "lobby/crosspromo/CrossPromotion.h"
-#include "platform/DesktopBillingPlugin.h"
-#include "platform/DesktopDeeplinkPlugin.h"
-#include "platform/LocalNotifications.h"
 #include "platform/DeviceLocale.h"
-#include "progression/ProgressionInstall.h"
-#include "social/SocialInstall.h"
 #include "social/ClubManager.h"
-#include "store/ProgressionPurchaseSteps.h"
-#include "store/StoreInstall.h"
 
 namespace {
 
@@ -74,6 +62,14 @@ void LogPlayer() {
 engine::render::FrameSource Screens(int width, int height) {
     engine::ui::Screen::SetSize(width, height);
     return [](engine::render::DrawList& frame) { engine::ui::FillDrawList(frame); };
+}
+
+// The components' set-up draws on the shared generator too: a seeded run starts after it, so
+// the same seed plays the same spins.
+void SeedAfterStartUp(engine::HeadlessWorld& world, std::uint64_t seed) {
+    constexpr int kLongestSetUpFrames = 120;
+    world.RunUntil([] { return zentorra::App::ComponentsSetUp(); }, kLongestSetUpFrames);
+    zentorra::SeedSpins(seed);
 }
 
 // Screenshots need no display; SDL is told so before it starts, unless the caller chose a driver.
@@ -238,21 +234,7 @@ int main(int argc, char** argv) {
     engine::HeadlessWorld world;
     engine::audio::MixerAudio* headlessMixer =
         options.headless ? OpenNamedAudioDriver() : nullptr;
-#if defined(BREVANTO_DEBUG_TOOLS)
-    zentorra::debug::InstallDebugTools();
-#endif
-    zentorra::InstallProgressionHooks();
-    platform::DesktopBillingPlugin::Install();
-    zentorra::InstallStore();
-    zentorra::InstallAds();
-    platform::DesktopDeeplinkPlugin::Install().SetAction(options.deeplink);
-    platform::LocalNotifications::Install();
-    zentorra::InstallProgressionPurchaseSteps();
-    zentorra::LevelManager::Install();
-    zentorra::InstallCrossPromotion();
-    zentorra::RegisterProductScenes(options.product);
-    // After the product's scenes, so the first scene of the build stays the product's.
-    zentorra::InstallSocial();
+    zentorra::InstallGame(options.product, options.deeplink);
     engine::SceneManager::LoadScene(0);
     int status = 0;
     zentorra::ScriptedRun* autoplay = nullptr;  // an autoplay or a journey
@@ -267,7 +249,7 @@ int main(int argc, char** argv) {
             world.Quit();
             return 2;
         }
-        if (options.seed) zentorra::SeedSpins(*options.seed);
+        if (options.seed) SeedAfterStartUp(world, *options.seed);
         if (!zentorra::EnterMachine(options.machine)) {
             engine::log::Error("The machine " + options.machine + " cannot be entered");
             world.Quit();
@@ -281,7 +263,7 @@ int main(int argc, char** argv) {
         }
     } else if (options.autoplay > 0 || journey) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
-        if (options.seed) zentorra::SeedSpins(*options.seed);
+        if (options.seed) SeedAfterStartUp(world, *options.seed);
     }
     if (journey) {
         autoplay = &engine::GameObject::Create("Journey")

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/SceneChecker.h"
 #include "appui/screens/WindowTemplates.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"
@@ -43,6 +44,7 @@ void BuildMessageWindowScene() {
 
 void RegisterMessageWindowScene() {
     engine::SceneManager::RegisterScene(kMessageWindowSceneName, BuildMessageWindowScene);
+    SceneChecker::SetSceneType(kMessageWindowSceneName, SceneChecker::SceneType::lobby);
 }
 
 }  // namespace zentorra

@@ -87,21 +87,6 @@ WebError ErrorOf(CURLcode code) {
     }
 }
 
-bool IsWebScheme(const std::string& url) {
-    CURLU* parsed = curl_url();
-    if (parsed == nullptr) return false;
-    bool ok = false;
-    char* scheme = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
-        const std::string_view text(scheme);
-        ok = text == "http" || text == "https";
-    }
-    curl_free(scheme);
-    curl_url_cleanup(parsed);
-    return ok;
-}
-
 class Client {
 public:
     static Client& Get() {
@@ -317,6 +302,21 @@ std::string_view ErrorName(WebError error) {
             return "ProtocolError";
     }
     return "None";
+}
+
+bool IsWebScheme(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr) return false;
+    bool ok = false;
+    char* scheme = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
+        const std::string_view text(scheme);
+        ok = text == "http" || text == "https";
+    }
+    curl_free(scheme);
+    curl_url_cleanup(parsed);
+    return ok;
 }
 
 WebRequest::WebRequest(WebRequestOptions options, Completion onDone)

@@ -44,6 +44,9 @@ enum class WebError {
 
 std::string_view ErrorName(WebError error);
 
+// Whether the URL parses and speaks http or https, the only schemes a request sends.
+bool IsWebScheme(const std::string& url);
+
 struct WebResponse {
     long status = 0;  // the final HTTP status; 0 when none arrived
     std::vector<std::uint8_t> body;

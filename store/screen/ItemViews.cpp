@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "appui/screens/LocalizedText.h"
+#include "appui/screens/UIButtonLog.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Templates.h"
 #include "engine/decimal/Decimal.h"

@@ -24,6 +24,8 @@ class UIPanel;
 
 namespace zentorra {
 
+class UIButtonLog;
+
 // What the engine's physics takes from a page for one part of a ring or an egg: its mass and
 // the push it starts with.
 class ItemBody : public engine::Behaviour {
@@ -186,7 +188,8 @@ public:
     engine::Ref<engine::ui::ParticleSystem> particleEffect;
     engine::Ref<engine::GameObject> priceRoot;
     bool purchaseNeeded = false;
-    engine::Ref<engine::ui::UIButton> button;
+    // The logging button on the same object.
+    engine::Ref<UIButtonLog> button;
 
     void SetButtonTitle(const std::string& title);
     void Setup(int quantity, float price);

@@ -112,7 +112,9 @@ TEST_F(DeeplinkTest, EachLinkIsGrantedOnceThroughTheAwardsOrRefusedWithNothingCh
 }
 
 TEST_F(DeeplinkTest, TheGiftIsCashedAtItsReceiptAndItsBlobReachesTheServer) {
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() >= 2; }));
+    // Registered, and the sync held meanwhile sent.
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return !server.RequestsTo("PUT", "/api/users/<id>").empty(); }));
     testsupport::DrainTransfers(world);
     view().asked.clear();
     const engine::Decimal before = player().credits();

@@ -53,7 +53,9 @@ protected:
 };
 
 TEST_F(RemoveAdsTest, BuyingTheRemovalStopsInterstitialsAndBannersAtOnceAndKeepsVideos) {
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() >= 2; }));
+    // Registered, and the sync held meanwhile sent.
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return !server.RequestsTo("PUT", "/api/users/<id>").empty(); }));
     testsupport::DrainTransfers(world);
     const AdsManager& settings = *AdsManager::Instance();
     EXPECT_TRUE(toggleOff_->ActiveSelf());

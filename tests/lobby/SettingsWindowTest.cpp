@@ -116,6 +116,8 @@ TEST_F(SettingsWindowTest, TheAdvertControlsFollowTheNoAdsStateOfEachOpening) {
 constexpr const char* kConnect = "Player/Profile/ConnectButton";
 
 TEST_F(SettingsWindowTest, TheConnectButtonShowsWhileTheLoginIsOfferedAndGoesWithTheLogin) {
+    // The product's social component starts the network at start-up: back to before it did.
+    FacebookPlugin::Reset();
     GameObject& window = Open();
     EXPECT_FALSE(Shown(window, kConnect)) << "the network has not started: nothing to offer";
     Close(window);

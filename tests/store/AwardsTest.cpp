@@ -30,7 +30,9 @@ protected:
 
 TEST_F(AwardControllerTest, AnAwardAddedIsQueuedOnceCashedOnceAndItsBlobReachesTheServer) {
     StartStore(server.Url());
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() >= 2; }));
+    // Registered, and the sync held meanwhile sent.
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return !server.RequestsTo("PUT", "/api/users/<id>").empty(); }));
     testsupport::DrainTransfers(world);
     view().asked.clear();
     const engine::Decimal before = player().credits();

@@ -148,7 +148,9 @@ TEST_F(ReceiptsTest, ServerAwardsOfTwoDataReadyEventsShowOnceEachInOrderCashedOn
     testsupport::TestGameServer server;
     engine::net::ScopedReachability reachable{true};
     StartWithHud(server.Url());
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() >= 2; }));
+    // Registered, and the sync held meanwhile sent.
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return !server.RequestsTo("PUT", "/api/users/<id>").empty(); }));
     testsupport::DrainTransfers(world);
     ServerHandler& handler = *ServerHandler::Instance();
     const engine::Decimal before = player().credits();

@@ -89,7 +89,9 @@ protected:
 
 TEST_F(PurchaseSyncTest, TheNextSyncCarriesThePurchaseToTheServer) {
     StartStore(server.Url());
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() >= 2; }));
+    // Registered, and the sync held meanwhile sent.
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return !server.RequestsTo("PUT", "/api/users/<id>").empty(); }));
     testsupport::DrainTransfers(world);
     Buy("blackjack_credits3");
     const std::size_t before = server.RequestsTo("PUT", "/api/users/<id>").size();

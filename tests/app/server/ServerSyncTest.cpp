@@ -68,9 +68,18 @@ protected:
         listener_ = &world.Spawn<testing::ServerListener>("Server listener");
         engine::DontDestroyOnLoad(listener_->gameObject());
     }
-    // Steps until the server has had `count` requests and the handler has no sync in flight.
+    // What the server had of its API; the share picture the social component fetches from the
+    // server's own address is none of it.
+    std::vector<testsupport::RecordedRequest> ApiRequests() const {
+        std::vector<testsupport::RecordedRequest> api;
+        for (auto& request : server.Requests()) {
+            if (request.path.starts_with("/api/")) api.push_back(std::move(request));
+        }
+        return api;
+    }
+    // Steps until the server has had `count` API requests and the handler has no sync in flight.
     void SettleAt(std::size_t count) {
-        ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() >= count; }));
+        ASSERT_TRUE(testsupport::StepUntil(world, [&] { return ApiRequests().size() >= count; }));
         testsupport::DrainTransfers(world);
         world.StepFrames(3);
     }
@@ -152,7 +161,7 @@ TEST_F(SyncTest, TheSocialNetworkIdGoesInExactlyOneSync) {
     server.AnswerOnce("POST", kUsers, ServerReply::Json("{}", 500));
     Start();
     SettleAt(2);
-    const auto requests = server.Requests();
+    const auto requests = ApiRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(Body(requests[0]).Find("fb_auid")->AsString(), "fb-77") << "even though it failed";
     EXPECT_EQ(Body(requests[1]).Find("fb_auid"), nullptr);
@@ -230,7 +239,7 @@ protected:
         window.OnLinkCodeInput(linkCode);
         engine::Events()->DispatchGlobal("sendRestoreProgressInfo");
         ASSERT_FALSE(window.gameObject().ActiveSelf());
-        SettleAt(server.RequestCount() + 1);
+        SettleAt(ApiRequests().size() + 1);
     }
 
     std::vector<std::string> asked;
@@ -325,7 +334,7 @@ TEST_F(SyncTest, FaultsOfTheServerLoseNothing) {
     for (const Case& c : cases) {
         listener().posts.clear();
         server.AnswerOnce("PUT", kUser, c.reply);
-        const std::size_t before = server.RequestCount();
+        const std::size_t before = ApiRequests().size();
         handler().RequestDataFlush();
         handler().RequestDataFlush();
         ASSERT_TRUE(testsupport::StepUntil(
@@ -333,7 +342,7 @@ TEST_F(SyncTest, FaultsOfTheServerLoseNothing) {
             << c.name;
         EXPECT_EQ(listener().posts[0], c.notification) << c.name;
         EXPECT_EQ(listener().posts[1], "OnServerResponded") << c.name << ": the queue advanced";
-        EXPECT_EQ(server.RequestCount(), before + 2) << c.name;
+        EXPECT_EQ(ApiRequests().size(), before + 2) << c.name;
         EXPECT_EQ(player().id, "1000") << c.name;
         EXPECT_EQ(player().credits(), Decimal(4321)) << c.name;
         EXPECT_EQ(prefs().GetString("player_credits", ""), "4321") << c.name;
@@ -345,7 +354,7 @@ TEST_F(SyncTest, AStoredIdThatIsNoPlainTokenStaysOneSegment) {
     player().id = "a/../b?x=1#y";
     handler().RequestDataFlush();
     SettleAt(3);
-    const auto requests = server.Requests();
+    const auto requests = ApiRequests();
     EXPECT_EQ(requests.back().method, "PUT");
     EXPECT_EQ(requests.back().path, "/api/users/a/../b?x=1#y") << "escaped, then decoded";
 }
@@ -376,7 +385,7 @@ TEST_F(SyncTest, OfflineNothingIsSent) {
     engine::net::ScopedReachability offline(false);
     Start();
     world.StepFrames(10);
-    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(ApiRequests().size(), 0u);
     EXPECT_GE(handler().RequestsAsked(), 1);
     EXPECT_EQ(player().id, " ");
 }

@@ -160,6 +160,10 @@ TEST_F(TrackingHandlerTest, ARegisteredDeviceReportsNothingAndContributesNothing
 #endif
 
 TEST_F(TrackingHandlerTest, AConsumedPurchaseReportsItsCatalogueRevenueToAnalytics) {
+    // A catalogue without the package.
+    handler().sources.priceByPackageId = [](const std::string&) -> std::optional<double> {
+        return std::nullopt;
+    };
     handler().DoTrackValidatedPurchase(NativePurchase{"unknown"});
     EXPECT_TRUE(
         log.Contains("DoTrackValidatedPurchase :: Tracking of purchase failed :: unknown :: "));

@@ -71,7 +71,9 @@ protected:
         engine::SceneManager::RegisterScene("Machine",
                                             [serverUrl] { BuildTrackedAppScene(serverUrl); });
         engine::SceneManager::LoadScene("Machine");
-        world.StepFrames(3);
+        // The tracking component, second in the product's list, is set up three frames after
+        // the first.
+        world.StepFrames(6);
     }
 
     // Makes this test device one of the maker's registered devices.

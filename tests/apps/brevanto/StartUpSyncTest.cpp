@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -57,18 +58,43 @@ protected:
     int pauses = 0;
 };
 
-TEST_F(StartUpSyncTest, ARequestRefusedBeforeSendingEndsTheWaitWithoutPausing) {
+TEST_F(StartUpSyncTest, WithoutAConfiguredServerTheGamePlaysOfflineSayingSoOnce) {
     LoadOn("Production Server URL");
-    EXPECT_EQ(Wait(), StartUpSyncOutcome::Failed);
+    EXPECT_EQ(Wait(), StartUpSyncOutcome::Offline);
     EXPECT_EQ(pauses, 0);
-    EXPECT_LE(engine::Time::frameCount(), 3);
+    EXPECT_EQ(engine::Time::frameCount(), 0);
+    world.StepFrames(5);
+    const auto& messages = log.Messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const engine::log::Message& message) {
+                                return message.text.find("No game server is configured") !=
+                                       std::string::npos;
+                            }),
+              1);
+    EXPECT_FALSE(log.Contains("DoPost()"));
+    EXPECT_FALSE(log.Contains("cannot be reached"));
+    EXPECT_EQ(engine::net::WebRequests::Sending(), 0);
+}
+
+TEST_F(StartUpSyncTest, AConfiguredServerThatCannotBeReachedIsStillAnError) {
+    const std::string url = server.Url();
+    server.Stop();
+    LoadOn(url);
+    const auto outcome = StartUpSync::Wait(world, [](microseconds) {
+        engine::net::WebRequests::WaitForActivity(std::chrono::milliseconds(50));
+    });
+    EXPECT_EQ(outcome, StartUpSyncOutcome::Failed);
+    EXPECT_TRUE(log.Contains("DoPost(). WebException: ConnectFailure"));
     EXPECT_TRUE(log.Contains("cannot be reached: playing offline"));
+    EXPECT_FALSE(log.Contains("No game server is configured"));
 }
 
 TEST_F(StartUpSyncTest, NoSyncSentEndsTheWaitAfterTheFirstFrame) {
     // Without a player record there is nothing to sync.
-    engine::SceneManager::RegisterScene("Lobby", [] {
-        engine::GameObject::Create("App").AddComponent<BlackjackApp>();
+    engine::SceneManager::RegisterScene("Lobby", [url = server.Url()] {
+        auto config = std::make_shared<ApplicationConfig>();
+        config->ProductionServerURL = url;
+        engine::GameObject::Create("App").AddComponent<BlackjackApp>().appConfig = config;
     });
     engine::SceneManager::LoadScene("Lobby");
     EXPECT_EQ(Wait(), StartUpSyncOutcome::Offline);
@@ -99,7 +125,8 @@ TEST_F(StartUpSyncTest, AnAnswerEndsTheWaitSyncedAndOnlyFramesOnTheWirePause) {
 TEST_F(StartUpSyncTest, AServerThatHoldsItsReplyIsGivenUpAfterTheLongestWait) {
     server.Answer("POST", "/api/users", ServerReply::Delayed(std::chrono::seconds(60)));
     LoadOn(server.Url());
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() == 1; }));
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return server.RequestsTo("POST", "/api/users").size() == 1; }));
     const auto before = engine::Time::frameCount();
     pauses = 0;
     EXPECT_EQ(Wait(), StartUpSyncOutcome::Failed);

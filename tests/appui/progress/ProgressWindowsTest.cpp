@@ -77,8 +77,16 @@ protected:
     }
 
     // Steps until the server has had `count` requests and nothing is in flight.
+    // The server's API requests; the share picture the social component fetches from the
+    // server's own address is none of them.
+    std::size_t ApiRequestCount() const {
+        const auto requests = server.Requests();
+        return static_cast<std::size_t>(
+            std::count_if(requests.begin(), requests.end(),
+                          [](const auto& request) { return request.path.starts_with("/api/"); }));
+    }
     void Settle(std::size_t count) {
-        ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestCount() >= count; }));
+        ASSERT_TRUE(testsupport::StepUntil(world, [&] { return ApiRequestCount() >= count; }));
         testsupport::DrainTransfers(world);
         world.StepFrames(3);
     }
@@ -150,7 +158,7 @@ protected:
 };
 
 TEST_F(ProgressWindowsTest, TheSaveWindowShowsTheCodesAndMailsThem) {
-    const std::size_t before = server.RequestCount();
+    const std::size_t before = ApiRequestCount();
     Queue("SaveProgressPopUp", SaveGameManager::kAdvicePriority);
     world.StepFrames(3);
     ASSERT_TRUE(Window("SaveProgressPopUp").ActiveInHierarchy());
@@ -185,7 +193,7 @@ TEST_F(ProgressWindowsTest, TypedCodesReachTheImportAndTheNewCodesFollow) {
     Type("RestoreProgressPopUp", "SupportIdInput", "1111-2222-3333");
     Type("RestoreProgressPopUp", "LinkCodeInput", "123456");
     EXPECT_EQ(Text("RestoreProgressPopUp", "SupportIdInput/Text"), "1111-2222-3333");
-    const std::size_t before = server.RequestCount();
+    const std::size_t before = ApiRequestCount();
     Tap("RestoreProgressPopUp", "SendButton/Background");
     EXPECT_FALSE(Window("RestoreProgressPopUp").ActiveSelf());
     Settle(before + 1);

@@ -175,6 +175,19 @@ TEST_F(ScreensTest, SceneTypesIgnoreCaseAndUnknownScenesCountAsTheLobby) {
     EXPECT_TRUE(log.Contains("no idea what scene we're in"));
 }
 
+TEST_F(ScreensTest, ScenesMadeKnownWithTheirTypeAreToldApartWithoutAnError) {
+    SceneChecker::SetSceneType("SlotsGame", SceneChecker::SceneType::gameplay);
+    SceneChecker::SetSceneType("Brevanto_MainMenu", SceneChecker::SceneType::lobby);
+    engine::SceneManager::RegisterScene("SlotsGame", [] {});
+    engine::SceneManager::RegisterScene("Brevanto_MainMenu", [] {});
+    engine::SceneManager::LoadScene("SlotsGame");
+    log.Clear();
+    EXPECT_EQ(SceneChecker::getCurrentSceneType(), SceneChecker::SceneType::gameplay);
+    engine::SceneManager::LoadScene("Brevanto_MainMenu");
+    EXPECT_EQ(SceneChecker::getCurrentSceneType(), SceneChecker::SceneType::lobby);
+    EXPECT_FALSE(log.Contains("no idea what scene we're in"));
+}
+
 TEST(ExtendIntegerTable, ExtendsLinearlyPastTheEnd) {
     engine::log::SetEcho(false);
     const std::vector<std::int32_t> table{10, 20, 35};

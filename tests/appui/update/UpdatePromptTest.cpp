@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/player/Player.h"
+#include "appui/update/AppRaterComponent.h"
 #include "appui/update/StoreLink.h"
 #include "appui/update/UpdateAppPrompt.h"
 #include "appui/update/UpdatePrompt.h"
@@ -166,6 +167,34 @@ TEST_F(UpdatePromptTest, TheComponentReadsTheStoredSettingAfterEveryReply) {
     prefs().SetString("update_prompt", "not json");
     component.onServerUpdate();
     EXPECT_EQ(UpdatePrompt::versionCode(), "160") << "a broken copy is ignored";
+}
+
+// A product's rating prompt on its own configuration.
+class NewerVersionRater : public AppRaterComponent {
+public:
+    using AppRaterComponent::AppRaterComponent;
+    storage::JsonDictionary UpdatePromptConfig() const override {
+        storage::JsonDictionary config;
+        (void)config.Add("android_version_code", engine::Json(std::string("160")));
+        return config;
+    }
+};
+
+TEST_F(UpdatePromptTest, TheRatingComponentChecksItsOwnConfigurationAfterEveryReply) {
+    AppRaterComponent base("Brevanto", "App");
+    EXPECT_EQ(base.componentName(), "AppRaterComponent");
+    EXPECT_FALSE(base.RunInMainThread());
+    EXPECT_EQ(base.CreditsForRating(), 500);
+    EXPECT_EQ(base.DaysUntilPrompt(), 1);
+    EXPECT_EQ(base.LaunchesUntilPrompt(), 2);
+    base.onInitialServerUpdate();
+    EXPECT_EQ(Handled(), Decimal(UpdatePrompt::Hash(""))) << "the empty configuration, handled";
+    EXPECT_FALSE(Shown());
+
+    NewerVersionRater rater("Brevanto", "App");
+    rater.onServerUpdate();
+    EXPECT_EQ(UpdatePrompt::versionCode(), "160");
+    EXPECT_TRUE(Shown());
 }
 
 TEST_F(UpdatePromptTest, TheDebugResetMarksTheRunningVersionHandled) {

@@ -57,7 +57,9 @@ protected:
             engine::GameObject::Create("Table").AddComponent<Blackjack>();
         });
         engine::SceneManager::LoadScene("BlackjackTable");
-        world.StepFrames(3);
+        // Some components draw on the shared generator as they are set up: the seeded hands
+        // come after.
+        EXPECT_TRUE(world.RunUntil([] { return App::ComponentsSetUp(); }, 120));
         player().SetCredits(10000);
         player().level = 10;
         // Past the early dealer busts, with no help: scripted dealers play their own cards.
