@@ -148,8 +148,9 @@ std::vector<Entry> Collect(const UICamera& camera, const std::vector<UIRoot*>& r
         if (UICamera::ForObject(root->gameObject()) != &camera) continue;
         for (UIWidget* widget : root->gameObject().GetComponentsInChildren<UIWidget>()) {
             if (!widget->Enabled() || !camera.Draws(widget->gameObject().Layer())) continue;
-            if (widget->finalAlpha() <= 0) continue;
+            // The panel is looked up once: finding it walks up the hierarchy.
             UIPanel* panel = widget->panel();
+            if (widget->finalAlphaUnder(panel) <= 0) continue;
             entries.push_back({widget, panel, panel != nullptr ? panel->depth() : 0});
         }
     }

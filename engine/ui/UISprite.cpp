@@ -97,8 +97,10 @@ QuadArt UISprite::Art() const {
 
 void UISprite::Draw(Painter& painter) {
     const Rect rect = LocalRect();
-    const SpriteColors colors{FillColor(), FillColor01(), GradientDir(),
-                              BeGradient() == E_Check::Yes};
+    // The second colour is drawn only in a gradient; finding it costs a walk up to the panel.
+    const bool gradient = BeGradient() == E_Check::Yes;
+    const SpriteColors colors{FillColor(), gradient ? FillColor01() : Color{}, GradientDir(),
+                              gradient};
     const AtlasSprite* sprite = GetAtlasSprite();
     std::vector<LocalQuad> quads;
     switch (type_) {

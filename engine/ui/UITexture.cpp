@@ -35,8 +35,10 @@ void UITexture::MakePixelPerfect() {
 }
 
 void UITexture::Draw(Painter& painter) {
-    const SpriteColors colors{FillColor(), FillColor01(), GradientDir(),
-                              BeGradient() == E_Check::Yes};
+    // The second colour is drawn only in a gradient; finding it costs a walk up to the panel.
+    const bool gradient = BeGradient() == E_Check::Yes;
+    const SpriteColors colors{FillColor(), gradient ? FillColor01() : Color{}, GradientDir(),
+                              gradient};
     LocalQuad quad = SimpleQuad(LocalRect(), colors);
     quad.uv = {Vec2{uvRect_.x, uvRect_.y}, Vec2{uvRect_.x + uvRect_.width, uvRect_.y},
                Vec2{uvRect_.x + uvRect_.width, uvRect_.y + uvRect_.height},

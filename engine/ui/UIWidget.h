@@ -28,6 +28,8 @@ public:
     void SetAlpha(float alpha);
     // The alpha it is drawn with: its own times its panels'.
     float finalAlpha() const;
+    // The same under a panel already found (the widget's own, or none).
+    float finalAlphaUnder(const UIPanel* owner) const;
 
     Pivot pivot() const { return pivot_; }
     void SetPivot(Pivot pivot);
