@@ -36,6 +36,8 @@
 #include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
+#include "slots/screen/MachineTutorials.h"
+#include "slots/screen/MachineVideoButton.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
@@ -541,6 +543,7 @@ void BuildSlotsGameScene() {
     BuildPowerSpinChoice(screen, hud);
     BuildBonusSpinCount(screen, hud);
     BuildDoubleUpButton(screen, hud);
+    BuildVideoButton(screen);
     BuildMachineHelp(screen, view);
     GameObject& reelArea = *screen.FindChild("ReelArea");
     BuildWinPresentation(screen, reelArea,
@@ -552,6 +555,7 @@ void BuildSlotsGameScene() {
     }
     BuildFeatureDecorations(screen);
     BuildFreeSpins(screen);
+    BuildMachineTutorials(screen);
     screen.SetActive(true);
 }
 
