@@ -68,8 +68,9 @@ TEST_F(HeadsUpDisplayTest, TheDoubleUpButtonShowsAfterAWinWithNothingQueued) {
 // Spins at or below the third rung count toward the tip; a higher bet starts the count again.
 TEST_F(HeadsUpDisplayTest, TenLowBetSpinsQueueTheMaxBetTipOncePerRun) {
     GameControlUI::bettingTipShownThisSession = false;
-    auto& tutorials = world.Spawn<UITutorialManager>("Tutorials");
-    world.StepFrames(1);
+    // The machine screen places its own tutorials.
+    ASSERT_NE(UITutorialManager::Instance(), nullptr);
+    UITutorialManager& tutorials = *UITutorialManager::Instance();
     BrevantoConstants::UseLadder({10, 20, 50, 100, 200});
     for (int i = 0; i < 9; ++i) hud().bettingTipSpinTracker(50);
     hud().showBettingTip();
