@@ -33,6 +33,7 @@
 #include "ui/OtherWindowsManager.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/carousel/UICarousel.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 
 namespace zentorra::LobbyScenes {
 namespace {
@@ -208,6 +209,7 @@ void BuildSlotLobby() {
     using lobby_widgets::Sprite;
     PlaceBackKey();
     RegisterLobbyTileTemplate();
+    PlaceSavedLayoutsManager();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     engine::GameObject& top = root.gameObject();
     const auto height = static_cast<float>(root.manualHeight());
@@ -281,6 +283,7 @@ void BuildGameLobby(const std::vector<std::string>& pictures) {
     using lobby_widgets::Label;
     using lobby_widgets::Sprite;
     RegisterGameLobbyItemTemplate();
+    PlaceSavedLayoutsManager();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     engine::GameObject& top = root.gameObject();
     const auto height = static_cast<float>(root.manualHeight());

@@ -524,9 +524,7 @@ void RegisterMachineScreenTemplates() {
 
 void BuildSlotsGameScene() {
     RegisterMachineScreenTemplates();
-    // The layout manager is kept across scenes: on an object of its own, not on the screen's root,
-    // which would otherwise stay alive behind the next scene.
-    GameObject::Create("UISavedLayoutsManager").AddComponent<UISavedLayoutsManager>();
+    PlaceSavedLayoutsManager();
     PlaceSlotsSounds();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     // Built inactive, so that every behaviour wakes with its references set.
