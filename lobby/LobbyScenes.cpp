@@ -32,6 +32,7 @@
 #include "ui/OtherWindowsManager.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/carousel/UICarousel.h"
+#include "ui/layout/UISavedLayoutsManager.h"
 
 namespace zentorra::LobbyScenes {
 namespace {
@@ -199,6 +200,7 @@ void BuildSlotLobby() {
     using lobby_widgets::Label;
     using lobby_widgets::Sprite;
     RegisterLobbyTileTemplate();
+    PlaceSavedLayoutsManager();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     engine::GameObject& top = root.gameObject();
     const auto height = static_cast<float>(root.manualHeight());
@@ -272,6 +274,7 @@ void BuildGameLobby(const std::vector<std::string>& pictures) {
     using lobby_widgets::Label;
     using lobby_widgets::Sprite;
     RegisterGameLobbyItemTemplate();
+    PlaceSavedLayoutsManager();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     engine::GameObject& top = root.gameObject();
     const auto height = static_cast<float>(root.manualHeight());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ads/RatingsFlow.h"
 #include "app/core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
@@ -20,6 +21,7 @@
 #include "slots/engine/ReelFeatureMachines.h"
 #include "slots/engine/ReelsOverrideScaleByLevelName.h"
 #include "slots/engine/SymbolEffects.h"
+#include "ui/ConnectionlessPopupManager.h"
 #include "ui/CurrentLevel.h"
 #include "ui/SlotsSounds.h"
 #include "ui/text/Localization.h"
@@ -29,6 +31,15 @@
 namespace zentorra {
 
 namespace {
+
+// A big win is the moment to ask for a rating: its window waits behind the big-win window.
+constexpr int kRatingsPriority = 129;
+
+void QueueRatingsPrompt() {
+    if (RatingsFlow::CanShowRatingPrompt() || RatingsFlow::CanShowInviterPrompt()) {
+        ConnectionlessPopupManager::EnableWindow<RatingsFlow>(kRatingsPriority, true);
+    }
+}
 
 const char* StateName(ReelsManager::SpinState state) {
     switch (state) {
@@ -627,11 +638,13 @@ void ReelsManager::PlayWinEffects(const SlotMachine& machine) {
     const engine::Decimal price = machine.PlayPriceForBetLevel(machine.spinBetLevel);
     PlaySound(WinPresentation::WinSoundSet(machine.finalCreditPayout, price, machine.bigWin));
     const MachineScreenHooks* screen = CurrentMachineScreenHooks();
-    if (screen == nullptr) return;
     // A big win without its window shows no coins.
     bool coins = true;
-    if (machine.bigWin) coins = screen->openBigWin && screen->openBigWin();
-    if (coins && screen->playCoinStacks) {
+    if (machine.bigWin) {
+        coins = screen != nullptr && screen->openBigWin && screen->openBigWin();
+        QueueRatingsPrompt();
+    }
+    if (coins && screen != nullptr && screen->playCoinStacks) {
         screen->playCoinStacks(WinPresentation::CoinStackAmount(machine.finalCreditPayout, price),
                                machine.bigWin);
     }

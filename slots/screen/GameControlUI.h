@@ -215,6 +215,9 @@ private:
     static void AddFlightHooks(MachineScreenHooks& hooks);
 
     bool miniGameRunning_ = false;
+    // The power-spin choice was offered for the meter as it stands full; a meter left full is
+    // not offered again at every spin end, which would also stop every auto-spin.
+    bool powerUpChoiceOffered_ = false;
 };
 
 }  // namespace zentorra

@@ -22,15 +22,17 @@ void GameControlUI::UpdatePowerUp() {
     if (powerUpSlider) {
         powerUpSlider->SetValue(static_cast<float>(slots->power_up_charge) / kFullCharge);
     }
+    if (slots->power_up_charge < kFullCharge) powerUpChoiceOffered_ = false;
     const SlotMachine* machine = slots->machine();
     const bool freeSpin = machine != nullptr && machine->spinType == SpinType::FREESPIN;
     if (slots->power_up_charge == kFullCharge && !showingPowerUpButton && !freeSpin &&
-        !slots->power_up_active) {
+        !slots->power_up_active && !powerUpChoiceOffered_) {
         ShowPowerUpActivate();
     }
 }
 
 void GameControlUI::ShowPowerUpActivate() {
+    powerUpChoiceOffered_ = true;
     if (powerUpActivate) powerUpActivate->SetActive(true);
     if (ButtonAutoSpin* autoSpin = ButtonAutoSpin::Instance()) autoSpin->CancelAutoSpin();
 }

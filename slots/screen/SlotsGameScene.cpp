@@ -36,6 +36,8 @@
 #include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
+#include "slots/screen/MachineTutorials.h"
+#include "slots/screen/MachineVideoButton.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
@@ -522,9 +524,7 @@ void RegisterMachineScreenTemplates() {
 
 void BuildSlotsGameScene() {
     RegisterMachineScreenTemplates();
-    // The layout manager is kept across scenes: on an object of its own, not on the screen's root,
-    // which would otherwise stay alive behind the next scene.
-    GameObject::Create("UISavedLayoutsManager").AddComponent<UISavedLayoutsManager>();
+    PlaceSavedLayoutsManager();
     PlaceSlotsSounds();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
     // Built inactive, so that every behaviour wakes with its references set.
@@ -541,6 +541,7 @@ void BuildSlotsGameScene() {
     BuildPowerSpinChoice(screen, hud);
     BuildBonusSpinCount(screen, hud);
     BuildDoubleUpButton(screen, hud);
+    BuildVideoButton(screen);
     BuildMachineHelp(screen, view);
     GameObject& reelArea = *screen.FindChild("ReelArea");
     BuildWinPresentation(screen, reelArea,
@@ -552,6 +553,7 @@ void BuildSlotsGameScene() {
     }
     BuildFeatureDecorations(screen);
     BuildFreeSpins(screen);
+    BuildMachineTutorials(screen);
     screen.SetActive(true);
 }
 

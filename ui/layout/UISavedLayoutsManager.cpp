@@ -1,6 +1,7 @@
 #include "ui/layout/UISavedLayoutsManager.h"
 
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Statics.h"
 #include "engine/loop/Engine.h"
@@ -60,6 +61,10 @@ void UISavedLayoutsManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
+void PlaceSavedLayoutsManager() {
+    engine::GameObject::Create("UISavedLayoutsManager").AddComponent<UISavedLayoutsManager>();
+}
+
 void UISavedLayoutsManager::OnDestroy() {
     ManagerState* state = State();
     if (state != nullptr && state->instance.Get() == this) state->instance.Reset();
@@ -114,9 +119,7 @@ void LayoutListener::Register(engine::Behaviour& owner, std::function<void()> ha
 
 void LayoutListener::Unregister() {
     if (id_ == 0) return;
-    if (UISavedLayoutsManager* manager = UISavedLayoutsManager::Instance()) {
-        manager->StopListening(id_);
-    }
+    UISavedLayoutsManager::StopListening(id_);
     id_ = 0;
 }
 

@@ -35,7 +35,8 @@ public:
     // Registers a listener's handler for the event on the manager's object.
     engine::EventDispatcher::ListenerId Listen(engine::Ref<engine::Object> listener,
                                                std::function<void()> handler);
-    void StopListening(engine::EventDispatcher::ListenerId id);
+    // Needs no manager: a listener may go after the manager it listened to.
+    static void StopListening(engine::EventDispatcher::ListenerId id);
 
 protected:
     void Awake() override;
@@ -46,6 +47,10 @@ protected:
 private:
     void CheckScreenSize();
 };
+
+// Puts a layout manager in the scene being built, on an object of its own: the first one made
+// is kept across scenes, a later one gives way to it.
+void PlaceSavedLayoutsManager();
 
 // Registers a behaviour's handler with the layout manager while it lives.
 class LayoutListener {

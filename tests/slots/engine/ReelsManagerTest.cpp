@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RatingsFlow.h"
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/core/NotificationCenter.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/fx/ParticleQuads.h"
 #include "engine/log/Log.h"
+#include "engine/net/Reachability.h"
+#include "engine/storage/Prefs.h"
 #include "engine/loop/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
@@ -31,7 +34,13 @@
 #include "slots/engine/ReelsOverrideScaleByLevelName.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
+#include "progression/features/FeatureLocker.h"
 #include "slots/screen/SlotsGameScene.h"
+#include "ui/ConnectionlessPopupManager.h"
+#include "ui/Monolith.h"
+#include "ui/MonolithTemplates.h"
+#include "ui/OtherWindowsManager.h"
+#include "ui/WindowBuilder.h"
 
 namespace zentorra {
 namespace {
@@ -525,6 +534,80 @@ TEST_F(ReelsManagerTest, TheForcedWinningLineShowsOverItsCellsAfterTheSpin) {
     EXPECT_FLOAT_EQ(lines.Line(0).width(), 3.5f * 5) << "720 / 129 = 5";
     manager().SpinButtonPressed();
     EXPECT_FALSE(lines.LineShown(flashing - 1)) << "hidden at the next spin";
+}
+
+// A big win asks for a rating when the ratings flow may prompt: its window is queued behind the
+// big-win window, and shows once that one closes.
+class BigWinRatingsTest : public ReelsManagerTest {
+protected:
+    BigWinRatingsTest() {
+        RegisterMonolithTemplates();
+        Monolith::Instance();
+        AddFeatureLocker(engine::GameObject::Create("FeatureLocker"),
+                         "data/features/GameLobby.json");
+        RegisterRatingsFlowWindow();
+        App::Player()->level = 10;
+        engine::Prefs::Current().SetInt(RatingsFlow::kHasRatedKey, 0);
+    }
+    bool RatingsShown() {
+        RatingsFlow* flow = ConnectionlessPopupManager::GetWindow<RatingsFlow>();
+        return flow != nullptr && flow->gameObject().ActiveSelf();
+    }
+    void SpinBigWin() {
+        manager().SpinButtonPressed();
+        RunSpin();
+        ASSERT_TRUE(machine().bigWin) << "five 10s are a big win";
+        world.StepFrames(3);
+    }
+};
+
+struct RatingsCase {
+    const char* name;
+    bool online;
+    int level;
+    int hasRated;
+    bool asks;
+};
+
+TEST_F(BigWinRatingsTest, ABigWinQueuesTheRatingsWindowOnlyWhenTheFlowMayPrompt) {
+    const RatingsCase cases[] = {
+        {"every condition holds", true, 10, 0, true},
+        {"offline", false, 10, 0, false},
+        {"below the feature level", true, 5, 0, false},
+        {"already rated", true, 10, 1, false},
+    };
+    for (const RatingsCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        engine::net::ScopedReachability reachable(each.online);
+        App::Player()->level = each.level;
+        engine::Prefs::Current().SetInt(RatingsFlow::kHasRatedKey, each.hasRated);
+        engine::Prefs::Current().DeleteKey(RatingsFlow::kRatingPromptedKey);
+        SpinBigWin();
+        EXPECT_EQ(RatingsShown(), each.asks);
+        if (RatingsFlow* flow = ConnectionlessPopupManager::GetWindow<RatingsFlow>()) {
+            flow->gameObject().SetActive(false);
+        }
+        world.StepFrames(3);
+    }
+}
+
+TEST_F(BigWinRatingsTest, TheRatingsWindowWaitsForTheBigWinWindow) {
+    engine::net::ScopedReachability reachable(true);
+    engine::GameObject& bigWin =
+        windows::AddChild(OtherWindowsManager::Instance()->gameObject(), "BigWin");
+    windows::MakeWindowRoot(bigWin);
+    MachineScreenHooks hooks;
+    hooks.openBigWin = [&bigWin] {
+        ConnectionlessPopupManager::Instance()->Present(bigWin, 128, true);
+        return false;
+    };
+    SetMachineScreenHooks(std::move(hooks));
+    SpinBigWin();
+    EXPECT_TRUE(bigWin.ActiveSelf());
+    EXPECT_FALSE(RatingsShown());
+    bigWin.SetActive(false);
+    world.StepFrames(3);
+    EXPECT_TRUE(RatingsShown());
 }
 
 // The winning-line cycle on its own, over a machine's lines.

@@ -9,12 +9,14 @@
 #include "app/AppTestSupport.h"
 #include "app/core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/FlyToTarget.h"
+#include "slots/screen/Spawner.h"
 
 namespace zentorra {
 namespace {
@@ -67,6 +69,48 @@ void ExpectAt(const Vec3& actual, const Vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3F);
     EXPECT_NEAR(actual.y, expected.y, 1e-3F);
     EXPECT_NEAR(actual.z, expected.z, 1e-3F);
+}
+
+// A spawner's switch makes one flyer from the template, at the path's first point, flying.
+TEST_F(Flights, ASpawnerLaunchesOneFlyerAlongItsPathEachTimeItsSwitchIsSet) {
+    engine::RegisterTemplate("prefabs/Tests/SpawnedStar",
+                             [](GameObject& root) { root.AddComponent<FlyToTarget>().time = 1; });
+    GameObject& holder = GameObject::Create("Holder");
+    auto& spawner = GameObject::Create("Spawner").AddComponent<Spawner>();
+    spawner.flyerTemplate = "prefabs/Tests/SpawnedStar";
+    spawner.parent = &holder;
+    spawner.path = {{-100, 0, 0}, {0, 80, 0}, {300, 50, 0}};
+    Run(0.2);
+    EXPECT_TRUE(holder.Children().empty()) << "nothing until the switch is set";
+    spawner.spawnNow = true;
+    world.StepFrames(1);
+    EXPECT_FALSE(spawner.spawnNow);
+    ASSERT_EQ(holder.Children().size(), 1u);
+    FlyToTarget& flyer = *holder.Children()[0]->GetComponent<FlyToTarget>();
+    EXPECT_TRUE(flyer.IsFlying());
+    Run(1.1);
+    ExpectAt(At(flyer), {300, 50, 0});
+    EXPECT_EQ(holder.Children().size(), 1u) << "one set, one flyer";
+
+    FlyToTarget* next = spawner.Spawn();
+    ASSERT_NE(next, nullptr);
+    ExpectAt(At(*next), {-100, 0, 0});
+    EXPECT_EQ(holder.Children().size(), 2u);
+}
+
+TEST_F(Flights, ASpawnerWhoseTemplateMakesNoFlyerLeavesNothing) {
+    engine::RegisterTemplate("prefabs/Tests/NotAFlyer", [](GameObject&) {});
+    auto& spawner = GameObject::Create("Spawner").AddComponent<Spawner>();
+    spawner.path = {{0, 0, 0}, {10, 0, 0}};
+    engine::log::Capture log;
+    for (const char* name : {"prefabs/Tests/NotAFlyer", "prefabs/Tests/Missing"}) {
+        SCOPED_TRACE(name);
+        spawner.flyerTemplate = name;
+        spawner.spawnNow = true;
+        world.StepFrames(2);
+        EXPECT_TRUE(spawner.gameObject().Children().empty());
+    }
+    EXPECT_TRUE(log.Contains("Spawner: \"prefabs/Tests/NotAFlyer\" makes no flying object"));
 }
 
 TEST_F(Flights, TwoPointsFlyStraightAndEndExactlyOnTheSecondAfterDelayAndTime) {

@@ -68,8 +68,9 @@ TEST_F(HeadsUpDisplayTest, TheDoubleUpButtonShowsAfterAWinWithNothingQueued) {
 // Spins at or below the third rung count toward the tip; a higher bet starts the count again.
 TEST_F(HeadsUpDisplayTest, TenLowBetSpinsQueueTheMaxBetTipOncePerRun) {
     GameControlUI::bettingTipShownThisSession = false;
-    auto& tutorials = world.Spawn<UITutorialManager>("Tutorials");
-    world.StepFrames(1);
+    // The machine screen places its own tutorials.
+    ASSERT_NE(UITutorialManager::Instance(), nullptr);
+    UITutorialManager& tutorials = *UITutorialManager::Instance();
     BrevantoConstants::UseLadder({10, 20, 50, 100, 200});
     for (int i = 0; i < 9; ++i) hud().bettingTipSpinTracker(50);
     hud().showBettingTip();
@@ -109,6 +110,40 @@ TEST_F(HeadsUpDisplayTest, TheMeterFollowsTheChargeAndAFullOneOffersThePowerSpin
     EXPECT_TRUE(panel.ActiveSelf());
     EXPECT_FALSE(autoSpin().autoSpinActive) << "a full meter stops auto-spin";
     slots().power_up_charge = 0;
+}
+
+// Tessel1 as a machine with power spins: a full meter that the player leaves unspent is offered
+// once; the auto-spins started after closing the choice run on.
+TEST_F(HeadsUpDisplayTest, AFullMeterLeftUnspentIsOfferedOnceAndAutoSpinsRunOn) {
+    level.hasPowerSpins = true;
+    slots().hasPowerSpins = true;
+    GameObject& choice = *hud().powerUpActivate;
+    slots().power_up_charge = 100;
+    int spinsEnded = 0;
+    const auto spinEnds = [&] {
+        const int target = ++spinsEnded;
+        ASSERT_TRUE(world.RunUntil([&] { return posts->spinEnds >= target; }, 900));
+    };
+    reels().SpinButtonPressed();
+    spinEnds();
+    EXPECT_TRUE(choice.ActiveSelf());
+    choice.SetActive(false);
+    autoSpin().StartAutoSpin();
+    for (int spin = 0; spin < 3; ++spin) {
+        SCOPED_TRACE(spin);
+        spinEnds();
+        EXPECT_FALSE(choice.ActiveSelf());
+        EXPECT_TRUE(autoSpin().autoSpinActive) << "a meter already offered stops no auto-spin";
+    }
+    autoSpin().CancelAutoSpin();
+    world.RunUntil([this] { return reels().GetSpinState() == ReelsManager::SpinState::Idle; }, 900);
+    slots().power_up_charge = 40;
+    hud().UpdatePowerUp();
+    slots().power_up_charge = 100;
+    hud().UpdatePowerUp();
+    EXPECT_TRUE(choice.ActiveSelf()) << "a meter filled again is offered again";
+    slots().power_up_charge = 0;
+    slots().hasPowerSpins = false;
 }
 
 TEST_F(HeadsUpDisplayTest, TheReelGlowSwitchesOnceAndOnlyGlowingMachinesGlowForAMultiplier) {

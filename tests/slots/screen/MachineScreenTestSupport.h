@@ -40,6 +40,7 @@ public:
     int autoSpinStarts = 0;
     int autoSpinEnds = 0;
     int miniGameEnds = 0;
+    int spinEnds = 0;
 
 protected:
     void Awake() override {
@@ -47,6 +48,7 @@ protected:
         ObserveNotification(*this, notification::OnAutoSpinStart, &PostCounter::AutoSpinStarted);
         ObserveNotification(*this, notification::OnAutoSpinEnd, &PostCounter::AutoSpinEnded);
         ObserveNotification(*this, notification::OnMiniGameComplete, &PostCounter::MiniGameEnded);
+        ObserveNotification(*this, notification::OnSpinEnded, &PostCounter::SpinEnded);
     }
 
 private:
@@ -54,6 +56,7 @@ private:
     void AutoSpinStarted() { ++autoSpinStarts; }
     void AutoSpinEnded() { ++autoSpinEnds; }
     void MiniGameEnded() { ++miniGameEnds; }
+    void SpinEnded() { ++spinEnds; }
 };
 
 // Counts the arrivals its flyers report.
