@@ -117,6 +117,11 @@ JourneyRunner::Progress JourneyRunner::Run(const ExpectScene& expect) {
     return Fail("the scene is " + scene);
 }
 
+JourneyRunner::Progress JourneyRunner::Run(const ExpectDrawn& expect) {
+    if (DrawsObject(expect.name)) return Progress::Held;
+    return Fail("nothing named so draws on screen");
+}
+
 JourneyRunner::Progress JourneyRunner::Run(const ExpectCredits&) {
     const std::optional<std::string> shown = ShownCredits();
     if (!shown) return Fail("no credits counter is visible");

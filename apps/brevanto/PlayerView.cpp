@@ -154,6 +154,13 @@ bool ShowsText(const std::string& text) {
     return false;
 }
 
+bool DrawsObject(const std::string& name) {
+    const auto widgets = engine::FindObjectsOfType<engine::ui::UIWidget>();
+    return std::any_of(widgets.begin(), widgets.end(), [&name](const engine::ui::UIWidget* widget) {
+        return widget->gameObject().Name() == name && Drawn(*widget);
+    });
+}
+
 engine::ui::Vec2 WindowPointOf(const engine::GameObject& object) {
     engine::ui::Vec3 centre = engine::ui::Transform::PositionOf(object);
     if (const auto* collider = object.GetComponent<engine::ui::BoxCollider>()) {

@@ -37,6 +37,7 @@
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
 #include "slots/screen/MiniGameHolds.h"
+#include "slots/screen/NearHitBorder.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
 #include "slots/screen/TemplateParts.h"
@@ -249,6 +250,7 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     auto& manager = reels.AddComponent<ReelsManager>();
     manager.reelsBGPanel = &reelsBackground;
     manager.spinLoopsSounds = {kSpinLoopClip};
+    manager.borderTracerEffect = kNearHitBorder;
     // The paylines over the reels, in the root's pixels.
     GameObject& lines = AddChild(area, "Lines");
     lines.AddComponent<engine::ui::UIPanel>().SetDepth(10);
@@ -514,6 +516,7 @@ void RegisterMachineScreenTemplates() {
     RegisterMachineHelpTemplates();
     engine::RegisterTemplate(kColumnBox, BuildColumnBox);
     engine::RegisterTemplate(kLineLight, BuildLineLight);
+    RegisterNearHitBorderTemplate();
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
     RegisterFreeSpinTemplates();
