@@ -10,7 +10,8 @@
 //   expect TEXT         fails unless a visible label shows TEXT
 //   expect-not TEXT     fails when a visible label shows TEXT
 //   expect-scene NAME   fails unless NAME is the active scene
-//   expect-drawn NAME   fails unless an object named NAME draws on screen (a sprite, a spark)
+//   expect-drawn NAME   fails unless an object named NAME, or a picture named NAME, draws
+//   expect-not-drawn NAME  fails when one does
 //   expect-credits      fails unless the visible CREDITS counter shows the wallet
 //   expect-quit         waits (at most 10 s) for the game to quit
 //   scene               prints "scene NAME"
@@ -46,6 +47,7 @@ struct ExpectScene {
 };
 struct ExpectDrawn {
     std::string name;
+    bool drawn = true;  // false: expect-not-drawn
 };
 struct ExpectCredits {};
 struct ExpectQuit {};

@@ -118,8 +118,8 @@ JourneyRunner::Progress JourneyRunner::Run(const ExpectScene& expect) {
 }
 
 JourneyRunner::Progress JourneyRunner::Run(const ExpectDrawn& expect) {
-    if (DrawsObject(expect.name)) return Progress::Held;
-    return Fail("nothing named so draws on screen");
+    if (DrawsObject(expect.name) == expect.drawn) return Progress::Held;
+    return Fail(expect.drawn ? "nothing named so draws on screen" : "it is drawn");
 }
 
 JourneyRunner::Progress JourneyRunner::Run(const ExpectCredits&) {

@@ -112,6 +112,12 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
     if (!specialParticles)
         engine::log::Error("could not find 'specialParticles' for winboxhighlighter");
     specialParticlesBurst = ParticlesOfChild(copy, "Particle Burst");
+    swapReelSymbol = copy.GetComponentInChildren<AnimatedSwapReelSymbol>(true);
+    if (swapReelSymbol) {
+        swapReelSymbol->SetupReelPos(reelPosX, reelPosY, true);
+    } else {
+        engine::log::Warning("could not find 'animatedReelSymbol' for winboxhighlighter");
+    }
     GameObject* effect = boxEffectPrefab.empty()
                              ? nullptr
                              : engine::Instantiate(boxEffectPrefab, boxes->winBoxesRoot.Get());
@@ -134,7 +140,7 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
 }
 
 void WinBoxHighlighter::ActivateTopSymbol(const std::string& item, bool playStartEffect, int reel,
-                                          int pos, bool /*playFullEffect*/) {
+                                          int pos, bool playFullEffect) {
     if (topSymbol) topSymbol->SetActive(true);
     if (playStartEffect) {
         if (topSymbol) Transform::Of(*topSymbol).SetLocalScale({1.22F, 1.22F, 1});
@@ -154,6 +160,10 @@ void WinBoxHighlighter::ActivateTopSymbol(const std::string& item, bool playStar
             }
         }
         lastItem = item;
+        if (playFullEffect && swapReelSymbol && item == SlotMachine::SYMBOL_FREESPIN &&
+            machine != nullptr && machine->type == MachineType::FiveStar) {
+            swapReelSymbol->Play(SlotMachine::SYMBOL_WILD);
+        }
     } else {
         if (specialParticlesBurst) specialParticlesBurst->Stop();
         if (specialParticles) specialParticles->Stop();

@@ -26,6 +26,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
+#include "slots/engine/SymbolEffects.h"
 
 namespace zentorra {
 
@@ -58,6 +59,8 @@ public:
     engine::Ref<engine::ui::TweenScale> topSymbolTweener;
     engine::Ref<engine::ui::ParticleSystem> specialParticles;
     engine::Ref<engine::ui::ParticleSystem> specialParticlesBurst;
+    // The top symbol's flip, which turns Rara Ruva's free-spin symbol into a wild.
+    engine::Ref<AnimatedSwapReelSymbol> swapReelSymbol;
     // The template path of the particle frame.
     std::string boxEffectPrefab;
     engine::Ref<WinBoxParticleEffect> winBoxParticleEffect;

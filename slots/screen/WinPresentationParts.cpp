@@ -51,6 +51,7 @@ void BuildTopSymbol(GameObject& root) {
     GameObject& symbol = AddChild(root, "Symbol");
     auto& picture = symbol.AddComponent<engine::ui::UISprite>();
     picture.SetDimensions(Reel2DSymbolsStrip::kSymbolSize, Reel2DSymbolsStrip::kSymbolSize);
+    symbol.AddComponent<AnimatedSwapReelSymbol>().symbolSprite = &picture;
     auto& pop = root.AddComponent<engine::ui::TweenScale>();
     pop.to = {1, 1, 1};
     pop.duration = 0.3F;
