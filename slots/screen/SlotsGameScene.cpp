@@ -14,6 +14,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UICheckbox.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
@@ -36,6 +37,7 @@
 #include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
+#include "slots/screen/MachineLook.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/NearHitBorder.h"
 #include "slots/screen/SpinButton.h"
@@ -535,6 +537,7 @@ void BuildSlotsGameScene() {
     screen.SetActive(false);
     GameObject& hudObject = AddChild(screen, "GameControlUI");
     auto& hud = hudObject.AddComponent<GameControlUI>();
+    hud.cameraBackground = root.gameObject().GetComponentInChildren<engine::ui::UICamera>();
     auto& view = hudObject.AddComponent<FullScreenManager>();
     hudObject.AddComponent<DoubleUpRecovery>();
     BuildReelArea(screen, view);
@@ -555,6 +558,7 @@ void BuildSlotsGameScene() {
     }
     BuildFeatureDecorations(screen);
     BuildFreeSpins(screen);
+    PlaceMachineLook(screen);
     screen.SetActive(true);
 }
 
