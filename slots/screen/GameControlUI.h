@@ -87,6 +87,8 @@ public:
     engine::Ref<engine::ui::ParticleSystem> particleBetExpPortrait;
     std::vector<engine::Ref<engine::ui::UIPanel>> mainMenuUIPanels;
     engine::Ref<engine::ui::UITweener> ReelsFrameFreeSpin;
+    // Played at a mini-game symbol when its win box shows.
+    engine::Ref<engine::ui::ParticleSystem> stairwayStartPos;
     // The camera behind the screen, which takes a dark shade of the level's background colour.
     engine::Ref<engine::ui::UICamera> cameraBackground;
     std::string miniGameLevelName = "MiniGame_Stairway";

@@ -171,6 +171,8 @@ protected:
     void Awake() override;
 
 private:
+    // The screen's mini-game start effect, played at the cell.
+    static void PlayMiniGameStart(int reel, int pos);
     // A copy of the template under the flyer parent, at the cell; none, with an error, when
     // either is missing or the copy cannot fly.
     FlyToTarget* LaunchFlyer(const std::string& prefab, int reel, int pos);

@@ -101,6 +101,22 @@ void BuildWinMessage(GameObject& root) {
     message.messageLabel = &text;
 }
 
+// The burst a mini-game symbol's win box sets off where it stands: gold sparks rising.
+void BuildMiniGameStart(GameObject& reelArea, GameControlUI& hud) {
+    GameObject& holder = AddChild(reelArea, "MiniGameStart");
+    holder.AddComponent<engine::ui::UIPanel>().SetDepth(12);
+    GameObject& object = AddChild(holder, "Effect");
+    auto& sparks = object.AddComponent<engine::ui::ParticleSystem>();
+    sparks.startColor = {1, 0.8F, 0.25F, 1};
+    sparks.startSize = 10;
+    sparks.startLifetime = 0.9F;
+    sparks.minVelocity = {-90, 60};
+    sparks.maxVelocity = {90, 260};
+    sparks.gravityModifier = 0.15F;
+    object.AddComponent<engine::fx::ParticleQuads>();
+    hud.stairwayStartPos = &sparks;
+}
+
 void BuildBoxes(GameObject& screen, GameObject& reelArea) {
     GameObject& object = AddChild(screen, "WinBoxes");
     auto& boxes = object.AddComponent<WinBoxes>();
@@ -202,6 +218,7 @@ void RegisterWinPresentationTemplates() {
 void BuildWinPresentation(GameObject& screen, GameObject& reelArea, GameObject& credits,
                           GameControlUI& hud) {
     BuildBoxes(screen, reelArea);
+    BuildMiniGameStart(reelArea, hud);
     BuildCoinStacks(reelArea, credits, hud);
     BuildMessages(screen, hud);
 }
