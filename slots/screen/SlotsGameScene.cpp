@@ -27,6 +27,7 @@
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/DevelopmentKeys.h"
 #include "slots/screen/DoubleUp.h"
 #include "slots/screen/FeatureDecorations.h"
 #include "slots/screen/FreeSpinTemplates.h"
@@ -540,6 +541,9 @@ void BuildSlotsGameScene() {
     hud.cameraBackground = root.gameObject().GetComponentInChildren<engine::ui::UICamera>();
     auto& view = hudObject.AddComponent<FullScreenManager>();
     hudObject.AddComponent<DoubleUpRecovery>();
+#if defined(BREVANTO_DEBUG_TOOLS)
+    hudObject.AddComponent<DevelopmentKeys>();
+#endif
     BuildReelArea(screen, view);
     BuildTopBar(screen, hud);
     BuildSpinControls(screen, hud);
