@@ -69,16 +69,17 @@ TEST(DevelopmentKeysName, AScreenshotIsNamedByTheLocalTimeInTwelveHourForm) {
         std::regex(R"(screenshot-text-\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-(AM|PM)\.png)")));
 }
 
+// Left Alt alone: F12 would save a picture into the folder the tests run in.
 TEST_F(DevelopmentKeysTest, AKeyIsHeldUntilReleasedAndDownOnlyInTheFrameItWentDown) {
-    UIInput::KeyDown(Key::F12);
-    EXPECT_FALSE(UIInput::GetKeyDown(Key::F12)) << "between frames it belongs to the next";
+    UIInput::KeyDown(Key::LeftAlt);
+    EXPECT_FALSE(UIInput::GetKeyDown(Key::LeftAlt)) << "between frames it belongs to the next";
     world.StepFrames(1);
-    EXPECT_TRUE(UIInput::GetKeyDown(Key::F12));
+    EXPECT_TRUE(UIInput::GetKeyDown(Key::LeftAlt));
     world.StepFrames(1);
-    EXPECT_FALSE(UIInput::GetKeyDown(Key::F12));
-    EXPECT_TRUE(UIInput::GetKey(Key::F12));
-    UIInput::KeyUp(Key::F12);
-    EXPECT_FALSE(UIInput::GetKey(Key::F12));
+    EXPECT_FALSE(UIInput::GetKeyDown(Key::LeftAlt));
+    EXPECT_TRUE(UIInput::GetKey(Key::LeftAlt));
+    UIInput::KeyUp(Key::LeftAlt);
+    EXPECT_FALSE(UIInput::GetKey(Key::LeftAlt));
 }
 
 }  // namespace
