@@ -10,6 +10,8 @@
 //   expect TEXT         fails unless a visible label shows TEXT
 //   expect-not TEXT     fails when a visible label shows TEXT
 //   expect-scene NAME   fails unless NAME is the active scene
+//   expect-drawn NAME   fails unless an object named NAME, or a picture named NAME, draws
+//   expect-not-drawn NAME  fails when one does
 //   expect-credits      fails unless the visible CREDITS counter shows the wallet
 //   expect-quit         waits (at most 10 s) for the game to quit
 //   scene               prints "scene NAME"
@@ -43,6 +45,10 @@ struct Expect {
 struct ExpectScene {
     std::string name;
 };
+struct ExpectDrawn {
+    std::string name;
+    bool drawn = true;  // false: expect-not-drawn
+};
 struct ExpectCredits {};
 struct ExpectQuit {};
 struct PrintScene {};
@@ -58,8 +64,8 @@ struct Drag {
     double seconds = 0;
 };
 
-using Command = std::variant<Tap, Back, Wait, Idle, Expect, ExpectScene, ExpectCredits, ExpectQuit,
-                             PrintScene, PrintCredits, Shot, Drag>;
+using Command = std::variant<Tap, Back, Wait, Idle, Expect, ExpectScene, ExpectDrawn, ExpectCredits,
+                             ExpectQuit, PrintScene, PrintCredits, Shot, Drag>;
 
 struct Line {
     int number = 0;    // from 1, in the file

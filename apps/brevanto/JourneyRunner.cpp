@@ -117,6 +117,11 @@ JourneyRunner::Progress JourneyRunner::Run(const ExpectScene& expect) {
     return Fail("the scene is " + scene);
 }
 
+JourneyRunner::Progress JourneyRunner::Run(const ExpectDrawn& expect) {
+    if (DrawsObject(expect.name) == expect.drawn) return Progress::Held;
+    return Fail(expect.drawn ? "nothing named so draws on screen" : "it is drawn");
+}
+
 JourneyRunner::Progress JourneyRunner::Run(const ExpectCredits&) {
     const std::optional<std::string> shown = ShownCredits();
     if (!shown) return Fail("no credits counter is visible");

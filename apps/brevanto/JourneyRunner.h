@@ -38,6 +38,7 @@ private:
     Progress Run(const Idle& idle);
     Progress Run(const Expect& expect);
     Progress Run(const ExpectScene& expect);
+    Progress Run(const ExpectDrawn& expect);
     Progress Run(const ExpectCredits& expect);
     Progress Run(const ExpectQuit& expect);
     Progress Run(const PrintScene& print);

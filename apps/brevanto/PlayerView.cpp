@@ -17,6 +17,8 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
@@ -152,6 +154,20 @@ bool ShowsText(const std::string& text) {
         if (shown.find(text) != std::string::npos) return true;
     }
     return false;
+}
+
+bool DrawsObject(const std::string& name) {
+    const auto widgets = engine::FindObjectsOfType<engine::ui::UIWidget>();
+    return std::any_of(widgets.begin(), widgets.end(), [&name](const engine::ui::UIWidget* widget) {
+        const auto* sprite = dynamic_cast<const engine::ui::UISprite*>(widget);
+        const bool named = widget->gameObject().Name() == name ||
+                           (sprite != nullptr && sprite->spriteName() == name);
+        // A cell above or below the reels' window is drawn, but cut away.
+        const engine::ui::UIPanel* panel = widget->panel();
+        return named && Drawn(*widget) &&
+               (panel == nullptr ||
+                panel->IsVisible(engine::ui::Transform::PositionOf(widget->gameObject())));
+    });
 }
 
 engine::ui::Vec2 WindowPointOf(const engine::GameObject& object) {

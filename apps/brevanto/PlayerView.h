@@ -14,6 +14,8 @@ namespace zentorra::journey {
 // Every text the frame draws (a label's lines joined by spaces), back to front.
 std::vector<std::string> VisibleTexts();
 bool ShowsText(const std::string& text);
+// Whether an active object of that name, or a sprite showing the picture of that name, draws.
+bool DrawsObject(const std::string& name);
 
 // The buttons showing a text (a label of theirs reads it, spaces collapsed) or named it.
 struct ButtonsFound {

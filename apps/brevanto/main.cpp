@@ -191,6 +191,9 @@ int RunWindowed(engine::Engine& engine, zentorra::ScriptedRun* script,
     events.pointerMove = [](engine::render::Vec2 at) { engine::ui::UIInput::PointerMove(at); };
     events.pointerUp = [](engine::render::Vec2 at) { engine::ui::UIInput::PointerUp(at); };
     events.back = [] { engine::ui::UIInput::BackKey(); };
+    events.key = [](engine::render::Key key, bool down) {
+        down ? engine::ui::UIInput::KeyDown(key) : engine::ui::UIInput::KeyUp(key);
+    };
     events.resize = [&presenter](int width, int height) {
         presenter.SetScreenSize(width, height);
         engine::ui::UIInput::ScreenResized(width, height);

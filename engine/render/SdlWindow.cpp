@@ -1,5 +1,6 @@
 #include "engine/render/SdlWindow.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -35,6 +36,21 @@ template <class... Args>
 void Call(const std::function<void(Args...)>& callback, Args... args) {
     if (callback) {
         callback(args...);
+    }
+}
+
+std::optional<Key> ReadKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_F12:
+            return Key::F12;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -113,9 +129,16 @@ void SdlWindow::Deliver(const SDL_Event& event, const WindowEvents& events) cons
         case SDL_MOUSEMOTION:
             Call(events.pointerMove, Point(event.motion.x, event.motion.y));
             break;
+        case SDL_KEYDOWN:
+            if (const auto key = ReadKey(event.key.keysym.sym); key && event.key.repeat == 0) {
+                Call(events.key, *key, true);
+            }
+            break;
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                 Call(events.back);
+            } else if (const auto key = ReadKey(event.key.keysym.sym)) {
+                Call(events.key, *key, false);
             }
             break;
         case SDL_QUIT:

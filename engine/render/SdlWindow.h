@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Keys.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -22,6 +23,8 @@ struct WindowEvents {
     std::function<void(Vec2)> pointerMove;
     std::function<void(Vec2)> pointerUp;
     std::function<void()> back;
+    // One of the keys the game reads went down (true) or up (false); repeats are not reported.
+    std::function<void(Key, bool)> key;
     std::function<void()> quit;
     std::function<void(int width, int height)> resize;
 };

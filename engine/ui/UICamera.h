@@ -7,6 +7,7 @@
 // pixels from the top-left, y down (see UIInput).
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -36,6 +37,10 @@ public:
     std::uint32_t eventReceiverMask() const { return eventReceiverMask_; }
     void SetEventReceiverMask(std::uint32_t mask) { eventReceiverMask_ = mask; }
     bool Draws(int layer) const { return LayerIn(cullingMask_, layer); }
+    // The colour the frame is cleared to behind everything, when set: the deepest-drawn (lowest
+    // depth) camera that has one gives it; without any the frame is black.
+    const std::optional<Color>& backgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(Color color) { backgroundColor_ = color; }
     bool Hears(int layer) const { return LayerIn(eventReceiverMask_, layer); }
 
     Vec3 WorldToScreenPoint(Vec3 world) const;
@@ -81,6 +86,7 @@ private:
     float depth_ = 0;
     std::uint32_t cullingMask_ = kAllLayers;
     std::uint32_t eventReceiverMask_ = kAllLayers;
+    std::optional<Color> backgroundColor_;
 };
 
 }  // namespace engine::ui

@@ -170,7 +170,14 @@ void FillDrawList(render::DrawList& list) {
     list.height = Screen::height();
     const std::vector<UIRoot*> roots = UIRoot::list();
     for (UIRoot* root : roots) root->UpdateScale();
-    for (const UICamera* camera : UICamera::list()) {
+    const std::vector<UICamera*> cameras = UICamera::list();
+    for (const UICamera* camera : cameras) {
+        if (const auto& background = camera->backgroundColor()) {
+            list.clear = *background;
+            break;
+        }
+    }
+    for (const UICamera* camera : cameras) {
         FrameBuilder builder(list, *camera);
         for (const Entry& entry : Collect(*camera, roots)) builder.Draw(entry);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/core/Find.h"
@@ -35,12 +36,24 @@ struct InputState {
     Vec2 lastPosition;
     int currentPointer = -1;
     std::int64_t backKeyFrame = -1;
+    std::set<render::Key> held;
+    std::map<render::Key, std::int64_t> downFrames;
 };
 
 InputState& State() {
     static InputState outsideAnyEngine;
     auto* state = StaticState<InputState>();
     return state != nullptr ? *state : outsideAnyEngine;
+}
+
+// The frame an event belongs to: the current one when it comes during a frame, else the next.
+// The frame a key pressed now belongs to. Once the frame's behaviours have begun to run, some
+// have already looked: the key waits for the next frame, so that every behaviour sees it.
+std::int64_t EventFrame() {
+    const Engine* engine = Engine::Current();
+    const std::int64_t frame = Time::frameCount();
+    const bool inInput = engine != nullptr && engine->Clock().phase == FramePhase::Input;
+    return inInput ? frame : frame + 1;
 }
 
 // Through a Ref: any handler may destroy the object the next message is for.
@@ -188,16 +201,30 @@ void UIInput::Tap(Vec2 window, int pointer) {
 }
 
 void UIInput::BackKey() {
-    const Engine* engine = Engine::Current();
-    const std::int64_t frame = Time::frameCount();
-    // Once the frame's behaviours have begun to run, some have already looked: the key waits
-    // for the next frame, so that every behaviour sees it.
-    const bool inInput = engine != nullptr && engine->Clock().phase == FramePhase::Input;
-    State().backKeyFrame = inInput ? frame : frame + 1;
+    State().backKeyFrame = EventFrame();
 }
 
 bool UIInput::GetBackKeyUp() {
     return State().backKeyFrame == Time::frameCount();
+}
+
+void UIInput::KeyDown(render::Key key) {
+    State().held.insert(key);
+    State().downFrames[key] = EventFrame();
+}
+
+void UIInput::KeyUp(render::Key key) {
+    State().held.erase(key);
+}
+
+bool UIInput::GetKey(render::Key key) {
+    return State().held.contains(key);
+}
+
+bool UIInput::GetKeyDown(render::Key key) {
+    const auto& frames = State().downFrames;
+    const auto found = frames.find(key);
+    return found != frames.end() && found->second == Time::frameCount();
 }
 
 void UIInput::TypeText(const std::string& utf8) {

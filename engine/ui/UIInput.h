@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Keys.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine::ui {
@@ -47,6 +48,13 @@ public:
     // next one.
     static void BackKey();
     static bool GetBackKeyUp();
+
+    // A development key went down or up. GetKey is true while it is held; GetKeyDown throughout
+    // the frame it went down in (as GetBackKeyUp).
+    static void KeyDown(render::Key key);
+    static void KeyUp(render::Key key);
+    static bool GetKey(render::Key key);
+    static bool GetKeyDown(render::Key key);
 
     // Text typed on the keyboard, UTF-8, for the selected object ("OnInput" with the text): a
     // backspace ('\b') deletes a character, a line break submits (see UIInputField).

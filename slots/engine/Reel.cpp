@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/fx/ParticleQuads.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/Tween.h"
@@ -89,6 +90,15 @@ void Reel::Init(ReelsManager& manager, const ReelAnimationConfiguration& animCon
     BuildRing(machine);
     ShowMotionBlur(false);
     if (manager.isTumbler()) BuildBursts(rows);
+    BuildBorderEffect(manager.borderTracerEffect);
+}
+
+void Reel::BuildBorderEffect(const std::string& path) {
+    if (path.empty()) return;
+    engine::GameObject* effect = engine::Instantiate(path, &gameObject());
+    if (effect == nullptr) return;
+    effect->SetActive(false);
+    borderEffect_ = engine::Ref<engine::GameObject>(effect);
 }
 
 void Reel::BuildBursts(int rows) {
@@ -261,6 +271,9 @@ void Reel::SpinLonger(double extraTime) {
 void Reel::ShowNearHitEffect() {
     if (state_ != ReelState::spinning) return;
     nearHitShown_ = true;
+    if (!borderEffect_) return;
+    borderEffect_->SetActive(true);
+    borderEffect_->SendMessage("StartEffectBonus");
 }
 
 void Reel::SpinStopped() {
@@ -271,6 +284,7 @@ void Reel::SpinStopped() {
     GetSymbolStrip(true).Show(true);
     ShowMotionBlur(false);
     nearHitShown_ = false;
+    if (borderEffect_ && borderEffect_->ActiveSelf()) borderEffect_->SendMessage("StopEffect");
 
     engine::tween::KillTweensOf(*stripsRoot_.Get());
     MoveStripsRoot(0);

@@ -69,6 +69,8 @@ public:
     std::int32_t SpinDirection() const { return spinDirection_; }
     float RotationStep() const { return rotationStep_; }
     bool NearHitEffectShown() const { return nearHitShown_; }
+    // The reel's copy of the near-hit border effect, kept inactive until a near hit; or null.
+    engine::GameObject* BorderEffect() const { return borderEffect_.Get(); }
     Reel2DSymbolsStrip& GetSymbolStrip(bool current) const;
     engine::Ref<engine::ui::UISprite> GetSymbolObject(int row) const;
     // Local position of a row's cell in the reel's own space.
@@ -93,6 +95,7 @@ private:
     // What the symbols that landed in this column launch once it rests.
     void ShowFlyingSymbolEffects();
     void BuildBursts(int rows);
+    void BuildBorderEffect(const std::string& path);
     void FallAway(Reel2DSymbolsStrip& strip);
     void BurstWinners(const SlotMachine& machine);
     // The new symbols fall in; the longest delay given.
@@ -121,6 +124,7 @@ private:
     engine::Ref<engine::GameObject> stripsRoot_;
     std::array<engine::Ref<Reel2DSymbolsStrip>, 2> strips_;
     engine::Ref<engine::ui::UIPanel> ringPanel_;
+    engine::Ref<engine::GameObject> borderEffect_;
     std::vector<engine::Ref<engine::ui::UISprite>> ring_;
     std::vector<engine::Ref<engine::ui::ParticleSystem>> bursts_;
     std::vector<double> fallAwayDelays_;

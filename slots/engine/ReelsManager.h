@@ -67,6 +67,9 @@ public:
     engine::Ref<engine::ui::UIPanel> highlightersPanel;
     // Copied behind every cell of the strips when set (a sprite's object).
     engine::Ref<engine::GameObject> symbolBackgroundTemplate;
+    // The template path of the near-hit border effect each reel keeps a copy of (none when empty):
+    // it answers "StartEffectBonus" and "StopEffect".
+    std::string borderTracerEffect;
 
     // The ways wins' blink: each way's cells blink kWaysBlinks times, kWaysBlinkStep off and on,
     // and the next way follows kWaysSetDelay later, round and round.

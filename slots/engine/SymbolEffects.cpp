@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +20,11 @@ using engine::ui::Vec3;
 
 float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
+}
+
+// A flat picture turned about x or y, as the flat view shows it: squeezed along the other axis.
+float Foreshortened(float degrees) {
+    return std::abs(std::cos(degrees * std::numbers::pi_v<float> / 180.0F));
 }
 
 }  // namespace
@@ -47,10 +54,16 @@ void AnimatedSwapReelSymbol::SetupCell(Reel2DSymbolsStrip& strip, int row) {
 }
 
 void AnimatedSwapReelSymbol::Play(const std::string& newSymbol) {
-    if (symbolSprite)
-        Transform::Of(symbolSprite->gameObject()).SetLocalEulerAngles(originalRotation);
+    const bool flipping = IsFlipping();
     engine::tween::Kill(turn_);
     turn_ = 0;
+    if (symbolSprite) {
+        Transform& picture = Transform::Of(symbolSprite->gameObject());
+        // A flip cut short has left the picture narrowed: the scale it had upright stays.
+        if (!flipping) restScale_ = picture.localScale();
+        picture.SetLocalEulerAngles(originalRotation);
+        picture.SetLocalScale(restScale_);
+    }
     swapSymbolTo = newSymbol;
     CancelInvoke();
     Invoke("AnimateSymbolSwapStart", kStartDelay);
@@ -67,10 +80,13 @@ void AnimatedSwapReelSymbol::Turn(Vec3 to, double seconds, engine::tween::Ease e
     const Vec3 from = picture->localEulerAngles();
     engine::tween::ValueTween turn;
     turn.timing = {seconds, 0, ease, false};
-    turn.onUpdate = [picture, from, to](float t) {
-        if (picture)
-            picture->SetLocalEulerAngles(
-                {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t), Lerp(from.z, to.z, t)});
+    // The view draws no turn about x or y: the picture narrows instead, so the flip is seen.
+    turn.onUpdate = [picture, from, to, rest = restScale_, upright = originalRotation](float t) {
+        if (!picture) return;
+        const Vec3 euler{Lerp(from.x, to.x, t), Lerp(from.y, to.y, t), Lerp(from.z, to.z, t)};
+        picture->SetLocalEulerAngles(euler);
+        picture->SetLocalScale({rest.x * Foreshortened(euler.y - upright.y),
+                                rest.y * Foreshortened(euler.x - upright.x), rest.z});
     };
     if (thenMidPoint) {
         turn.onComplete = [this] {

@@ -58,6 +58,8 @@ private:
     void Turn(engine::ui::Vec3 to, double seconds, engine::tween::Ease ease, bool thenMidPoint);
 
     engine::tween::TweenId turn_ = 0;
+    // The picture's scale upright, which the flip narrows and gives back.
+    engine::ui::Vec3 restScale_{1, 1, 1};
     engine::Ref<Reel2DSymbolsStrip> cellStrip_;
     int cellRow_ = 0;
 };

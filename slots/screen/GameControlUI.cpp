@@ -23,6 +23,7 @@
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/FullScreenView.h"
+#include "ui/CurrentLevel.h"
 #include "ui/layout/UISavedLayoutsManager.h"
 #include "ui/tutorial/UITutorialManager.h"
 
@@ -106,10 +107,22 @@ void GameControlUI::Start() {
         UpdateLastWin(Decimal());
     }
     SetText(powerUpSliderLabel, "");
+    TintCameraBackground();
     const SlotMachine* machine = Machine();
     if (machine != nullptr && machine->GetTokenCount(SpinType::BONUS) > 0) BonusSpinMode(true, 0);
     for (const auto& glow : powerUpReelGlowEffect) SetActive(glow, false);
     UpdateBetInfoLabels();
+}
+
+// A third of the level's background colour. The frame stays opaque: a clear colour's alpha
+// would show through to the desktop and into screenshots.
+void GameControlUI::TintCameraBackground() {
+    constexpr float kShade = 0.33F;
+    const CurrentLevelInfo* level = CurrentLevel();
+    if (!cameraBackground || level == nullptr) return;
+    const engine::ui::Color& colour = level->background;
+    cameraBackground->SetBackgroundColor(
+        {colour.r * kShade, colour.g * kShade, colour.b * kShade, 1});
 }
 
 void GameControlUI::OnEnable() {

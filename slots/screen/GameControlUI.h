@@ -20,6 +20,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -86,6 +87,10 @@ public:
     engine::Ref<engine::ui::ParticleSystem> particleBetExpPortrait;
     std::vector<engine::Ref<engine::ui::UIPanel>> mainMenuUIPanels;
     engine::Ref<engine::ui::UITweener> ReelsFrameFreeSpin;
+    // Played at a mini-game symbol when its win box shows.
+    engine::Ref<engine::ui::ParticleSystem> stairwayStartPos;
+    // The camera behind the screen, which takes a dark shade of the level's background colour.
+    engine::Ref<engine::ui::UICamera> cameraBackground;
     std::string miniGameLevelName = "MiniGame_Stairway";
     std::vector<engine::Ref<engine::GameObject>> deactivateDuringMiniGame;
     bool playingMinigameMusic = false;
@@ -196,6 +201,7 @@ private:
     void CheckGameUISetup();
 #endif
     void UpdatePlayerStats(const Notification& notification);
+    void TintCameraBackground();
     void OnDataReady();
     void OnSpinStarted();
     void OnSpinEnded();

@@ -39,6 +39,9 @@ float Distance(const Vec3& a, const Vec3& b) {
 void LineRacer::Awake() {
     Answers("travelToNextPoint", &LineRacer::NextLeg);
     Answers("Deactivate", &LineRacer::Deactivate);
+    // How a reel starts and stops its near-hit border.
+    Answers("StartEffectBonus", &LineRacer::StartEffectBonus);
+    Answers("StopEffect", &LineRacer::StopEffect);
 }
 
 void LineRacer::Start() {

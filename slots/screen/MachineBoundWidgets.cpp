@@ -61,6 +61,8 @@ void SetColorFromMachineTheme::SetColor() {
     if (auto* widget = GetComponent<engine::ui::UIWidget>()) {
         if (preserveAlpha) alpha = widget->alpha();
         widget->SetColor({c.r * colorMultiply, c.g * colorMultiply, c.b * colorMultiply, alpha});
+        // A button on the widget itself returns to its resting colour after a press: this one.
+        if (auto* own = GetComponent<engine::ui::UIButton>()) own->SetDefaultColor(widget->color());
     }
     if (!applyToParentButton || gameObject().Parent() == nullptr) return;
     if (auto* button = gameObject().Parent()->GetComponent<engine::ui::UIButton>()) {

@@ -14,6 +14,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UICheckbox.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
@@ -26,6 +27,7 @@
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/DevelopmentKeys.h"
 #include "slots/screen/DoubleUp.h"
 #include "slots/screen/FeatureDecorations.h"
 #include "slots/screen/FreeSpinTemplates.h"
@@ -36,9 +38,11 @@
 #include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
+#include "slots/screen/MachineLook.h"
 #include "slots/screen/MachineTutorials.h"
 #include "slots/screen/MachineVideoButton.h"
 #include "slots/screen/MiniGameHolds.h"
+#include "slots/screen/NearHitBorder.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
 #include "slots/screen/TemplateParts.h"
@@ -251,6 +255,7 @@ void BuildReelArea(GameObject& root, FullScreenManager& view) {
     auto& manager = reels.AddComponent<ReelsManager>();
     manager.reelsBGPanel = &reelsBackground;
     manager.spinLoopsSounds = {kSpinLoopClip};
+    manager.borderTracerEffect = kNearHitBorder;
     // The paylines over the reels, in the root's pixels.
     GameObject& lines = AddChild(area, "Lines");
     lines.AddComponent<engine::ui::UIPanel>().SetDepth(10);
@@ -516,6 +521,7 @@ void RegisterMachineScreenTemplates() {
     RegisterMachineHelpTemplates();
     engine::RegisterTemplate(kColumnBox, BuildColumnBox);
     engine::RegisterTemplate(kLineLight, BuildLineLight);
+    RegisterNearHitBorderTemplate();
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
     RegisterFreeSpinTemplates();
@@ -532,8 +538,12 @@ void BuildSlotsGameScene() {
     screen.SetActive(false);
     GameObject& hudObject = AddChild(screen, "GameControlUI");
     auto& hud = hudObject.AddComponent<GameControlUI>();
+    hud.cameraBackground = root.gameObject().GetComponentInChildren<engine::ui::UICamera>();
     auto& view = hudObject.AddComponent<FullScreenManager>();
     hudObject.AddComponent<DoubleUpRecovery>();
+#if defined(BREVANTO_DEBUG_TOOLS)
+    hudObject.AddComponent<DevelopmentKeys>();
+#endif
     BuildReelArea(screen, view);
     BuildTopBar(screen, hud);
     BuildSpinControls(screen, hud);
@@ -554,6 +564,7 @@ void BuildSlotsGameScene() {
     BuildFeatureDecorations(screen);
     BuildFreeSpins(screen);
     BuildMachineTutorials(screen);
+    PlaceMachineLook(screen);
     screen.SetActive(true);
 }
 

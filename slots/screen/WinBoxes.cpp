@@ -17,6 +17,7 @@
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/GameControlUI.h"
 #include "slots/screen/WinMessages.h"
 #include "ui/CurrentLevel.h"
 #include "ui/PresentationRandom.h"
@@ -29,6 +30,10 @@ using engine::GameObject;
 using engine::ui::Color;
 using engine::ui::Transform;
 using engine::ui::Vec3;
+
+constexpr float kMiniGameStartZ = -193;
+// The mini-game start is one burst, not a stream that would run on behind the mini-game.
+constexpr int kMiniGameStartBurst = 40;
 
 const SlotMachine* Machine() {
     SlotsEngine* slots = SlotsEngine::Instance();
@@ -112,6 +117,12 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
     if (!specialParticles)
         engine::log::Error("could not find 'specialParticles' for winboxhighlighter");
     specialParticlesBurst = ParticlesOfChild(copy, "Particle Burst");
+    swapReelSymbol = copy.GetComponentInChildren<AnimatedSwapReelSymbol>(true);
+    if (swapReelSymbol) {
+        swapReelSymbol->SetupReelPos(reelPosX, reelPosY, true);
+    } else {
+        engine::log::Warning("could not find 'animatedReelSymbol' for winboxhighlighter");
+    }
     GameObject* effect = boxEffectPrefab.empty()
                              ? nullptr
                              : engine::Instantiate(boxEffectPrefab, boxes->winBoxesRoot.Get());
@@ -134,7 +145,7 @@ void WinBoxHighlighter::CreateTopSymbol(int posX, int posY) {
 }
 
 void WinBoxHighlighter::ActivateTopSymbol(const std::string& item, bool playStartEffect, int reel,
-                                          int pos, bool /*playFullEffect*/) {
+                                          int pos, bool playFullEffect) {
     if (topSymbol) topSymbol->SetActive(true);
     if (playStartEffect) {
         if (topSymbol) Transform::Of(*topSymbol).SetLocalScale({1.22F, 1.22F, 1});
@@ -154,6 +165,10 @@ void WinBoxHighlighter::ActivateTopSymbol(const std::string& item, bool playStar
             }
         }
         lastItem = item;
+        if (playFullEffect && swapReelSymbol && item == SlotMachine::SYMBOL_FREESPIN &&
+            machine != nullptr && machine->type == MachineType::FiveStar) {
+            swapReelSymbol->Play(SlotMachine::SYMBOL_WILD);
+        }
     } else {
         if (specialParticlesBurst) specialParticlesBurst->Stop();
         if (specialParticles) specialParticles->Stop();
@@ -324,7 +339,24 @@ engine::Routine WinBoxes::AddWinBoxDelayed(int reel, int pos, int lineNumber, bo
     }
     if (lineNumber != 0) box->ConnectLineToWinBox(lineNumber);
     box->ActivateTopSymbol(symbol, true, reel, pos, playFullEffect);
+    if (symbol == SlotMachine::SYMBOL_MINIGAME) PlayMiniGameStart(reel, pos);
     DarkenReels();
+}
+
+void WinBoxes::PlayMiniGameStart(int reel, int pos) {
+    const GameControlUI* hud = GameControlUI::Instance();
+    ReelsManager* reels = ReelsManager::Instance();
+    if (hud == nullptr || !hud->stairwayStartPos || reels == nullptr) return;
+    const std::optional<Vec3> at = reels->GetSymbolPosition(reel, pos, 2);
+    if (!at) return;
+    engine::ui::ParticleSystem& effect = *hud->stairwayStartPos;
+    Transform& place = Transform::Of(effect.gameObject());
+    place.SetPosition(*at);
+    const Vec3 local = place.localPosition();
+    // In front of the reels and the top symbols.
+    place.SetLocalPosition({local.x, local.y, kMiniGameStartZ});
+    effect.Play();
+    effect.Emit(kMiniGameStartBurst);
 }
 
 void WinBoxes::AddWinBoxLightning(int reel, int pos) {

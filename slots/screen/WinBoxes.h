@@ -26,6 +26,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
+#include "slots/engine/SymbolEffects.h"
 
 namespace zentorra {
 
@@ -58,6 +59,8 @@ public:
     engine::Ref<engine::ui::TweenScale> topSymbolTweener;
     engine::Ref<engine::ui::ParticleSystem> specialParticles;
     engine::Ref<engine::ui::ParticleSystem> specialParticlesBurst;
+    // The top symbol's flip, which turns Rara Ruva's free-spin symbol into a wild.
+    engine::Ref<AnimatedSwapReelSymbol> swapReelSymbol;
     // The template path of the particle frame.
     std::string boxEffectPrefab;
     engine::Ref<WinBoxParticleEffect> winBoxParticleEffect;
@@ -168,6 +171,8 @@ protected:
     void Awake() override;
 
 private:
+    // The screen's mini-game start effect, played at the cell.
+    static void PlayMiniGameStart(int reel, int pos);
     // A copy of the template under the flyer parent, at the cell; none, with an error, when
     // either is missing or the copy cannot fly.
     FlyToTarget* LaunchFlyer(const std::string& prefab, int reel, int pos);

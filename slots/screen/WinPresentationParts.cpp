@@ -51,6 +51,7 @@ void BuildTopSymbol(GameObject& root) {
     GameObject& symbol = AddChild(root, "Symbol");
     auto& picture = symbol.AddComponent<engine::ui::UISprite>();
     picture.SetDimensions(Reel2DSymbolsStrip::kSymbolSize, Reel2DSymbolsStrip::kSymbolSize);
+    symbol.AddComponent<AnimatedSwapReelSymbol>().symbolSprite = &picture;
     auto& pop = root.AddComponent<engine::ui::TweenScale>();
     pop.to = {1, 1, 1};
     pop.duration = 0.3F;
@@ -98,6 +99,22 @@ void BuildWinMessage(GameObject& root) {
     auto& text = AddLabel(root, "Label", {}, 34, 900, 1);
     text.SetColor({1, 0.9F, 0.4F, 1});
     message.messageLabel = &text;
+}
+
+// The burst a mini-game symbol's win box sets off where it stands: gold sparks rising.
+void BuildMiniGameStart(GameObject& reelArea, GameControlUI& hud) {
+    GameObject& holder = AddChild(reelArea, "MiniGameStart");
+    holder.AddComponent<engine::ui::UIPanel>().SetDepth(12);
+    GameObject& object = AddChild(holder, "Effect");
+    auto& sparks = object.AddComponent<engine::ui::ParticleSystem>();
+    sparks.startColor = {1, 0.8F, 0.25F, 1};
+    sparks.startSize = 10;
+    sparks.startLifetime = 0.9F;
+    sparks.minVelocity = {-90, 60};
+    sparks.maxVelocity = {90, 260};
+    sparks.gravityModifier = 0.15F;
+    object.AddComponent<engine::fx::ParticleQuads>();
+    hud.stairwayStartPos = &sparks;
 }
 
 void BuildBoxes(GameObject& screen, GameObject& reelArea) {
@@ -201,6 +218,7 @@ void RegisterWinPresentationTemplates() {
 void BuildWinPresentation(GameObject& screen, GameObject& reelArea, GameObject& credits,
                           GameControlUI& hud) {
     BuildBoxes(screen, reelArea);
+    BuildMiniGameStart(reelArea, hud);
     BuildCoinStacks(reelArea, credits, hud);
     BuildMessages(screen, hud);
 }

@@ -26,11 +26,13 @@ TEST(Journey, ReadsEachCommandWithItsArgument) {
         "scene\n"
         "credits\n"
         "shot lobby.png\n"
-        "drag 10 20 300.5 20 0.5\n");
+        "drag 10 20 300.5 20 0.5\n"
+        "expect-drawn Bonus\n"
+        "expect-not-drawn bo\n");
     const auto parsed = Parse(file);
     ASSERT_TRUE(std::holds_alternative<Script>(parsed));
     const auto& lines = std::get<Script>(parsed).lines;
-    ASSERT_EQ(lines.size(), 14u);
+    ASSERT_EQ(lines.size(), 16u);
 
     EXPECT_EQ(lines[0].number, 2);
     EXPECT_EQ(std::get<Tap>(lines[0].command).text, "SPIN!");
@@ -52,6 +54,9 @@ TEST(Journey, ReadsEachCommandWithItsArgument) {
     const auto drag = std::get<Drag>(lines[13].command);
     EXPECT_FLOAT_EQ(drag.x2, 300.5f);
     EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+    EXPECT_EQ(std::get<ExpectDrawn>(lines[14].command).name, "Bonus");
+    EXPECT_TRUE(std::get<ExpectDrawn>(lines[14].command).drawn);
+    EXPECT_FALSE(std::get<ExpectDrawn>(lines[15].command).drawn);
 }
 
 TEST(Journey, RefusesALineItCannotRead) {
@@ -61,6 +66,7 @@ TEST(Journey, RefusesALineItCannotRead) {
     } cases[] = {
         {"jump 3", "unknown command 'jump'"},
         {"tap", "tap needs an argument"},
+        {"expect-not-drawn", "expect-not-drawn needs an argument"},
         {"back now", "back takes no argument"},
         {"idle 5", "idle takes no argument"},
         {"wait", "wait takes a time from 0 to 3600 seconds"},

@@ -25,6 +25,7 @@
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/GameControlUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/WinBoxes.h"
@@ -314,6 +315,44 @@ TEST_F(WinBoxesTest, AStarsAmountShowsAfterItsFlightAndAgainAfterALaterSpark) {
     boxes_->CreateFlyingPowerUpEffect(0, 0, {0, 200, 0}, nullptr);
     Run(0.15 + message.messageShowDelay);
     EXPECT_EQ(message.messageLabel->text(), "+5") << "kept until the next star";
+}
+
+// A machine with mini-game symbols: ReelsOne.
+class MiniGameStartTest : public testing::AppFixture {
+protected:
+    MiniGameStartTest() {
+        engine::log::SetEcho(false);
+        engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });
+        engine::SceneManager::LoadScene("Machine");
+        BrevantoGame::levelName = "ReelsOne";
+        world.StepFrames(1);
+        SlotsEngine::Instance()->SetMachine(MachineType::ReelsOne, 1);
+        BuildSlotsGameScene();
+        world.StepFrames(1);
+    }
+    ~MiniGameStartTest() override { engine::log::SetEcho(true); }
+};
+
+TEST_F(MiniGameStartTest, AMiniGameSymbolsBoxSetsOffTheStartBurstAtItsCellAndNoOtherBoxDoes) {
+    SlotMachine& machine = *SlotsEngine::Instance()->machine();
+    WinBoxes& boxes = *WinBoxes::Instance();
+    engine::ui::ParticleSystem& burst = *GameControlUI::Instance()->stairwayStartPos;
+    machine.SetSymbol(1, 0, "04");
+    boxes.AddWinBox(1, 0, 0, true);
+    world.StepFrames(1);
+    EXPECT_EQ(burst.playCount(), 0);
+
+    machine.SetSymbol(2, 2, SlotMachine::SYMBOL_MINIGAME);
+    ASSERT_EQ(machine.GetSymbol(2, 2), SlotMachine::SYMBOL_MINIGAME);
+    boxes.AddWinBox(2, 2, 0, true);
+    world.StepFrames(1);
+    EXPECT_EQ(burst.playCount(), 1);
+    EXPECT_GT(burst.particleCount(), 0);
+    const auto& place = engine::ui::Transform::Of(burst.gameObject());
+    const Vec3 cell = *ReelsManager::Instance()->GetSymbolPosition(2, 2, 2);
+    EXPECT_NEAR(place.position().x, cell.x, 1e-4F);
+    EXPECT_NEAR(place.position().y, cell.y, 1e-4F);
+    EXPECT_FLOAT_EQ(place.localPosition().z, -193);
 }
 
 }  // namespace
