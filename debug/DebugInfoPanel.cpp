@@ -33,19 +33,6 @@ std::string Fixed(double value, std::string_view pattern) {
     return decimal ? decimal->Format(pattern) : std::string("0");
 }
 
-std::string GameNameOf(BrevantoConstants::GameNames game) {
-    switch (game) {
-        case BrevantoConstants::GameNames::VerdaneSlots:
-            return "VerdaneSlots";
-        case BrevantoConstants::GameNames::SlotsHalcyra:
-            return "SlotsHalcyra";
-        case BrevantoConstants::GameNames::Brevanto:
-            return "Brevanto";
-    }
-    return std::to_string(static_cast<std::int32_t>(game));
-}
-
-
 }  // namespace
 
 std::string DebugInfoPanel::NamePrefix(const std::string& name) {
@@ -138,7 +125,9 @@ void DebugInfoPanel::RefreshBaseItems() {
     UpdateInfo("Ads Info", AdInfo(), false);
 }
 
-std::string DebugInfoPanel::GameName() { return GameNameOf(BrevantoConstants::getGame()); }
+std::string DebugInfoPanel::GameName() {
+    return BrevantoConstants::NameOf(BrevantoConstants::getGame());
+}
 
 std::string DebugInfoPanel::CurrentLevelInfo() {
     if (BrevantoGame::currentScene() == BrevantoGame::GameScenes::mainMenu) return "(Main Menu)";

@@ -30,15 +30,7 @@ ProductStatics& ProductState() {
 }  // namespace
 
 std::string SlotsApp::GameName() {
-    switch (BrevantoConstants::getGame()) {
-        case BrevantoConstants::GameNames::VerdaneSlots:
-            return "VerdaneSlots";
-        case BrevantoConstants::GameNames::SlotsHalcyra:
-            return "SlotsHalcyra";
-        case BrevantoConstants::GameNames::Brevanto:
-            return "Brevanto";
-    }
-    return "";
+    return BrevantoConstants::NameOf(BrevantoConstants::getGame());
 }
 
 void SlotsApp::RegisterSceneTypes() {

@@ -93,4 +93,16 @@ engine::Decimal BrevantoConstants::getBet(int index, const Decimal& fallback) {
         std::clamp(index, 0, static_cast<int>(rungs.size()) - 1))];
 }
 
+std::string BrevantoConstants::NameOf(GameNames name) {
+    switch (name) {
+        case GameNames::VerdaneSlots:
+            return "VerdaneSlots";
+        case GameNames::SlotsHalcyra:
+            return "SlotsHalcyra";
+        case GameNames::Brevanto:
+            return "Brevanto";
+    }
+    return std::to_string(static_cast<std::int32_t>(name));
+}
+
 }  // namespace zentorra

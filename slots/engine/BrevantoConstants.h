@@ -5,6 +5,7 @@
 // so it is the same whatever the scene holds.
 
 #include <array>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
 
     static constexpr GameNames game = GameNames::Brevanto;
     static GameNames getGame() { return game; }
+    // The game's name as its data and logs spell it; the number for a value outside the list.
+    static std::string NameOf(GameNames name);
 
     // Shares of the balance for the rungs; element 0 is not used.
     static const std::array<Decimal, 8>& betPercentages();
