@@ -46,7 +46,7 @@ void CurrencyStatView::TakeOwnNumberLabel() {
     const engine::GameObject* original = &UI.label->gameObject();
     for (; original != nullptr && original != &self; original = original->Parent()) {
         if (original->GetComponent<CurrencyStatView>() != nullptr) break;
-        path = path.empty() ? original->Name() : original->Name() + "/" + path;
+        path.insert(0, path.empty() ? original->Name() : original->Name() + "/");
     }
     // A label of its own, or one that belongs to no counter, stays.
     if (original == nullptr || original == &self) return;
