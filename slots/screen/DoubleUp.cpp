@@ -326,7 +326,12 @@ void DoubleUpManager::rearrangeCardsDepthPosition() {
 
 void DoubleUpManager::setWinnings() {
     const Decimal amount = Dub::last_awarded_amount;
-    if (countUp_ && countUp_->gameObject().ActiveInHierarchy()) countUp_->SetText(amount);
+    if (countUp_) {
+        // At the opening the label is enabled after the window and shows its resting value then:
+        // that value is the stake, not the 0 it was built with.
+        countUp_->targetValue = amount;
+        if (countUp_->gameObject().ActiveInHierarchy()) countUp_->SetText(amount);
+    }
     if (twoTimesWinningLabel) {
         twoTimesWinningLabel->SetText((amount * Decimal(2)).Format(BrevantoGame::numberFormat));
     }

@@ -113,6 +113,21 @@ TEST_F(DoubleUpWindow, TheStakeIsTakenAndEachOutcomePaysWhatTheTableSays) {
     }
 }
 
+TEST_F(DoubleUpWindow, TheStakeShowsFromTheOpeningAndEachWinAfterIt) {
+    DoubleUpManager& window = Open(10);
+    world.StepFrames(2);
+    ASSERT_TRUE(window.winningLabel);
+    EXPECT_EQ(window.winningLabel->processedText(), "10");
+    Guess(window, Call::RightColour);
+    world.RunFor(1);
+    EXPECT_EQ(window.winningLabel->processedText(), "20");
+    window.takeWinnings();
+    // A second game shows its own stake, not the last game's figure.
+    DoubleUpManager& again = Open(30);
+    world.StepFrames(2);
+    EXPECT_EQ(again.winningLabel->processedText(), "30");
+}
+
 TEST_F(DoubleUpWindow, FiveRightSuitsOnTenPay10240AfterTheWindowHasShownTheWin) {
     const Decimal before = Credits();
     DoubleUpManager& window = Open(10);
