@@ -60,6 +60,9 @@ protected:
         });
         engine::SceneManager::LoadScene("Lobby");
         Settle(2);
+        // The table's goals component connects its own goal hook when it is set up: the
+        // recorders go in after it, however long the set-up takes.
+        EXPECT_TRUE(testsupport::StepUntil(world, [] { return App::ComponentsSetUp(); }));
         ProgressHooks& hooks = ProgressHooks::Current();
         hooks.sendMail = [this](std::string_view subject, std::string_view body) {
             asked.push_back("mail " + std::string(subject) + " / " + std::string(body));
