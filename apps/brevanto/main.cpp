@@ -79,27 +79,37 @@ void UseDummyVideoWithoutDisplay() {
     }
 }
 
-// Frames are still made, so the screens' drawing runs as in a window, but nothing is drawn.
+// Frames are still made, so the screens' drawing runs as in a window, but nothing is drawn:
+// while it lives, each frame of the world is presented to a renderer that draws nothing.
+class HeadlessFrames {
+public:
+    HeadlessFrames(engine::HeadlessWorld& world, const zentorra::GameOptions& options)
+        : world_(world), presenter_(renderer_, Screens(options.width, options.height)) {
+        presenter_.SetScreenSize(options.width, options.height);
+        world_.GetEngine().SetRenderHook([this] { presenter_.Present(); });
+    }
+    ~HeadlessFrames() { world_.GetEngine().SetRenderHook({}); }
+    HeadlessFrames(const HeadlessFrames&) = delete;
+    HeadlessFrames& operator=(const HeadlessFrames&) = delete;
+
+private:
+    engine::HeadlessWorld& world_;
+    engine::render::NullRenderer renderer_;
+    engine::render::FramePresenter presenter_;
+};
+
 void RunHeadless(engine::HeadlessWorld& world, const zentorra::GameOptions& options) {
-    engine::render::NullRenderer renderer;
-    engine::render::FramePresenter presenter(renderer, Screens(options.width, options.height));
-    presenter.SetScreenSize(options.width, options.height);
-    world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
+    const HeadlessFrames frames(world, options);
     world.RunFor(options.seconds);
-    world.GetEngine().SetRenderHook({});
 }
 
 // Frames as in a headless run, until the run has ended or the game quits (each press of an
 // autoplay and each line of a journey is bounded in time, so the run is bounded).
 void RunScripted(engine::HeadlessWorld& world, zentorra::ScriptedRun& driver,
                  const zentorra::GameOptions& options) {
-    engine::render::NullRenderer renderer;
-    engine::render::FramePresenter presenter(renderer, Screens(options.width, options.height));
-    presenter.SetScreenSize(options.width, options.height);
-    world.GetEngine().SetRenderHook([&presenter] { presenter.Present(); });
+    const HeadlessFrames frames(world, options);
     while (!driver.Done() && !engine::Application::QuitRequested()) world.StepFrames(1);
     driver.GameQuit();
-    world.GetEngine().SetRenderHook({});
 }
 
 // A run without a window is silent unless an SDL audio driver is named (SDL_AUDIODRIVER, e.g.
