@@ -86,6 +86,7 @@ Parsed ParseLine(const std::string& raw) {
     if (verb == "expect-scene") return needs(true, ExpectScene{argument});
     if (verb == "expect-drawn") return needs(true, ExpectDrawn{argument, true});
     if (verb == "expect-not-drawn") return needs(true, ExpectDrawn{argument, false});
+    if (verb == "expect-picture") return needs(true, ExpectDrawn{argument, true, true});
     if (verb == "expect-credits") return needs(false, ExpectCredits{});
     if (verb == "expect-quit") return needs(false, ExpectQuit{});
     if (verb == "scene") return needs(false, PrintScene{});

@@ -12,6 +12,7 @@
 //   expect-scene NAME   fails unless NAME is the active scene
 //   expect-drawn NAME   fails unless an object named NAME, or a picture named NAME, draws
 //   expect-not-drawn NAME  fails when one does
+//   expect-picture NAME fails unless a sprite named NAME draws as its picture, not its tile
 //   expect-credits      fails unless the visible CREDITS counter shows the wallet
 //   expect-quit         waits (at most 10 s) for the game to quit
 //   scene               prints "scene NAME"
@@ -47,7 +48,8 @@ struct ExpectScene {
 };
 struct ExpectDrawn {
     std::string name;
-    bool drawn = true;  // false: expect-not-drawn
+    bool drawn = true;     // false: expect-not-drawn
+    bool picture = false;  // true: expect-picture
 };
 struct ExpectCredits {};
 struct ExpectQuit {};

@@ -52,6 +52,7 @@
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/PrefabsFromFolder.h"
 #include "ui/SlotsSoundsTemplate.h"
+#include "ui/SymbolPictures.h"
 #include "ui/WindowBuilder.h"
 #include "ui/layout/UISavedLayouts.h"
 #include "ui/layout/UISavedLayoutsManager.h"
@@ -530,6 +531,7 @@ void RegisterMachineScreenTemplates() {
 
 void BuildSlotsGameScene() {
     RegisterMachineScreenTemplates();
+    SymbolPictures::MachineChanged();
     PlaceSavedLayoutsManager();
     PlaceSlotsSounds();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
