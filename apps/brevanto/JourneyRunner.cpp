@@ -127,6 +127,21 @@ JourneyRunner::Progress JourneyRunner::Run(const ExpectDrawn& expect) {
     return Fail(expect.drawn ? "nothing named so draws on screen" : "it is drawn");
 }
 
+JourneyRunner::Progress JourneyRunner::Run(const ExpectApart& expect) {
+    const auto first = DrawnRects(expect.first);
+    const auto second = DrawnRects(expect.second);
+    if (first.empty()) return Fail(expect.first + " draws nothing on screen");
+    if (second.empty()) return Fail(expect.second + " draws nothing on screen");
+    for (const ScreenRect& a : first) {
+        for (const ScreenRect& b : second) {
+            if (a.Overlaps(b)) {
+                return Fail(fmt::format("they overlap: {} over {}", a.Text(), b.Text()));
+            }
+        }
+    }
+    return Progress::Held;
+}
+
 JourneyRunner::Progress JourneyRunner::Run(const ExpectCredits&) {
     const std::optional<std::string> shown = ShownCredits();
     if (!shown) return Fail("no credits counter is visible");

@@ -39,6 +39,7 @@
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
 #include "slots/screen/MachineLook.h"
+#include "slots/screen/MachineScreenWidgets.h"
 #include "slots/screen/MachineTutorials.h"
 #include "slots/screen/MachineVideoButton.h"
 #include "slots/screen/MiniGameHolds.h"
@@ -567,6 +568,7 @@ void BuildSlotsGameScene() {
     BuildFreeSpins(screen);
     BuildMachineTutorials(screen);
     PlaceMachineLook(screen);
+    PlaceMachineScreenWidgets(screen);
     screen.SetActive(true);
 }
 
