@@ -208,7 +208,13 @@ UIClubEventHandler& BuildClubEventMenu(GameObject& parent) {
     menu.AddComponent<engine::ui::UIPanel>().SetDepth(55);
     windows::AddSprite(menu, "Background", {}, {1920, 1080}, kBackground, 0);
     auto& handler = menu.AddComponent<UIClubEventHandler>();
-    EventPage<UIEventSelectionPage>(menu, handler, "Club Events", kSelectionPlate, 3);
+    // Nothing provides club events yet.
+    auto& selection =
+        EventPage<UIEventSelectionPage>(menu, handler, "Club Events", kSelectionPlate, 0);
+    GameObject& notice = windows::AddChild(selection.gameObject(), "NoEvents", {0, 150, 0});
+    Label(notice, "Message", {}, 44).SetText("No club events right now");
+    selection.noEventsNotice = notice;
+    selection.nextArrow = selection.gameObject().FindChild("Next");
     EventPage<UIEventDetailsPage>(menu, handler, "Event Details", kDetailPlate, 4);
     EventPage<UIEventRankPage>(menu, handler, "Club Ranks", kEventRankPlate, 10);
     EventPage<UIEventPointsPage>(menu, handler, "Member Points", kMemberPlate, 8);
@@ -268,7 +274,12 @@ UIClubCompetitiveRanking& BuildClubLeaderboard(GameObject& parent) {
     GameObject& holder = windows::AddChild(parent, "ClubLeaderboard");
     holder.SetActive(false);
     windows::AddSprite(holder, "Background", {}, {1920, 1080}, kBackground, 0);
-    GameObject& view = windows::AddChild(holder, "Ranking");
+    // A failed load hides the board and leaves this line, and the page's Close, in view.
+    Label(holder, "NoBoard", {}, 44, {1, 1, 1, 1}, 1400, 1)
+        .SetText("The club leaderboard could not be loaded");
+    GameObject& board = windows::AddChild(holder, "Board");
+    windows::AddSprite(board, "Background", {}, {1920, 1080}, kBackground, 2);
+    GameObject& view = windows::AddChild(board, "Ranking");
     GameObject& content = windows::AddChild(view, "Content");
     content.SetActive(false);
     const std::pair<const char*, float> columns[] = {
@@ -429,7 +440,7 @@ void BuildClubsScene() {
     GameObject& pagesRoot = windows::AddChild(root.gameObject(), "Pages");
     pagesRoot.SetTag(OtherWindowsManager::kWindowRootTag);
     GameObject& members = BuildMembersBoard(pagesRoot).gameObject();
-    GameObject& leaderboard = *BuildClubLeaderboard(pagesRoot).gameObject().Parent();
+    GameObject& leaderboard = *BuildClubLeaderboard(pagesRoot).gameObject().Parent()->Parent();
     BuildDailyReport(root.gameObject());
     const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(pagesRoot));
     windows::AddButton(

@@ -18,6 +18,7 @@
 #include "social/ClubManager.h"
 #include "social/ClubScreenSupport.h"
 #include "social/ClubTestSupport.h"
+#include "social/ClubText.h"
 #include "social/ClubsScene.h"
 #include "social/LeaderboardLogic.h"
 #include "social/UIClub.h"
@@ -99,9 +100,13 @@ TEST_F(ClubBoardsTest, ABoardShownBeforeAnyReplyFillsWhenTheSyncAnswers) {
     world.StepFrames(1);
     UIClubsBoard& board = OpenPage<UIClubsBoard>();
     EXPECT_TRUE(board.Plates().empty());
+    EXPECT_EQ(board.playerRank->text(), "") << "no place yet, so no \"0th place\"";
     testsupport::StepUntil(world, [&] { return ClubManager::HasClub(); });
     world.StepFrames(31);
     EXPECT_EQ(board.Plates().size(), 3u);
+    EXPECT_EQ(board.playerRank->text(), clubtext::PlaceLine(ClubManager::clubUserRank(),
+                                                            ClubManager::clubUserContribution()));
+    EXPECT_GT(ClubManager::clubUserRank(), 0);
 }
 
 struct CountdownCase {
@@ -163,6 +168,13 @@ TEST_F(ClubBoardsTest, AFailedLeaderboardHidesItsView) {
     Settle();
     world.StepFrames(2);
     EXPECT_FALSE(ranking.gameObject().Parent()->ActiveSelf());
+    // The page itself stays open, saying so, with its Close.
+    engine::GameObject* page = ranking.gameObject().Parent()->Parent();
+    EXPECT_TRUE(page->ActiveInHierarchy());
+    const auto* line = page->FindChild("NoBoard")->GetComponent<engine::ui::UILabel>();
+    EXPECT_EQ(line->text(), "The club leaderboard could not be loaded");
+    EXPECT_TRUE(page->FindChild("CloseButton")->ActiveInHierarchy());
+    testing::Shot(world, "club-leaderboard-failed.png");
 }
 
 TEST_F(ClubBoardsTest, AMemberWithTheProfilePictureButNoIdShowsTheFacebookSprite) {
@@ -246,9 +258,10 @@ TEST_F(ClubBoardsTest, OnARegisteredDeviceTheReportOpensAfterEverySync) {
     CompanyDevices* devices = CompanyDevices::Instance();
     ASSERT_NE(devices, nullptr);
     const CompanyDevices listed = *devices;
-    const std::string thisDevice =
-        fmt::format(R"({{"deviceIds":[{{"id":"{}"}}]}})", testing::TestDevice().deviceId.value_or(""));
-    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    const std::string thisDevice = fmt::format(R"({{"deviceIds":[{{"id":"{}"}}]}})",
+                                               testing::TestDevice().deviceId.value_or(""));
+    for (const Case c :
+         {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
         *devices = CompanyDevices::FromJson(*engine::Json::Parse(c.registered ? thisDevice : "{}"));
         prefs().SetInt(ClubManager::kFirstTimeKey, c.newcomer ? 0 : 1);
         EXPECT_EQ(UIClubsDailyReport::Due(), c.registered && kRegisteredDevices)
