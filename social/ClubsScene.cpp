@@ -14,6 +14,8 @@
 #include "social/ClubDailyReport.h"
 #include "social/ClubEventPages.h"
 #include "social/ClubsCountUpLabel.h"
+#include "social/InviteButtons.h"
+#include "social/SocialReceipt.h"
 #include "social/UIClub.h"
 #include "social/UIClubButton.h"
 #include "social/UIClubCompetitiveRanking.h"
@@ -179,7 +181,38 @@ Page& EventPage(GameObject& menu, UIClubEventHandler& handler, const std::string
     return page;
 }
 
+template <class InviteButton>
+void AddInviteButton(GameObject& parent, std::string name, float x, const std::string& caption) {
+    GameObject& holder = windows::AddChild(parent, std::move(name), {x, -470, 0});
+    const engine::Ref<InviteButton> invite(holder.AddComponent<InviteButton>());
+    windows::AddButton(
+        holder, "Button", {}, {300, 80}, caption,
+        [invite] {
+            if (InviteButton* b = invite.Get()) b->OnClick();
+        },
+        4);
+}
+
 }  // namespace
+
+void BuildInvites(GameObject& screen, GameObject& root) {
+    AddInviteButton<UIInviteFriendsSocialViralButton>(screen, "InviteFriendsButton", -360,
+                                                      "Invite Friends");
+    AddInviteButton<UIInviteFriendsSocialViralButtonDIYURL>(screen, "InviteLinkButton", 0,
+                                                            "Invite Link");
+    GameObject& noContacts = windows::AddChild(root, "NoContactsFoundPopup");
+    noContacts.AddComponent<engine::ui::UIPanel>().SetDepth(65);
+    windows::AddSprite(noContacts, "Background", {}, {900, 360}, kPanel, 1);
+    Label(noContacts, "Message", {0, 60, 0}, 44).SetText("No contacts found to invite");
+    const engine::Ref<GameObject> window(noContacts);
+    windows::AddButton(noContacts, "OkButton", {0, -90, 0}, {240, 80}, "OK", [window] {
+        if (window) window->SetActive(false);
+    });
+    noContacts.SetActive(false);
+    // The scene's own receipt: an invite sent from here pays its reward.
+    auto& receipt = windows::AddChild(root, "SocialReceipt").AddComponent<SocialReceipt>();
+    receipt.noContactsWindow = noContacts;
+}
 
 void RegisterClubPlateTemplates() {
     engine::RegisterTemplate(UIClubPlate::kTemplate, BuildClubPlate);
@@ -443,8 +476,9 @@ void BuildClubsScene() {
     GameObject& leaderboard = *BuildClubLeaderboard(pagesRoot).gameObject().Parent()->Parent();
     BuildDailyReport(root.gameObject());
     const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(pagesRoot));
+    BuildInvites(club.gameObject(), root.gameObject());
     windows::AddButton(
-        club.gameObject(), "EventsButton", {-450, -470, 0}, {300, 80}, "Events",
+        club.gameObject(), "EventsButton", {-720, -470, 0}, {300, 80}, "Events",
         [events] {
             if (UIClubEventHandler* handler = events.Get()) handler->EnterMenu();
         },
@@ -452,7 +486,7 @@ void BuildClubsScene() {
     // The pages open over the club screen and close back to it.
     const std::pair<const char*, GameObject*> pages[] = {{"Members", &members},
                                                          {"Leaderboard", &leaderboard}};
-    float x = 280;
+    float x = 360;
     for (const auto& [caption, page] : pages) {
         page->AddComponent<engine::ui::UIPanel>().SetDepth(50);
         const engine::Ref<GameObject> target(page);
@@ -468,7 +502,7 @@ void BuildClubsScene() {
                 if (target) target->SetActive(false);
             },
             4);
-        x += 340;
+        x += 360;
     }
     club.gameObject().SetActive(true);
 }
