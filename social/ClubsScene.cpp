@@ -193,8 +193,8 @@ void AddInviteButton(GameObject& parent, std::string name, float x, const std::s
         4);
 }
 
-}  // namespace
-
+// The invite-link buttons on the club screen; the scene's invite receipt and its no-contacts
+// window under the root.
 void BuildInvites(GameObject& screen, GameObject& root) {
     AddInviteButton<UIInviteFriendsSocialViralButton>(screen, "InviteFriendsButton", -360,
                                                       "Invite Friends");
@@ -213,6 +213,8 @@ void BuildInvites(GameObject& screen, GameObject& root) {
     auto& receipt = windows::AddChild(root, "SocialReceipt").AddComponent<SocialReceipt>();
     receipt.noContactsWindow = noContacts;
 }
+
+}  // namespace
 
 void RegisterClubPlateTemplates() {
     engine::RegisterTemplate(UIClubPlate::kTemplate, BuildClubPlate);

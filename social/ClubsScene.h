@@ -18,9 +18,6 @@ UIClubsBoard& BuildMembersBoard(engine::GameObject& parent);
 UIClubCompetitiveRanking& BuildClubLeaderboard(engine::GameObject& parent);
 UIClubsDailyReport& BuildDailyReport(engine::GameObject& parent);
 UIClubEventHandler& BuildClubEventMenu(engine::GameObject& parent);
-// The invite-link buttons on `screen`; the scene's invite receipt and its no-contacts window
-// under `root`.
-void BuildInvites(engine::GameObject& screen, engine::GameObject& root);
 // The plate templates the lists make their rows from.
 void RegisterClubPlateTemplates();
 void BuildClubsScene();
