@@ -71,7 +71,7 @@ void BuildBonusPanel(GameObject& parent, const Place& place) {
     effect.amountLabel = Label(panel, "Amount", {70, 48, 0}, 30, 6);
     effect.amountLabel->SetColor(kGold);
     for (int i = 0; i < kPips; ++i) {
-        const float x = static_cast<float>(i - kPips / 2) * 46;
+        const float x = (static_cast<float>(i) - static_cast<float>(kPips - 1) / 2) * 46;
         Sprite(panel, "PipTrough" + std::to_string(i), {x, 18, 0}, {34, 12}, kPipOff, 5);
         effect.pips.push_back(Sprite(panel, "Pip" + std::to_string(i), {x, 18, 0}, {34, 12}, kGold, 6).gameObject());
     }
