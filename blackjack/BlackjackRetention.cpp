@@ -12,6 +12,7 @@
 #include "progression/bonuses/BonusCollectEffect.h"
 #include "progression/bonuses/BonusServices.h"
 #include "progression/bonuses/SecretGift.h"
+#include "social/ClubPointsBanner.h"
 #include "ui/ConnectionlessPopupButton.h"
 #include "ui/WindowBuilder.h"
 #include "ui/layout/UISavedLayouts.h"
@@ -134,6 +135,7 @@ engine::ui::UIRoot* RootNamed(const char* name) {
 
 void Install() {
     RegisterRetentionWindows();
+    RegisterClubPointsBanner();
     BonusServices::Current().toggleGiftIndicator = [](bool shown) {
         if (SecretGiftIndicator* indicator = SecretGiftIndicator::Instance()) indicator->gameObject().SetActive(shown);
     };
@@ -141,6 +143,7 @@ void Install() {
 
 void PlaceInEveryScene() {
     PlaceVipRecognition();
+    PlaceClubPointsBanner();
 }
 
 void PlaceInLobby() {
