@@ -94,14 +94,14 @@ void BuildBonusPanel(GameObject& parent, const Place& place) {
 void BuildGiftIndicator(GameObject& parent, const Place& place) {
     GameObject& holder = Piece(parent, "SecretGift", place);
     GameObject& indicator = windows::AddChild(holder, "SecretGiftIndicator", {});
-    Sprite(indicator, "Background", {}, {250, 64}, kPanel, 4);
-    auto& caption = Label(indicator, "Caption", {-35, 0, 0}, 22, 6);
+    Sprite(indicator, "Background", {}, {280, 64}, kPanel, 4);
+    auto& caption = Label(indicator, "Caption", {-30, 0, 0}, 22, 6);
     caption.SetText("SECRET GIFT AT");
     caption.SetColor(kCaption);
     engine::ui::AddWidgetCollider(indicator);
     indicator.AddComponent<ConnectionlessPopupButton>().windowType = ConnectionlessWindowType::SecretGiftPopUp;
     auto& gift = indicator.AddComponent<SecretGiftIndicator>();
-    gift.levelCounterLabel = Label(indicator, "Level", {90, 0, 0}, 32, 6);
+    gift.levelCounterLabel = Label(indicator, "Level", {100, 0, 0}, 32, 6);
     gift.levelCounterLabel->SetColor(kGold);
     gift.UpdateLevelCounter();
 }
@@ -155,8 +155,8 @@ void PlaceInLobby() {
     const float halfWidth = HalfWidth(*root);
     // Landscape: the lower right corner, opposite the goals; portrait: above the goals.
     BuildBonusPanel(top, {{halfWidth - 230, -height / 2 + 85, 0}, {0, -height / 2 - 200, 0}});
-    // Landscape: the upper left corner; portrait: under the player's standing.
-    BuildGiftIndicator(top, {{-halfWidth + 160, height / 2 - 50, 0}, {0, height / 2 - 20, 0}});
+    // Landscape: the upper left corner; portrait: under the title.
+    BuildGiftIndicator(top, {{-halfWidth + 175, height / 2 - 50, 0}, {0, height / 2 - 140, 0}});
 }
 
 void PlaceAtTable() {
@@ -165,7 +165,7 @@ void PlaceAtTable() {
     GameObject& top = root->gameObject();
     const auto height = static_cast<float>(root->manualHeight());
     const float halfWidth = HalfWidth(*root);
-    BuildGiftIndicator(top, {{-halfWidth + 160, height / 2 - 130, 0}, {-200, height / 2 + 260, 0}});
+    BuildGiftIndicator(top, {{-halfWidth + 175, height / 2 - 130, 0}, {-200, height / 2 + 260, 0}});
     BuildBonusCountdown(top, {{halfWidth - 190, height / 2 - 130, 0}, {200, height / 2 + 260, 0}});
 }
 
