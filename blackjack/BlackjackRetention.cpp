@@ -153,7 +153,7 @@ void PlaceInLobby() {
     GameObject& top = root->gameObject();
     const auto height = static_cast<float>(root->manualHeight());
     const float halfWidth = HalfWidth(*root);
-    // Landscape: the lower right corner, opposite the goals; portrait: above the goals.
+    // Landscape: the lower right corner, opposite the goals; portrait: under them.
     BuildBonusPanel(top, {{halfWidth - 230, -height / 2 + 85, 0}, {0, -height / 2 - 200, 0}});
     // Landscape: the upper left corner; portrait: under the title.
     BuildGiftIndicator(top, {{-halfWidth + 175, height / 2 - 50, 0}, {0, height / 2 - 140, 0}});
