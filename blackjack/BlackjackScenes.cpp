@@ -9,6 +9,7 @@
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "blackjack/BlackjackClubPoints.h"
+#include "blackjack/BlackjackRetention.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/tournaments/TournamentWin.h"
 #include "blackjack/view/TableScene.h"
@@ -37,6 +38,7 @@ void BuildProductObjects() {
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
     engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
     PlaceDebugLoaders();
+    BlackjackRetention::PlaceInEveryScene();
 }
 
 namespace {
@@ -48,6 +50,7 @@ void BuildLobby() {
 void BuildTable() {
     BuildProductObjects();
     blackjack::BuildTableScene();
+    BlackjackRetention::PlaceAtTable();
 }
 
 }  // namespace
@@ -65,6 +68,7 @@ void Register() {
     blackjack::RegisterTournamentWin();
     RegisterHappyHourPopup();
     RegisterSecretGiftWindows();
+    BlackjackRetention::Install();
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
     engine::SceneManager::RegisterScene(kTable, BuildTable);
     SceneChecker::SetSceneType(kTable, SceneChecker::SceneType::gameplay);

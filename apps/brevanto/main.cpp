@@ -14,6 +14,7 @@
 #include "app/player/Player.h"
 #include "apps/brevanto/GameInstall.h"
 #include "apps/brevanto/GameOptions.h"
+#include "apps/brevanto/GameTimeClock.h"
 #include "apps/brevanto/Journey.h"
 #include "apps/brevanto/JourneyRunner.h"
 #include "apps/brevanto/MachinePlay.h"
@@ -245,6 +246,8 @@ int main(int argc, char** argv) {
     platform::DeviceLocale::WritePreference();
 
     engine::HeadlessWorld world;
+    std::optional<engine::Clock::Scoped> journeyClock;
+    if (journey) journeyClock.emplace(std::make_unique<zentorra::journey::GameTimeClock>());
     engine::audio::MixerAudio* headlessMixer =
         options.headless ? OpenNamedAudioDriver() : nullptr;
     zentorra::InstallGame(options.product, options.deeplink);
