@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/ui/UILabel.h"
@@ -165,6 +166,21 @@ TEST_F(Counting, AnInactiveLabelCountsWhenEnabledAgain) {
     EXPECT_GT(tick->CountUpEndTime, 0);
     FramesToFinish();
     EXPECT_EQ(label->text(), "50");
+}
+
+// A window shows a copy of the credits display: the copy counts on its own label and the
+// original's count runs on.
+TEST_F(Counting, ACopyCountsOnItsOwnLabel) {
+    tick->TickTo(D("500"), "#,##0", TickOptions::TickTo);
+    world.StepFrames(3);
+    engine::GameObject& copy = engine::Instantiate(tick->gameObject());
+    auto* copied = copy.GetComponent<TickUpLabel>();
+    ASSERT_NE(copied, nullptr);
+    copied->TickTo(D("40"), "#,##0", TickOptions::Instant);
+    EXPECT_EQ(copy.GetComponent<engine::ui::UILabel>()->text(), "40");
+    FramesToFinish();
+    EXPECT_EQ(label->text(), "500");
+    EXPECT_EQ(copy.GetComponent<engine::ui::UILabel>()->text(), "40");
 }
 
 TEST_F(Counting, MetricDisplayWithPrefix) {
