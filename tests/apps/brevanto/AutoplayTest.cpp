@@ -367,14 +367,23 @@ public:
         return true;
     }
 
+    // The processor time the game has used so far; 0 once it has ended.
+    double ProcessorSeconds() const {
+        clockid_t clock{};
+        timespec used{};
+        if (pid_ <= 0 || ::clock_getcpuclockid(pid_, &clock) != 0 ||
+            ::clock_gettime(clock, &used) != 0) {
+            return 0;
+        }
+        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+    }
+
     // Lets the game run on for `seconds` of its own processor time, reading what it writes, then
     // kills it: wherever it is then, between log lines or not. False when it ended by itself.
     bool KillAfterProcessorTime(double seconds) {
-        clockid_t clock{};
-        if (pid_ <= 0 || ::clock_getcpuclockid(pid_, &clock) != 0) return false;
-        const double start = ProcessorSeconds(clock);
+        const double until = ProcessorSeconds() + seconds;
         ::fcntl(out_, F_SETFL, ::fcntl(out_, F_GETFL) | O_NONBLOCK);
-        while (ProcessorSeconds(clock) - start < seconds) {
+        while (ProcessorSeconds() < until) {
             if (ReadSome() == Read::End) {
                 Reap();
                 return false;
@@ -385,12 +394,6 @@ public:
     }
 
 private:
-    static double ProcessorSeconds(clockid_t clock) {
-        timespec now{};
-        ::clock_gettime(clock, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    }
-
     enum class Read { Some, NothingYet, End };
 
     Read ReadSome() {
@@ -432,20 +435,24 @@ private:
 // balances, the stored one included.
 TEST(AutoplayCrash, AGameKilledDuringPickedFreeSpinsResumesThemAndAddsUp) {
     std::mt19937 random(20261230);
-    std::uniform_real_distribution<double> processorTime(0, 0.15);
+    // Of the processor time the game took to announce the free spins: their run takes about
+    // two thirds as long again, whatever the processor's speed.
+    std::uniform_real_distribution<double> share(0, 0.6);
     int resumed = 0;
     for (int round = 0; round < 3; ++round) {
-        const double killAt = processorTime(random);
-        SCOPED_TRACE("killed " + std::to_string(killAt) + " s of processor time into the run");
+        const double killShare = share(random);
+        SCOPED_TRACE("killed after " + std::to_string(killShare) + " of the time to the free spins");
         engine::test::TempDir data;
         ASSERT_NO_FATAL_FAILURE(MakePlayer(data.Path(), kRich));
         {
             GameProcess game(data.Path(),
-                             {"--machine", "Knight", "--autoplay", "4", "--seed", "5", "--headless"});
+                             {"--machine", "Knight", "--autoplay", "6", "--seed", "5", "--headless"});
             ASSERT_TRUE(game.ReadUntil("free spins: 3 won")) << game.Output();
             ASSERT_NE(game.Output().find("pick: "), std::string::npos) << "the pick won them";
-            EXPECT_TRUE(game.KillAfterProcessorTime(killAt)) << game.Output();
-            AddUpLoggedSpins(game.Output(), kRich);
+            EXPECT_TRUE(game.KillAfterProcessorTime(killShare * game.ProcessorSeconds()))
+                << game.Output();
+            const std::string& output = game.Output();
+            AddUpLoggedSpins(output.substr(0, output.rfind('\n') + 1), kRich);  // whole lines
         }
         const Decimal left = StoredCredits(data.Path());
         const bool spinsLeft = !StoredText(data.Path(), "Knight_queuedSpins").empty() ||
