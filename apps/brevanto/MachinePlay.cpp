@@ -224,7 +224,8 @@ void AutoplayDriver::OnSpinStarted() {
         return;
     }
     inPress_ = true;
-    respins_ = 0;
+    // Queued spins may begin with a respin.
+    respins_ = machine->spinType == SpinType::RESPIN ? 1 : 0;
     pressStart_ = engine::Time::time();
     win_ = engine::Decimal();
     charged_ = tapping_ ? machine->currentPlayPrice() : engine::Decimal();

@@ -263,6 +263,7 @@ struct StoredRun {
     const char* name;
     const char* machine;
     std::vector<std::pair<std::string, std::string>> rows;
+    const char* alsoLogged = nullptr;
 };
 
 class AutoplayOfStoredSpins : public ::testing::TestWithParam<StoredRun> {};
@@ -278,6 +279,9 @@ TEST_P(AutoplayOfStoredSpins, PlaysThemFirstAndThenItsPresses) {
     const std::size_t queued = run.output.find("queued: bet 0 win ");
     ASSERT_NE(queued, std::string::npos) << run.output;
     EXPECT_LT(queued, run.output.find("spin 1: ")) << "what was stored is played first";
+    if (stored.alsoLogged != nullptr) {
+        EXPECT_NE(run.output.find(stored.alsoLogged), std::string::npos) << run.output;
+    }
 
     const LoggedSpins logged = AddUpLoggedSpins(run.output, kRich);
     EXPECT_EQ(logged.queued, 1);
@@ -299,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Tessel1_betLevel", "2"},
                    {"Tessel1_lineLevel", "30"},
                    {"Tessel1_queuedSpins", "FREESPIN 2 30 2"}}},
-        StoredRun{"Respin", "Quorin", {{"Quorin_queuedSpins", "RESPIN 2 30 1"}}}),
+        StoredRun{
+            "Respin", "Quorin", {{"Quorin_queuedSpins", "RESPIN 2 30 1"}}, "respins: 1 played"}),
     [](const ::testing::TestParamInfo<StoredRun>& caseInfo) {
         return std::string(caseInfo.param.name);
     });
