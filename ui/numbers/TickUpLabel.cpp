@@ -26,6 +26,8 @@ std::unique_ptr<engine::Component> TickUpLabel::CloneComponent() const {
     auto copy = std::make_unique<TickUpLabel>(*this);
     copy->label_ = {};
     copy->count_ = {};
+    copy->CountUpStartTime = 0;
+    copy->CountUpEndTime = 0;
     return copy;
 }
 
