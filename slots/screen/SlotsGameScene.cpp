@@ -43,6 +43,7 @@
 #include "slots/screen/MachineVideoButton.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/NearHitBorder.h"
+#include "slots/screen/ReelTiles.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
 #include "slots/screen/TemplateParts.h"
@@ -565,6 +566,7 @@ void BuildSlotsGameScene() {
     BuildFreeSpins(screen);
     BuildMachineTutorials(screen);
     PlaceMachineLook(screen);
+    PlaceReelTiles(screen);
     screen.SetActive(true);
 }
 
