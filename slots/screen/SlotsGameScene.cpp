@@ -35,6 +35,7 @@
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/LastWinFlourish.h"
 #include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
@@ -525,6 +526,7 @@ void RegisterMachineScreenTemplates() {
     RegisterNearHitBorderTemplate();
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
+    RegisterLastWinFlourishTemplates();
     RegisterFreeSpinTemplates();
     RegisterDoubleUpTemplates();
 }
@@ -567,6 +569,7 @@ void BuildSlotsGameScene() {
     BuildMachineTutorials(screen);
     PlaceMachineLook(screen);
     PlaceReelTiles(screen);
+    PlaceLastWinFlourish(screen);
     screen.SetActive(true);
 }
 
