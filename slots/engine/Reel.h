@@ -73,6 +73,7 @@ public:
     ReelState State() const { return state_; }
     std::int32_t SpinDirection() const { return spinDirection_; }
     float RotationStep() const { return rotationStep_; }
+    int BackBufferIndex() const { return backIndex_; }
     bool NearHitEffectShown() const { return nearHitShown_; }
     // The reel's copy of the near-hit border effect, kept inactive until a near hit; or null.
     engine::GameObject* BorderEffect() const { return borderEffect_.Get(); }

@@ -45,6 +45,7 @@
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/NearHitBorder.h"
 #include "slots/screen/ReelTiles.h"
+#include "slots/screen/ReelsDebugDisplay.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
 #include "slots/screen/TemplateParts.h"
@@ -570,6 +571,7 @@ void BuildSlotsGameScene() {
     PlaceMachineLook(screen);
     PlaceReelTiles(screen);
     PlaceLastWinFlourish(screen);
+    PlaceReelsDebugDisplay(screen);
     screen.SetActive(true);
 }
 
