@@ -17,7 +17,6 @@
 namespace zentorra {
 namespace {
 
-constexpr const char* kWinCoin = "prefabs/MachineScreen/WinCoin";
 constexpr engine::ui::Color kGold{1, 0.8F, 0.2F, 1};
 // Over the WIN amount, under its figures: the bar is at depth 20, its labels at 21.
 constexpr int kGlowDepth = 20;
@@ -69,7 +68,7 @@ void WinAmountFlight::OnPlayerWin() {
     const SlotsEngine* slots = SlotsEngine::Instance();
     const SlotMachine* machine = slots != nullptr ? slots->machine() : nullptr;
     WinBoxes* boxes = WinBoxes::Instance();
-    if (machine == nullptr || boxes == nullptr) return;
+    if (machine == nullptr || boxes == nullptr || machine->spinType == SpinType::FREESPIN) return;
     const auto cell = WinningCell(*machine);
     if (!cell) return;
     boxes->CreateFlyingGenericEffect(flyerPrefab, cell->first, cell->second,
@@ -78,7 +77,7 @@ void WinAmountFlight::OnPlayerWin() {
 }
 
 void RegisterLastWinFlourishTemplates() {
-    engine::RegisterTemplate(kWinCoin, BuildWinCoin);
+    engine::RegisterTemplate(WinAmountFlight::kCoinTemplate, BuildWinCoin);
 }
 
 void PlaceLastWinFlourish(engine::GameObject& screen) {
@@ -96,7 +95,7 @@ void PlaceLastWinFlourish(engine::GameObject& screen) {
     auto& hide = object.AddComponent<HideOnSpinStart>();
     hide.hideType = HideType::HideByFadeAlpha;
     hide.fadeTime = kGlowFadeOut;
-    object.AddComponent<WinAmountFlight>().flyerPrefab = kWinCoin;
+    object.AddComponent<WinAmountFlight>().flyerPrefab = WinAmountFlight::kCoinTemplate;
 }
 
 }  // namespace zentorra

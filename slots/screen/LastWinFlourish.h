@@ -14,9 +14,14 @@ namespace zentorra {
 
 class SlotMachine;
 
-// Sends the coin of every paying spin ("OnPlayerWin") from its cell to its own object.
+// Sends the coin of every paying spin ("OnPlayerWin") from its cell to its own object. A free
+// spin's win is the run's counters' to show: no coin flies for it.
 class WinAmountFlight : public engine::Behaviour {
 public:
+    // The coin's template, and so the name of every coin in flight.
+    static constexpr const char* kCoinTemplate = "prefabs/MachineScreen/WinCoin";
+    static constexpr const char* kCoinName = "WinCoin";
+
     // The template path of the coin; it carries a FlyToTarget.
     std::string flyerPrefab;
     float flyTime = 0.6F;
