@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Find.h"
 #include "engine/fx/ParticleQuads.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
