@@ -39,6 +39,7 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "platform/DeviceLocale.h"
+#include "slots/screen/ReelsDebugDisplay.h"
 #include "social/ClubManager.h"
 
 namespace {
@@ -251,6 +252,7 @@ int main(int argc, char** argv) {
     engine::audio::MixerAudio* headlessMixer =
         options.headless ? OpenNamedAudioDriver() : nullptr;
     zentorra::InstallGame(options.product, options.deeplink);
+    zentorra::SetReelsDebugDisplay(options.reelsDebug);
     engine::SceneManager::LoadScene(0);
     int status = 0;
     zentorra::ScriptedRun* autoplay = nullptr;  // an autoplay or a journey

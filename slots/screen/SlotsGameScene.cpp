@@ -35,6 +35,7 @@
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/LastWinFlourish.h"
 #include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
@@ -44,6 +45,8 @@
 #include "slots/screen/MachineVideoButton.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/NearHitBorder.h"
+#include "slots/screen/ReelTiles.h"
+#include "slots/screen/ReelsDebugDisplay.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
 #include "slots/screen/TemplateParts.h"
@@ -526,6 +529,7 @@ void RegisterMachineScreenTemplates() {
     RegisterNearHitBorderTemplate();
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
+    RegisterLastWinFlourishTemplates();
     RegisterFreeSpinTemplates();
     RegisterDoubleUpTemplates();
 }
@@ -569,6 +573,9 @@ void BuildSlotsGameScene() {
     BuildMachineTutorials(screen);
     PlaceMachineLook(screen);
     PlaceMachineScreenWidgets(screen);
+    PlaceReelTiles(screen);
+    PlaceLastWinFlourish(screen);
+    PlaceReelsDebugDisplay(screen);
     screen.SetActive(true);
 }
 
