@@ -8,6 +8,7 @@
 #include "appui/screens/AppSceneObjects.h"
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackScenes.h"
+#include "blackjack/TableServicesInstall.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/SlotsApp.h"
@@ -90,6 +91,7 @@ void BuildBlackjackLobby() {
 
 void RegisterBlackjackScenes() {
     BlackjackScenes::Register();
+    blackjack::InstallTableServices();
     engine::SceneManager::RegisterScene(BlackjackScenes::kLobby, BuildBlackjackLobby);
 }
 

@@ -851,7 +851,7 @@ void Blackjack::expGainLevelUpStuff(const Decimal& exp) {
         if (grant.leveled) {
             playerLeveled_ = true;
             player_->level = grant.level;
-            if (grant.level == Economy::nextSecretCreditBonusLevel()) {
+            if (grant.secretGift) {
                 Services().openWindow("SecretGiftAnimation", 128);
             }
             if (player_->isNew && grant.level >= 2 && grant.level <= 10) {
@@ -877,6 +877,7 @@ void Blackjack::expGainLevelUpStuff(const Decimal& exp) {
     }
     updateExpBar();
     if (player_->level != levelBefore) {
+        ++levelUps_;
         Post(notification::OnLevelUp);
         if (!tournamentMode && Services().ratingsCanShow())
             Services().openWindow("RatingsFlow", 128);

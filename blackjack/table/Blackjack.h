@@ -131,6 +131,8 @@ public:
     // When the rank-up effect completes: its experience, saved.
     void rankUpCollected();
     const Decimal& rankGoalThreshold() const { return rankGoalThreshold_; }
+    // How many level-ups this table has granted; the HUD presents each one.
+    std::int32_t levelUps() const { return levelUps_; }
 
     void OnDataReady();
     void UpdatedFromServer();
@@ -227,6 +229,7 @@ private:
     Decimal rankGoalThreshold_;
     Decimal rankUpReward_;
     std::int32_t consecutiveWins_ = 0;
+    std::int32_t levelUps_ = 0;
     std::int32_t handsPlayedSinceSync_ = 0;
     static constexpr std::int32_t handsPlayedForServerUpdate = 10;
     std::int64_t lastReturn_ = 0;

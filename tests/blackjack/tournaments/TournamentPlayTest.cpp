@@ -11,6 +11,7 @@
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "blackjack/tournaments/TournamentRules.h"
 #include "engine/storage/Prefs.h"
+#include "progression/bonuses/LevelUpRewards.h"
 
 namespace zentorra::testing {
 namespace {
@@ -26,6 +27,7 @@ protected:
 
 TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     engine::log::Capture log;
+    const std::int32_t levelBefore = player().level;
     table().activateTournamentMode(kClassic);
     ASSERT_TRUE(table().tournamentMode);
     EXPECT_EQ(player().credits(), Decimal(99000));
@@ -46,11 +48,14 @@ TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     ASSERT_EQ(data().tournamentHistory.size(), 1U);
     const blackjack::TournamentResult& result = data().tournamentHistory.front();
     const int place = table().tournamentPlayers().UserIndex() + 1;
+    // The tournament's experience may raise the level: the level-up slide pays its reward too.
+    const std::int64_t levelReward = player().level > levelBefore ? LevelUpReward() : 0;
     const std::int64_t prize = blackjack::getTournamentPayout(place - 1, 1000);
     EXPECT_EQ(result.name, "Classic Tournament");
     EXPECT_EQ(result.rank, place);
     EXPECT_EQ(result.payout, prize);
-    EXPECT_EQ(player().credits(), Decimal(99000 + prize)) << "paid when the result is known";
+    EXPECT_EQ(player().credits(), Decimal(99000 + prize + levelReward))
+        << "paid when the result is known";
     EXPECT_EQ(Held(), Decimal(prize)) << "and held back from the displays until the exit";
     EXPECT_TRUE(Tracked("Tournament Win 1000"));
     for (const auto& line : tracker->events) {
@@ -61,7 +66,8 @@ TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     ASSERT_TRUE(WindowShown());
     EXPECT_EQ(window()->prize(), prize);
     const auto* credits = engine::FindObjectOfType<blackjack::TableScreen>()->creditsLabel.Get();
-    EXPECT_EQ(credits->text(), "99,000") << "the balance shows the prize after the exit";
+    EXPECT_EQ(credits->text(), Decimal(99000 + levelReward).Format("#,##0"))
+        << "the balance shows the prize after the exit";
     std::vector<std::string> goals;
     blackjack::Services().sendGoalEvent = [&goals](const blackjack::GoalEvent& goal) {
         goals.push_back(goal.type + " " + goal.item);
@@ -69,9 +75,10 @@ TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     window()->ExitTournament();
     window()->ExitTournament();
     EXPECT_EQ(Held(), Decimal(0));
-    EXPECT_EQ(player().credits(), Decimal(99000 + prize)) << "the exit pays nothing more";
+    EXPECT_EQ(player().credits(), Decimal(99000 + prize + levelReward))
+        << "the exit pays nothing more";
     world.StepFrames(1);
-    EXPECT_EQ(credits->text(), Decimal(99000 + prize).Format("#,##0"));
+    EXPECT_EQ(credits->text(), Decimal(99000 + prize + levelReward).Format("#,##0"));
     world.StepFrames(120);
     EXPECT_FALSE(WindowShown());
     EXPECT_FALSE(manager().tournamentHUD->gameObject().ActiveInHierarchy());
