@@ -86,7 +86,9 @@ void RegisterSlotsScenes() {
 // The blackjack product's game lobby: the table, the table's tournaments, and the store.
 void BuildBlackjackLobby() {
     BlackjackScenes::BuildProductObjects();
-    LobbyScenes::BuildGameLobby({"BlackjackTable", "BlackjackTable-tournaments", "Credits-buy"});
+    LobbyScenes::BuildGameLobby({{"BlackjackTable", "BLACKJACK"},
+                                 {"BlackjackTable-tournaments", "TOURNAMENTS"},
+                                 {"Credits-buy", "BUY CREDITS"}});
 }
 
 void RegisterBlackjackScenes() {

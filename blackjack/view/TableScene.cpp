@@ -523,16 +523,16 @@ void BuildTopBar(GameObject& top, Built& built) {
     auto& progress = AddLabel(bar, "ExpProgress", {-170, 0, 0}, 22, 0, 8);
     progress.SetColor(kWhite);
     hud.expProgress = &progress;
-    auto& creditsCaption = AddLabel(bar, "CreditsCaption", {20, 0, 0}, 24, 0, 6);
+    auto& creditsCaption = AddLabel(bar, "CreditsCaption", {75, 0, 0}, 24, 0, 6);
     creditsCaption.SetText(TableText("CREDITS"));
     creditsCaption.SetColor(kWhite);
-    auto& credits = AddLabel(bar, "Credits", {150, 0, 0}, 40, 0, 6);
+    auto& credits = AddLabel(bar, "Credits", {215, 0, 0}, 40, 0, 6);
     credits.SetColor(kGold);
     screen.creditsLabel = &credits;
-    auto& rankCaption = AddLabel(bar, "RankCaption", {330, 0, 0}, 24, 0, 6);
+    auto& rankCaption = AddLabel(bar, "RankCaption", {400, 0, 0}, 24, 0, 6);
     rankCaption.SetText(TableText("RANK GOAL"));
     rankCaption.SetColor(kWhite);
-    auto& rank = AddLabel(bar, "RankNextWin", {455, 0, 0}, 28, 0, 6);
+    auto& rank = AddLabel(bar, "RankNextWin", {530, 0, 0}, 28, 0, 6);
     rank.SetColor(kGold);
     hud.rankNextWin = &rank;
 }
