@@ -6,12 +6,14 @@
 
 #include <filesystem>
 
+#include "blackjack/TableServicesInstall.h"
 #include "blackjack/tournaments/TournamentFixture.h"
 #include "blackjack/tournaments/TournamentHUD.h"
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "blackjack/tournaments/TournamentRules.h"
 #include "engine/storage/Prefs.h"
 #include "progression/bonuses/LevelUpRewards.h"
+#include "progression/bonuses/SpecialsManager.h"
 
 namespace zentorra::testing {
 namespace {
@@ -147,9 +149,13 @@ TEST_F(TournamentPlayTest, TheHalfPriceHourChargesHalfAndPlaysTheFee) {
         window()->ExitTournament();
         world.StepFrames(120);
     }
-    blackjack::Services().isSpecialActive = [](std::string_view s) {
-        return s == "half_price_tournament";
-    };
+    // The day's special, as the product's happy hours answer it.
+    prefs().SetString(SpecialsManager::current_happy_hour_key,
+                      SpecialsManager::HappyHour{"half_price_tournament", SpecialsManager::LocalNow()}
+                          .ToJson()
+                          .Write());
+    blackjack::InstallTableServices();
+    ASSERT_TRUE(blackjack::Services().isSpecialActive("half_price_tournament"));
     player().SetCredits(10000);
     const std::int32_t bet = table().ladder().bet;
     table().activateTourneyWithCurrentBet();
