@@ -5,7 +5,8 @@
 
 namespace zentorra::blackjack {
 
-// Replaces the table's stand-ins with the product's services, for the current engine.
+// Replaces the table's stand-ins with the product's services, for the current engine, and
+// registers the profile prompt's window when nothing else has.
 void InstallTableServices();
 
 }  // namespace zentorra::blackjack

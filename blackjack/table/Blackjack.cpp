@@ -26,6 +26,7 @@
 #include "blackjack/tournaments/TournamentManager.h"
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "blackjack/tournaments/TournamentWin.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -46,6 +47,9 @@ using blackjack::Services;
 using blackjack::Step;
 
 constexpr int kSideBetStack = DEALER_HAND;
+// One voice for the cards and one for the chips: a new card cuts the last one short.
+constexpr const char* kCardsChannel = "BlackjackCards";
+constexpr const char* kChipsChannel = "BlackjackChips";
 
 struct TableStatics {
     engine::Ref<Blackjack> instance;
@@ -373,6 +377,7 @@ void Blackjack::DealStep(blackjack::DealKind kind, const char* name) {
             v.ShowCard(dealtTo, code, faceDown);
             if (!faceDown) v.ShowTotal(dealtTo, total);
         });
+        engine::audio::SoundManager::Instance().PlayCapped(sounds.cardThump, kCardsChannel);
     }
     Run(next);
 }
@@ -436,6 +441,7 @@ void Blackjack::checkDealtBlackjacks() {
         const std::int64_t paid = dealt.sideBetReturn - ladder_.sideBet;
         ShowOnView("Side bet",
                    [paid](blackjack::TableView& v) { v.DealerPays(kSideBetStack, paid); });
+        PlayChipSound(blackjack::SplitChips(paid).count);
         Schedule("returnToPlayerSide", 1);
     } else {
         ShowOnView("Side bet", [](blackjack::TableView& v) { v.ChipsToDealer(kSideBetStack); });
@@ -578,6 +584,7 @@ void Blackjack::ShowDrawnCard(const char* stage, int hand) {
         v.ShowCard(hand, code, false);
         v.ShowTotal(hand, total);
     });
+    engine::audio::SoundManager::Instance().PlayCapped(sounds.cardThump, kCardsChannel);
 }
 
 void Blackjack::revealDealerHand() {
@@ -588,6 +595,7 @@ void Blackjack::revealDealerHand() {
         v.RevealDealer();
         v.ShowTotal(DEALER_HAND, total);
     });
+    engine::audio::SoundManager::Instance().PlayCapped(sounds.cardFlip, kCardsChannel);
 }
 
 void Blackjack::dealerPlay() {
@@ -616,6 +624,7 @@ void Blackjack::computeHands() {
             }
             ShowOnView("Settle",
                        [h, pay](blackjack::TableView& v) { v.DealerPays(h, pay.dealerPays); });
+            PlayChipSound(blackjack::SplitChips(pay.dealerPays).count);
             Schedule(h == PLAYER_HAND_1 ? "returnToPlayer1" : "returnToPlayer2", 1);
             if (pay.result == HandResult::WON) {
                 Services().sendGoalEvent({"Collect", "Hand", "win_adove", pay.returnSoFar});
@@ -748,6 +757,13 @@ void Blackjack::placeChips(int stack, std::int64_t amount) {
         queue.push_back(static_cast<std::uint8_t>(split.Colour(chip)));
     }
     chipFrameTimer_ = 3;
+    PlayChipSound(static_cast<int>(queue.size()));
+}
+
+void Blackjack::PlayChipSound(int chips) const {
+    engine::audio::SoundManager::Instance().PlayCapped(chips == 1 ? sounds.chipSound
+                                                                  : sounds.chipStackSound,
+                                                       kChipsChannel);
 }
 
 int Blackjack::chipsQueued(int stack) const {

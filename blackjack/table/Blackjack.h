@@ -19,6 +19,7 @@
 #include "blackjack/table/Shoe.h"
 #include "blackjack/table/TableView.h"
 #include "blackjack/tournaments/TournamentRules.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/random/RandomSet.h"
@@ -162,6 +163,11 @@ public:
 
     // The views; none is needed to play.
     std::shared_ptr<blackjack::TableView> view;
+    // Given by the scene: a card lands, the dealer's hole card turns, one chip or a stack lands.
+    struct Sounds {
+        engine::audio::AudioClip cardThump, cardFlip, chipSound, chipStackSound;
+    };
+    Sounds sounds;
     // Told of each named step the table schedules, with its wait.
     std::function<void(std::string_view name, double wait)> onStepScheduled;
     Decimal lowChipsNormalThreshold;
@@ -203,6 +209,8 @@ private:
     // The hand's newest card, face up, with the hand's total.
     void ShowDrawnCard(const char* stage, int hand);
     void placeChips(int stack, std::int64_t amount);
+    // The sound of chips landing: one chip, or a stack.
+    void PlayChipSound(int chips) const;
     // Labels the bet's top chip when the video double is on, once the chips have landed.
     engine::Routine checkVideoMultiplier();
     void checkForRankUp(std::int64_t score);

@@ -855,6 +855,7 @@ void BuildTableScene() {
     GameObject& top = root.gameObject();
 
     Blackjack& table = GameObject::Create("Table").AddComponent<Blackjack>();
+    table.sounds = {{"card_thump"}, {"card_flip"}, {"chip"}, {"chip_stack"}};
     GameObject& hudObject = AddChild(top, "HUD");
     Built built;
     built.hud = &hudObject.AddComponent<ResourceManager>();

@@ -20,6 +20,7 @@
 #include "progression/bonuses/SecretGift.h"
 #include "progression/bonuses/SpecialsManager.h"
 #include "progression/features/FeatureLocker.h"
+#include "social/SocialScreens.h"
 #include "support/NetStepping.h"
 
 namespace zentorra::testing {
@@ -133,6 +134,8 @@ TEST_F(TableServicesTest, ALevelUpAtTheTablePaysItsRewardOnce) {
 TEST_F(TableServicesTest, ALevelUpOpensTheRatingsWindowWhenItMayAsk) {
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
     RegisterRatingsFlowWindow();
+    // A named player: no profile prompt waits in the queue before the ratings.
+    player().Properties().profile_name("Ace");
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
         engine::net::ScopedReachability reachable{online};
@@ -140,6 +143,23 @@ TEST_F(TableServicesTest, ALevelUpOpensTheRatingsWindowWhenItMayAsk) {
         table().expGainLevelUpStuff(Decimal(1));
         world.StepFrames(3);
         EXPECT_EQ(Shown<RatingsFlow>(), online);
+    }
+}
+
+// From the profile's level on, a level-up offers the profile prompt to a player who kept the
+// default name, once per run.
+TEST_F(TableServicesTest, ALevelUpOffersTheProfilePromptOnce) {
+    player().Properties().profile_name("Player");
+    for (const bool expected : {true, false}) {
+        SCOPED_TRACE(expected ? "first level-up" : "second level-up");
+        OneShortOf(12);
+        table().expGainLevelUpStuff(Decimal(1));
+        world.StepFrames(3);
+        EXPECT_EQ(Shown<UpdateProfilePopup>(), expected);
+        if (auto* prompt = ConnectionlessPopupManager::GetWindow<UpdateProfilePopup>()) {
+            prompt->gameObject().SetActive(false);
+        }
+        world.StepFrames(3);
     }
 }
 

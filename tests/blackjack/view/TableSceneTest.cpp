@@ -19,6 +19,8 @@
 #include "blackjack/table/TableServices.h"
 #include "blackjack/view/ResourceManager.h"
 #include "blackjack/view/TableScene.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
@@ -27,6 +29,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
@@ -282,6 +285,35 @@ TEST_F(TableSceneTest, TheProfilePromptIsOfferedOncePerRunToAPlayerWithTheDefaul
     for (int level = 10; level < 13; ++level) hud.ShowLevelUp(level, level + 1, 0);
     EXPECT_EQ(prompts(), 1);
     EXPECT_FALSE(blackjack::ResourceManager::ShouldShowUpdateProfilePrompt());
+}
+
+// A deal sounds through the scene's clips: the cards as they land and as the dealer's turns,
+// the chips of the bet and of the payout; every clip ships with the game.
+TEST_F(TableSceneTest, ADealSoundsItsCardsAndChips) {
+    engine::audio::RecordingAudio& heard = *engine::audio::SoundManager::Instance().recording();
+    table().ladder().bet = 100;
+    table().shoe().Stack({K, C7, K, C8});
+    Tap("Controls/Deal");
+    RunUntilDecision();
+    Tap("Controls/Stand");
+    RunUntilSettled();
+    std::vector<std::string> clips;
+    for (const auto& effect : heard.effects()) clips.push_back(effect.clip);
+    const auto count = [&clips](const std::string& clip) {
+        return std::count(clips.begin(), clips.end(), clip);
+    };
+    const Blackjack::Sounds& sounds = table().sounds;
+    int dealt = 0;
+    for (int hand = 0; hand < 3; ++hand) dealt += table().round().hand(hand).Count();
+    EXPECT_EQ(count(sounds.cardThump.name), dealt) << "each card dealt";
+    EXPECT_EQ(count(sounds.cardFlip.name), 1) << "the hole card";
+    EXPECT_GE(count(sounds.chipStackSound.name), 2) << "the bet's chips and the payout's";
+    for (const auto& clip : {sounds.cardThump, sounds.cardFlip, sounds.chipSound,
+                             sounds.chipStackSound}) {
+        EXPECT_TRUE(std::filesystem::exists(engine::Resources::Root() / "sounds" /
+                                            (clip.name + ".wav")))
+            << clip.name;
+    }
 }
 
 TEST_F(TableSceneTest, DataReadyShowsThePlayersLevelAndKeepsIt) {
