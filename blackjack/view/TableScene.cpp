@@ -523,17 +523,22 @@ void BuildTopBar(GameObject& top, Built& built) {
     auto& progress = AddLabel(bar, "ExpProgress", {-170, 0, 0}, 22, 0, 8);
     progress.SetColor(kWhite);
     hud.expProgress = &progress;
+    // A portrait screen is narrower than the bar: the balance and the rank goal close up on it.
     auto& creditsCaption = AddLabel(bar, "CreditsCaption", {75, 0, 0}, 24, 0, 6);
     creditsCaption.SetText(TableText("CREDITS"));
     creditsCaption.SetColor(kWhite);
+    PlaceFor(screen, creditsCaption.gameObject(), {75, 0, 0}, {35, 0, 0});
     auto& credits = AddLabel(bar, "Credits", {215, 0, 0}, 40, 0, 6);
     credits.SetColor(kGold);
     screen.creditsLabel = &credits;
+    PlaceFor(screen, credits.gameObject(), {215, 0, 0}, {180, 0, 0});
     auto& rankCaption = AddLabel(bar, "RankCaption", {400, 0, 0}, 24, 0, 6);
     rankCaption.SetText(TableText("RANK GOAL"));
     rankCaption.SetColor(kWhite);
+    PlaceFor(screen, rankCaption.gameObject(), {400, 0, 0}, {340, 0, 0});
     auto& rank = AddLabel(bar, "RankNextWin", {530, 0, 0}, 28, 0, 6);
     rank.SetColor(kGold);
+    PlaceFor(screen, rank.gameObject(), {530, 0, 0}, {465, 0, 0});
     hud.rankNextWin = &rank;
 }
 
@@ -765,7 +770,7 @@ void BuildControls(GameObject& top, Built& built) {
             engine::log::Error("The build has no game lobby to go home to");
         }
     }, 150);
-    PlaceFor(screen, ButtonObject(home), {-860, 495, 0}, {-440, 820, 0});
+    PlaceFor(screen, ButtonObject(home), {-860, 495, 0}, {-440, 700, 0});
     screen.controls = {&ButtonObject(home),        &ButtonObject(deal),        &betGroup,
                        &ButtonObject(doubleBet),   &ButtonObject(sideBet),
                        &ButtonObject(hit),         &ButtonObject(stand),
