@@ -316,6 +316,27 @@ TEST_F(TableSceneTest, ADealSoundsItsCardsAndChips) {
     }
 }
 
+// While a hand is on the cloth the way home and the tournaments give way; after it, the home
+// button leads to the game lobby.
+TEST_F(TableSceneTest, HomeAndTournamentsGiveWayDuringAHand) {
+    bool lobbyLoaded = false;
+    engine::SceneManager::RegisterScene(BlackjackScenes::kLobby,
+                                        [&lobbyLoaded] { lobbyLoaded = true; });
+    const std::vector<std::string> givingWay = {"Home", "TournamentsButton"};
+    for (const std::string& path : givingWay) EXPECT_TRUE(Shown(path)) << path << " before";
+    table().shoe().Stack({K, C7, K, C8});
+    Tap("Controls/Deal");
+    RunUntilDecision();
+    for (const std::string& path : givingWay) EXPECT_FALSE(Shown(path)) << path << " in the hand";
+    Tap("Controls/Stand");
+    RunUntilSettled();
+    world.StepFrames(2);
+    for (const std::string& path : givingWay) EXPECT_TRUE(Shown(path)) << path << " after";
+    Tap("Home");
+    world.StepFrames(2);
+    EXPECT_TRUE(lobbyLoaded);
+}
+
 TEST_F(TableSceneTest, DataReadyShowsThePlayersLevelAndKeepsIt) {
     App::Player()->level = 12;
     auto& hud = *blackjack::ResourceManager::Instance();
