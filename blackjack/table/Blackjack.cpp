@@ -149,6 +149,9 @@ void Blackjack::Start() {
     player_ = App::Player();
     Statics().instance = this;
     ladder_.BetCheck(Table(), Statics().savedBet);
+    // The player's data may be ready long before this scene (no server reply announces it
+    // again offline): the rank goal shows the record's from the start.
+    updateRankDisplay();
     engine::Ref<Blackjack> self(this);
     rankUpSubscription_ = blackjack::RankUpEffect::rankUpEffectComplete().Add([self] {
         if (Blackjack* table = self.Get()) table->rankUpCollected();

@@ -392,5 +392,30 @@ TEST_F(TableSceneTest, AGiftCountsUpInRealTimeAndSettlesOnTheBalanceLessWhatIsHe
     PlayerStatsUIDeductibles::RemoveCreditsDeduction(500);
 }
 
+// Entered from the lobby with no server to answer, the table gets no new data: it still shows
+// the rank goal of the player's record, not 0.
+class TableEnteredOfflineTest : public AppFixture {
+protected:
+    TableEnteredOfflineTest() { engine::log::SetEcho(false); }
+    ~TableEnteredOfflineTest() override { engine::log::SetEcho(true); }
+
+private:
+    platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
+};
+
+TEST_F(TableEnteredOfflineTest, ShowsTheRankGoalOfTheRecord) {
+    BlackjackScenes::Register();
+    engine::SceneManager::LoadScene(BlackjackScenes::kLobby);
+    world.StepFrames(5);
+    engine::SceneManager::LoadScene(BlackjackScenes::kTable);
+    world.StepFrames(5);
+    const auto* screen = engine::FindObjectOfType<blackjack::TableScreen>();
+    ASSERT_NE(screen, nullptr);
+    const engine::GameObject* rank = screen->root->gameObject().FindChild("TopBar/RankNextWin");
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->GetComponent<engine::ui::UILabel>()->text(), "40")
+        << "twice the first rung, 20, for a new player";
+}
+
 }  // namespace
 }  // namespace zentorra::testing
