@@ -269,7 +269,7 @@ void BuildSlotLobby() {
     creator.unlockLocationDialog = &dialog;
 }
 
-void BuildGameLobby(const std::vector<std::string>& pictures) {
+void BuildGameLobby(const std::vector<GameLobbyPicture>& pictures) {
     using lobby_widgets::Child;
     using lobby_widgets::Label;
     using lobby_widgets::Sprite;
@@ -298,7 +298,10 @@ void BuildGameLobby(const std::vector<std::string>& pictures) {
     auto& creator = wheel.AddComponent<LobbyCreator>();
     creator.carousel = &carousel;
     creator.itemTemplate = kGameLobbyItemTemplate;
-    creator.include = pictures;
+    for (const GameLobbyPicture& picture : pictures) {
+        creator.include.push_back(picture.name);
+        creator.captions.push_back(picture.caption);
+    }
     // Doubled, so the items beside the front one stand before the wheel's middle.
     creator.doubleItems = true;
 }

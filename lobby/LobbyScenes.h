@@ -14,8 +14,13 @@ inline constexpr const char* kMachineScene = "SlotsGame";
 void BuildMachineScene();
 // The lobby's own objects: the level manager, the tiles' carousel, the unlock dialog.
 void BuildSlotLobby();
-// The game lobby of the blackjack product: its picture items (each "<scene>-<feature>", or a
-// store item) and the level bar.
-void BuildGameLobby(const std::vector<std::string>& pictures);
+// One item of the game lobby: its picture's name ("<scene>-<feature>", or a store item) and
+// the text the player reads on it.
+struct GameLobbyPicture {
+    std::string name;
+    std::string caption;
+};
+// The game lobby of the blackjack product: its picture items and the level bar.
+void BuildGameLobby(const std::vector<GameLobbyPicture>& pictures);
 
 }  // namespace zentorra::LobbyScenes

@@ -9,6 +9,7 @@
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackRetention.h"
 #include "blackjack/BlackjackScenes.h"
+#include "blackjack/TableServicesInstall.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/SlotsApp.h"
@@ -83,12 +84,15 @@ void RegisterSlotsScenes() {
 // The blackjack product's game lobby: the table, the table's tournaments, and the store.
 void BuildBlackjackLobby() {
     BlackjackScenes::BuildProductObjects();
-    LobbyScenes::BuildGameLobby({"BlackjackTable", "BlackjackTable-tournaments", "Credits-buy"});
+    LobbyScenes::BuildGameLobby({{"BlackjackTable", "BLACKJACK"},
+                                 {"BlackjackTable-tournaments", "TOURNAMENTS"},
+                                 {"Credits-buy", "BUY CREDITS"}});
     BlackjackRetention::PlaceInLobby();
 }
 
 void RegisterBlackjackScenes() {
     BlackjackScenes::Register();
+    blackjack::InstallTableServices();
     engine::SceneManager::RegisterScene(BlackjackScenes::kLobby, BuildBlackjackLobby);
 }
 

@@ -26,6 +26,7 @@
 #include "blackjack/tournaments/TournamentManager.h"
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "blackjack/tournaments/TournamentWin.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -46,6 +47,9 @@ using blackjack::Services;
 using blackjack::Step;
 
 constexpr int kSideBetStack = DEALER_HAND;
+// One voice for the cards and one for the chips: a new card cuts the last one short.
+constexpr const char* kCardsChannel = "BlackjackCards";
+constexpr const char* kChipsChannel = "BlackjackChips";
 
 struct TableStatics {
     engine::Ref<Blackjack> instance;
@@ -145,6 +149,9 @@ void Blackjack::Start() {
     player_ = App::Player();
     Statics().instance = this;
     ladder_.BetCheck(Table(), Statics().savedBet);
+    // The player's data may be ready long before this scene (no server reply announces it
+    // again offline): the rank goal shows the record's from the start.
+    updateRankDisplay();
     engine::Ref<Blackjack> self(this);
     rankUpSubscription_ = blackjack::RankUpEffect::rankUpEffectComplete().Add([self] {
         if (Blackjack* table = self.Get()) table->rankUpCollected();
@@ -373,6 +380,7 @@ void Blackjack::DealStep(blackjack::DealKind kind, const char* name) {
             v.ShowCard(dealtTo, code, faceDown);
             if (!faceDown) v.ShowTotal(dealtTo, total);
         });
+        engine::audio::SoundManager::Instance().PlayCapped(sounds.cardThump, kCardsChannel);
     }
     Run(next);
 }
@@ -436,6 +444,7 @@ void Blackjack::checkDealtBlackjacks() {
         const std::int64_t paid = dealt.sideBetReturn - ladder_.sideBet;
         ShowOnView("Side bet",
                    [paid](blackjack::TableView& v) { v.DealerPays(kSideBetStack, paid); });
+        PlayChipSound(blackjack::SplitChips(paid).count);
         Schedule("returnToPlayerSide", 1);
     } else {
         ShowOnView("Side bet", [](blackjack::TableView& v) { v.ChipsToDealer(kSideBetStack); });
@@ -578,6 +587,7 @@ void Blackjack::ShowDrawnCard(const char* stage, int hand) {
         v.ShowCard(hand, code, false);
         v.ShowTotal(hand, total);
     });
+    engine::audio::SoundManager::Instance().PlayCapped(sounds.cardThump, kCardsChannel);
 }
 
 void Blackjack::revealDealerHand() {
@@ -588,6 +598,7 @@ void Blackjack::revealDealerHand() {
         v.RevealDealer();
         v.ShowTotal(DEALER_HAND, total);
     });
+    engine::audio::SoundManager::Instance().PlayCapped(sounds.cardFlip, kCardsChannel);
 }
 
 void Blackjack::dealerPlay() {
@@ -616,6 +627,7 @@ void Blackjack::computeHands() {
             }
             ShowOnView("Settle",
                        [h, pay](blackjack::TableView& v) { v.DealerPays(h, pay.dealerPays); });
+            PlayChipSound(blackjack::SplitChips(pay.dealerPays).count);
             Schedule(h == PLAYER_HAND_1 ? "returnToPlayer1" : "returnToPlayer2", 1);
             if (pay.result == HandResult::WON) {
                 Services().sendGoalEvent({"Collect", "Hand", "win_adove", pay.returnSoFar});
@@ -748,6 +760,13 @@ void Blackjack::placeChips(int stack, std::int64_t amount) {
         queue.push_back(static_cast<std::uint8_t>(split.Colour(chip)));
     }
     chipFrameTimer_ = 3;
+    PlayChipSound(static_cast<int>(queue.size()));
+}
+
+void Blackjack::PlayChipSound(int chips) const {
+    engine::audio::SoundManager::Instance().PlayCapped(chips == 1 ? sounds.chipSound
+                                                                  : sounds.chipStackSound,
+                                                       kChipsChannel);
 }
 
 int Blackjack::chipsQueued(int stack) const {
@@ -851,7 +870,7 @@ void Blackjack::expGainLevelUpStuff(const Decimal& exp) {
         if (grant.leveled) {
             playerLeveled_ = true;
             player_->level = grant.level;
-            if (grant.level == Economy::nextSecretCreditBonusLevel()) {
+            if (grant.secretGift) {
                 Services().openWindow("SecretGiftAnimation", 128);
             }
             if (player_->isNew && grant.level >= 2 && grant.level <= 10) {
@@ -877,6 +896,7 @@ void Blackjack::expGainLevelUpStuff(const Decimal& exp) {
     }
     updateExpBar();
     if (player_->level != levelBefore) {
+        ++levelUps_;
         Post(notification::OnLevelUp);
         if (!tournamentMode && Services().ratingsCanShow())
             Services().openWindow("RatingsFlow", 128);

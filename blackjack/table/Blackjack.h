@@ -19,6 +19,7 @@
 #include "blackjack/table/Shoe.h"
 #include "blackjack/table/TableView.h"
 #include "blackjack/tournaments/TournamentRules.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/random/RandomSet.h"
@@ -131,6 +132,8 @@ public:
     // When the rank-up effect completes: its experience, saved.
     void rankUpCollected();
     const Decimal& rankGoalThreshold() const { return rankGoalThreshold_; }
+    // How many level-ups this table has granted; the HUD presents each one.
+    std::int32_t levelUps() const { return levelUps_; }
 
     void OnDataReady();
     void UpdatedFromServer();
@@ -160,6 +163,11 @@ public:
 
     // The views; none is needed to play.
     std::shared_ptr<blackjack::TableView> view;
+    // Given by the scene: a card lands, the dealer's hole card turns, one chip or a stack lands.
+    struct Sounds {
+        engine::audio::AudioClip cardThump, cardFlip, chipSound, chipStackSound;
+    };
+    Sounds sounds;
     // Told of each named step the table schedules, with its wait.
     std::function<void(std::string_view name, double wait)> onStepScheduled;
     Decimal lowChipsNormalThreshold;
@@ -201,6 +209,8 @@ private:
     // The hand's newest card, face up, with the hand's total.
     void ShowDrawnCard(const char* stage, int hand);
     void placeChips(int stack, std::int64_t amount);
+    // The sound of chips landing: one chip, or a stack.
+    void PlayChipSound(int chips) const;
     // Labels the bet's top chip when the video double is on, once the chips have landed.
     engine::Routine checkVideoMultiplier();
     void checkForRankUp(std::int64_t score);
@@ -227,6 +237,7 @@ private:
     Decimal rankGoalThreshold_;
     Decimal rankUpReward_;
     std::int32_t consecutiveWins_ = 0;
+    std::int32_t levelUps_ = 0;
     std::int32_t handsPlayedSinceSync_ = 0;
     static constexpr std::int32_t handsPlayedForServerUpdate = 10;
     std::int64_t lastReturn_ = 0;

@@ -32,6 +32,7 @@ Experience::Grant Experience::applyExperience(std::int32_t level, const Decimal&
     grant.leveled = true;
     const Decimal rest = grant.experience - needed;
     grant.level = level + 1;
+    grant.secretGift = grant.level == Economy::nextSecretCreditBonusLevel();
     Economy::setLevel(grant.level);
     grant.experience = std::min(rest, Decimal(Economy::xpNeeded() - 1));
     return grant;

@@ -25,9 +25,12 @@ public:
         std::int32_t level = 0;
         Decimal experience;
         bool leveled = false;
+        // The new level is the one the secret gift waits for.
+        bool secretGift = false;
     };
     // Adds exp; reaching the economy's xpNeeded raises one level, sets the economy to it and
-    // keeps the excess below the new level's need.
+    // keeps the excess below the new level's need. The gift level is read before the economy
+    // moves it on to the next gift.
     static Grant applyExperience(std::int32_t level, const Decimal& experience, const Decimal& exp);
 
     // The first rung whose double passes the best score, else half the score over the top rung.

@@ -6,14 +6,17 @@
 #include "app/player/Economy.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerStatsUIDeductibles.h"
+#include "blackjack/BlackjackScenes.h"
 #include "blackjack/tournaments/TournamentScreens.h"
 #include "blackjack/view/PlayingCard.h"
 #include "blackjack/view/TableTexts.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "progression/bonuses/LevelUpRewards.h"
 #include "social/ClubsLevelUpFrictionless.h"
 #include "ui/WindowBuilder.h"
 
@@ -405,6 +408,7 @@ void TableScreen::ShowControls() {
     const auto show = [](const engine::Ref<GameObject>& object, bool on) {
         if (object && object->ActiveSelf() != on) object->SetActive(on);
     };
+    show(controls.home, shown.home);
     show(controls.deal, shown.deal);
     show(controls.betGroup, shown.betGroup);
     show(controls.doubleBet, shown.doubleBet);
@@ -471,7 +475,9 @@ void TableScreen::ShowExperience() {
         hud->SetExpLevel(player->level);
         hud->SetExpBar(exp, target, exp, target, false);
     } else if (exp != shownExp_ || player->level != shownLevel_) {
-        const bool leveled = player->level > shownLevel_;
+        // Only a level the table granted is presented (and paid); a level that arrives with
+        // the player's data is merely shown.
+        const bool leveled = table->levelUps() != shownLevelUps_;
         hud->SetExpBar(shownExp_, shownTarget_, exp, target, leveled);
         if (leveled) {
             hud->ShowLevelUp(shownLevel_, player->level, 0);
@@ -482,6 +488,7 @@ void TableScreen::ShowExperience() {
     shownExp_ = exp;
     shownTarget_ = target;
     shownLevel_ = player->level;
+    shownLevelUps_ = table->levelUps();
 }
 
 // --- the scene ---
@@ -516,14 +523,22 @@ void BuildTopBar(GameObject& top, Built& built) {
     auto& progress = AddLabel(bar, "ExpProgress", {-170, 0, 0}, 22, 0, 8);
     progress.SetColor(kWhite);
     hud.expProgress = &progress;
-    auto& credits = AddLabel(bar, "Credits", {130, 0, 0}, 40, 0, 6);
+    // A portrait screen is narrower than the bar: the balance and the rank goal close up on it.
+    auto& creditsCaption = AddLabel(bar, "CreditsCaption", {75, 0, 0}, 24, 0, 6);
+    creditsCaption.SetText(TableText("CREDITS"));
+    creditsCaption.SetColor(kWhite);
+    PlaceFor(screen, creditsCaption.gameObject(), {75, 0, 0}, {35, 0, 0});
+    auto& credits = AddLabel(bar, "Credits", {215, 0, 0}, 40, 0, 6);
     credits.SetColor(kGold);
     screen.creditsLabel = &credits;
-    auto& rankCaption = AddLabel(bar, "RankCaption", {330, 0, 0}, 24, 0, 6);
+    PlaceFor(screen, credits.gameObject(), {215, 0, 0}, {180, 0, 0});
+    auto& rankCaption = AddLabel(bar, "RankCaption", {400, 0, 0}, 24, 0, 6);
     rankCaption.SetText(TableText("RANK GOAL"));
     rankCaption.SetColor(kWhite);
-    auto& rank = AddLabel(bar, "RankNextWin", {455, 0, 0}, 28, 0, 6);
+    PlaceFor(screen, rankCaption.gameObject(), {400, 0, 0}, {340, 0, 0});
+    auto& rank = AddLabel(bar, "RankNextWin", {530, 0, 0}, 28, 0, 6);
     rank.SetColor(kGold);
+    PlaceFor(screen, rank.gameObject(), {530, 0, 0}, {465, 0, 0});
     hud.rankNextWin = &rank;
 }
 
@@ -747,7 +762,16 @@ void BuildControls(GameObject& top, Built& built) {
 
     screen.betFlyout = &betFlyout;
     screen.sideBetFlyout = &sideFlyout;
-    screen.controls = {&ButtonObject(deal),        &betGroup,
+    // Home to the game lobby, at the bar's left end; hidden while a hand is on the cloth.
+    auto& home = Button(top, "Home", {}, "HOME", [] {
+        if (engine::SceneManager::HasScene(BlackjackScenes::kLobby)) {
+            engine::SceneManager::LoadScene(BlackjackScenes::kLobby);
+        } else {
+            engine::log::Error("The build has no game lobby to go home to");
+        }
+    }, 150);
+    PlaceFor(screen, ButtonObject(home), {-860, 495, 0}, {-440, 700, 0});
+    screen.controls = {&ButtonObject(home),        &ButtonObject(deal),        &betGroup,
                        &ButtonObject(doubleBet),   &ButtonObject(sideBet),
                        &ButtonObject(hit),         &ButtonObject(stand),
                        &ButtonObject(split),       &ButtonObject(doubleDown),
@@ -792,6 +816,43 @@ void BuildClubSlide(GameObject& top, Built& built) {
     object.SetActive(false);
 }
 
+// The level-up slide: drops in below the level, counts the level's credits up, bounces, and
+// pays them as it closes.
+void BuildLevelUpSlide(GameObject& top, Built& built) {
+    GameObject& holder = AddChild(top, "LevelUpHolder");
+    PlaceFor(*built.screen, holder, {-480, 330, 0}, {-250, 740, 0});
+    GameObject& object = AddChild(holder, "LevelupFrictionless");
+    object.AddComponent<engine::ui::UIPanel>().SetDepth(kOverlayDepth + 30);
+    AddSprite(object, "Back", {}, {330, 96}, kPanel, kOverlayDepth + 30);
+    auto& caption = AddLabel(object, "Caption", {0, 22, 0}, 24, 0, kOverlayDepth + 31);
+    caption.SetText(TableText("LEVEL UP"));
+    caption.SetColor(kWhite);
+    auto& amount = AddLabel(object, "Amount", {0, -18, 0}, 38, 0, kOverlayDepth + 31);
+    amount.SetColor(kGold);
+    auto& slide = object.AddComponent<LevelupFrictionless>();
+    slide.amountLabel = &amount;
+    auto& drop = object.AddComponent<engine::ui::TweenPosition>();
+    drop.from = {0, 0, 0};
+    drop.to = {0, 60, 0};
+    drop.duration = 0.4F;
+    drop.SetEnabled(false);
+    slide.tweenPos = &drop;
+    auto& bounce = object.AddComponent<engine::ui::TweenScale>();
+    bounce.from = {1.2F, 1.2F, 1};
+    bounce.to = {1, 1, 1};
+    bounce.duration = 0.3F;
+    // The counted reward stays readable a moment before the bounce, which ends the slide.
+    bounce.delay = 1.5F;
+    bounce.SetEnabled(false);
+    slide.tweenScale = &bounce;
+    const engine::Ref<LevelupFrictionless> slideRef(&slide);
+    bounce.onFinished.Add([slideRef](engine::ui::UITweener&) {
+        if (slideRef) slideRef->RewardAndClose();
+    });
+    object.SetActive(false);
+    built.hud->levelUpEffect = &object;
+}
+
 void BuildTableScene() {
     auto& root = engine::ui::UIRoot::Create("TableUI");
     root.SetScalingStyle(engine::ui::UIRoot::Scaling::FixedSize);
@@ -799,6 +860,7 @@ void BuildTableScene() {
     GameObject& top = root.gameObject();
 
     Blackjack& table = GameObject::Create("Table").AddComponent<Blackjack>();
+    table.sounds = {{"card_thump"}, {"card_flip"}, {"chip"}, {"chip_stack"}};
     GameObject& hudObject = AddChild(top, "HUD");
     Built built;
     built.hud = &hudObject.AddComponent<ResourceManager>();
@@ -818,11 +880,14 @@ void BuildTableScene() {
     BuildHands(top, built);
     BuildPanels(top, built);
     BuildClubSlide(top, built);
+    BuildLevelUpSlide(top, built);
     BuildControls(top, built);
     table.view = built.view;
     const TournamentScreens tournaments = BuildTournamentScreens(top, table, {});
     PlaceFor(*built.screen, *tournaments.button, {-800, -470, 0}, {-380, -740, 0});
     PlaceFor(*built.screen, tournaments.bests->gameObject(), {790, 250, 0}, {380, 300, 0});
+    // A tournament starts between hands only: its button gives way while one is played.
+    built.hud->disableWhilePlaying = {tournaments.button};
     built.hud->rankUpEffect = tournaments.rankUp;
     built.hud->personalBestManager = tournaments.bests;
 }

@@ -57,7 +57,7 @@ private:
 class TableScreen : public engine::Behaviour {
 public:
     struct Controls {
-        engine::Ref<engine::GameObject> deal, betGroup, doubleBet, sideBetButton, hit, stand, split,
+        engine::Ref<engine::GameObject> home, deal, betGroup, doubleBet, sideBetButton, hit, stand, split,
             doubleDown, doubleDown2, insurance, noInsurance, surrender;
     };
 
@@ -98,6 +98,7 @@ private:
     float shownExp_ = -1;
     float shownTarget_ = 0;
     int shownLevel_ = 0;
+    std::int32_t shownLevelUps_ = 0;
 };
 
 // Builds the table and its screen; the product adds its own objects (the application object).

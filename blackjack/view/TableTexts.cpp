@@ -38,6 +38,9 @@ const std::map<std::string, std::string, std::less<>>& English() {
         {"INSURANCE WIN", "INSURANCE PAYS"},
         {"BLACKJACK", "BLACKJACK"},
         {"RANK GOAL", "NEXT RANK"},
+        {"CREDITS", "CREDITS"},
+        {"HOME", "HOME"},
+        {"LEVEL UP", "LEVEL UP!"},
     };
     return texts;
 }

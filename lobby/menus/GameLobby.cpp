@@ -39,6 +39,10 @@ void LobbyItem::SetSprite(const std::string& name) {
     if (sprite) sprite->SetText(name);
 }
 
+void LobbyItem::SetCaption(const std::string& text) {
+    if (caption) caption->SetText(text);
+}
+
 void LobbyItem::Start() {
     if (colliderObject) {
         const engine::Ref<LobbyItem> self(this);
@@ -108,7 +112,10 @@ void LobbyCreator::Start() {
         if (object == nullptr) return;
         for (auto* fade : object->GetComponents<UICarouselItemAlpha>()) fade->carousel = carousel;
         for (auto* drag : object->GetComponents<UICarouselDraggableItem>()) drag->carousel = carousel;
-        if (auto* item = object->GetComponent<LobbyItem>()) item->SetSprite(include[i % n]);
+        if (auto* item = object->GetComponent<LobbyItem>()) {
+            item->SetSprite(include[i % n]);
+            if (i % n < captions.size()) item->SetCaption(captions[i % n]);
+        }
     }
     if (carousel && gameObject().ChildCount() > 0) carousel->Reposition();
 }
@@ -128,8 +135,8 @@ float LobbyExpUpdater::ExperiencePercent() const {
     return static_cast<float>(std::max(0.0, share));
 }
 
-std::string LobbyExpUpdater::PercentText(float fraction) {
-    const double percent = std::min(100.0, std::floor(static_cast<double>(fraction) * 10000) / 100);
+std::string LobbyExpUpdater::PercentText(double fraction) {
+    const double percent = std::min(100.0, std::floor(fraction * 10000) / 100);
     return fmt::format("{:.2f}%", percent);
 }
 
@@ -139,7 +146,11 @@ void LobbyExpUpdater::Refresh() {
     if (PlayerLevel) PlayerLevel->SetText(std::to_string(player->level));
     displayExp = player->experience() - engine::Decimal::Parse("0.01").value_or(engine::Decimal());
     const float share = ExperiencePercent();
-    if (PlayerExperience) PlayerExperience->SetText(PercentText(share));
+    // The percentage reads as the table's bar does, from the experience itself: the shown value
+    // less 0.01 would read 49.99% where the table reads 50.00%.
+    const std::int32_t needed = Economy::xpNeeded();
+    const double earned = needed > 0 ? player->experience().ToDouble() / needed : 0;
+    if (PlayerExperience) PlayerExperience->SetText(PercentText(std::max(earned, 0.0)));
     if (ExpBar) ExpBar->SetValue(std::max(share, 0.01f));
 }
 

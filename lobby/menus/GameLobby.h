@@ -22,7 +22,9 @@ class LobbyItem : public engine::Behaviour {
 public:
     static constexpr const char* kGameModeKey = "GameMode";
 
+    // Stands for the picture: it holds the picture's name, which the player does not read.
     engine::Ref<engine::ui::UILabel> sprite;
+    engine::Ref<engine::ui::UILabel> caption;
     engine::Ref<engine::GameObject> colliderObject;
     engine::Ref<engine::GameObject> playButtonUI;
     bool launchOption = false;
@@ -31,6 +33,7 @@ public:
     bool hasClicked = false;
 
     void SetSprite(const std::string& name);
+    void SetCaption(const std::string& text);
     // Reads the picture's name into the scene, the feature and the store flag.
     void Parse();
     // The first feature of the locker's list whose name holds subName, ignoring case.
@@ -50,6 +53,8 @@ public:
     // The item template's resource path.
     std::string itemTemplate;
     std::vector<std::string> include;
+    // The text shown on the item of each picture of `include`, by position.
+    std::vector<std::string> captions;
     bool doubleItems = false;
 
 protected:
@@ -65,7 +70,7 @@ public:
 
     float ExperiencePercent() const;
     // The shown percentage: truncated to two decimals, at most 100.
-    static std::string PercentText(float fraction);
+    static std::string PercentText(double fraction);
     void Refresh();
 
 protected:

@@ -92,9 +92,12 @@ void BuildGameLobbyItem(GameObject& root) {
     collider.SetSize({300, 340, 1});
     auto& card = Sprite(root, "Card", {}, {300, 340}, {0.1f, 0.35f, 0.55f, 1}, 1);
     auto& picture = Label(root, "Picture", {0, 40, 0}, 26, 6);
+    picture.gameObject().SetActive(false);
+    auto& caption = Label(root, "Caption", {0, 40, 0}, 40, 6);
     GameObject& play = Badge(root, "PlayButton", "PLAY", {0, -120, 0}, {0.1f, 0.7f, 0.3f, 1}, 160);
     auto& item = root.AddComponent<LobbyItem>();
     item.sprite = &picture;
+    item.caption = &caption;
     item.colliderObject = &root;
     item.playButtonUI = &play;
     root.AddComponent<UICarouselDraggableItem>();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "app/core/NotificationCenter.h"
 #include "app/core/NotificationNames.h"
 #include "app/player/Economy.h"
+#include "blackjack/table/Experience.h"
 #include "engine/core/Find.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISlider.h"
@@ -134,9 +137,41 @@ TEST_F(GameLobbyTest, TheLevelBarTruncatesItsPercentAndNeverEmpties) {
     EXPECT_GT(Economy::xpNeeded(), 0);
 }
 
+// The lobby's level bar and the table's read the same percentage for the same experience.
+TEST_F(GameLobbyTest, TheLevelBarReadsTheTablesPercentage) {
+    player().level = 3;
+    Economy::setLevel(3);
+    auto& updater = world.Spawn<LobbyExpUpdater>("Bar");
+    auto& label = GameObject::Create("Percent").AddComponent<engine::ui::UILabel>();
+    updater.PlayerExperience = &label;
+    const auto needed = static_cast<float>(Economy::xpNeeded());
+    for (const float experience : {0.0f, 1.0f, 200.0f, 250.5f, needed - 1}) {
+        player().experience(engine::Decimal(static_cast<std::int64_t>(experience * 10)) / 10);
+        updater.Refresh();
+        EXPECT_EQ(label.text(), blackjack::Experience::ProgressText(experience, needed))
+            << experience << " of " << needed;
+    }
+}
+
+// The items read their texts; the pictures' names only say what each item does.
+TEST_F(GameLobbyTest, TheItemsShowTheirCaptions) {
+    LobbyScenes::BuildGameLobby({{"BlackjackTable", "BLACKJACK"}, {"Credits-buy", "BUY CREDITS"}});
+    world.StepFrames(2);
+    std::vector<std::string> shown;
+    for (const LobbyItem* item : engine::FindObjectsOfType<LobbyItem>()) {
+        ASSERT_TRUE(item->caption);
+        EXPECT_TRUE(item->caption->gameObject().ActiveInHierarchy());
+        EXPECT_FALSE(item->sprite->gameObject().ActiveInHierarchy()) << item->sprite->text();
+        shown.push_back(item->caption->text() + "=" + item->sceneName);
+    }
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"BLACKJACK=BlackjackTable", "BUY CREDITS=Credits"}));
+}
+
 // Below the goals' level the goals window would close as it opens: the lobby's button waits.
 TEST_F(GameLobbyTest, TheGoalsButtonWaitsForTheGoalsLevel) {
-    LobbyScenes::BuildGameLobby({"BlackjackTable"});
+    LobbyScenes::BuildGameLobby({{"BlackjackTable", "BLACKJACK"}});
     world.StepFrames(2);
     GameObject* place = engine::Find("DailyGoals");
     ASSERT_NE(place, nullptr);

@@ -432,15 +432,6 @@ TEST_F(BlackjackTableTest, WithoutAnAcceptedInterstitialTheBetControlsComeBackAt
     EXPECT_TRUE(table().controls().deal);
 }
 
-TEST_F(BlackjackTableTest, TenthDealFlushesThePlayerRecord) {
-    for (int deal = 0; deal < 10; ++deal) {
-        table().shoe().Stack({K, C9, C8, C7});
-        Play("S");
-    }
-    const auto& calls = blackjack::Services().calls;
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "flush"), 1);
-}
-
 // The rank goal follows the best score; a deal returning exactly twice the goal reaches it.
 TEST_F(BlackjackTableTest, RankGoalFromTheBestScore) {
     player().Properties().highScores[0] = 1200;
@@ -479,20 +470,6 @@ TEST_F(BlackjackTableTest, ChipsLandOneEveryThirdFrame) {
     world.StepFrames(9);
     EXPECT_EQ(table().chipsShown(blackjack::PLAYER_HAND_1), before + 4);
     EXPECT_EQ(table().chipsQueued(blackjack::PLAYER_HAND_1), 0);
-}
-
-// A young player's level-up asks for the secret-gift teaser a second later; windows without a
-// template are logged and skipped.
-TEST_F(BlackjackTableTest, LevelUpAsksForTheGiftTeaserLater) {
-    player().level = 2;
-    Economy::setLevel(2);
-    player().experience(engine::Decimal(Economy::xpNeeded() - 1));
-    table().expGainLevelUpStuff(engine::Decimal(5));
-    EXPECT_EQ(player().level, 3);
-    const auto& calls = blackjack::Services().calls;
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "window SecretGiftTeaser 128"), 0);
-    world.RunFor(1.05);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "window SecretGiftTeaser 128"), 1);
 }
 
 TEST_F(BlackjackTableTest, TheProductMakesItsDataHandler) {

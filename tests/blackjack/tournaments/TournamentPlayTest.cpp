@@ -6,11 +6,14 @@
 
 #include <filesystem>
 
+#include "blackjack/TableServicesInstall.h"
 #include "blackjack/tournaments/TournamentFixture.h"
 #include "blackjack/tournaments/TournamentHUD.h"
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "blackjack/tournaments/TournamentRules.h"
 #include "engine/storage/Prefs.h"
+#include "progression/bonuses/LevelUpRewards.h"
+#include "progression/bonuses/SpecialsManager.h"
 
 namespace zentorra::testing {
 namespace {
@@ -26,6 +29,7 @@ protected:
 
 TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     engine::log::Capture log;
+    const std::int32_t levelBefore = player().level;
     table().activateTournamentMode(kClassic);
     ASSERT_TRUE(table().tournamentMode);
     EXPECT_EQ(player().credits(), Decimal(99000));
@@ -46,11 +50,14 @@ TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     ASSERT_EQ(data().tournamentHistory.size(), 1U);
     const blackjack::TournamentResult& result = data().tournamentHistory.front();
     const int place = table().tournamentPlayers().UserIndex() + 1;
+    // The tournament's experience may raise the level: the level-up slide pays its reward too.
+    const std::int64_t levelReward = player().level > levelBefore ? LevelUpReward() : 0;
     const std::int64_t prize = blackjack::getTournamentPayout(place - 1, 1000);
     EXPECT_EQ(result.name, "Classic Tournament");
     EXPECT_EQ(result.rank, place);
     EXPECT_EQ(result.payout, prize);
-    EXPECT_EQ(player().credits(), Decimal(99000 + prize)) << "paid when the result is known";
+    EXPECT_EQ(player().credits(), Decimal(99000 + prize + levelReward))
+        << "paid when the result is known";
     EXPECT_EQ(Held(), Decimal(prize)) << "and held back from the displays until the exit";
     EXPECT_TRUE(Tracked("Tournament Win 1000"));
     for (const auto& line : tracker->events) {
@@ -61,7 +68,8 @@ TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     ASSERT_TRUE(WindowShown());
     EXPECT_EQ(window()->prize(), prize);
     const auto* credits = engine::FindObjectOfType<blackjack::TableScreen>()->creditsLabel.Get();
-    EXPECT_EQ(credits->text(), "99,000") << "the balance shows the prize after the exit";
+    EXPECT_EQ(credits->text(), Decimal(99000 + levelReward).Format("#,##0"))
+        << "the balance shows the prize after the exit";
     std::vector<std::string> goals;
     blackjack::Services().sendGoalEvent = [&goals](const blackjack::GoalEvent& goal) {
         goals.push_back(goal.type + " " + goal.item);
@@ -69,9 +77,10 @@ TEST_F(TournamentPlayTest, ASeededTournamentPlaysTenHandsToOneRecord) {
     window()->ExitTournament();
     window()->ExitTournament();
     EXPECT_EQ(Held(), Decimal(0));
-    EXPECT_EQ(player().credits(), Decimal(99000 + prize)) << "the exit pays nothing more";
+    EXPECT_EQ(player().credits(), Decimal(99000 + prize + levelReward))
+        << "the exit pays nothing more";
     world.StepFrames(1);
-    EXPECT_EQ(credits->text(), Decimal(99000 + prize).Format("#,##0"));
+    EXPECT_EQ(credits->text(), Decimal(99000 + prize + levelReward).Format("#,##0"));
     world.StepFrames(120);
     EXPECT_FALSE(WindowShown());
     EXPECT_FALSE(manager().tournamentHUD->gameObject().ActiveInHierarchy());
@@ -140,9 +149,13 @@ TEST_F(TournamentPlayTest, TheHalfPriceHourChargesHalfAndPlaysTheFee) {
         window()->ExitTournament();
         world.StepFrames(120);
     }
-    blackjack::Services().isSpecialActive = [](std::string_view s) {
-        return s == "half_price_tournament";
-    };
+    // The day's special, as the product's happy hours answer it.
+    prefs().SetString(SpecialsManager::current_happy_hour_key,
+                      SpecialsManager::HappyHour{"half_price_tournament", SpecialsManager::LocalNow()}
+                          .ToJson()
+                          .Write());
+    blackjack::InstallTableServices();
+    ASSERT_TRUE(blackjack::Services().isSpecialActive("half_price_tournament"));
     player().SetCredits(10000);
     const std::int32_t bet = table().ladder().bet;
     table().activateTourneyWithCurrentBet();

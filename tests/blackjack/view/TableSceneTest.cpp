@@ -19,6 +19,8 @@
 #include "blackjack/table/TableServices.h"
 #include "blackjack/view/ResourceManager.h"
 #include "blackjack/view/TableScene.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
@@ -27,6 +29,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
@@ -284,6 +287,56 @@ TEST_F(TableSceneTest, TheProfilePromptIsOfferedOncePerRunToAPlayerWithTheDefaul
     EXPECT_FALSE(blackjack::ResourceManager::ShouldShowUpdateProfilePrompt());
 }
 
+// A deal sounds through the scene's clips: the cards as they land and as the dealer's turns,
+// the chips of the bet and of the payout; every clip ships with the game.
+TEST_F(TableSceneTest, ADealSoundsItsCardsAndChips) {
+    engine::audio::RecordingAudio& heard = *engine::audio::SoundManager::Instance().recording();
+    table().ladder().bet = 100;
+    table().shoe().Stack({K, C7, K, C8});
+    Tap("Controls/Deal");
+    RunUntilDecision();
+    Tap("Controls/Stand");
+    RunUntilSettled();
+    std::vector<std::string> clips;
+    for (const auto& effect : heard.effects()) clips.push_back(effect.clip);
+    const auto count = [&clips](const std::string& clip) {
+        return std::count(clips.begin(), clips.end(), clip);
+    };
+    const Blackjack::Sounds& sounds = table().sounds;
+    int dealt = 0;
+    for (int hand = 0; hand < 3; ++hand) dealt += table().round().hand(hand).Count();
+    EXPECT_EQ(count(sounds.cardThump.name), dealt) << "each card dealt";
+    EXPECT_EQ(count(sounds.cardFlip.name), 1) << "the hole card";
+    EXPECT_GE(count(sounds.chipStackSound.name), 2) << "the bet's chips and the payout's";
+    for (const auto& clip : {sounds.cardThump, sounds.cardFlip, sounds.chipSound,
+                             sounds.chipStackSound}) {
+        EXPECT_TRUE(std::filesystem::exists(engine::Resources::Root() / "sounds" /
+                                            (clip.name + ".wav")))
+            << clip.name;
+    }
+}
+
+// While a hand is on the cloth the way home and the tournaments give way; after it, the home
+// button leads to the game lobby.
+TEST_F(TableSceneTest, HomeAndTournamentsGiveWayDuringAHand) {
+    bool lobbyLoaded = false;
+    engine::SceneManager::RegisterScene(BlackjackScenes::kLobby,
+                                        [&lobbyLoaded] { lobbyLoaded = true; });
+    const std::vector<std::string> givingWay = {"Home", "TournamentsButton"};
+    for (const std::string& path : givingWay) EXPECT_TRUE(Shown(path)) << path << " before";
+    table().shoe().Stack({K, C7, K, C8});
+    Tap("Controls/Deal");
+    RunUntilDecision();
+    for (const std::string& path : givingWay) EXPECT_FALSE(Shown(path)) << path << " in the hand";
+    Tap("Controls/Stand");
+    RunUntilSettled();
+    world.StepFrames(2);
+    for (const std::string& path : givingWay) EXPECT_TRUE(Shown(path)) << path << " after";
+    Tap("Home");
+    world.StepFrames(2);
+    EXPECT_TRUE(lobbyLoaded);
+}
+
 TEST_F(TableSceneTest, DataReadyShowsThePlayersLevelAndKeepsIt) {
     App::Player()->level = 12;
     auto& hud = *blackjack::ResourceManager::Instance();
@@ -337,6 +390,31 @@ TEST_F(TableSceneTest, AGiftCountsUpInRealTimeAndSettlesOnTheBalanceLessWhatIsHe
     EXPECT_EQ(hud.previousAmount, engine::Decimal(103500));
     engine::Time::SetTimeScale(1);
     PlayerStatsUIDeductibles::RemoveCreditsDeduction(500);
+}
+
+// Entered from the lobby with no server to answer, the table gets no new data: it still shows
+// the rank goal of the player's record, not 0.
+class TableEnteredOfflineTest : public AppFixture {
+protected:
+    TableEnteredOfflineTest() { engine::log::SetEcho(false); }
+    ~TableEnteredOfflineTest() override { engine::log::SetEcho(true); }
+
+private:
+    platform::MediationSdk::Scoped mediation_{platform::MediationSdk::MakeDefault()};
+};
+
+TEST_F(TableEnteredOfflineTest, ShowsTheRankGoalOfTheRecord) {
+    BlackjackScenes::Register();
+    engine::SceneManager::LoadScene(BlackjackScenes::kLobby);
+    world.StepFrames(5);
+    engine::SceneManager::LoadScene(BlackjackScenes::kTable);
+    world.StepFrames(5);
+    const auto* screen = engine::FindObjectOfType<blackjack::TableScreen>();
+    ASSERT_NE(screen, nullptr);
+    const engine::GameObject* rank = screen->root->gameObject().FindChild("TopBar/RankNextWin");
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->GetComponent<engine::ui::UILabel>()->text(), "40")
+        << "twice the first rung, 20, for a new player";
 }
 
 }  // namespace

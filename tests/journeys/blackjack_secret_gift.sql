@@ -1,0 +1,5 @@
+-- A player five experience points short of level 5, where the first secret gift waits.
+CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
+INSERT INTO prefs VALUES ('player_client_created', 1), ('player_uuid', 'an-journey'),
+                         ('player_credits', '1000'), ('player_level', 4),
+                         ('player_experience', '795');
