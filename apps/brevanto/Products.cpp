@@ -17,10 +17,10 @@
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "progression/vip/ScratchCard.h"
-#include "progression/vip/VipBars.h"
 #include "progression/vip/VipRecognition.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/StandInFeatures.h"
+#include "store/screen/StoreVipWindows.h"
 #include "ui/Monolith.h"
 #include "ui/SlotsSoundsTemplate.h"
 #include "ui/text/LanguageChoice.h"
@@ -72,8 +72,7 @@ void RegisterSlotsScenes() {
     RegisterDailyGoalsWindow();
     RegisterHappyHourPopup();
     RegisterBonusCollectPopUp();
-    RegisterScratchCard();
-    RegisterVipStatusWindow();
+    InstallStoreVipWindows();
     RegisterVipRecognitionWindows();
     RegisterSettingsWindow();
     engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, BuildSlotsLobby);
@@ -90,6 +89,7 @@ void BuildBlackjackLobby() {
 
 void RegisterBlackjackScenes() {
     BlackjackScenes::Register();
+    InstallStoreVipWindows();
     engine::SceneManager::RegisterScene(BlackjackScenes::kLobby, BuildBlackjackLobby);
 }
 

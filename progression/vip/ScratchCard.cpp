@@ -161,12 +161,18 @@ bool ScratchCard::scratchCardSetup() {
 
 bool ScratchCard::ShowNextPendingCard() {
     if (SetupFlag()) return true;
+    if (!ScratchCardHandler::Instance().NextPendingCard()) return false;
+    ScratchCard* window = ConnectionlessPopupManager::GetWindow<ScratchCard>();
+    if (window == nullptr || !window->SetUpNextPendingCard()) return false;
+    ConnectionlessPopupManager::EnableWindow<ScratchCard>(kPriority, true);
+    return true;
+}
+
+bool ScratchCard::SetUpNextPendingCard() {
+    if (SetupFlag()) return false;
     const auto card = ScratchCardHandler::Instance().NextPendingCard();
     if (!card) return false;
-    ScratchCard* window = ConnectionlessPopupManager::GetWindow<ScratchCard>();
-    if (window == nullptr) return false;
-    window->SetUpScratcher(*card, MakeSilverLayer(kLayerWidth, kLayerHeight));
-    ConnectionlessPopupManager::EnableWindow<ScratchCard>(kPriority, true);
+    SetUpScratcher(*card, MakeSilverLayer(kLayerWidth, kLayerHeight));
     return true;
 }
 
@@ -356,15 +362,7 @@ void ScratchCard::OnClickInstantUpsell() {
     ScratchCardHandler::Instance().PurchaseCurrentUpsell(reward);
 }
 
-void ScratchCardOffer::Awake() {
-    ObserveNotification(*this, notification::OnPurchaseCompleted, &ScratchCardOffer::OnPurchaseCompleted);
-}
-
 void ScratchCardOffer::Start() {
-    ScratchCard::ShowNextPendingCard();
-}
-
-void ScratchCardOffer::OnPurchaseCompleted() {
     ScratchCard::ShowNextPendingCard();
 }
 
