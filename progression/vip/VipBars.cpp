@@ -480,8 +480,10 @@ void BuildVipHelpWindow(GameObject& root) {
     const std::int32_t levels = VipHandler::GetMaxVIPLevel();
     const float left = -(kHelpColumns - 1) * (kPlateSize.x + 12) / 2;
     for (std::int32_t k = 0; k < levels; ++k) {
-        const float x = left + static_cast<float>(k % kHelpColumns) * (kPlateSize.x + 12);
-        const float y = kHelpSize.y / 2 - 220 - static_cast<float>(k / kHelpColumns) * (kPlateSize.y + 10);
+        const std::int32_t column = k % kHelpColumns;
+        const std::int32_t row = k / kHelpColumns;
+        const float x = left + static_cast<float>(column) * (kPlateSize.x + 12);
+        const float y = kHelpSize.y / 2 - 220 - static_cast<float>(row) * (kPlateSize.y + 10);
         GameObject& plate = windows::AddChild(root, fmt::format("Plate{}", k + 1), {x, y, 0});
         BuildVipHelpPlate(plate);
         window.vipPlates.emplace_back(plate.GetComponent<VipHelpLevelPlate>());
