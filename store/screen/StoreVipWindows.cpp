@@ -2,6 +2,7 @@
 
 #include "progression/vip/ScratchCard.h"
 #include "progression/vip/VipBars.h"
+#include "progression/vip/VipHandler.h"
 #include "store/StoreServices.h"
 #include "store/screen/StoreViewUI.h"
 
@@ -35,6 +36,11 @@ void InstallStoreVipWindows() {
         if (auto* card = StoreWindowOf<ScratchCard>(&StoreViewUI::scratchCard)) card->SetUpNextPendingCard();
     };
     services.vipPackSelected = &VipPreviewer::NewPackSelected;
+    // The header and the rows read the bonus the purchase will be granted: the VIP table's.
+    services.vipPurchasePercent = [](std::int32_t level) {
+        return static_cast<double>(VipHandler::GetPurchasePercentByLevel(level));
+    };
+    services.vipAdditionalAmount = &VipHandler::GetAdditionalAmountByAmountDecimal;
 }
 
 }  // namespace zentorra

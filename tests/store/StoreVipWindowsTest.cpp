@@ -10,6 +10,7 @@
 #include "progression/vip/VipHandler.h"
 #include "store/ProgressionPurchaseSteps.h"
 #include "store/StoreScreenSupport.h"
+#include "store/screen/StoreFrontWindow.h"
 #include "store/screen/StoreTabs.h"
 
 namespace zentorra {
@@ -62,6 +63,31 @@ TEST_F(StoreVipWindowsTest, TheBarsHelpListsEveryLevelsPerks) {
     }
     EXPECT_EQ(Text(plates[0]->loginBonusPercentLabel), "+0%");
     EXPECT_EQ(Text(plates[0]->vipPointsPercentLabel), "+0%");
+}
+
+TEST_F(StoreVipWindowsTest, TheStoreShowsTheVipBonusAPurchaseWillBeGranted) {
+    // A first purchase gets the first-purchase bonus; after it, the VIP level's own.
+    const struct {
+        float spent;
+        std::int32_t points;
+        const char* header;
+        const char* row;
+    } cases[] = {{0, 0, "+200% ON FIRST PURCHASE", "+ 200% ="},
+                 {19.99F, 1840, "+10% ON ALL PURCHASES", "+ 10% ="},
+                 {5000, 10000000, "+400% ON ALL PURCHASES", "+ 400% ="}};
+    for (const auto& c : cases) {
+        player().TotalPurchase(c.spent);
+        player().VipPonts(c.points);
+        OpenCredits();
+        screen().RefreshTabs();  // as after a purchase
+        world.StepFrames(1);
+        const std::int32_t level = VipHandler::GetVIPLevel(-1);
+        EXPECT_EQ(Text(screen().storeWindow->GetComponent<StoreFrontWindow>()->VipBonusLabel), c.header)
+            << "VIP level " << level;
+        EXPECT_EQ(Text(CreditsRadio().radioButtons[0]->purchasePercentLabel), c.row) << "VIP level " << level;
+        screen().CloseStore();
+        Settle();
+    }
 }
 
 TEST_F(StoreVipWindowsTest, AnotherPackageSelectedPreviewsItsPointsOnTheBarForAWhile) {
