@@ -372,6 +372,19 @@ engine::ui::UILabel& Perk(GameObject& root, const char* name, float y, const std
     return value;
 }
 
+// A level-up glow: it lights for a moment each time the bar reaches a level, then goes out.
+class GlowFlash : public engine::Cloneable<GlowFlash, engine::Behaviour> {
+public:
+    static constexpr double kSeconds = 0.6;
+
+protected:
+    void Awake() override { Answers("GoOut", &GlowFlash::GoOut); }
+    void OnEnable() override { Invoke("GoOut", kSeconds); }
+
+private:
+    void GoOut() { gameObject().SetActive(false); }
+};
+
 // The bar with its preview overlay: the level, the progress and the previewed progress behind it.
 VipBarDisplayPreview& AddVipBar(GameObject& parent, engine::ui::Vec3 position, bool previewSelection) {
     GameObject& barObject = windows::AddChild(parent, "VipBar", position);
@@ -385,6 +398,7 @@ VipBarDisplayPreview& AddVipBar(GameObject& parent, engine::ui::Vec3 position, b
     bar.progressSlider = Fill(barObject, "Fill", kBarFill, 3);
     bar.showLevelSpecificProgress = true;
     auto& glow = windows::AddSprite(barObject, "LevelUpGlow", {-270, 0, 0}, {60, 60}, kGlow, 2);
+    glow.gameObject().AddComponent<GlowFlash>();
     glow.gameObject().SetActive(false);
     bar.vipLevelUpGlow = glow.gameObject();
 
