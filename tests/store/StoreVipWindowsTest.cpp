@@ -12,6 +12,7 @@
 #include "store/StoreScreenSupport.h"
 #include "store/screen/StoreFrontWindow.h"
 #include "store/screen/StoreTabs.h"
+#include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
 namespace {
@@ -140,6 +141,44 @@ TEST_F(StoreVipWindowsTest, APurchaseShowsTheVipStatusThenItsScratchCardWhichPay
     EXPECT_TRUE(ScratchCardHandler::PendingCards().empty());
     EXPECT_FALSE(Up(screen().scratchCard));
     EXPECT_FALSE(ScratchCard::scratchCardSetup());
+}
+
+TEST_F(StoreVipWindowsTest, TwoPurchasesCardsAreOfferedOneAfterTheOtherEachPaidOnce) {
+    ScratchCardHandler::toggleIter(true);  // 10 %, then 25 %
+    OpenCredits();
+    Buy("blackjack_credits1");
+    Buy("blackjack_credits1");
+    Settle();
+    const auto cards = ScratchCardHandler::PendingCards();
+    ASSERT_EQ(cards.size(), 2u);
+    const engine::Decimal before = player().credits();
+    for (int receipt = 0; receipt < 2; ++receipt) {
+        Press(screen().storeReceiptQueue->storeReceiptDisplay->gameObject(), "CollectButton");
+        Settle();
+        if (Up(screen().vipStatusWindow)) Press(*screen().vipStatusWindow, "CloseButton");
+        Settle();
+    }
+    ASSERT_TRUE(Up(screen().scratchCard));
+    auto& card = *screen().scratchCard->GetComponent<ScratchCard>();
+    EXPECT_EQ(card.reward, cards[0].amount) << "the card that waited longest first";
+    card.OnClickScratchButton();
+    world.RunFor(3.5);
+    card.RewardAnimateOut();
+    Settle();
+    for (int window = 0; window < 3; ++window) {
+        if (Up(screen().vipStatusWindow)) Press(*screen().vipStatusWindow, "CloseButton");
+        Settle();
+        EXPECT_FALSE(Up(screen().scratchCard)) << "the store does not show the paid card again";
+    }
+    ASSERT_EQ(ScratchCardHandler::PendingCards().size(), 1u);
+    ASSERT_TRUE(ScratchCard::scratchCardSetup()) << "the second card is offered next";
+    ScratchCard* next = ConnectionlessPopupManager::GetWindow<ScratchCard>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->reward, cards[1].amount);
+    next->RewardAnimateOut();
+    Settle();
+    EXPECT_EQ(player().credits() - before, cards[0].amount + cards[1].amount) << "each paid once";
+    EXPECT_TRUE(ScratchCardHandler::PendingCards().empty());
 }
 
 }  // namespace
