@@ -271,7 +271,8 @@ TEST_F(ScratchFixture, AFingerScratchesWhereItTouchesTheCard) {
         const int width = card.layer()->scratchWidth();
         const int x = static_cast<int>(u * static_cast<float>(width));
         const int y = static_cast<int>(v * static_cast<float>(card.layer()->scratchHeight()));
-        return card.layer()->texture()->Pixels()[static_cast<std::size_t>((y * width + x) * 4 + 3)];
+        const std::size_t index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3;
+        return card.layer()->texture()->Pixels()[index];
     };
     const struct {
         float u, v;
