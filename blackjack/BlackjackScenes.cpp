@@ -9,6 +9,7 @@
 #include "appui/screens/WindowTemplates.h"
 #include "blackjack/BlackjackApp.h"
 #include "blackjack/BlackjackClubPoints.h"
+#include "blackjack/BlackjackRetention.h"
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/tournaments/TournamentWin.h"
 #include "blackjack/view/TableScene.h"
@@ -39,6 +40,7 @@ void BuildProductObjects() {
     engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
     engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
     PlaceDebugLoaders();
+    BlackjackRetention::PlaceInEveryScene();
 }
 
 namespace {
@@ -50,6 +52,7 @@ void BuildLobby() {
 void BuildTable() {
     BuildProductObjects();
     blackjack::BuildTableScene();
+    BlackjackRetention::PlaceAtTable();
 }
 
 }  // namespace
@@ -67,6 +70,7 @@ void Register() {
     blackjack::RegisterTournamentWin();
     RegisterHappyHourPopup();
     RegisterSecretGiftWindows();
+    BlackjackRetention::Install();
     engine::SceneManager::RegisterScene(kLobby, BuildLobby);
     engine::SceneManager::RegisterScene(kTable, BuildTable);
     SceneChecker::SetSceneType(kTable, SceneChecker::SceneType::gameplay);

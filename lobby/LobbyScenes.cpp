@@ -299,8 +299,10 @@ void BuildGameLobby(const std::vector<std::string>& pictures) {
     player_bar::BuildBalance(top, {{330, height / 2 - 110, 0}, {0, height / 2 + 140, 0}});
     player_bar::BuildDailyGoalsButton(
         top, {{-halfWidth + 130, -height / 2 + 60, 0}, {0, -height / 2 - 40, 0}});
-    feature_widgets::BuildHappyHourButton(top, {{-halfWidth + 130, height / 2 - 50, 0}, {-240, height / 2 + 230, 0}});
-    feature_widgets::BuildFeatureTimeLine(top, {{150, -height / 2 + 110, 0}, {0, -height / 2 - 120, 0}});
+    // The top right corner and the bottom row's middle; on a portrait screen the top left and
+    // under the goals.
+    feature_widgets::BuildHappyHourButton(top, {{halfWidth - 130, height / 2 - 50, 0}, {-240, height / 2 + 230, 0}});
+    feature_widgets::BuildFeatureTimeLine(top, {{-92, -height / 2 + 98, 0}, {0, -height / 2 - 120, 0}});
 
     engine::GameObject& wheel = Child(top, "Carousel", {0, -40, 0});
     auto& hinge = wheel.AddComponent<engine::fx::HingeJoint>();

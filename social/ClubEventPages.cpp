@@ -206,6 +206,13 @@ void View() {
 
 }  // namespace
 
+void UIEventSelectionPage::Update() {
+    UIPlateGridBase::Update();
+    const bool none = plateList_.empty();
+    if (noEventsNotice) noEventsNotice->SetActive(none);
+    if (nextArrow) nextArrow->SetActive(!none);
+}
+
 void UIEventSelectionPage::NextPage() {
     View<UIEventDetailsPage>();
 }

@@ -84,10 +84,17 @@ public:
     }
 };
 
+// Without events it shows its notice in place of rows, and no way on to the details of none.
 class UIEventSelectionPage final : public UIPlateGridBase {
 public:
+    engine::Ref<engine::GameObject> noEventsNotice;
+    engine::Ref<engine::GameObject> nextArrow;
+
     void NextPage() override;
     void PreviousPage() override;
+
+protected:
+    void Update() override;
 };
 
 class UIEventDetailsPage final : public UIPlateGridBase {

@@ -41,6 +41,7 @@ struct ClubState {
     double syncTime = 0.0;
     std::int32_t contributionToSync = 0;
     bool clubsReadyForLive = true;
+    std::chrono::seconds requestTimeout = ClubManager::kTimeout;
 
     bool hasClub = false;
     std::optional<std::string> clubName;
@@ -258,7 +259,7 @@ void ClubManager::sync(SyncCallback uiCallback, engine::Ref<UIClubButton> uiClub
             const std::string&, const std::optional<engine::JsonObject>& reply) {
             onRequestResponse(reply, carriedPoints, carriedIds);
         },
-        kTimeoutSeconds, true);
+        static_cast<int>(state.requestTimeout.count()), true);
 }
 
 void ClubManager::onRequestResponse(const std::optional<engine::JsonObject>& reply,
@@ -315,6 +316,13 @@ void ClubManager::commend(const std::string& commendableId) {
 
 void ClubManager::commend(const Commendable& commendable) {
     commend(commendable.id);
+}
+
+std::chrono::seconds ClubManager::RequestTimeout() {
+    return State().requestTimeout;
+}
+void ClubManager::RequestTimeout(std::chrono::seconds timeout) {
+    State().requestTimeout = std::clamp(timeout, std::chrono::seconds(1), kTimeout);
 }
 
 bool ClubManager::ClubsReadyForLive() {

@@ -44,7 +44,8 @@ public:
 
     // A second PUT is held back this long after a send that is still unanswered.
     static constexpr double kSyncGuardSeconds = 20.0;
-    static constexpr int kTimeoutSeconds = 10;
+    // The club PUT is given up after this long unanswered, unless a test lowers it.
+    static constexpr std::chrono::seconds kTimeout{10};
 
     // The milestone table: thresholds in club points and their rewards in credits.
     static const std::vector<std::int32_t>& MilestoneThresholds();
@@ -79,6 +80,9 @@ public:
     static void AddContribution(std::int32_t points);
     static void commend(const std::string& commendableId);
     static void commend(const Commendable& commendable);
+    // The club PUT's time-out (whole seconds, at least one), `kTimeout` until set.
+    static std::chrono::seconds RequestTimeout();
+    static void RequestTimeout(std::chrono::seconds timeout);
     // The master switch: while off, no club PUT is sent.
     static bool ClubsReadyForLive();
     static void ClubsReadyForLive(bool ready);

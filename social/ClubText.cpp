@@ -44,6 +44,12 @@ std::string Grouped(std::int64_t value) {
     return engine::Decimal(value).Format("#,##0");
 }
 
+std::string PlaceLine(std::int32_t place, std::int32_t points) {
+    if (place < 1) return "";
+    return Localized("clubs_place", "{0} place with {1} points",
+                     {std::to_string(place) + GetOrdinal(place), Grouped(points)});
+}
+
 std::string EscapeTags(std::string_view name) {
     return ReplaceAll(std::string(name), "[", kBracketBreak);
 }

@@ -13,6 +13,9 @@ namespace zentorra::clubtext {
 std::string GetOrdinal(std::int32_t num);
 // A whole number, or above 9,999 the thousands followed by "K" (10,000 is "10K").
 std::string ShortNumber(std::int32_t value);
+// The player's line, the localised "clubs_place" with the place and its suffix and the points;
+// empty for a player with no place yet (no club reply), as no place is no "0th".
+std::string PlaceLine(std::int32_t place, std::int32_t points);
 // "#,##0".
 std::string Grouped(std::int64_t value);
 // A name the server sent, shown as it is: an opening bracket can no longer start a colour tag.

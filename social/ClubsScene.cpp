@@ -14,6 +14,8 @@
 #include "social/ClubDailyReport.h"
 #include "social/ClubEventPages.h"
 #include "social/ClubsCountUpLabel.h"
+#include "social/InviteButtons.h"
+#include "social/SocialReceipt.h"
 #include "social/UIClub.h"
 #include "social/UIClubButton.h"
 #include "social/UIClubCompetitiveRanking.h"
@@ -179,6 +181,39 @@ Page& EventPage(GameObject& menu, UIClubEventHandler& handler, const std::string
     return page;
 }
 
+template <class InviteButton>
+void AddInviteButton(GameObject& parent, std::string name, float x, const std::string& caption) {
+    GameObject& holder = windows::AddChild(parent, std::move(name), {x, -470, 0});
+    const engine::Ref<InviteButton> invite(holder.AddComponent<InviteButton>());
+    windows::AddButton(
+        holder, "Button", {}, {300, 80}, caption,
+        [invite] {
+            if (InviteButton* b = invite.Get()) b->OnClick();
+        },
+        4);
+}
+
+// The invite-link buttons on the club screen; the scene's invite receipt and its no-contacts
+// window under the root.
+void BuildInvites(GameObject& screen, GameObject& root) {
+    AddInviteButton<UIInviteFriendsSocialViralButton>(screen, "InviteFriendsButton", -360,
+                                                      "Invite Friends");
+    AddInviteButton<UIInviteFriendsSocialViralButtonDIYURL>(screen, "InviteLinkButton", 0,
+                                                            "Invite Link");
+    GameObject& noContacts = windows::AddChild(root, "NoContactsFoundPopup");
+    noContacts.AddComponent<engine::ui::UIPanel>().SetDepth(65);
+    windows::AddSprite(noContacts, "Background", {}, {900, 360}, kPanel, 1);
+    Label(noContacts, "Message", {0, 60, 0}, 44).SetText("No contacts found to invite");
+    const engine::Ref<GameObject> window(noContacts);
+    windows::AddButton(noContacts, "OkButton", {0, -90, 0}, {240, 80}, "OK", [window] {
+        if (window) window->SetActive(false);
+    });
+    noContacts.SetActive(false);
+    // The scene's own receipt: an invite sent from here pays its reward.
+    auto& receipt = windows::AddChild(root, "SocialReceipt").AddComponent<SocialReceipt>();
+    receipt.noContactsWindow = noContacts;
+}
+
 }  // namespace
 
 void RegisterClubPlateTemplates() {
@@ -208,7 +243,13 @@ UIClubEventHandler& BuildClubEventMenu(GameObject& parent) {
     menu.AddComponent<engine::ui::UIPanel>().SetDepth(55);
     windows::AddSprite(menu, "Background", {}, {1920, 1080}, kBackground, 0);
     auto& handler = menu.AddComponent<UIClubEventHandler>();
-    EventPage<UIEventSelectionPage>(menu, handler, "Club Events", kSelectionPlate, 3);
+    // Nothing provides club events yet.
+    auto& selection =
+        EventPage<UIEventSelectionPage>(menu, handler, "Club Events", kSelectionPlate, 0);
+    GameObject& notice = windows::AddChild(selection.gameObject(), "NoEvents", {0, 150, 0});
+    Label(notice, "Message", {}, 44).SetText("No club events right now");
+    selection.noEventsNotice = notice;
+    selection.nextArrow = selection.gameObject().FindChild("Next");
     EventPage<UIEventDetailsPage>(menu, handler, "Event Details", kDetailPlate, 4);
     EventPage<UIEventRankPage>(menu, handler, "Club Ranks", kEventRankPlate, 10);
     EventPage<UIEventPointsPage>(menu, handler, "Member Points", kMemberPlate, 8);
@@ -268,7 +309,12 @@ UIClubCompetitiveRanking& BuildClubLeaderboard(GameObject& parent) {
     GameObject& holder = windows::AddChild(parent, "ClubLeaderboard");
     holder.SetActive(false);
     windows::AddSprite(holder, "Background", {}, {1920, 1080}, kBackground, 0);
-    GameObject& view = windows::AddChild(holder, "Ranking");
+    // A failed load hides the board and leaves this line, and the page's Close, in view.
+    Label(holder, "NoBoard", {}, 44, {1, 1, 1, 1}, 1400, 1)
+        .SetText("The club leaderboard could not be loaded");
+    GameObject& board = windows::AddChild(holder, "Board");
+    windows::AddSprite(board, "Background", {}, {1920, 1080}, kBackground, 2);
+    GameObject& view = windows::AddChild(board, "Ranking");
     GameObject& content = windows::AddChild(view, "Content");
     content.SetActive(false);
     const std::pair<const char*, float> columns[] = {
@@ -429,11 +475,12 @@ void BuildClubsScene() {
     GameObject& pagesRoot = windows::AddChild(root.gameObject(), "Pages");
     pagesRoot.SetTag(OtherWindowsManager::kWindowRootTag);
     GameObject& members = BuildMembersBoard(pagesRoot).gameObject();
-    GameObject& leaderboard = *BuildClubLeaderboard(pagesRoot).gameObject().Parent();
+    GameObject& leaderboard = *BuildClubLeaderboard(pagesRoot).gameObject().Parent()->Parent();
     BuildDailyReport(root.gameObject());
     const engine::Ref<UIClubEventHandler> events(BuildClubEventMenu(pagesRoot));
+    BuildInvites(club.gameObject(), root.gameObject());
     windows::AddButton(
-        club.gameObject(), "EventsButton", {-450, -470, 0}, {300, 80}, "Events",
+        club.gameObject(), "EventsButton", {-720, -470, 0}, {300, 80}, "Events",
         [events] {
             if (UIClubEventHandler* handler = events.Get()) handler->EnterMenu();
         },
@@ -441,7 +488,7 @@ void BuildClubsScene() {
     // The pages open over the club screen and close back to it.
     const std::pair<const char*, GameObject*> pages[] = {{"Members", &members},
                                                          {"Leaderboard", &leaderboard}};
-    float x = 280;
+    float x = 360;
     for (const auto& [caption, page] : pages) {
         page->AddComponent<engine::ui::UIPanel>().SetDepth(50);
         const engine::Ref<GameObject> target(page);
@@ -457,7 +504,7 @@ void BuildClubsScene() {
                 if (target) target->SetActive(false);
             },
             4);
-        x += 340;
+        x += 360;
     }
     club.gameObject().SetActive(true);
 }

@@ -145,10 +145,8 @@ void UIClub::ShowClub() {
 }
 
 void UIClub::UpdateInfo() {
-    const std::int32_t place = ClubManager::clubUserRank();
-    SetText(rankLabel, Localized("clubs_place", "{0} place with {1} points",
-                                 {std::to_string(place) + clubtext::GetOrdinal(place),
-                                  clubtext::Grouped(ClubManager::clubUserContribution())}));
+    SetText(rankLabel,
+            clubtext::PlaceLine(ClubManager::clubUserRank(), ClubManager::clubUserContribution()));
     SetText(clubNameLabel, clubtext::EscapeTags(ClubManager::clubName().value_or("")));
     const std::int32_t score = ClubManager::clubScore();
     if (ClubsCountUpLabel* count = xpLabel.Get()) {

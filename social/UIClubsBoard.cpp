@@ -75,12 +75,9 @@ void UIClubsBoard::RefreshDisplay(E_TIME_UNIT timeUnit) {
     }
     RefreshTimeLeft();
 
-    const std::int32_t place = ClubManager::clubUserRank();
     if (playerRank) {
         playerRank->SetText(
-            clubtext::Localized("clubs_place", "{0} place with {1} points",
-                                {std::to_string(place) + clubtext::GetOrdinal(place),
-                                 clubtext::Grouped(ClubManager::clubUserContribution())}));
+            clubtext::PlaceLine(ClubManager::clubUserRank(), ClubManager::clubUserContribution()));
     }
     AvatarManager* avatars = AvatarManager::Instance();
     const std::string playerSprite = avatars != nullptr ? avatars->PlayerAvatar() : std::string();

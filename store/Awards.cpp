@@ -57,6 +57,11 @@ void AwardController::DoAwake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
+void AwardController::OnSceneLoaded(const std::string& /*sceneName*/) {
+    queued_.clear();
+    TryRetrieveAwards();
+}
+
 void AwardController::AddAward(const std::vector<ConsumableAmountPair>& someAwards) {
     ServerHandler* server = ServerHandler::Instance();
     if (server == nullptr) return;

@@ -41,6 +41,9 @@ public:
 protected:
     void DoAwake() override;
     void DoOnDataReady() override { TryRetrieveAwards(); }
+    // A scene change drops the windows waiting in the queue, receipts among them, while the
+    // awards they were to cash are still held: they are queued again in the new scene.
+    void OnSceneLoaded(const std::string& sceneName) override;
 
 private:
     std::set<std::string> queued_;

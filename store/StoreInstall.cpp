@@ -1,5 +1,6 @@
 #include "store/StoreInstall.h"
 
+#include "store/Awards.h"
 #include "store/OfferWindowTemplates.h"
 #include "store/StoreConfig.h"
 #include "store/screen/OfferTemplates.h"
@@ -12,6 +13,9 @@ void InstallStore() {
     RegisterOfferWindowTemplates();
     RegisterStoreTemplates();
     RegisterOfferTemplates();
+    // Present from the start, so that awards held from an earlier run are shown in the first
+    // scene and again after a scene change drops their receipts.
+    AwardController::Instance();
 }
 
 }  // namespace zentorra

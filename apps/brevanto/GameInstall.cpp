@@ -13,6 +13,7 @@
 #include "social/SocialInstall.h"
 #include "store/ProgressionPurchaseSteps.h"
 #include "store/StoreInstall.h"
+#include "ui/GamePictures.h"
 
 namespace zentorra {
 
@@ -20,6 +21,7 @@ void InstallGame(Product product, const std::string& deeplinkAction) {
 #if defined(BREVANTO_DEBUG_TOOLS)
     debug::InstallDebugTools();
 #endif
+    InstallGamePictures();
     InstallProgressionHooks();
     platform::DesktopBillingPlugin::Install();
     InstallStore();

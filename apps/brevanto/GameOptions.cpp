@@ -70,6 +70,10 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
         ->check(cli::NotEmpty("a file name"))
         ->excludes(screenshot)
         ->excludes(autoplay);
+#if defined(BREVANTO_DEBUG_TOOLS)
+    cli.add_flag("--reels-debug", options.reelsDebug,
+                 "Show the reels' debug overlay on the machine screen");
+#endif
     // Without a machine to play there are no spins to seed.
     cli.parse_complete_callback([seed, machine, autoplay, script] {
         if (seed->count() > 0 && machine->count() == 0 && autoplay->count() == 0 &&

@@ -27,6 +27,7 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;
     std::string deeplink;    // a link's action text, handed to the game as the phone would
     std::string script;      // a journey's file: its lines are played, then the game exits
+    bool reelsDebug = false;  // the machine screens show the reels' debug overlay (debug tools)
 
     static constexpr int kMostAutoplaySpins = 1'000'000;
     // The screen's size in pixels: the window's, the headless frames' and the screenshot's.

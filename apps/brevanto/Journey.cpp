@@ -65,6 +65,12 @@ Parsed ParseDrag(const std::string& argument) {
     return std::optional<Command>(Drag{points[0], points[1], points[2], points[3], *seconds});
 }
 
+Parsed ParseApart(const std::string& argument) {
+    const auto words = Words(argument);
+    if (words.size() != 2) return std::string("expect-apart takes two names");
+    return std::optional<Command>(ExpectApart{words[0], words[1]});
+}
+
 }  // namespace
 
 Parsed ParseLine(const std::string& raw) {
@@ -86,6 +92,8 @@ Parsed ParseLine(const std::string& raw) {
     if (verb == "expect-scene") return needs(true, ExpectScene{argument});
     if (verb == "expect-drawn") return needs(true, ExpectDrawn{argument, true});
     if (verb == "expect-not-drawn") return needs(true, ExpectDrawn{argument, false});
+    if (verb == "expect-picture") return needs(true, ExpectDrawn{argument, true, true});
+    if (verb == "expect-apart") return ParseApart(argument);
     if (verb == "expect-credits") return needs(false, ExpectCredits{});
     if (verb == "expect-quit") return needs(false, ExpectQuit{});
     if (verb == "scene") return needs(false, PrintScene{});

@@ -12,6 +12,9 @@
 //   expect-scene NAME   fails unless NAME is the active scene
 //   expect-drawn NAME   fails unless an object named NAME, or a picture named NAME, draws
 //   expect-not-drawn NAME  fails when one does
+//   expect-picture NAME fails unless a sprite named NAME draws as its picture, not its tile
+//   expect-apart A B    fails unless A and B both draw and nothing drawn of A lies over B
+//                       (each an object's name or the end of its path, such as Bar/Frame)
 //   expect-credits      fails unless the visible CREDITS counter shows the wallet
 //   expect-quit         waits (at most 10 s) for the game to quit
 //   scene               prints "scene NAME"
@@ -47,7 +50,12 @@ struct ExpectScene {
 };
 struct ExpectDrawn {
     std::string name;
-    bool drawn = true;  // false: expect-not-drawn
+    bool drawn = true;     // false: expect-not-drawn
+    bool picture = false;  // true: expect-picture
+};
+struct ExpectApart {
+    std::string first;
+    std::string second;
 };
 struct ExpectCredits {};
 struct ExpectQuit {};
@@ -64,8 +72,8 @@ struct Drag {
     double seconds = 0;
 };
 
-using Command = std::variant<Tap, Back, Wait, Idle, Expect, ExpectScene, ExpectDrawn, ExpectCredits,
-                             ExpectQuit, PrintScene, PrintCredits, Shot, Drag>;
+using Command = std::variant<Tap, Back, Wait, Idle, Expect, ExpectScene, ExpectDrawn, ExpectApart,
+                             ExpectCredits, ExpectQuit, PrintScene, PrintCredits, Shot, Drag>;
 
 struct Line {
     int number = 0;    // from 1, in the file

@@ -7,6 +7,7 @@
 #include "apps/brevanto/PlayerView.h"
 #include "engine/loop/Time.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDraw.h"
@@ -118,8 +119,27 @@ JourneyRunner::Progress JourneyRunner::Run(const ExpectScene& expect) {
 }
 
 JourneyRunner::Progress JourneyRunner::Run(const ExpectDrawn& expect) {
+    if (expect.picture && DrawsObject(expect.name) &&
+        !engine::render::SpriteArt::Picture(expect.name)) {
+        return Fail("it draws as its labelled tile: it has no picture");
+    }
     if (DrawsObject(expect.name) == expect.drawn) return Progress::Held;
     return Fail(expect.drawn ? "nothing named so draws on screen" : "it is drawn");
+}
+
+JourneyRunner::Progress JourneyRunner::Run(const ExpectApart& expect) {
+    const auto first = DrawnRects(expect.first);
+    const auto second = DrawnRects(expect.second);
+    if (first.empty()) return Fail(expect.first + " draws nothing on screen");
+    if (second.empty()) return Fail(expect.second + " draws nothing on screen");
+    for (const ScreenRect& a : first) {
+        for (const ScreenRect& b : second) {
+            if (a.Overlaps(b)) {
+                return Fail(fmt::format("they overlap: {} over {}", a.Text(), b.Text()));
+            }
+        }
+    }
+    return Progress::Held;
 }
 
 JourneyRunner::Progress JourneyRunner::Run(const ExpectCredits&) {

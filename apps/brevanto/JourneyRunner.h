@@ -39,6 +39,7 @@ private:
     Progress Run(const Expect& expect);
     Progress Run(const ExpectScene& expect);
     Progress Run(const ExpectDrawn& expect);
+    Progress Run(const ExpectApart& expect);
     Progress Run(const ExpectCredits& expect);
     Progress Run(const ExpectQuit& expect);
     Progress Run(const PrintScene& print);

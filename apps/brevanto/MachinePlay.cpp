@@ -31,6 +31,7 @@
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/UIBattleArena.h"
 #include "slots/screen/ZarovoduCityResults.h"
+#include "ui/AbstractWindowsManager.h"
 
 namespace zentorra {
 
@@ -86,13 +87,14 @@ void AutoplayDriver::Awake() {
     ObserveNotification(*this, notification::OnSlotsEngine_SpinEnded, &AutoplayDriver::OnSpinEnded);
     ObserveNotification(*this, notification::ShowOutOfCredits, &AutoplayDriver::OutOfCredits);
     firstBalance_ = Balance();
+    lastProgress_ = engine::Time::time();
 }
 
 namespace {
 
 // The first closed chest of the pick's stage on show; none while the stage is being opened.
-const UIArenaChest* FirstClosedChest() {
-    const auto* arena = engine::FindObjectOfType<UIBattleArena>();
+UIArenaChest* FirstClosedChest() {
+    auto* arena = engine::FindObjectOfType<UIBattleArena>();
     if (arena == nullptr) return nullptr;
     for (const auto* stage : {&arena->prizeChests, &arena->spinChests, &arena->oddsChests}) {
         for (const auto& chest : *stage) {
@@ -104,108 +106,142 @@ const UIArenaChest* FirstClosedChest() {
     return nullptr;
 }
 
-// Taps a chest and logs the value it revealed, so a run shows the machine's prizes were picked.
-void PickChest(const UIArenaChest& chest) {
-    engine::ui::UIInput::Tap(WindowPointOf(chest.gameObject()));
-    if (chest.numberLabel) engine::log::Info("pick: " + chest.numberLabel->text());
-}
-
 // The first face-down button of choose-a-bonus, before the pick.
-const engine::GameObject* FirstBonusChoice() {
-    const auto* screen = engine::FindObjectOfType<ChooseABonus>();
+engine::GameObject* FirstBonusChoice() {
+    auto* screen = engine::FindObjectOfType<ChooseABonus>();
     if (screen == nullptr || screen->chooseButtons.empty()) return nullptr;
-    const auto& first = screen->chooseButtons.front();
+    auto& first = screen->chooseButtons.front();
     if (!first || !first->button || !first->button->isEnabled()) return nullptr;
     return &first->button->gameObject();
 }
 
 }  // namespace
 
+void AutoplayDriver::TapObject(engine::GameObject& object) {
+    if (lastTapped_.Get() != &object) NoteProgress();
+    lastTapped_ = engine::Ref<engine::GameObject>(&object);
+    engine::ui::UIInput::Tap(WindowPointOf(object));
+}
+
+void AutoplayDriver::NoteProgress() { lastProgress_ = engine::Time::time(); }
+
 // The buttons of a free-spin run as a player presses them: the start, the first chest of each
-// stage of a prize pick, the first choice of choose-a-bonus, the Birthday feature's random pick,
-// the Zarovodu results' continue, the results' continue.
+// stage of a prize pick (its value logged, so a run shows the machine's prizes were picked), the
+// first choice of choose-a-bonus, the Birthday feature's random pick, the Zarovodu results'
+// continue, the results' continue.
 bool AutoplayDriver::TapFreeSpinButton() {
-    if (const UIArenaChest* chest = FirstClosedChest()) {
-        PickChest(*chest);
+    if (UIArenaChest* chest = FirstClosedChest()) {
+        TapObject(chest->gameObject());
+        if (chest->numberLabel) engine::log::Info("pick: " + chest->numberLabel->text());
         return true;
     }
-    if (const engine::GameObject* choice = FirstBonusChoice()) {
-        engine::ui::UIInput::Tap(WindowPointOf(*choice));
+    if (engine::GameObject* choice = FirstBonusChoice()) {
+        TapObject(*choice);
         return true;
     }
     if (auto* choice = engine::FindObjectOfType<BirthdayPartyChoiceSelection>();
         choice != nullptr && choice->Pending() && choice->randomPick) {
-        engine::ui::UIInput::Tap(WindowPointOf(choice->randomPick->gameObject()));
+        TapObject(choice->randomPick->gameObject());
         return true;
     }
     if (auto* city = engine::FindObjectOfType<ZarovoduCityResults>();
         city != nullptr && city->continueButton && city->continueButton->isEnabled()) {
-        engine::ui::UIInput::Tap(WindowPointOf(city->continueButton->gameObject()));
+        TapObject(city->continueButton->gameObject());
         return true;
     }
     if (auto* start = engine::FindObjectOfType<FreeSpinSpinEmButton>()) {
         const auto* button = start->GetComponent<engine::ui::UIButton>();
         if (button == nullptr || button->isEnabled()) {
-            engine::ui::UIInput::Tap(WindowPointOf(start->gameObject()));
+            TapObject(start->gameObject());
             return true;
         }
     }
     const auto* results = engine::FindObjectOfType<FreeSpinResults>();
     if (results != nullptr && results->continueButton && results->continueButton->isEnabled()) {
-        engine::ui::UIInput::Tap(WindowPointOf(results->continueButton->gameObject()));
+        TapObject(results->continueButton->gameObject());
         return true;
     }
     return false;
 }
 
 void AutoplayDriver::Update() {
-    if (Done() || TapFreeSpinButton()) return;
-    if (inPress_) {
-        if (engine::Time::time() - pressStart_ > kLongestPress) {
-            Finish(true, fmt::format("autoplay: spin {} did not end within {} s", played_ + 1,
-                                     kLongestPress));
-        }
-        return;
+    if (Done()) return;
+    const double now = engine::Time::time();
+    if (now - lastProgress_ > kLongestStall) return GiveUp();
+    if (TapFreeSpinButton()) return;
+    if (inPress_ && now - pressStart_ > kLongestPress) {
+        return Finish(true, fmt::format("autoplay: {} did not end within {} s", PressName(),
+                                        kLongestPress));
     }
     const SlotsEngine* slots = SlotsEngine::Instance();
-    const ReelsManager* reels = ReelsManager::Instance();
-    const SpinButton* spin = engine::FindObjectOfType<SpinButton>();
+    ReelsManager* reels = ReelsManager::Instance();
+    SpinButton* spin = engine::FindObjectOfType<SpinButton>();
     if (slots == nullptr || reels == nullptr || spin == nullptr || !spin->button) return;
     if (slots->state != SlotsEngine::IDLE ||
-        reels->GetSpinState() != ReelsManager::SpinState::Idle ||
-        slots->machine()->NextToken() != SpinType::NONE || !spin->button->isEnabled()) {
+        reels->GetSpinState() != ReelsManager::SpinState::Idle) {
         return;
     }
+    if (slots->machine()->NextToken() != SpinType::NONE) {
+        // The spin button refuses queued free spins, and the screen announces only those it
+        // saw won: what was queued when the machine opened would wait for ever.
+        if (now - lastProgress_ > kQueuedStandstill) reels->SpinButtonPressed();
+        return;
+    }
+    if (inPress_ || !spin->button->isEnabled()) return;
     if (pressed_ >= spins_) {
-        Finish(false, fmt::format("autoplay: {} spins, balance {} -> {}", played_,
-                                  firstBalance_.ToString(), Balance().ToString()));
-        return;
+        return Finish(false, fmt::format("autoplay: {} spins, balance {} -> {}", pressed_,
+                                         firstBalance_.ToString(), Balance().ToString()));
     }
-    ++pressed_;
-    engine::ui::UIInput::Tap(WindowPointOf(spin->gameObject()));
+    // The engine charges for the spin and starts it within the tap.
+    tapping_ = true;
+    TapObject(spin->gameObject());
+    tapping_ = false;
 }
 
-// A press starts with its paid spin and ends with the last spin it won (free spins, respins).
+void AutoplayDriver::GiveUp() {
+    std::string line = fmt::format(
+        "autoplay: gave up, nothing moved for {} s of game time (at {:.1f} s) after {} of {} "
+        "spins",
+        kLongestStall, engine::Time::time(), pressed_, spins_);
+    if (inPress_) line += fmt::format(", in {}", PressName());
+    if (const engine::GameObject* window = OpenWindow()) {
+        line += ", with the window " + window->Name() + " open";
+    }
+    Finish(true, line);
+}
+
+std::string AutoplayDriver::PressName() const {
+    return press_ > 0 ? fmt::format("spin {}", press_) : std::string("the queued spins");
+}
+
+// A press starts with the spin a tap paid for, or with a queued spin when none is in play, and
+// ends with the last spin it won (free spins, respins).
 void AutoplayDriver::OnSpinStarted() {
+    NoteProgress();
     const SlotMachine* machine = SlotsEngine::Instance()->machine();
-    if (inPress_ && machine->spinType == SpinType::RESPIN) ++respins_;
-    if (machine->spinType != SpinType::NORMAL) return;
+    if (inPress_) {
+        if (machine->spinType == SpinType::RESPIN) ++respins_;
+        return;
+    }
     inPress_ = true;
-    respins_ = 0;
+    // Queued spins may begin with a respin.
+    respins_ = machine->spinType == SpinType::RESPIN ? 1 : 0;
     pressStart_ = engine::Time::time();
-    price_ = machine->currentPlayPrice();
     win_ = engine::Decimal();
+    charged_ = tapping_ ? machine->currentPlayPrice() : engine::Decimal();
+    press_ = tapping_ ? ++pressed_ : 0;
 }
 
 void AutoplayDriver::OnSpinEnded() {
+    NoteProgress();
     if (!inPress_) return;
     const SlotMachine* machine = SlotsEngine::Instance()->machine();
     win_ += machine->finalCreditPayout;
     if (machine->NextToken() != SpinType::NONE) return;
     inPress_ = false;
-    ++played_;
     if (respins_ > 0) engine::log::Info(fmt::format("respins: {} played", respins_));
-    engine::log::Info(fmt::format("spin {}: bet {} win {} balance {}", played_, price_.ToString(),
+    const std::string name = press_ > 0 ? fmt::format("spin {}", press_) : std::string("queued");
+    engine::log::Info(fmt::format("{}: bet {} win {} balance {}", name, charged_.ToString(),
                                   win_.ToString(), Balance().ToString()));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "engine/core/Find.h"
@@ -168,6 +170,35 @@ bool DrawsObject(const std::string& name) {
                (panel == nullptr ||
                 panel->IsVisible(engine::ui::Transform::PositionOf(widget->gameObject())));
     });
+}
+
+bool ScreenRect::Overlaps(const ScreenRect& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+}
+
+std::string ScreenRect::Text() const {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", left, top, right, bottom);
+}
+
+std::vector<ScreenRect> DrawnRects(const std::string& name) {
+    const std::string tail = "/" + name;
+    std::vector<ScreenRect> rects;
+    for (const engine::ui::UIWidget* widget : engine::FindObjectsOfType<engine::ui::UIWidget>()) {
+        const std::string path = widget->gameObject().Path();
+        const bool named = widget->gameObject().Name() == name ||
+                           (path.size() > tail.size() && path.ends_with(tail));
+        if (!named || !Drawn(*widget)) continue;
+        ScreenRect rect{1e9F, 1e9F, -1e9F, -1e9F};
+        for (const engine::ui::Vec3& corner : widget->worldCorners()) {
+            const engine::ui::Vec2 at = ScreenPoint(widget->gameObject(), corner);
+            rect.left = std::min(rect.left, at.x);
+            rect.right = std::max(rect.right, at.x);
+            rect.top = std::min(rect.top, at.y);
+            rect.bottom = std::max(rect.bottom, at.y);
+        }
+        rects.push_back(rect);
+    }
+    return rects;
 }
 
 engine::ui::Vec2 WindowPointOf(const engine::GameObject& object) {

@@ -17,6 +17,18 @@ bool ShowsText(const std::string& text);
 // Whether an active object of that name, or a sprite showing the picture of that name, draws.
 bool DrawsObject(const std::string& name);
 
+// A widget's extent in window pixels, left and top inclusive, right and bottom exclusive.
+struct ScreenRect {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    bool Overlaps(const ScreenRect& other) const;
+    std::string Text() const;
+};
+// Where the drawn widgets named so (by name or by the end of their path) lie on screen.
+std::vector<ScreenRect> DrawnRects(const std::string& name);
+
 // The buttons showing a text (a label of theirs reads it, spaces collapsed) or named it.
 struct ButtonsFound {
     // Reachable: enabled, and the topmost under their centre, so a tap there presses them.

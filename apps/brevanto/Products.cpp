@@ -7,17 +7,17 @@
 #include "app/scenes/DebugLoaders.h"
 #include "appui/screens/AppSceneObjects.h"
 #include "appui/screens/WindowTemplates.h"
+#include "blackjack/BlackjackRetention.h"
 #include "blackjack/BlackjackScenes.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/SlotsApp.h"
 #include "lobby/settings/SettingsWindowTemplate.h"
-#include "progression/bonuses/BonusCollectPopUp.h"
+#include "progression/RetentionPlacement.h"
 #include "progression/bonuses/HappyHourPopup.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "progression/vip/ScratchCard.h"
-#include "progression/vip/VipRecognition.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/StandInFeatures.h"
 #include "store/screen/StoreVipWindows.h"
@@ -43,8 +43,7 @@ void BuildProductObjects() {
     texts.SetActive(true);
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
     engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
-    engine::GameObject::Create("VipRecognitionFriday").AddComponent<VipRecognitionFriday>();
-    engine::GameObject::Create("VipRecognitionFeedback").AddComponent<VipRecognitionFeedback>();
+    PlaceVipRecognition();
     PlaceSoundSettings();
     PlaceDebugLoaders();
     engine::GameObject::Create("PlayerScore").AddComponent<PlayerScore>();
@@ -53,7 +52,7 @@ void BuildProductObjects() {
 // The login bonus is offered on arriving in the lobby, not inside a machine.
 void BuildSlotsLobby() {
     BuildProductObjects();
-    engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
+    PlaceLoginCheck();
     PlaceSlotsSounds();
     LobbyScenes::BuildSlotLobby();
 }
@@ -71,9 +70,8 @@ void RegisterSlotsScenes() {
     RegisterWindowTemplates();
     RegisterDailyGoalsWindow();
     RegisterHappyHourPopup();
-    RegisterBonusCollectPopUp();
+    RegisterRetentionWindows();
     InstallStoreVipWindows();
-    RegisterVipRecognitionWindows();
     RegisterSettingsWindow();
     engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, BuildSlotsLobby);
     engine::SceneManager::RegisterScene(LobbyScenes::kMachineScene, BuildMachine);
@@ -85,6 +83,7 @@ void RegisterSlotsScenes() {
 void BuildBlackjackLobby() {
     BlackjackScenes::BuildProductObjects();
     LobbyScenes::BuildGameLobby({"BlackjackTable", "BlackjackTable-tournaments", "Credits-buy"});
+    BlackjackRetention::PlaceInLobby();
 }
 
 void RegisterBlackjackScenes() {

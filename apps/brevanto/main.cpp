@@ -14,6 +14,7 @@
 #include "app/player/Player.h"
 #include "apps/brevanto/GameInstall.h"
 #include "apps/brevanto/GameOptions.h"
+#include "apps/brevanto/GameTimeClock.h"
 #include "apps/brevanto/Journey.h"
 #include "apps/brevanto/JourneyRunner.h"
 #include "apps/brevanto/MachinePlay.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIInput.h"
 #include "platform/DeviceLocale.h"
+#include "slots/screen/ReelsDebugDisplay.h"
 #include "social/ClubManager.h"
 
 namespace {
@@ -245,9 +247,12 @@ int main(int argc, char** argv) {
     platform::DeviceLocale::WritePreference();
 
     engine::HeadlessWorld world;
+    std::optional<engine::Clock::Scoped> journeyClock;
+    if (journey) journeyClock.emplace(std::make_unique<zentorra::journey::GameTimeClock>());
     engine::audio::MixerAudio* headlessMixer =
         options.headless ? OpenNamedAudioDriver() : nullptr;
     zentorra::InstallGame(options.product, options.deeplink);
+    zentorra::SetReelsDebugDisplay(options.reelsDebug);
     engine::SceneManager::LoadScene(0);
     int status = 0;
     zentorra::ScriptedRun* autoplay = nullptr;  // an autoplay or a journey

@@ -12,6 +12,7 @@
 #include "engine/render/Placeholder.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/render/TextureCache.h"
@@ -124,6 +125,14 @@ public:
         if (quad.sprite.empty()) {
             Geometry(quad, nullptr, Rgba{});
             return;
+        }
+        if (const auto& picture = SpriteArt::Picture(quad.sprite)) {
+            if (SDL_Texture* texture = textures_.Get(picture)) {
+                // Pictures are drawn at many sizes: filtered, they stay smooth when scaled.
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+                Geometry(quad, texture, Rgba{});
+                return;
+            }
         }
         const Rgba tile = PlaceholderColor(quad.sprite);
         Geometry(quad, nullptr, tile);

@@ -4,7 +4,8 @@
 //
 // Commands are drawn in order. Quads go through SDL's geometry call with their per-corner
 // colours and texture coordinates; a quad with a texture draws it tinted by those colours, a quad
-// with a sprite name draws a placeholder tile (no art is shipped), any other quad is flat colour.
+// with a sprite name draws the sprite's picture (SpriteArt) or, without one, a placeholder tile
+// labelled with its name; any other quad is flat colour.
 // Text runs use the TextMetrics font, so each line is as wide as the layout measured it.
 // Main thread only.
 

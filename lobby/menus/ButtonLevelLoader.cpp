@@ -127,6 +127,7 @@ void ButtonLevelLoader::Setup(std::shared_ptr<LevelDefinition> definition, std::
         logo->SetText(Localization::Localize(d.levelName, d.levelName));
     }
     if (reelsBG) reelsBG->SetColor(d.reelsBG);
+    if (machineScreenSprite) machineScreenSprite->SetSpriteName("machine_" + d.levelName);
     if (priceLabel) priceLabel->SetText(PriceText(d.price, hideDecimalsInPriceIfAbove));
     if (priceBG) priceBG->SetColor({d.background.r, d.background.g, d.background.b, priceBG->color().a});
     // Brighter than the machine's background; it shows only in the burst of a launch.

@@ -60,6 +60,7 @@ public:
     // The machine's logo: its name drawn over its colour.
     engine::Ref<engine::ui::UIWidget> levelTexture;
     engine::Ref<engine::ui::UISprite> reelsBG;
+    engine::Ref<engine::ui::UISprite> machineScreenSprite;
     engine::Ref<engine::ui::UISprite> priceBG;
     engine::Ref<engine::ui::UIWidget> levelTitle;
     engine::Ref<engine::ui::UILabel> priceLabel;

@@ -54,13 +54,13 @@ void AddLockOverlay(GameObject& button, const std::string& featureName, engine::
 void BuildFeatureTimeLine(GameObject& parent, Place place) {
     GameObject& panel = Child(parent, "FeatureTimeLine", place.landscape);
     lobby_widgets::FollowOrientation(panel, place);
-    auto& heading = Label(panel, "Heading", {-420, 0, 0}, 28, 5);
+    auto& heading = Label(panel, "Heading", {0, 40, 0}, 26, 5);
     heading.SetText("COMING UP");
     heading.SetColor(kGold);
-    GameObject& rows = Child(panel, "Rows", {80, 0, 0});
+    GameObject& rows = Child(panel, "Rows", {0, 0, 0});
     auto& timeline = rows.AddComponent<FeatureTimeLine>();
     timeline.itemCount = 2;
-    auto& complete = Label(panel, "Complete", {80, 0, 0}, 28, 5);
+    auto& complete = Label(panel, "Complete", {0, 0, 0}, 26, 5);
     complete.SetColor(kCaption);
     timeline.completeLabel = complete;
     if (FeatureLocker* locker = FeatureLocker::Instance()) locker->featureTimeLine = timeline;

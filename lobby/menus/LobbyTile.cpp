@@ -37,6 +37,8 @@ void BuildTile(GameObject& root) {
     auto& backing = Sprite(root, "ReelsBG", {}, {kWidth, kHeight}, {0.5f, 0.5f, 0.5f, 1}, 1);
     // The art's sheen: darkened with the lock.
     auto& sheen = Sprite(root, "Sheen", {0, 20, 0}, {kWidth - 24, 170}, {1, 1, 1, 0.16f}, 2);
+    // The machine's picture: its best symbol, above its name.
+    auto& screen = Sprite(root, "MachineScreen", {0, 102, 0}, {80, 80}, {1, 1, 1, 1}, 3);
     auto& logo = Label(root, "Logo", {0, 40, 0}, 34, 6);
     auto& title = Label(root, "Title", {0, -30, 0}, 22, 6);
     title.SetText("TAP TO PLAY");
@@ -62,6 +64,7 @@ void BuildTile(GameObject& root) {
     auto& tile = root.AddComponent<ButtonLevelLoader>();
     tile.highlightGlow = &glow;
     tile.reelsBG = &backing;
+    tile.machineScreenSprite = &screen;
     tile.levelTexture = &logo;
     tile.levelTitle = &title;
     tile.priceBG = &priceBG;
@@ -75,7 +78,7 @@ void BuildTile(GameObject& root) {
     tile.newRoot = &fresh;
     tile.jackPot = &jackpot;
     tile.totalWinningsRoot = &winnings;
-    tile.darkenSpritesOnLock = {&sheen};
+    tile.darkenSpritesOnLock = {&sheen, &screen};
     tile.colorizeSpritesWhenUnavailable = {&backing};
     tile.unAvailableColor = {0.35f, 0.35f, 0.4f, 1};
     tile.lockedColor = {0.6f, 0.6f, 0.65f, 1};

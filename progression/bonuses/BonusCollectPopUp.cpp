@@ -43,8 +43,10 @@ Offer CurrentOffer() {
     if (offer.login) {
         const std::int32_t bonus = GeneralBonusCollectWindow::CreditsBonus();
         offer.loginBonus = Decimal(bonus);
-        const float share = VipHandler::GetLoginBonusPercentByLevel(-1) * static_cast<float>(bonus);
-        offer.vipShare = Decimal::FromFloat(share).value_or(Decimal());
+        // In decimals: a float product pays 120.00001 for 60 % of 200, a sliver of a credit
+        // that no counter can show; a share of an odd bonus still keeps its half credit.
+        const Decimal percent = Decimal::FromFloat(VipHandler::GetLoginBonusPercentByLevel(-1)).value_or(Decimal());
+        offer.vipShare = percent * offer.loginBonus;
     }
     BonusServices::MoreGames& moreGames = BonusServices::Current().moreGames;
     offer.moreGames = moreGames.canCollect();

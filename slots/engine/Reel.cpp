@@ -6,9 +6,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/fx/ParticleQuads.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Transform.h"
@@ -39,6 +41,7 @@ engine::GameObject& MakeChild(engine::GameObject& parent, std::string name) {
 }  // namespace
 
 void Reel::Awake() {
+    symbolColorSet_ = engine::Ref<SymbolColorSet>(engine::FindObjectOfType<SymbolColorSet>());
     engine::ui::Transform::Of(gameObject())
         .SetLocalScale({1 / ReelsManager::kUnitsPerCell, 1 / ReelsManager::kUnitsPerCell, 1});
 }
@@ -129,19 +132,69 @@ void Reel::BuildRing(const SlotMachine& machine) {
     // The window's half height plus half a row, so the front of the ring covers the window.
     ringRadius_ = config.RowSpacing() * static_cast<float>(machine.numberOfRows + 1) / 2.0f;
     const int count = std::max(config.motionBlurSymbolsCount, 1);
-    const std::string suffix = config.useMotionBlur ? kBlurSuffix : "";
+    ringSuffix_ = config.useMotionBlur ? kBlurSuffix : "";
     ringWidth_ =
         std::min(Reel2DSymbolsStrip::kSymbolSize * config.symbolScale, config.motionBlurMaxWidth);
     ringHeight_ = config.RowSpacing() * config.motionBlurStretch;
+    // A tile is as wide as the template's (no wider than the blur may be) and a row high: the
+    // blur's stretch is the symbol's, not the tile's.
+    if (const engine::GameObject* tile = manager_->symbolBackgroundTemplate.Get()) {
+        const auto* sprite = tile->GetComponent<engine::ui::UISprite>();
+        ringTileWidth_ = std::min(sprite != nullptr ? sprite->localSize().x : ringWidth_,
+                                  config.motionBlurMaxWidth);
+        ringTileHeight_ = config.RowSpacing();
+    }
     ring_.clear();
+    ringTiles_.clear();
     for (int k = 0; k < count; ++k) {
         engine::GameObject& object = MakeChild(ringObject, fmt::format("s{}", k));
         auto& sprite = object.AddComponent<engine::ui::UISprite>();
-        sprite.SetSpriteName(machine.GetSymbol(reelNumber, k) + suffix);
         sprite.SetDepth(k);
         ring_.emplace_back(&sprite);
+        BuildRingTile(ringObject, k);
+        SkinRing(static_cast<std::size_t>(k), machine.GetSymbol(reelNumber, k));
     }
     PlaceRing();
+}
+
+void Reel::BuildRingTile(engine::GameObject& ringObject, int k) {
+    if (!manager_->symbolBackgroundTemplate) return;
+    engine::GameObject& tile =
+        engine::Instantiate(*manager_->symbolBackgroundTemplate.Get(), &ringObject);
+    tile.SetName(fmt::format("sB{}", k));
+    tile.SetActive(true);
+    auto* sprite = tile.GetComponent<engine::ui::UISprite>();
+    if (sprite == nullptr) {
+        engine::log::Warning(
+            fmt::format("Warning - cound not get UI sprite background on motion blur {}. Reel {}",
+                        tile.Name(), gameObject().Name()));
+        ringTiles_.emplace_back();
+        return;
+    }
+    sprite->SetSpriteName(kRingTileSprite);
+    sprite->SetDepth(k - 2);
+    ringTiles_.emplace_back(sprite);
+}
+
+void Reel::SkinRing(std::size_t k, const std::string& code) {
+    if (engine::ui::UISprite* sprite = RingSprite(k)) sprite->SetSpriteName(code + ringSuffix_);
+    engine::ui::UISprite* tile = RingTile(k);
+    if (tile != nullptr && symbolColorSet_) tile->SetColor(symbolColorSet_->GetColor(code));
+}
+
+void Reel::RefreshMotionBlurSymbols() {
+    const SlotMachine& machine = *manager_->Machine();
+    for (std::size_t k = 0; k < ring_.size(); ++k) {
+        SkinRing(k, machine.GetSymbol(reelNumber, static_cast<int>(k)));
+    }
+}
+
+engine::ui::UISprite* Reel::RingSprite(std::size_t k) const {
+    return k < ring_.size() ? ring_[k].Get() : nullptr;
+}
+
+engine::ui::UISprite* Reel::RingTile(std::size_t k) const {
+    return k < ringTiles_.size() ? ringTiles_[k].Get() : nullptr;
 }
 
 // Each ring sprite stands on a cylinder about the horizontal axis: seen from the front it sits
@@ -154,10 +207,16 @@ void Reel::PlaceRing() {
         const float degrees = ringAngle_ - static_cast<float>(k) * step;
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
         const float facing = std::cos(radians);
+        const float y = ringRadius_ * std::sin(radians);
+        const float squash = std::max(facing, 0.0f);
         sprite->gameObject().SetActive(facing > 0);
-        engine::ui::Transform::Of(sprite->gameObject())
-            .SetLocalPosition({0, ringRadius_ * std::sin(radians), 0});
-        sprite->SetDimensions(ringWidth_, ringHeight_ * std::max(facing, 0.0f));
+        engine::ui::Transform::Of(sprite->gameObject()).SetLocalPosition({0, y, 0});
+        sprite->SetDimensions(ringWidth_, ringHeight_ * squash);
+        if (engine::ui::UISprite* tile = RingTile(k)) {
+            tile->gameObject().SetActive(facing > 0);
+            engine::ui::Transform::Of(tile->gameObject()).SetLocalPosition({0, y, 0});
+            tile->SetDimensions(ringTileWidth_, ringTileHeight_ * squash);
+        }
     }
 }
 
@@ -228,6 +287,8 @@ void Reel::Spin() {
     spinSpeedRandomize_ =
         static_cast<float>(manager.NextViewDraw()) * animConfig_.spinSpeedRandomize;
     UpdateNextSymbolStripSprites(true);
+    // Its mystery symbols change with every roll; the blur shows this roll's.
+    if (machine.type == MachineType::MysteryStacks) RefreshMotionBlurSymbols();
 
     engine::tween::KillTweensOf(*stripsRoot_.Get());
     auto& root = engine::ui::Transform::Of(*stripsRoot_.Get());

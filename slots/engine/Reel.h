@@ -30,6 +30,8 @@ public:
     enum class ReelState { idle = 0, spinning = 1, stopping = 2 };
 
     static constexpr const char* kBlurSuffix = " BLUR";
+    // The picture of a ring tile, behind each ring sprite when the reels have a tile template.
+    static constexpr const char* kRingTileSprite = "Background_Tile BLUR";
 
     static constexpr double kFreeSpinWindUp = 0.6;
     // The settle call comes this long after the last falling symbol has landed.
@@ -64,10 +66,14 @@ public:
     // Writes rows -1 .. rows of the machine's column into the back (true) or fore strip.
     void UpdateNextSymbolStripSprites(bool setOnBackBuffer);
     void ShowMotionBlur(bool state);
+    // The ring's sprites renamed, and its tiles re-tinted, from the machine's column as it is now:
+    // a machine whose symbols change between spins shows the coming ones in the blur.
+    void RefreshMotionBlurSymbols();
 
     ReelState State() const { return state_; }
     std::int32_t SpinDirection() const { return spinDirection_; }
     float RotationStep() const { return rotationStep_; }
+    int BackBufferIndex() const { return backIndex_; }
     bool NearHitEffectShown() const { return nearHitShown_; }
     // The reel's copy of the near-hit border effect, kept inactive until a near hit; or null.
     engine::GameObject* BorderEffect() const { return borderEffect_.Get(); }
@@ -76,6 +82,9 @@ public:
     // Local position of a row's cell in the reel's own space.
     engine::ui::Vec3 GetSymbolLocalPosition(int row) const;
     const engine::ui::UIPanel& RingPanel() const { return *ringPanel_.Get(); }
+    // Ring sprite k and the tile behind it (null without a tile template).
+    engine::ui::UISprite* RingSprite(std::size_t k) const;
+    engine::ui::UISprite* RingTile(std::size_t k) const;
     // The particle burst of a row (tumble style), or null.
     engine::ui::ParticleSystem* Burst(int row) const;
     // The delays the last tumble gave: each row's fall away (old symbols) and fall in (new
@@ -103,6 +112,8 @@ private:
     void SetStopCall(double seconds);
     void PlaceRing();
     void BuildRing(const SlotMachine& machine);
+    void BuildRingTile(engine::GameObject& ringObject, int k);
+    void SkinRing(std::size_t k, const std::string& code);
     void MoveStripsRoot(float y);
     int ForeIndex() const { return (backIndex_ + 1) % 2; }
 
@@ -116,6 +127,9 @@ private:
     float ringRadius_ = 0;
     float ringWidth_ = 0;
     float ringHeight_ = 0;
+    float ringTileWidth_ = 0;
+    float ringTileHeight_ = 0;
+    std::string ringSuffix_;
     bool nearHitShown_ = false;
     // A tumble has no stop: a quick stop leaves it to land.
     bool tumbling_ = false;
@@ -126,6 +140,8 @@ private:
     engine::Ref<engine::ui::UIPanel> ringPanel_;
     engine::Ref<engine::GameObject> borderEffect_;
     std::vector<engine::Ref<engine::ui::UISprite>> ring_;
+    std::vector<engine::Ref<engine::ui::UISprite>> ringTiles_;
+    engine::Ref<SymbolColorSet> symbolColorSet_;
     std::vector<engine::Ref<engine::ui::ParticleSystem>> bursts_;
     std::vector<double> fallAwayDelays_;
     std::vector<double> fallInDelays_;

@@ -49,6 +49,8 @@ public:
     static constexpr float kFadeInTime = 0.5f;
 
     bool debugLog = false;
+    // Shows the reels' debug overlay (builds with the debug tools place one).
+    bool debugReelDisplay = false;
     SpinStyle spinStyle = SpinStyle::Staggered;
     ReelDisplayConfig reelDisplayConfig;
     ReelAnimationConfiguration animConfig;

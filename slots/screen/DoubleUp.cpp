@@ -347,6 +347,9 @@ namespace {
 constexpr const char* kCardTemplate = "prefabs/DoubleUpCard";
 constexpr engine::ui::Color kPanel{0.08F, 0.2F, 0.12F, 0.97F};
 constexpr engine::ui::Color kGold{1, 0.85F, 0.25F, 1};
+constexpr const char* kHowToPlay =
+    "Guess the next card: its colour doubles your win, its suit makes it four times as much. "
+    "A wrong guess loses it; TAKE keeps what you have.";
 
 void BuildCard(engine::GameObject& root) {
     auto& card = root.AddComponent<DoubleUpCard>();
@@ -396,6 +399,8 @@ void BuildDoubleUpWindow(engine::GameObject& root) {
     window.winningLabel = &amount;
     window.twoTimesWinningLabel = &windows::AddLabel(root, "TwoTimes", {-440, -200, 0}, 36, 0, 2);
     window.fourTimesWinningLabel = &windows::AddLabel(root, "FourTimes", {330, -200, 0}, 36, 0, 2);
+    // Between the cards and the guesses: what a guess risks and what it pays.
+    windows::AddLabel(root, "HowToPlay", {0, -105, 0}, 28, 1250, 2).SetText(kHowToPlay);
     // The spawn point beside the row, in the row's units: the row's children are its cards.
     engine::GameObject& holder = windows::AddChild(root, "Cards", {0, 40, 0});
     engine::ui::Transform::Of(holder).SetLocalScale({2.2F, 2.2F, 1});

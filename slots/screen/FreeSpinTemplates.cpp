@@ -20,6 +20,7 @@
 #include "slots/screen/ZarovoduCityResults.h"
 #include "ui/PrefabsFromFolder.h"
 #include "ui/WindowBuilder.h"
+#include "ui/layout/UISavedLayouts.h"
 #include "ui/widgets/ListLayout.h"
 
 namespace zentorra {
@@ -33,8 +34,30 @@ constexpr Color kPanel{0.12F, 0.05F, 0.3F, 0.97F};
 constexpr Color kFrame{0.75F, 0.5F, 0.1F, 1};
 // Over the machine screen's controls and prompts.
 constexpr int kScreenDepth = 70;
-constexpr Vec3 kStatusShown{0, 262, 0};
-constexpr Vec3 kStatusHidden{0, 420, 0};
+
+// The free-spin bar stands in the gap between the reels' frame and the top bar (landscape: 253
+// to 300; portrait: 327 to 505, the reels being scaled and raised there), so that it covers
+// neither; it hides above the screen's top.
+constexpr float kStatusHeight = 46;
+struct StatusPlace {
+    Vec3 shown;
+    Vec3 hidden;
+    float scale = 1;
+};
+constexpr StatusPlace kStatusLandscape{{0, 277, 0}, {0, 420, 0}};
+constexpr StatusPlace kStatusPortrait{{0, 416, 0}, {0, 700, 0}, 0.85F};
+
+void PlaceStatusBar(GameObject& root) {
+    auto& place = root.AddComponent<UISavedLayoutTransform>();
+    const auto record = [](const StatusPlace& at) {
+        return UISavedLayoutData{at.shown, {}, {at.scale, at.scale, 1}};
+    };
+    place.landscapeLayout = record(kStatusLandscape);
+    place.portraitLayout = record(kStatusPortrait);
+    auto& motion = root.AddComponent<UISavedLayoutTweenPosition>();
+    motion.landscapeLayout = {kStatusLandscape.shown, kStatusLandscape.hidden};
+    motion.portraitLayout = {kStatusPortrait.shown, kStatusPortrait.hidden};
+}
 
 std::string Path(const char* name) {
     return std::string(FreeSpinUI::kFolder) + "/" + name;
@@ -95,28 +118,29 @@ void BuildChooseABonus(GameObject& root) {
 
 void BuildStatusBar(GameObject& root) {
     root.SetActive(false);
-    engine::ui::Transform::Of(root).SetLocalPosition(kStatusHidden);
+    engine::ui::Transform::Of(root).SetLocalPosition(kStatusLandscape.hidden);
     root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth);
     auto& bar = root.AddComponent<FreeSpinStatusBar>();
     auto& tween = root.AddComponent<engine::ui::TweenPosition>();
-    tween.from = kStatusShown;
-    tween.to = kStatusHidden;
+    tween.from = kStatusLandscape.shown;
+    tween.to = kStatusLandscape.hidden;
     tween.duration = 0.4F;
     tween.method = engine::ui::UITweener::Method::EaseInOut;
     tween.SetTweenFactor(1);
     tween.SetEnabled(false);
     bar.spinHUDTween = &tween;
-    AddSprite(root, "Frame", {}, {820, 84}, kFrame, 0);
-    AddSprite(root, "Back", {}, {808, 72}, kPanel, 1);
-    AddLabel(root, "RemainingCaption", {-290, 0, 0}, 24, 0, 2).SetText("FREE SPINS");
-    auto& remaining = ColouredLabel(root, "Remaining", {-170, 0, 0}, 40, 2, kGold);
+    PlaceStatusBar(root);
+    AddSprite(root, "Frame", {}, {820, kStatusHeight}, kFrame, 0);
+    AddSprite(root, "Back", {}, {810, kStatusHeight - 10}, kPanel, 1);
+    AddLabel(root, "RemainingCaption", {-290, 0, 0}, 22, 0, 2).SetText("FREE SPINS");
+    auto& remaining = ColouredLabel(root, "Remaining", {-170, 0, 0}, 32, 2, kGold);
     bar.spinsRemainingLabel = &remaining;
-    AddLabel(root, "TotalCaption", {-20, 0, 0}, 24, 0, 2).SetText("WON");
-    auto& total = ColouredLabel(root, "Total", {130, 0, 0}, 40, 2, kGold);
+    AddLabel(root, "TotalCaption", {-20, 0, 0}, 22, 0, 2).SetText("WON");
+    auto& total = ColouredLabel(root, "Total", {130, 0, 0}, 32, 2, kGold);
     bar.spinsTotalWonLabel = &CountingTotal(total, 1);
     for (const auto& [name, x, text] : {std::tuple{"Mult2x", 250.0F, "2x"},
                                         std::tuple{"Mult3x", 250.0F, "3x"}}) {
-        auto& mark = AddLabel(root, name, {x, 0, 0}, 36, 0, 3);
+        auto& mark = AddLabel(root, name, {x, 0, 0}, 30, 0, 3);
         mark.SetText(text);
         mark.SetColor({1, 0.4F, 0.3F, 1});
         mark.gameObject().SetActive(false);

@@ -22,6 +22,7 @@
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/BetPopupList.h"
 #include "slots/screen/ButtonAutoSpin.h"
+#include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FullScreenView.h"
 #include "ui/CurrentLevel.h"
 #include "ui/layout/UISavedLayoutsManager.h"
@@ -329,6 +330,13 @@ void GameControlUI::ToggleDoubleUpButton(bool show) {
     SetActive(doubleUpButton, show);
 }
 
+void GameControlUI::HideSpinXLabels(bool /*isActive*/) {
+    if (FreeSpinUI* freeSpins = FreeSpinUI::Instance()) {
+        freeSpins->Spin2xLabelSetActive(false);
+        freeSpins->Spin3xLabelSetActive(false);
+    }
+}
+
 void GameControlUI::HideMainMenuUI() {
     for (const auto& panel : mainMenuUIPanels) {
         if (!panel) continue;
@@ -390,6 +398,7 @@ void GameControlUI::OnSpinEnded() {
         if (machine->creditWinningsMult > Decimal(1) && useReelGlow()) PlayReelGlowEffect(true);
     } else {
         PlayReelGlowEffect(slots->power_up_active);
+        HideSpinXLabels(false);
     }
     // The meter follows the charge at every spin end.
     UpdatePowerUp();

@@ -139,6 +139,9 @@ public:
     void BonusSpinMode(bool state, float delay);
     void UpdateBonusSpinsText();
     void ToggleDoubleUpButton(bool show);
+    // Hides the free-spin bar's 2x and 3x marks; the argument is not used. The last free spin's
+    // end calls it, so that a run's marks do not carry into the next one.
+    void HideSpinXLabels(bool isActive);
     void HideMainMenuUI();
     void ShowMainMenuUI();
     void ShowErrorWindow();

@@ -35,14 +35,18 @@
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/LastWinFlourish.h"
 #include "slots/screen/LineEffects.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/MachineHelp.h"
 #include "slots/screen/MachineLook.h"
+#include "slots/screen/MachineScreenWidgets.h"
 #include "slots/screen/MachineTutorials.h"
 #include "slots/screen/MachineVideoButton.h"
 #include "slots/screen/MiniGameHolds.h"
 #include "slots/screen/NearHitBorder.h"
+#include "slots/screen/ReelTiles.h"
+#include "slots/screen/ReelsDebugDisplay.h"
 #include "slots/screen/SpinButton.h"
 #include "slots/screen/SpinStateBehaviours.h"
 #include "slots/screen/TemplateParts.h"
@@ -52,6 +56,7 @@
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/PrefabsFromFolder.h"
 #include "ui/SlotsSoundsTemplate.h"
+#include "ui/SymbolPictures.h"
 #include "ui/WindowBuilder.h"
 #include "ui/layout/UISavedLayouts.h"
 #include "ui/layout/UISavedLayoutsManager.h"
@@ -524,12 +529,14 @@ void RegisterMachineScreenTemplates() {
     RegisterNearHitBorderTemplate();
     RegisterWindowClass<WaitForMiniGameComplete>(BuildMiniGameWaitWindow);
     RegisterWinPresentationTemplates();
+    RegisterLastWinFlourishTemplates();
     RegisterFreeSpinTemplates();
     RegisterDoubleUpTemplates();
 }
 
 void BuildSlotsGameScene() {
     RegisterMachineScreenTemplates();
+    SymbolPictures::MachineChanged();
     PlaceSavedLayoutsManager();
     PlaceSlotsSounds();
     engine::ui::UIRoot& root = engine::ui::UIRoot::Create();
@@ -565,6 +572,10 @@ void BuildSlotsGameScene() {
     BuildFreeSpins(screen);
     BuildMachineTutorials(screen);
     PlaceMachineLook(screen);
+    PlaceMachineScreenWidgets(screen);
+    PlaceReelTiles(screen);
+    PlaceLastWinFlourish(screen);
+    PlaceReelsDebugDisplay(screen);
     screen.SetActive(true);
 }
 

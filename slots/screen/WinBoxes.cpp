@@ -480,7 +480,7 @@ std::optional<Vec3> WinBoxes::FlyingStarMidPoint() {
     return Transform::Of(panel.gameObject()).TransformPoint(panel.flyingStarMidPoint);
 }
 
-FlyToTarget* WinBoxes::LaunchFlyer(const std::string& prefab, int reel, int pos) {
+GameObject* WinBoxes::PlaceFlyer(const std::string& prefab, int reel, int pos) {
     const WinBoxHighlighter* box = GetWinBoxHighlighter(reel, pos);
     GameObject* parent = FlyingStarParentObject();
     if (box == nullptr || parent == nullptr || prefab.empty()) {
@@ -490,8 +490,15 @@ FlyToTarget* WinBoxes::LaunchFlyer(const std::string& prefab, int reel, int pos)
         return nullptr;
     }
     GameObject* flyer = engine::Instantiate(prefab, parent);
+    if (flyer != nullptr) {
+        Transform::Of(*flyer).SetPosition(Transform::Of(box->gameObject()).position());
+    }
+    return flyer;
+}
+
+FlyToTarget* WinBoxes::LaunchFlyer(const std::string& prefab, int reel, int pos) {
+    GameObject* flyer = PlaceFlyer(prefab, reel, pos);
     if (flyer == nullptr) return nullptr;
-    Transform::Of(*flyer).SetPosition(Transform::Of(box->gameObject()).position());
     auto* flight = flyer->GetComponent<FlyToTarget>();
     if (flight == nullptr) {
         engine::log::Error("WinBoxes - the flyer template '" + prefab + "' has no FlyToTarget",
@@ -501,24 +508,77 @@ FlyToTarget* WinBoxes::LaunchFlyer(const std::string& prefab, int reel, int pos)
     return flight;
 }
 
+std::vector<Vec3> WinBoxes::StarPath(Vec3 from, Vec3 to, bool useMidPoint) {
+    std::vector<Vec3> path{from};
+    if (useMidPoint) {
+        if (const std::optional<Vec3> middle = FlyingStarMidPoint()) path.push_back(*middle);
+    }
+    path.push_back(to);
+    return path;
+}
+
 void WinBoxes::CreateFlyingStarEffect(int reel, int pos, Vec3 flyToPos,
                                       const std::string& showAmmount,
                                       GameObject* sendReachedEventTo, float starFlyTime,
                                       bool useMidPoint, engine::tween::Ease starEase) {
     FlyToTarget* star = LaunchFlyer(flyingStarPrefab, reel, pos);
     if (star == nullptr) return;
-    std::vector<Vec3> path{Transform::Of(star->gameObject()).position()};
-    if (useMidPoint) {
-        if (const std::optional<Vec3> middle = FlyingStarMidPoint()) path.push_back(*middle);
-    }
-    path.push_back(flyToPos);
     star->time = starFlyTime;
     star->flyEaseType = starEase;
-    star->Fly(std::move(path), sendReachedEventTo);
+    star->Fly(StarPath(Transform::Of(star->gameObject()).position(), flyToPos, useMidPoint),
+              sendReachedEventTo);
     Invoke("UpdateFreeSpinsText", &WinBoxes::UpdateFreeSpinsText, starFlyTime);
     specialShowAmmount = showAmmount;
     if (const SlotsSounds* sounds = SlotsSounds::Instance()) {
         SlotsSounds::PlaySound(sounds->rewards.getStar, "UI");
+    }
+}
+
+void WinBoxes::CreateFlyingGenericEffect(const std::string& flyingPrefab, int reel, int pos,
+                                         Vec3 flyToPos, const std::string& showAmmount,
+                                         GameObject* sendReachedEventTo, bool useMidPoint,
+                                         float genericFlyTime, engine::tween::Ease genericEase) {
+    GameObject* flyer = PlaceFlyer(flyingPrefab, reel, pos);
+    if (flyer == nullptr) return;
+    std::vector<Vec3> path = StarPath(Transform::Of(*flyer).position(), flyToPos, useMidPoint);
+    engine::log::Info(path.size() > 2 ? "Flying 3+ points" : "Flying A to B");
+    specialShowAmmount = showAmmount;
+    if (auto* flight = flyer->GetComponent<FlyToTarget>()) {
+        flight->time = genericFlyTime;
+        flight->flyEaseType = genericEase;
+        StartCoroutine(WaitAndFly(engine::Ref<FlyToTarget>(flight), std::move(path),
+                                  engine::Ref<GameObject>(sendReachedEventTo), kPopAndWaitTime));
+    }
+    if (const SlotsSounds* sounds = SlotsSounds::Instance()) {
+        SlotsSounds::PlaySound(sounds->rewards.getStar, "UI");
+    }
+}
+
+engine::Routine WinBoxes::WaitAndFly(engine::Ref<FlyToTarget> flyToTarget, std::vector<Vec3> path,
+                                     engine::Ref<GameObject> sendReachedEventTo,
+                                     float popAndWaitTime) {
+    Transform& flyer = Transform::Of(flyToTarget->gameObject());
+    const Vec3 rest = flyer.localScale();
+    const Vec3 own = Transform::Of(gameObject()).localScale();
+    const Vec3 swell{own.x * kPopScale - rest.x, own.y * kPopScale - rest.y,
+                     own.z * kPopScale - rest.z};
+    engine::tween::ValueTween pop;
+    pop.timing = {popAndWaitTime, 0, engine::tween::Ease::Punch, false};
+    pop.onUpdate = [place = engine::Ref<Transform>(&flyer), rest, swell](float knock) {
+        if (place) {
+            place->SetLocalScale(
+                {rest.x + swell.x * knock, rest.y + swell.y * knock, rest.z + swell.z * knock});
+        }
+    };
+    engine::tween::Value(engine::Ref<engine::Object>(&flyer), std::move(pop));
+    co_await engine::WaitForSeconds{popAndWaitTime};
+    // Gone while it popped (its scene left, or something removed it): nothing flies.
+    if (!flyToTarget) co_return;
+    flyToTarget->Fly(std::move(path), sendReachedEventTo.Get());
+    const SlotMachine* machine = Machine();
+    if (machine != nullptr && machine->spinType == SpinType::FREESPIN) {
+        Invoke("UpdateFreeSpinsText", &WinBoxes::UpdateFreeSpinsText,
+               static_cast<double>(flyToTarget->time) + flyToTarget->flyDelay);
     }
 }
 

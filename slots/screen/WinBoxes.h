@@ -124,6 +124,9 @@ public:
     bool hideBackgroundSymbolWhenHighlighting = false;
 
     static constexpr float kVerdaneFlyTime = 0.4F;
+    static constexpr float kPopAndWaitTime = 0.75F;
+    // The pop swells a generic flyer towards this many times the manager's own scale.
+    static constexpr float kPopScale = 1.5F;
 
     // Whether boxes take the line colours on the machine in play.
     static bool TintsBoxes();
@@ -156,6 +159,13 @@ public:
                                    engine::GameObject* sendReachedEventTo);
     // The same sparks, each flying kVerdaneFlyTime, reporting to nobody.
     void CreateFlyingVerdaneEffect(int reel, int pos, engine::ui::Vec3 flyTo);
+    // A copy of any template from the cell to a world point, straight or bent towards the mid
+    // point: it pops for kPopAndWaitTime where it stands, then flies. A copy that cannot fly
+    // stays at the cell.
+    void CreateFlyingGenericEffect(const std::string& flyingPrefab, int reel, int pos,
+                                   engine::ui::Vec3 flyToPos, const std::string& showAmmount,
+                                   engine::GameObject* sendReachedEventTo, bool useMidPoint,
+                                   float genericFlyTime, engine::tween::Ease genericEase);
     void UpdateFreeSpinsText();
     // A jagged path from start to end for a spark; its end points doubled so that the flight's
     // spline passes through both. Inner points from the shared game generator's count.
@@ -176,6 +186,16 @@ private:
     // A copy of the template under the flyer parent, at the cell; none, with an error, when
     // either is missing or the copy cannot fly.
     FlyToTarget* LaunchFlyer(const std::string& prefab, int reel, int pos);
+    // The copy alone, whether or not it can fly; none, with an error, without a box, parent or
+    // template.
+    engine::GameObject* PlaceFlyer(const std::string& prefab, int reel, int pos);
+    // The cell's path to the point: through the mid point when asked and there is one.
+    std::vector<engine::ui::Vec3> StarPath(engine::ui::Vec3 from, engine::ui::Vec3 to,
+                                           bool useMidPoint);
+    engine::Routine WaitAndFly(engine::Ref<FlyToTarget> flyToTarget,
+                               std::vector<engine::ui::Vec3> path,
+                               engine::Ref<engine::GameObject> sendReachedEventTo,
+                               float popAndWaitTime);
     void FlySparks(int reel, int pos, engine::ui::Vec3 flyTo,
                    engine::GameObject* sendReachedEventTo, std::optional<float> fixedTime);
     engine::Routine AddWinBoxDelayed(int reel, int pos, int lineNumber, bool playFullEffect,

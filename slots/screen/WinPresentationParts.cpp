@@ -22,6 +22,25 @@
 #include "ui/coins/CoinStacks.h"
 
 namespace zentorra {
+
+void BuildFlyer(engine::GameObject& root, float size, engine::ui::Color color) {
+    auto& dot = root.AddComponent<engine::ui::UISprite>();
+    dot.SetDimensions(size, size);
+    dot.SetColor(color);
+    dot.SetDepth(10);
+    auto& flight = root.AddComponent<FlyToTarget>();
+    flight.sprite = &dot;
+    root.AddComponent<DestroyOnDestinationReached>();
+    engine::GameObject& trail = windows::AddChild(root, "Particle System");
+    auto& particles = trail.AddComponent<engine::ui::ParticleSystem>();
+    particles.startColor = color;
+    particles.startSize = size / 4;
+    particles.startLifetime = 0.3F;
+    particles.minVelocity = {-40, -40};
+    particles.maxVelocity = {40, 40};
+    trail.AddComponent<engine::fx::ParticleQuads>().SetDepth(9);
+}
+
 namespace {
 
 using engine::GameObject;
@@ -64,25 +83,6 @@ void BuildTopSymbol(GameObject& root) {
     particles.minVelocity = {-120, -120};
     particles.maxVelocity = {120, 120};
     sparkles.AddComponent<engine::fx::ParticleQuads>().SetDepth(2);
-}
-
-// A flyer of the win boxes: a glowing dot with a trail, gone when it lands.
-void BuildFlyer(GameObject& root, float size, engine::ui::Color color) {
-    auto& dot = root.AddComponent<engine::ui::UISprite>();
-    dot.SetDimensions(size, size);
-    dot.SetColor(color);
-    dot.SetDepth(10);
-    auto& flight = root.AddComponent<FlyToTarget>();
-    flight.sprite = &dot;
-    root.AddComponent<DestroyOnDestinationReached>();
-    GameObject& trail = AddChild(root, "Particle System");
-    auto& particles = trail.AddComponent<engine::ui::ParticleSystem>();
-    particles.startColor = color;
-    particles.startSize = size / 4;
-    particles.startLifetime = 0.3F;
-    particles.minVelocity = {-40, -40};
-    particles.maxVelocity = {40, 40};
-    trail.AddComponent<engine::fx::ParticleQuads>().SetDepth(9);
 }
 
 void BuildFlyingStar(GameObject& root) {

@@ -129,13 +129,20 @@ void StoreReceiptTrigger::QueueStoreReceipt(const std::vector<Award>& rewardList
     for (const Award& award : rewardList) {
         if (!state.existingIds.contains(award.id)) wrapper.RewardList.push_back(award);
     }
-    if (wrapper.RewardList.empty()) return;
-    for (const Award& award : wrapper.RewardList) state.existingIds.insert(award.id);
-    const auto at = std::upper_bound(
-        state.orderedRewards.begin(), state.orderedRewards.end(), receiptPriority,
-        [](int priority, const RewardWrapper& queued) { return priority < queued.RewardPriority; });
-    state.orderedRewards.insert(at, std::move(wrapper));
-    ConnectionlessPopupManager::EnableWindow<StoreReceiptTrigger>(windowPriority);
+    if (!wrapper.RewardList.empty()) {
+        for (const Award& award : wrapper.RewardList) state.existingIds.insert(award.id);
+        const auto at = std::upper_bound(state.orderedRewards.begin(), state.orderedRewards.end(),
+                                         receiptPriority,
+                                         [](int priority, const RewardWrapper& queued) {
+                                             return priority < queued.RewardPriority;
+                                         });
+        state.orderedRewards.insert(at, std::move(wrapper));
+    }
+    // Also when every award was queued before: a scene change may have dropped their window.
+    // One already queued or on screen is left as it is.
+    if (!state.orderedRewards.empty()) {
+        ConnectionlessPopupManager::EnableWindow<StoreReceiptTrigger>(windowPriority);
+    }
 }
 
 void StoreReceiptTrigger::Awake() {

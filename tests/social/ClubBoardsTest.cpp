@@ -18,6 +18,7 @@
 #include "social/ClubManager.h"
 #include "social/ClubScreenSupport.h"
 #include "social/ClubTestSupport.h"
+#include "social/ClubText.h"
 #include "social/ClubsScene.h"
 #include "social/LeaderboardLogic.h"
 #include "social/UIClub.h"
@@ -73,6 +74,28 @@ protected:
         world.StepFrames(2);
         return view;
     }
+    // The daily report's window and its manager, in a scene of their own at the clubs level.
+    void LoadReportScene() {
+        engine::SceneManager::RegisterScene("Report", [] {
+            auto& root = engine::ui::UIRoot::Create("Report UI Root");
+            root.SetScalingStyle(engine::ui::UIRoot::Scaling::FixedSize);
+            root.SetManualHeight(1080);
+            RegisterClubPlateTemplates();
+            engine::GameObject::Create("Avatars").AddComponent<AvatarManager>().avatarAtlas =
+                AvatarManager::PlaceholderAtlas();
+            BuildDailyReport(root.gameObject());
+            engine::GameObject::Create("Locker").AddComponent<FeatureLocker>();
+            engine::GameObject::Create("Report manager").AddComponent<ClubDailyReportManager>();
+        });
+        engine::SceneManager::LoadScene("Report");
+        world.StepFrames(1);
+    }
+    // "OnDataReady", and the club sync it starts answered.
+    void DataReady() {
+        NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnDataReady);
+        Settle();
+        world.StepFrames(3);
+    }
 };
 
 TEST_F(ClubBoardsTest, TheMembersBoardListsEveryMemberWithTheirPoints) {
@@ -99,9 +122,13 @@ TEST_F(ClubBoardsTest, ABoardShownBeforeAnyReplyFillsWhenTheSyncAnswers) {
     world.StepFrames(1);
     UIClubsBoard& board = OpenPage<UIClubsBoard>();
     EXPECT_TRUE(board.Plates().empty());
+    EXPECT_EQ(board.playerRank->text(), "") << "no place yet, so no \"0th place\"";
     testsupport::StepUntil(world, [&] { return ClubManager::HasClub(); });
     world.StepFrames(31);
     EXPECT_EQ(board.Plates().size(), 3u);
+    EXPECT_EQ(board.playerRank->text(), clubtext::PlaceLine(ClubManager::clubUserRank(),
+                                                            ClubManager::clubUserContribution()));
+    EXPECT_GT(ClubManager::clubUserRank(), 0);
 }
 
 struct CountdownCase {
@@ -163,6 +190,13 @@ TEST_F(ClubBoardsTest, AFailedLeaderboardHidesItsView) {
     Settle();
     world.StepFrames(2);
     EXPECT_FALSE(ranking.gameObject().Parent()->ActiveSelf());
+    // The page itself stays open, saying so, with its Close.
+    engine::GameObject* page = ranking.gameObject().Parent()->Parent();
+    EXPECT_TRUE(page->ActiveInHierarchy());
+    const auto* line = page->FindChild("NoBoard")->GetComponent<engine::ui::UILabel>();
+    EXPECT_EQ(line->text(), "The club leaderboard could not be loaded");
+    EXPECT_TRUE(page->FindChild("CloseButton")->ActiveInHierarchy());
+    testing::Shot(world, "club-leaderboard-failed.png");
 }
 
 TEST_F(ClubBoardsTest, AMemberWithTheProfilePictureButNoIdShowsTheFacebookSprite) {
@@ -176,28 +210,14 @@ TEST_F(ClubBoardsTest, AMemberWithTheProfilePictureButNoIdShowsTheFacebookSprite
 }
 
 TEST_F(ClubBoardsTest, TheDailyReportOpensOnANewClubDayWithTheTenBest) {
-    engine::SceneManager::RegisterScene("Report", [] {
-        auto& root = engine::ui::UIRoot::Create("Report UI Root");
-        root.SetScalingStyle(engine::ui::UIRoot::Scaling::FixedSize);
-        root.SetManualHeight(1080);
-        RegisterClubPlateTemplates();
-        engine::GameObject::Create("Avatars").AddComponent<AvatarManager>().avatarAtlas =
-            AvatarManager::PlaceholderAtlas();
-        BuildDailyReport(root.gameObject());
-        engine::GameObject::Create("Locker").AddComponent<FeatureLocker>();
-        engine::GameObject::Create("Report manager").AddComponent<ClubDailyReportManager>();
-    });
     prefs().SetString(ClubManager::kLastRankedOnKey, "2024-3-13");
     auto mates = Mates(24);
     mates[0].avatar = 1;   // the second avatar: the list leaves out "bigstar"
     mates[1].avatar = 40;  // outside the list: no picture
     clubs().SetMates(mates);
     clubs().SetLeaderboardRank(22);
-    engine::SceneManager::LoadScene("Report");
-    world.StepFrames(1);
-    NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnDataReady);
-    Settle();
-    world.StepFrames(3);
+    LoadReportScene();
+    DataReady();
     UIClubsDailyReport& report = Find<UIClubsDailyReport>();
     ASSERT_TRUE(report.gameObject().ActiveSelf()) << "a new club day";
     ASSERT_EQ(report.Plates().size(), 10u);
@@ -209,9 +229,7 @@ TEST_F(ClubBoardsTest, TheDailyReportOpensOnANewClubDayWithTheTenBest) {
     testing::ExpectInk(testing::Shot(world, "club-daily-report.png"));
 
     report.gameObject().SetActive(false);
-    NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnDataReady);
-    Settle();
-    world.StepFrames(3);
+    DataReady();
     EXPECT_FALSE(report.gameObject().ActiveSelf()) << "the same club day: no report";
 }
 
@@ -246,13 +264,53 @@ TEST_F(ClubBoardsTest, OnARegisteredDeviceTheReportOpensAfterEverySync) {
     CompanyDevices* devices = CompanyDevices::Instance();
     ASSERT_NE(devices, nullptr);
     const CompanyDevices listed = *devices;
-    const std::string thisDevice =
-        fmt::format(R"({{"deviceIds":[{{"id":"{}"}}]}})", testing::TestDevice().deviceId.value_or(""));
-    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    const std::string thisDevice = fmt::format(R"({{"deviceIds":[{{"id":"{}"}}]}})",
+                                               testing::TestDevice().deviceId.value_or(""));
+    for (const Case c :
+         {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
         *devices = CompanyDevices::FromJson(*engine::Json::Parse(c.registered ? thisDevice : "{}"));
         prefs().SetInt(ClubManager::kFirstTimeKey, c.newcomer ? 0 : 1);
         EXPECT_EQ(UIClubsDailyReport::Due(), c.registered && kRegisteredDevices)
             << c.registered << c.newcomer;
+    }
+    *devices = listed;
+}
+
+// The same through the report's own path: each "OnDataReady" syncs the club and, on a
+// registered device, opens the report again on the same club day, a newcomer's too; on another
+// device a day without a rollover opens nothing.
+TEST_F(ClubBoardsTest, OnARegisteredDeviceEveryDataReadyOpensTheReport) {
+#if defined(BREVANTO_DEBUG_TOOLS)
+    constexpr bool kRegisteredDevices = true;
+#else
+    constexpr bool kRegisteredDevices = false;
+#endif
+    prefs().SetString(ClubManager::kLastRankedOnKey, "2024-3-14");
+    clubs().SetMates(Mates(4));
+    CompanyDevices* devices = CompanyDevices::Instance();
+    ASSERT_NE(devices, nullptr);
+    const CompanyDevices listed = *devices;
+    const std::string thisDevice = fmt::format(R"({{"deviceIds":[{{"id":"{}"}}]}})",
+                                               testing::TestDevice().deviceId.value_or(""));
+    LoadReportScene();
+    UIClubsDailyReport& report = Find<UIClubsDailyReport>();
+    struct Case {
+        bool registered;
+        bool newcomer;
+    };
+    for (const Case c :
+         {Case{true, false}, Case{true, false}, Case{true, true}, Case{false, false}}) {
+        *devices = CompanyDevices::FromJson(*engine::Json::Parse(c.registered ? thisDevice : "{}"));
+        prefs().SetInt(ClubManager::kFirstTimeKey, c.newcomer ? 0 : 1);
+        report.gameObject().SetActive(false);
+        DataReady();
+        ASSERT_FALSE(ClubManager::hasRolledOver()) << "the same club day";
+        EXPECT_EQ(report.gameObject().ActiveSelf(), c.registered && kRegisteredDevices)
+            << "registered " << c.registered << ", newcomer " << c.newcomer;
+        if (report.gameObject().ActiveSelf()) {
+            EXPECT_EQ(report.Plates().size(), 5u);
+            EXPECT_TRUE(report.mainScreen->ActiveSelf());
+        }
     }
     *devices = listed;
 }

@@ -72,6 +72,28 @@ TEST_F(ClubEventPagesTest, TheMenuOpensOnTheSelectionPageAndPagesByItsArrows) {
     EXPECT_FALSE(handler->gameObject().ActiveSelf());
 }
 
+// Nothing provides club events yet: the page says so instead of showing empty rows, and offers
+// no way on to the details of none; once it has rows the notice goes.
+TEST_F(ClubEventPagesTest, TheSelectionPageWithoutEventsSaysSo) {
+    handler->EnterMenu();
+    auto& selection = Page<UIEventSelectionPage>();
+    world.StepFrames(2);
+    EXPECT_TRUE(selection.plateList().empty());
+    ASSERT_TRUE(selection.noEventsNotice);
+    EXPECT_TRUE(selection.noEventsNotice->ActiveInHierarchy());
+    const auto* text =
+        selection.noEventsNotice->FindChild("Message")->GetComponent<engine::ui::UILabel>();
+    EXPECT_EQ(text->text(), "No club events right now");
+    EXPECT_FALSE(selection.nextArrow->ActiveSelf());
+    testing::Shot(world, "club-events-none.png");
+    selection.count = 2;
+    selection.test = true;
+    world.StepFrames(1);
+    EXPECT_EQ(selection.plateList().size(), 2u);
+    EXPECT_FALSE(selection.noEventsNotice->ActiveSelf());
+    EXPECT_TRUE(selection.nextArrow->ActiveSelf());
+}
+
 TEST_F(ClubEventPagesTest, EditingTheListDestroysFromTheFront) {
     handler->EnterMenu();
     Page<UIEventSelectionPage>().NextPage();
@@ -122,9 +144,12 @@ TEST_F(ClubEventPagesTest, TheSelectionCountdownIsNotClamped) {
         UIEventSelectionPlate::TimeLeft(now, *engine::DateTime::Parse("2024-03-14T09:58:30Z")),
         "00:00:-01:-30");
     handler->EnterMenu();
+    auto& selection = Page<UIEventSelectionPage>();
+    selection.count = 1;
+    selection.test = true;
     world.StepFrames(2);
-    auto* plate =
-        dynamic_cast<UIEventSelectionPlate*>(Page<UIEventSelectionPage>().plateList()[0].Get());
+    ASSERT_EQ(selection.plateList().size(), 1u);
+    auto* plate = dynamic_cast<UIEventSelectionPlate*>(selection.plateList()[0].Get());
     plate->SetInfo("Spring Cup", 4, testing::TestNow());
     world.StepFrames(21);
     EXPECT_EQ(plate->labels[UIEventSelectionPlate::TIME_INDEX]->text(), "03:00:00:00");

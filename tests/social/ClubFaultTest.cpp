@@ -221,11 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CommendableIdEmpty", [] { return Broken(CommendableWith("id", "")); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// The client's own time-out: the PUT is given up after 10 seconds.
+// The client's own time-out gives the PUT up as a failure; it ships at 10 seconds, lowered
+// here to the least so the test is not held by it.
 TEST_F(ClubFaultTest, ASlowServerTimesOutAsAFailure) {
+    EXPECT_EQ(ClubManager::RequestTimeout(), std::chrono::seconds(10));
     ASSERT_EQ(SyncNow(), true);
     const std::string before = Snapshot(prefs());
-    server.AnswerOnce("PUT", kClub, ServerReply::Delayed(std::chrono::milliseconds(12000)));
+    ClubManager::RequestTimeout(std::chrono::seconds(1));
+    // Held past the time-out; the server's stop at the end cuts the wait short.
+    server.AnswerOnce("PUT", kClub, ServerReply::Delayed(std::chrono::seconds(30)));
     std::optional<bool> outcome;
     ClubManager::sync([&](bool ok) { outcome = ok; }, {}, false);
     ASSERT_TRUE(testsupport::StepUntil(

@@ -173,6 +173,23 @@ TEST(ClubOrdinalTest, PlacesTakeTheirSuffix) {
     }
 }
 
+struct PlaceLineCase {
+    std::int32_t place;
+    std::int32_t points;
+    const char* line;
+};
+
+// A player the club has not placed yet has no place to read, rather than a "0th".
+TEST(ClubPlaceLineTest, OnlyAPlacedPlayerHasAPlaceLine) {
+    for (const PlaceLineCase c : {PlaceLineCase{0, 0, ""},
+                                  {-1, 50, ""},
+                                  {1, 0, "1st place with 0 points"},
+                                  {12, 1500, "12th place with 1,500 points"},
+                                  {23, 7, "23rd place with 7 points"}}) {
+        EXPECT_EQ(clubtext::PlaceLine(c.place, c.points), c.line) << c.place;
+    }
+}
+
 struct NamesCase {
     std::vector<std::string> names;
     std::string text;

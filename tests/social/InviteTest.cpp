@@ -15,11 +15,17 @@
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "platform/NativeBridge.h"
+#include "social/ClubScreenSupport.h"
+#include "social/ClubTestSupport.h"
+#include "social/ClubsScene.h"
 #include "social/InviteButtons.h"
 #include "social/InviteCallbacks.h"
 #include "social/SocialInstall.h"
 #include "social/SocialReceipt.h"
+#include "social/UIClubButton.h"
 #include "store/screen/ItemsGranted.h"
 #include "store/screen/StoreTemplates.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -174,13 +180,72 @@ TEST_F(InviteTest, TheInviteLinkButtonsHoldTheirAddressesAndOnlyLogAClick) {
     auto& recommender = object.AddComponent<UIInviteFriendsSocialViralButton>();
     auto& shortLink = object.AddComponent<UIInviteFriendsSocialViralButtonDIYURL>();
     shortLink.URL = "https://invite.example/abc";
-    EXPECT_EQ(recommender.URL, App::Config() != nullptr ? App::Config()->recommenderUrl : std::string());
+    EXPECT_EQ(recommender.URL,
+              App::Config() != nullptr ? App::Config()->recommenderUrl : std::string());
     engine::log::Capture log;
     recommender.OnClick();
     shortLink.OnClick();
     EXPECT_EQ(log.Messages().size(), 2u);
     EXPECT_TRUE(log.Contains(UIInviteFriendsSocialViralButton::kClickLog));
     EXPECT_EQ(Gained(), "0") << "a click grants nothing";
+}
+
+// The club screen as the game installs it: the inviter's result reaches the scene's own receipt
+// only through the native callbacks' routing, the one a phone's plugin uses.
+class ClubScreenInviteTest : public testing::ClubFixture {
+protected:
+    ClubScreenInviteTest() {
+        RegisterMonolithTemplates();
+        Monolith::Instance();
+        RegisterStoreTemplates();
+        InstallSocial();
+        InviteCallbacks::Attach();  // as the viral component does at start-up
+        engine::SceneManager::LoadScene(UIClubButton::kClubsScene);
+        world.StepFrames(2);
+    }
+    // The result as the native inviter sends it, delivered on the next frame.
+    void Deliver(const std::string& result) {
+        platform::NativeBridge::SendCallback(NativeCallbacks::kObjectName, "inviteResult", result);
+        world.StepFrames(2);
+    }
+    static ItemsGrantedWindow* Granted() {
+        return ConnectionlessPopupManager::GetWindow<ItemsGrantedWindow>();
+    }
+    static engine::GameObject& NoContacts() {
+        return *engine::FindObjectOfType<SocialReceipt>()->noContactsWindow;
+    }
+};
+
+TEST_F(ClubScreenInviteTest, TheInvitersResultPaysThroughTheGrantedItemsWindow) {
+    ASSERT_EQ(engine::FindObjectsOfType<SocialReceipt>().size(), 1u);
+    EXPECT_TRUE(engine::FindObjectOfType<SocialReceipt>()->Incentivized)
+        << "the club screen's own receipt, not one made on demand";
+    const engine::Decimal start = player().credits();
+    Deliver(R"({"sms":3,"email":2})");
+    EXPECT_EQ((player().credits() - start).ToString(), "50");
+    ItemsGrantedWindow* window = Granted();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->gameObject().ActiveSelf());
+    EXPECT_EQ(window->MessageLabel->text(), "Friendship Confirmed!");
+    EXPECT_EQ(window->CreditsLabel->text(), "+50");
+    EXPECT_TRUE(prefs().HasKey(SocialReceipt::viralsSentKey));
+    EXPECT_FALSE(NoContacts().ActiveSelf());
+    testing::ExpectInk(testing::Shot(world, "club-invite-reward.png"));
+}
+
+TEST_F(ClubScreenInviteTest, NoContactsOpensItsWindowAndPaysNothing) {
+    const engine::Decimal start = player().credits();
+    Deliver(R"({"no_contacts":true})");
+    EXPECT_TRUE(NoContacts().ActiveSelf());
+    EXPECT_EQ(player().credits(), start);
+    ItemsGrantedWindow* window = Granted();
+    EXPECT_TRUE(window == nullptr || !window->gameObject().ActiveSelf());
+    EXPECT_FALSE(prefs().HasKey(SocialReceipt::viralsSentKey));
+    testing::ExpectInk(testing::Shot(world, "club-invite-no-contacts.png"));
+    engine::GameObject* ok = NoContacts().FindChild("OkButton/Background");
+    ASSERT_NE(ok, nullptr);
+    ok->GetComponent<engine::ui::UIButton>()->onClick();
+    EXPECT_FALSE(NoContacts().ActiveSelf());
 }
 
 }  // namespace

@@ -22,6 +22,15 @@ const char* OptionName(TickOptions options) {
 
 }  // namespace
 
+std::unique_ptr<engine::Component> TickUpLabel::CloneComponent() const {
+    auto copy = std::make_unique<TickUpLabel>(*this);
+    copy->label_ = {};
+    copy->count_ = {};
+    copy->CountUpStartTime = 0;
+    copy->CountUpEndTime = 0;
+    return copy;
+}
+
 engine::ui::UILabel* TickUpLabel::Label() {
     if (!label_) label_ = GetComponent<engine::ui::UILabel>();
     return label_.Get();

@@ -3,6 +3,7 @@
 // under 100; at least 0.1 s), written with a number format or abbreviated by MetricSystem.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,9 @@ public:
     // The count's length for the gap between the shown value and the target.
     float ScaledTickDuration() const;
     std::string ShownText() const;
+    // A copy (a window's copy of the credits display) counts on its own label, from the value
+    // this one shows, and leaves this one's count running.
+    std::unique_ptr<engine::Component> CloneComponent() const override;
 
 protected:
     void OnEnable() override;

@@ -28,11 +28,12 @@ TEST(Journey, ReadsEachCommandWithItsArgument) {
         "shot lobby.png\n"
         "drag 10 20 300.5 20 0.5\n"
         "expect-drawn Bonus\n"
-        "expect-not-drawn bo\n");
+        "expect-not-drawn bo\n"
+        "expect-apart Bar/Frame ReelsBorder\n");
     const auto parsed = Parse(file);
     ASSERT_TRUE(std::holds_alternative<Script>(parsed));
     const auto& lines = std::get<Script>(parsed).lines;
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 17u);
 
     EXPECT_EQ(lines[0].number, 2);
     EXPECT_EQ(std::get<Tap>(lines[0].command).text, "SPIN!");
@@ -57,6 +58,8 @@ TEST(Journey, ReadsEachCommandWithItsArgument) {
     EXPECT_EQ(std::get<ExpectDrawn>(lines[14].command).name, "Bonus");
     EXPECT_TRUE(std::get<ExpectDrawn>(lines[14].command).drawn);
     EXPECT_FALSE(std::get<ExpectDrawn>(lines[15].command).drawn);
+    EXPECT_EQ(std::get<ExpectApart>(lines[16].command).first, "Bar/Frame");
+    EXPECT_EQ(std::get<ExpectApart>(lines[16].command).second, "ReelsBorder");
 }
 
 TEST(Journey, RefusesALineItCannotRead) {
@@ -75,6 +78,8 @@ TEST(Journey, RefusesALineItCannotRead) {
         {"wait 2s", "wait takes a time from 0 to 3600 seconds"},
         {"wait nan", "wait takes a time from 0 to 3600 seconds"},
         {"drag 1 2 3", "drag takes X1 Y1 X2 Y2 SECONDS"},
+        {"expect-apart Bar", "expect-apart takes two names"},
+        {"expect-apart A B C", "expect-apart takes two names"},
         {"drag 1 2 x 4 1", "'x' is not a window pixel"},
         {"drag 1 2 3 4 inf", "'inf' is not a time from 0 to 3600 seconds"},
     };

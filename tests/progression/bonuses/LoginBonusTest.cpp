@@ -77,6 +77,7 @@ TEST_F(LoginBonusFixture, TheWindowSumsWhatIsReadyAndPaysItOnce) {
         {"level 1", 0, 0, "2x_xp", 0, "200", "0", "Level 1 (+0%)", "200"},
         {"level 2", 750, 4.99f, "2x_xp", 0, "200", "20", "Level 2 (+10%)", "220"},
         {"level 25", 2511200, 4.99f, "2x_xp", 0, "200", "800", "Level 25 (+400%)", "1,000"},
+        {"level 7", 16800, 100.0f, "2x_xp", 0, "200", "120", "Level 7 (+60%)", "320"},
         {"double bonus day", 750, 4.99f, "2x_bonus_collect", 0, "400", "40", "Level 2 (+10%)", "440"},
         {"install bonus too", 0, 0, "2x_xp", 500, "200", "0", "Level 1 (+0%)", "700"},
     };
@@ -102,7 +103,7 @@ TEST_F(LoginBonusFixture, TheWindowSumsWhatIsReadyAndPaysItOnce) {
         const Decimal before = player().credits();
         window.CollectBonus();
         const Decimal paid = player().credits() - before;
-        EXPECT_EQ(paid.Format("#,##0"), c.total);
+        EXPECT_EQ(paid.Format("#,##0.#####"), c.total) << "whole credits, as the window shows";
         EXPECT_EQ(player().last_daily_credits, Now());
         EXPECT_FALSE(prefs().HasPendingWrites()) << "the stamp and the payment in one save";
         EXPECT_FALSE(window.gameObject().ActiveSelf()) << "closed at once without a close effect";

@@ -413,7 +413,7 @@ TEST_F(ReelsManagerTest, EachSpinPlaysOneOfItsLoopsAndAnEmptyListNone) {
 }
 
 // What reaches the sound manager is the scene's bank: the loop while the reels turn, faded out
-// once they have stopped, the stops rising from the first sound on every spin, then the win.
+// once they have stopped, the stops rising from the first sound on every spin, then the win's.
 TEST_F(ReelsManagerTest, ASpinsSoundsPlayThroughTheScenesBank) {
     auto& heard = *engine::audio::SoundManager::Instance().recording();
     const auto clipsFrom = [&heard](std::size_t first) {
@@ -436,9 +436,11 @@ TEST_F(ReelsManagerTest, ASpinsSoundsPlayThroughTheScenesBank) {
             if (loop->second > 0 && loop->second < 1) fading = true;
         });
         const std::string win = machine().bigWin ? "win_big" : "win_mid";
+        // The win's coin leaves its cell with the star's sound, as the win sound starts.
         EXPECT_EQ(clipsFrom(first),
                   (std::vector<std::string>{"spin_loop", "reel_stop_1", "reel_stop_2",
-                                            "reel_stop_3", "reel_stop_4", "reel_stop_5", win}));
+                                            "reel_stop_3", "reel_stop_4", "reel_stop_5",
+                                            "get_star", win}));
         EXPECT_TRUE(heard.effects()[first].loops);
         EXPECT_TRUE(loopedWhileTurning);
         EXPECT_TRUE(fading);

@@ -57,9 +57,11 @@ TEST_P(MachineReelsTest, TheWindowShowsExactlyTheMachinesCellsAfterASpin) {
     engine::render::DrawList frame;
     engine::ui::FillDrawList(frame);
     std::vector<std::string> drawn;
+    // The tiles some machines stand their cells on are no cells.
     for (const auto& command : frame.commands) {
         const auto* quad = std::get_if<engine::render::Quad>(&command);
         if (quad == nullptr || quad->sprite.empty()) continue;
+        if (quad->sprite == "Background_Tile") continue;
         drawn.push_back(quad->sprite);
     }
     std::vector<std::string> expected;

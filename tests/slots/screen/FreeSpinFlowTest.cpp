@@ -179,6 +179,21 @@ TEST_F(FreeSpinFlow, ForcedFreeSpinsAreAnnouncedStartedOnThePressCountedAndEnded
     EXPECT_EQ(recorder->creditTexts.size(), ticks) << "once";
 }
 
+TEST_F(FreeSpinFlow, TheLastFreeSpinsEndPutsOutTheBarsMultiplierMarks) {
+    TriggerFreeSpins();
+    ASSERT_TRUE(world.RunUntil([this] { return recorder->startShown.has_value(); }, 1200));
+    startButton().SendMessage("OnClick");
+    // A run whose trigger doubled and tripled its pays.
+    ui().Spin2xLabelSetActive(true);
+    ui().Spin3xLabelSetActive(true);
+    ASSERT_TRUE(world.RunUntil([this] { return recorder->freeSpinEnds.size() == 9; }, 60 * 600));
+    EXPECT_TRUE(ui().freeSpinStatusBar->freeSpin2XLabel->ActiveSelf()) << "kept while it runs";
+    ASSERT_TRUE(world.RunUntil([this] { return recorder->freeSpinEnds.size() == 10; }, 60 * 600));
+    world.RunFor(0.5);
+    EXPECT_FALSE(ui().freeSpinStatusBar->freeSpin2XLabel->ActiveSelf());
+    EXPECT_FALSE(ui().freeSpinStatusBar->freeSpin3XLabel->ActiveSelf());
+}
+
 TEST_F(FreeSpinFlow, PicturesOfTheStartWindowTheBarMidRunAndTheResults) {
     TriggerFreeSpins();
     ASSERT_TRUE(world.RunUntil([this] { return recorder->startShown.has_value(); }, 1200));

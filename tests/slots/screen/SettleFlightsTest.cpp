@@ -19,6 +19,7 @@
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
+#include "slots/screen/LastWinFlourish.h"
 #include "slots/screen/WinBoxes.h"
 
 namespace zentorra {
@@ -36,12 +37,16 @@ protected:
     SettleFlights() { engine::log::SetEcho(false); }
     ~SettleFlights() override { engine::log::SetEcho(true); }
 
-    // The stars and sparks now in flight: the copies under the win boxes' flyer parent.
+    // The stars and sparks now in flight: the copies under the win boxes' flyer parent, but for
+    // the coin of a paying spin.
     static std::vector<FlyToTarget*> Flyers() {
         std::vector<FlyToTarget*> flying;
         const engine::GameObject* parent = WinBoxes::Instance()->FlyingStarParentObject();
         for (FlyToTarget* flyer : engine::FindObjectsOfType<FlyToTarget>()) {
-            if (flyer->gameObject().Parent() == parent) flying.push_back(flyer);
+            if (flyer->gameObject().Parent() == parent &&
+                flyer->gameObject().Name() != WinAmountFlight::kCoinName) {
+                flying.push_back(flyer);
+            }
         }
         return flying;
     }

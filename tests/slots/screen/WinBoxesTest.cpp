@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/player/Player.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/UITweens.h"
@@ -315,6 +317,61 @@ TEST_F(WinBoxesTest, AStarsAmountShowsAfterItsFlightAndAgainAfterALaterSpark) {
     boxes_->CreateFlyingPowerUpEffect(0, 0, {0, 200, 0}, nullptr);
     Run(0.15 + message.messageShowDelay);
     EXPECT_EQ(message.messageLabel->text(), "+5") << "kept until the next star";
+}
+
+// Any template flies: it pops where the cell is for the pop's time, swelling and settling back,
+// then flies in its own time; a free spin's amount shows once it has landed.
+TEST_F(WinBoxesTest, AGenericFlyerPopsAtItsCellThenFliesAndAFreeSpinsAmountShowsOnLanding) {
+    const Vec3 target{-300, 280, 0};
+    WinMessage& message = *FreeSpinUI::Instance()->additionalSpinsMessage;
+    SlotsEngine::Instance()->machine()->spinType = SpinType::FREESPIN;
+    for (const bool bend : {false, true}) {
+        message.messageLabel->SetText("");
+        auto& receiver = world.Spawn<ArrivalReceiver>("Receiver");
+        const std::size_t before = Flyers().size();
+        boxes_->CreateFlyingGenericEffect(boxes_->flyingStarPrefab, 2, 1, target, "+3",
+                                          &receiver.gameObject(), bend, 0.4F,
+                                          engine::tween::Ease::Linear);
+        const std::vector<FlyToTarget*> flying = Flyers();
+        ASSERT_EQ(flying.size(), before + 1);
+        GameObject& flyer = flying.back()->gameObject();
+        const Vec3 cell = engine::ui::Transform::Of(Box(2, 1).gameObject()).position();
+        const Vec3 rest = engine::ui::Transform::Of(flyer).localScale();
+        float largest = 0;
+        for (int step = 0; step < 70; ++step) {
+            Run(0.01);
+            largest = std::max(largest, engine::ui::Transform::Of(flyer).localScale().x);
+            const Vec3 at = engine::ui::Transform::Of(flyer).position();
+            ASSERT_FLOAT_EQ(at.x, cell.x) << "still popping at " << step;
+            ASSERT_FLOAT_EQ(at.y, cell.y) << "still popping at " << step;
+        }
+        EXPECT_GT(largest, rest.x * 1.2F) << "it swells";
+        Vec3 landed{-1, -1, -1};
+        flyer.AddComponent<LandingRecorder>().landed = &landed;
+        Run(0.1);  // the pop has ended: the flight is under way
+        EXPECT_NEAR(engine::ui::Transform::Of(flyer).localScale().x, rest.x, 1e-3F);
+        EXPECT_NE(message.messageLabel->text(), "+3") << "not before it lands";
+        Run(0.4 + message.messageShowDelay);
+        EXPECT_FLOAT_EQ(landed.x, target.x) << "bend " << bend;
+        EXPECT_FLOAT_EQ(landed.y, target.y) << "bend " << bend;
+        EXPECT_EQ(receiver.arrivals, 1);
+        EXPECT_EQ(Flyers().size(), before) << "removed by its template";
+        EXPECT_EQ(message.messageLabel->text(), "+3");
+    }
+}
+
+TEST_F(WinBoxesTest, AGenericFlyerThatCannotFlyStaysAtItsCell) {
+    engine::RegisterTemplate("prefabs/Test/Badge", [](GameObject& root) {
+        root.AddComponent<engine::ui::UISprite>();
+    });
+    boxes_->CreateFlyingGenericEffect("prefabs/Test/Badge", 0, 0, {0, 300, 0}, "", nullptr, false,
+                                      0.3F, engine::tween::Ease::Linear);
+    GameObject* badge = boxes_->FlyingStarParentObject()->FindChild("Badge");
+    ASSERT_NE(badge, nullptr);
+    Run(1.5);
+    const Vec3 cell = engine::ui::Transform::Of(Box(0, 0).gameObject()).position();
+    EXPECT_FLOAT_EQ(engine::ui::Transform::Of(*badge).position().x, cell.x);
+    EXPECT_FLOAT_EQ(engine::ui::Transform::Of(*badge).position().y, cell.y);
 }
 
 // A machine with mini-game symbols: ReelsOne.

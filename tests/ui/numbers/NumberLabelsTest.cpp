@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/ui/UILabel.h"
@@ -165,6 +166,26 @@ TEST_F(Counting, AnInactiveLabelCountsWhenEnabledAgain) {
     EXPECT_GT(tick->CountUpEndTime, 0);
     FramesToFinish();
     EXPECT_EQ(label->text(), "50");
+}
+
+// A window shows a copy of the credits display, made while the display counts: the copy ends
+// the count on its own label, and the two count apart from then on.
+TEST_F(Counting, ACopyCountsOnItsOwnLabel) {
+    tick->TickTo(D("500"), "#,##0", TickOptions::TickTo);
+    world.StepFrames(3);
+    engine::GameObject& copy = engine::Instantiate(tick->gameObject());
+    auto* copied = copy.GetComponent<TickUpLabel>();
+    ASSERT_NE(copied, nullptr);
+    const auto* copiedLabel = copy.GetComponent<engine::ui::UILabel>();
+    for (int frame = 0; frame < 1000 && copied->CountUpEndTime != 0; ++frame) {
+        world.StepFrames(1);
+    }
+    EXPECT_EQ(copied->CountUpEndTime, 0);
+    EXPECT_EQ(copiedLabel->text(), "500");
+    copied->TickTo(D("40"), "#,##0", TickOptions::Instant);
+    FramesToFinish();
+    EXPECT_EQ(label->text(), "500");
+    EXPECT_EQ(copiedLabel->text(), "40");
 }
 
 TEST_F(Counting, MetricDisplayWithPrefix) {
