@@ -4,7 +4,10 @@
 
 #include "MachineScreenWorld.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteArt.h"
 #include "slots/engine/ReelsManager.h"
+#include "ui/CurrentLevel.h"
+#include "ui/GamePictures.h"
 
 namespace {
 
@@ -28,15 +31,24 @@ void BM_SpinningTessel1Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_SpinningTessel1Frame)->Unit(benchmark::kMicrosecond);
 
+// Argument 0: every sprite a labelled tile; 1: the game's pictures, as it ships.
 void BM_SpinningTessel1FrameOffscreen(benchmark::State& state) {
     SpinningTessel1 screen;
+    zentorra::CurrentLevelInfo tessel1;
+    tessel1.levelName = "Tessel1";
+    if (state.range(0) == 1) {
+        zentorra::SetCurrentLevelSource({[&tessel1] { return &tessel1; }, [] { return true; }, {}});
+        zentorra::InstallGamePictures();
+    }
     auto renderer = engine::render::SdlRenderer::Offscreen();
-    renderer->Render(screen.Frame());  // the placeholder tiles are made once, then reused
+    renderer->Render(screen.Frame());  // tiles and pictures are made once, then reused
     for (auto _ : state) {
         renderer->Render(screen.Frame());
     }
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel(state.range(0) == 1 ? "pictures" : "tiles");
+    engine::render::SpriteArt::Reset();
 }
-BENCHMARK(BM_SpinningTessel1FrameOffscreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpinningTessel1FrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

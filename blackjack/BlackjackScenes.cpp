@@ -18,6 +18,7 @@
 #include "progression/bonuses/SecretGift.h"
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
+#include "progression/vip/ScratchCard.h"
 #include "store/OutOfCreditsFlow.h"
 #include "ui/Monolith.h"
 #include "ui/text/LanguageChoice.h"
@@ -37,6 +38,7 @@ void BuildProductObjects() {
     texts.SetActive(true);
     AddFeatureLocker(engine::GameObject::Create("FeatureLocker"), "data/features/GameLobby.json");
     engine::GameObject::Create("OOCFlow").AddComponent<OOCFlow>();
+    engine::GameObject::Create("ScratchCardOffer").AddComponent<ScratchCardOffer>();
     PlaceDebugLoaders();
     BlackjackRetention::PlaceInEveryScene();
 }

@@ -16,6 +16,7 @@
 #include "lobby/crosspromo/MoreGamesPopup.h"
 #include "lobby/menus/BLLCreator.h"
 #include "lobby/menus/ButtonBackToMenu.h"
+#include "lobby/menus/FeatureWidgets.h"
 #include "lobby/menus/GameLobby.h"
 #include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/LobbyTile.h"
@@ -161,6 +162,14 @@ void BuildPlayerCorner(engine::GameObject& top, float height) {
         top, {{halfWidth - 130, height / 2 - 115, 0}, {0, height / 2 + 90, 0}});
 }
 
+// Under the settings, the happy hour; under the rewarded video, the daily goals. On a portrait
+// screen the two stand either side of the video's offer.
+void BuildFeatureCorner(engine::GameObject& top, float height) {
+    const float halfWidth = height * 16 / 18;
+    feature_widgets::BuildHappyHourButton(top, {{-halfWidth + 130, height / 2 - 185, 0}, {-240, height / 2 + 75, 0}});
+    player_bar::BuildDailyGoalsButton(top, {{halfWidth - 130, height / 2 - 185, 0}, {240, height / 2 + 75, 0}});
+}
+
 // The way out of the game, in the top row beside the high-roller switch (the bottom row holds
 // the player's standing): it asks before quitting, and the back key presses it.
 void BuildQuitButton(engine::GameObject& top, const lobby_widgets::Place& place) {
@@ -226,6 +235,7 @@ void BuildSlotLobby() {
     BuildClubCorner(top, height);
     PlaceSettingsButton(top, height);
     BuildPlayerCorner(top, height);
+    BuildFeatureCorner(top, height);
 
     // The unlock dialog, shown by the window queue when a locked tile offers it. Its holder makes
     // it one of the queue's windows: counted as open while it shows, so no other window opens
@@ -289,6 +299,10 @@ void BuildGameLobby(const std::vector<GameLobbyPicture>& pictures) {
     player_bar::BuildBalance(top, {{330, height / 2 - 110, 0}, {0, height / 2 + 140, 0}});
     player_bar::BuildDailyGoalsButton(
         top, {{-halfWidth + 130, -height / 2 + 60, 0}, {0, -height / 2 - 40, 0}});
+    // The top right corner and the bottom row's middle; on a portrait screen the top left and
+    // under the goals.
+    feature_widgets::BuildHappyHourButton(top, {{halfWidth - 130, height / 2 - 50, 0}, {-240, height / 2 + 230, 0}});
+    feature_widgets::BuildFeatureTimeLine(top, {{-92, -height / 2 + 98, 0}, {0, -height / 2 - 120, 0}});
 
     engine::GameObject& wheel = Child(top, "Carousel", {0, -40, 0});
     auto& hinge = wheel.AddComponent<engine::fx::HingeJoint>();

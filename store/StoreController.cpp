@@ -34,6 +34,12 @@ bool InMainScene() {
     return scene.find("main") != std::string::npos;
 }
 
+// Prices compared as whole cents: the player record keeps its prices as floats, and 6.99 read
+// back from one is 6.98999977, below the catalogue's 6.99.
+std::int64_t Cents(double dollars) {
+    return std::llround(dollars * 100);
+}
+
 }  // namespace
 
 StoreController* StoreController::GetInstance() {
@@ -168,7 +174,7 @@ std::vector<PurchaseModel> StoreController::PullNearestPackagesFromList(
     if (packages.empty() || count == 0) return {};
     std::size_t anchor = packages.size();
     for (std::size_t i = 0; i < packages.size(); ++i) {
-        if (packages[i].SalePrice >= priceTarget) {
+        if (Cents(packages[i].SalePrice) >= Cents(priceTarget)) {
             anchor = i;
             break;
         }
@@ -207,7 +213,7 @@ std::optional<PurchaseModel> StoreController::GetTargetPackageToPrice(Consumable
     std::vector<PurchaseModel> packages = TranslatePackages(kind);
     if (packages.empty()) return std::nullopt;
     for (PurchaseModel& package : packages) {
-        if (package.TargetSalePrice != 0 && package.TargetSalePrice > priceTarget) {
+        if (package.TargetSalePrice != 0 && Cents(package.TargetSalePrice) > Cents(priceTarget)) {
             return std::move(package);
         }
     }

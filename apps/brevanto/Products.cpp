@@ -19,9 +19,9 @@
 #include "progression/features/FeatureLocker.h"
 #include "progression/goals/DailyGoalsWindow.h"
 #include "progression/vip/ScratchCard.h"
-#include "progression/vip/VipBars.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/StandInFeatures.h"
+#include "store/screen/StoreVipWindows.h"
 #include "ui/Monolith.h"
 #include "ui/SlotsSoundsTemplate.h"
 #include "ui/text/LanguageChoice.h"
@@ -72,8 +72,7 @@ void RegisterSlotsScenes() {
     RegisterDailyGoalsWindow();
     RegisterHappyHourPopup();
     RegisterRetentionWindows();
-    RegisterScratchCard();
-    RegisterVipStatusWindow();
+    InstallStoreVipWindows();
     RegisterSettingsWindow();
     engine::SceneManager::RegisterScene(LobbyScenes::kMainMenu, BuildSlotsLobby);
     engine::SceneManager::RegisterScene(LobbyScenes::kMachineScene, BuildMachine);
@@ -93,6 +92,7 @@ void BuildBlackjackLobby() {
 void RegisterBlackjackScenes() {
     BlackjackScenes::Register();
     blackjack::InstallTableServices();
+    InstallStoreVipWindows();
     engine::SceneManager::RegisterScene(BlackjackScenes::kLobby, BuildBlackjackLobby);
 }
 

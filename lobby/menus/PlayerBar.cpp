@@ -7,7 +7,7 @@
 #include "engine/ui/UISlider.h"
 #include "lobby/menus/GameLobby.h"
 #include "lobby/menus/LobbyWidgets.h"
-#include "progression/features/FeatureCreeper.h"
+#include "lobby/menus/FeatureWidgets.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/GameControlUI.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
@@ -107,8 +107,9 @@ void BuildDailyGoalsButton(GameObject& parent, Place place) {
                                 {230, 50}, {0.9f, 0.45f, 0.1f, 1});
     object.AddComponent<ConnectionlessPopupButton>().windowType =
         ConnectionlessWindowType::DailyGoals;
-    // Below the goals' level the window would close as it opens: the button waits for the level.
-    object.AddComponent<FeatureCreeper>().featureName = kDailyGoalsFeature;
+    // Below the goals' level the window would close as it opens: the lock takes the taps until
+    // the level.
+    feature_widgets::AddLockOverlay(object, kDailyGoalsFeature, {230, 50});
 }
 
 }  // namespace zentorra::player_bar

@@ -17,7 +17,7 @@ void BuildLevelBar(engine::GameObject& parent, Place place);
 void BuildBalance(engine::GameObject& parent, Place place);
 // "FREE CREDITS": a rewarded video's offer, shown only while the advert settings allow videos.
 void BuildRewardedVideoButton(engine::GameObject& parent, Place place);
-// "GOALS": the day's daily goals, shown once the player's level opens them.
+// "GOALS": the day's daily goals, locked until the player's level opens them.
 void BuildDailyGoalsButton(engine::GameObject& parent, Place place);
 
 }  // namespace zentorra::player_bar

@@ -9,7 +9,7 @@
 namespace zentorra {
 namespace {
 
-constexpr float kRowHeight = 70;
+constexpr float kRowHeight = 50;
 
 }  // namespace
 
@@ -31,9 +31,9 @@ void FeatureTimeLine::CreateItems() {
         engine::GameObject& row = windows::AddChild(gameObject(), "timeline_" + std::to_string(i),
                                                     {0, -kRowHeight * static_cast<float>(i), 0});
         auto& item = row.AddComponent<TimelineItem>();
-        item.iconSprite = windows::AddSprite(row, "Icon", {-220, 0, 0}, {56, 56});
-        item.featureLabel = windows::AddLabel(row, "Feature", {-20, 0, 0}, 30, 300);
-        item.levelLabel = windows::AddLabel(row, "Level", {220, 0, 0}, 30, 120);
+        item.iconSprite = windows::AddSprite(row, "Icon", {-150, 0, 0}, {44, 44});
+        item.featureLabel = windows::AddLabel(row, "Feature", {10, 0, 0}, 26, 240);
+        item.levelLabel = windows::AddLabel(row, "Level", {170, 0, 0}, 26, 80);
         timeLineList_.emplace_back(item);
     }
     isReady_ = true;

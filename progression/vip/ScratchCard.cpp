@@ -161,12 +161,18 @@ bool ScratchCard::scratchCardSetup() {
 
 bool ScratchCard::ShowNextPendingCard() {
     if (SetupFlag()) return true;
+    if (!ScratchCardHandler::Instance().NextPendingCard()) return false;
+    ScratchCard* window = ConnectionlessPopupManager::GetWindow<ScratchCard>();
+    if (window == nullptr || !window->SetUpNextPendingCard()) return false;
+    ConnectionlessPopupManager::EnableWindow<ScratchCard>(kPriority, true);
+    return true;
+}
+
+bool ScratchCard::SetUpNextPendingCard() {
+    if (SetupFlag()) return false;
     const auto card = ScratchCardHandler::Instance().NextPendingCard();
     if (!card) return false;
-    ScratchCard* window = ConnectionlessPopupManager::GetWindow<ScratchCard>();
-    if (window == nullptr) return false;
-    window->SetUpScratcher(*card, MakeSilverLayer(kLayerWidth, kLayerHeight));
-    ConnectionlessPopupManager::EnableWindow<ScratchCard>(kPriority, true);
+    SetUpScratcher(*card, MakeSilverLayer(kLayerWidth, kLayerHeight));
     return true;
 }
 
@@ -240,12 +246,18 @@ void ScratchCard::OnTouchDown(bool isDown) {
 
 engine::Routine ScratchCard::Drag() {
     while (isDragging && !revealed_) {
-        const engine::ui::UICamera* camera = engine::FindObjectOfType<engine::ui::UICamera>();
+        // The camera that draws the card: the store's or the window system's, not the scene's.
+        const engine::ui::UICamera* camera =
+            uiTexture ? engine::ui::UICamera::ForObject(uiTexture->gameObject()) : nullptr;
         if (camera != nullptr && uiTexture) {
             const Vec2 world = camera->WindowToWorld(engine::ui::UIInput::lastPointerPosition());
             const auto local = engine::ui::Transform::Of(uiTexture->gameObject()).InverseTransformPoint({world.x, world.y, 0});
-            const Vec2 size = uiTexture->localSize();
-            if (size.x > 0 && size.y > 0) ScratchAt(local.x / size.x + 0.5F, 0.5F - local.y / size.y);
+            // The point in the texture's own plane, where its rectangle is before its size (its
+            // scale) applies: dividing by the size again would put every touch at the centre.
+            const engine::ui::Rect rect = uiTexture->LocalRect();
+            if (rect.width > 0 && rect.height > 0) {
+                ScratchAt((local.x - rect.x) / rect.width, 1.0F - (local.y - rect.y) / rect.height);
+            }
         }
         co_await engine::WaitForFrames{1};
     }
@@ -356,15 +368,7 @@ void ScratchCard::OnClickInstantUpsell() {
     ScratchCardHandler::Instance().PurchaseCurrentUpsell(reward);
 }
 
-void ScratchCardOffer::Awake() {
-    ObserveNotification(*this, notification::OnPurchaseCompleted, &ScratchCardOffer::OnPurchaseCompleted);
-}
-
 void ScratchCardOffer::Start() {
-    ScratchCard::ShowNextPendingCard();
-}
-
-void ScratchCardOffer::OnPurchaseCompleted() {
     ScratchCard::ShowNextPendingCard();
 }
 

@@ -60,6 +60,9 @@ public:
     static bool scratchCardSetup();
     // Prepares and shows the next card that waits; false when none does.
     static bool ShowNextPendingCard();
+    // Prepares this window with the next card that waits, for its owner to show; false when none
+    // waits or another window holds a prepared card (each card is offered by one window at a time).
+    bool SetUpNextPendingCard();
 
     // Prepares the card for a drawn prize on a fresh coating of `layer`.
     void SetUpScratcher(const ScratchCardHandler::Card& card, const engine::Texture& layer);
@@ -97,13 +100,10 @@ private:
     bool collected_ = false;
 };
 
-// Offers the waiting cards: at start (a card drawn before a restart) and after each purchase.
+// Offers the waiting cards when a scene starts: a card drawn before a restart, or one the
+// player left. A purchase's own card is shown by the store, after its receipts.
 class ScratchCardOffer : public engine::Behaviour {
-public:
-    void OnPurchaseCompleted();
-
 protected:
-    void Awake() override;
     void Start() override;
 };
 

@@ -11,7 +11,9 @@
 #include "app/core/NotificationCenter.h"
 #include "app/core/TextFormat.h"
 #include "appui/screens/LocalizedText.h"
+#include "engine/core/Templates.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/Transform.h"
 #include "engine/ui/UISlider.h"
 #include "progression/vip/VipHandler.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -370,14 +372,22 @@ engine::ui::UILabel& Perk(GameObject& root, const char* name, float y, const std
     return value;
 }
 
-void BuildVipStatusWindow(GameObject& root) {
-    windows::MakeWindowRoot(root);
-    windows::AddSprite(root, "Frame", {}, kSize, kFrameColour);
-    auto& title = windows::AddLabel(root, "Title", {0, kSize.y / 2 - 55, 0}, 50, 800);
-    title.SetColor(kTitleColour);
-    title.SetText(LocalizedText("vip_status", "VIP Status"));
+// A level-up glow: it lights for a moment each time the bar reaches a level, then goes out.
+class GlowFlash : public engine::Cloneable<GlowFlash, engine::Behaviour> {
+public:
+    static constexpr double kSeconds = 0.6;
 
-    GameObject& barObject = windows::AddChild(root, "VipBar", {0, 105, 0});
+protected:
+    void Awake() override { Answers("GoOut", &GlowFlash::GoOut); }
+    void OnEnable() override { Invoke("GoOut", kSeconds); }
+
+private:
+    void GoOut() { gameObject().SetActive(false); }
+};
+
+// The bar with its preview overlay: the level, the progress and the previewed progress behind it.
+VipBarDisplayPreview& AddVipBar(GameObject& parent, engine::ui::Vec3 position, bool previewSelection) {
+    GameObject& barObject = windows::AddChild(parent, "VipBar", position);
     windows::AddSprite(barObject, "Back", {60, 0, 0}, {604, 44}, kBarBack, 1);
     auto& bar = barObject.AddComponent<VIPBarDisplay>();
     windows::AddLabel(barObject, "LevelCaption", {-370, 0, 0}, 30, 200)
@@ -387,17 +397,29 @@ void BuildVipStatusWindow(GameObject& root) {
     bar.vipProgressLabel = windows::AddLabel(barObject, "Progress", {60, 0, 0}, 26, 500, 5);
     bar.progressSlider = Fill(barObject, "Fill", kBarFill, 3);
     bar.showLevelSpecificProgress = true;
-    bar.PostUpdateVIPStatsNotifications = true;
     auto& glow = windows::AddSprite(barObject, "LevelUpGlow", {-270, 0, 0}, {60, 60}, kGlow, 2);
+    glow.gameObject().AddComponent<GlowFlash>();
     glow.gameObject().SetActive(false);
     bar.vipLevelUpGlow = glow.gameObject();
 
     auto& preview = barObject.AddComponent<VipBarDisplayPreview>();
     preview.barDisplay = bar;
-    preview.previewSelection = false;
+    preview.previewSelection = previewSelection;
     preview.textPreviewColor = kMuted;
     preview.textEffectPreviewColor = kMuted;
     preview.previewProgressSlider = Fill(barObject, "PreviewFill", kPreviewFill, 2);
+    return preview;
+}
+
+void BuildVipStatusWindow(GameObject& root) {
+    windows::MakeWindowRoot(root);
+    windows::AddSprite(root, "Frame", {}, kSize, kFrameColour);
+    auto& title = windows::AddLabel(root, "Title", {0, kSize.y / 2 - 55, 0}, 50, 800);
+    title.SetColor(kTitleColour);
+    title.SetText(LocalizedText("vip_status", "VIP Status"));
+
+    auto& preview = AddVipBar(root, {0, 105, 0}, false);
+    preview.barDisplay->PostUpdateVIPStatsNotifications = true;
 
     auto& window = root.AddComponent<VipStatusWindow>();
     window.lastPurchaseDisplayPreview = preview;
@@ -419,10 +441,82 @@ void BuildVipStatusWindow(GameObject& root) {
                        });
 }
 
+// The store's bar: a selected package previews over it; its help button opens the help window.
+void BuildStoreVipBar(GameObject& root) {
+    engine::ui::Transform::Of(root);
+    auto& preview = AddVipBar(root, {}, true);
+    GameObject& barObject = preview.gameObject();
+    auto& points = windows::AddLabel(barObject, "AdditionalPoints", {60, 42, 0}, 24, 500, 5);
+    points.SetColor(kTitleColour);
+    points.gameObject().SetActive(false);
+    preview.additionalPointsLabel = points;
+    auto& glow = windows::AddSprite(barObject, "PreviewGlow", {-270, 0, 0}, {72, 72}, kTitleColour, 2);
+    glow.gameObject().SetActive(false);
+    preview.previewVipLevelUpGlow = glow.gameObject();
+    // Shown only while a package is previewed.
+    preview.previewProgressSlider->gameObject().SetActive(false);
+    auto& help = windows::AddButton(barObject, "VipHelpButton", {410, 0, 0}, {60, 60}, "?", [] {}, 4);
+    preview.barDisplay->helpButton = help.gameObject().Parent();
+}
+
+constexpr Vec2 kHelpSize{1700, 960};
+constexpr Vec2 kPlateSize{316, 152};
+constexpr int kHelpColumns = 5;
+
+void BuildVipHelpPlate(GameObject& root) {
+    engine::ui::Transform::Of(root);
+    auto& plate = root.AddComponent<VipHelpLevelPlate>();
+    windows::AddSprite(root, "Plate", {}, kPlateSize, kBarBack, 1);
+    windows::AddLabel(root, "LevelCaption", {-30, 52, 0}, 26, 140, 2).SetText(LocalizedText("viplevel", "Level"));
+    plate.vipLevelLabel = windows::AddLabel(root, "Level", {60, 52, 0}, 30, 80, 2);
+    plate.vipLevelLabel->SetColor(kTitleColour);
+    const auto row = [&root](const char* name, float y, const std::string& caption) -> engine::ui::UILabel& {
+        windows::AddLabel(root, std::string(name) + "Caption", {-60, y, 0}, 20, 170, 2).SetText(caption);
+        auto& value = windows::AddLabel(root, name, {95, y, 0}, 22, 110, 2);
+        value.SetColor(kMuted);
+        return value;
+    };
+    plate.purchasePercentLabel = row("PurchasePercent", 18, LocalizedText("vip_purchase_bonus", "Purchase bonus"));
+    plate.loginBonusPercentLabel = row("LoginPercent", -10, LocalizedText("vip_login_bonus", "Login bonus"));
+    plate.vipPointsPercentLabel = row("PointsPercent", -38, LocalizedText("vip_points_bonus", "VIP points bonus"));
+    plate.freeClubPointsLabel = row("ClubPoints", -64, LocalizedText("vip_club_points", "Free club points"));
+}
+
+void BuildVipHelpWindow(GameObject& root) {
+    windows::MakeWindowRoot(root);
+    windows::AddSprite(root, "Frame", {}, kHelpSize, kFrameColour);
+    auto& title = windows::AddLabel(root, "Title", {0, kHelpSize.y / 2 - 50, 0}, 46, 900);
+    title.SetColor(kTitleColour);
+    title.SetText(LocalizedText("vip_program", "VIP Program"));
+    windows::AddLabel(root, "Legend", {0, kHelpSize.y / 2 - 100, 0}, 26, 1500)
+        .SetText(LocalizedText("vip_help_legend", "Every purchase earns VIP points; each level raises your bonuses"));
+    auto& window = root.AddComponent<VipHelpWindow>();
+    const std::int32_t levels = VipHandler::GetMaxVIPLevel();
+    const float left = -(kHelpColumns - 1) * (kPlateSize.x + 12) / 2;
+    for (std::int32_t k = 0; k < levels; ++k) {
+        const std::int32_t column = k % kHelpColumns;
+        const std::int32_t row = k / kHelpColumns;
+        const float x = left + static_cast<float>(column) * (kPlateSize.x + 12);
+        const float y = kHelpSize.y / 2 - 220 - static_cast<float>(row) * (kPlateSize.y + 10);
+        GameObject& plate = windows::AddChild(root, fmt::format("Plate{}", k + 1), {x, y, 0});
+        BuildVipHelpPlate(plate);
+        window.vipPlates.emplace_back(plate.GetComponent<VipHelpLevelPlate>());
+    }
+    const engine::Ref<GameObject> self(root);
+    windows::AddButton(root, "CloseButton", {kHelpSize.x / 2 - 60, kHelpSize.y / 2 - 55, 0}, {80, 80}, "X", [self] {
+        if (self) self->SetActive(false);
+    });
+}
+
 }  // namespace
 
 void RegisterVipStatusWindow() {
     RegisterWindowClass<VipStatusWindow>(BuildVipStatusWindow);
+}
+
+void RegisterVipStoreTemplates() {
+    engine::RegisterTemplate(kStoreVipBarTemplate, BuildStoreVipBar);
+    engine::RegisterTemplate(kVipHelpWindowTemplate, BuildVipHelpWindow);
 }
 
 }  // namespace zentorra

@@ -125,4 +125,10 @@ public:
 // Registers the status window's template under "VipStatusWindow".
 void RegisterVipStatusWindow();
 
+// The store's bar with its package preview and help button, and the help window with a plate
+// per level.
+inline constexpr const char* kStoreVipBarTemplate = "prefabs/Store/VipBar";
+inline constexpr const char* kVipHelpWindowTemplate = "prefabs/Store/VipHelpWindow";
+void RegisterVipStoreTemplates();
+
 }  // namespace zentorra

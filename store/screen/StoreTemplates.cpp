@@ -9,10 +9,14 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UICheckbox.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
+#include "progression/vip/ScratchCard.h"
+#include "progression/vip/VipBars.h"
 #include "store/Offers.h"
 #include "store/StoreController.h"
 #include "store/screen/ItemDisplay.h"
@@ -65,6 +69,39 @@ GameObject& AddCloser(GameObject& parent, const std::string& name, Vec3 position
                                   if (target) target->SetActive(false);
                               })
         .gameObject();
+}
+
+// A window another part of the game builds, made one of the store's popups when its template
+// is registered; none otherwise.
+engine::Ref<GameObject> AddTemplatePopup(GameObject& windowsRoot, std::string_view path) {
+    if (!engine::HasTemplate(path)) return {};
+    GameObject* popup = engine::Instantiate(path, &windowsRoot);
+    if (popup == nullptr) return {};
+    popup->AddComponent<StoreWindow>();
+    popup->GetOrAddComponent<engine::ui::UIPanel>().SetDepth(kPopupPanelDepth);
+    Hide(*popup);
+    return engine::Ref<GameObject>(*popup);
+}
+
+template <class T>
+std::string WindowClassTemplate() {
+    return std::string(ConnectionlessPopupManager::kFolder) + engine::TypeName<T>();
+}
+
+// The VIP bar under the header, when its template is registered: a selected package previews
+// on it, and its "?" opens the VIP help window.
+void AddVipBar(GameObject& window) {
+    if (!engine::HasTemplate(kStoreVipBarTemplate)) return;
+    GameObject* bar = engine::Instantiate(kStoreVipBarTemplate, &window);
+    if (bar == nullptr) return;
+    engine::ui::Transform::Of(*bar).SetLocalPosition({0, 365, 0});
+    const auto* display = bar->GetComponentInChildren<VIPBarDisplay>(true);
+    if (display == nullptr || !display->helpButton) return;
+    for (engine::ui::UIButton* help : display->helpButton->GetComponentsInChildren<engine::ui::UIButton>(true)) {
+        help->onClick.Add([] {
+            if (StoreViewUI* view = StoreViewUI::Instance()) view->ShowVipWindow();
+        });
+    }
 }
 
 ItemDisplay& AddItemDisplay(GameObject& parent, const std::string& name, Vec3 position,
@@ -322,6 +359,7 @@ void BuildMainWindow(GameObject& windowsRoot, StoreViewUI& view) {
     front.VipLevelLabel = windows::AddLabel(window, "VipLevel", {-250, 445, 0}, 44, 80, 2);
     front.VipBonusLabel = windows::AddLabel(window, "VipBonus", {120, 445, 0}, 38, 620, 2);
     front.VipBonusLabel->SetColor(kGold);
+    AddVipBar(window);
 
     GameObject& tabsObject = windows::AddChild(window, "Tabs", {-250, 0, 0});
     auto& tabs = tabsObject.AddComponent<StoreTabs>();
@@ -438,14 +476,9 @@ void BuildStoreRoot(GameObject& root) {
     messagePopup.buttonOk = AddCloser(message, "OkButton", {0, -180, 0}, {300, 96}, "OK", message);
     messagePopup.buttonClose =
         AddCloser(message, "CloseButton", {430, 220, 0}, {80, 80}, "X", message);
-    GameObject& vipHelp =
-        AddPopup(windowsRoot, "VipHelpWindow", "VIP PROGRAM", "Every purchase earns VIP points.");
-    AddCloser(vipHelp, "CloseButton", {0, -180, 0}, {300, 96}, "CLOSE", vipHelp);
-    GameObject& vipStatus =
-        AddPopup(windowsRoot, "VipStatusWindow", "VIP STATUS", "Thank you for your purchase!");
-    AddCloser(vipStatus, "CollectButton", {0, -180, 0}, {300, 96}, "COLLECT", vipStatus);
-    GameObject& scratch = AddPopup(windowsRoot, "ScratchCard", "SCRATCH CARD", "");
-    AddCloser(scratch, "CollectButton", {0, -180, 0}, {300, 96}, "COLLECT", scratch);
+    view.vipHelpWindow = AddTemplatePopup(windowsRoot, kVipHelpWindowTemplate);
+    view.vipStatusWindow = AddTemplatePopup(windowsRoot, WindowClassTemplate<VipStatusWindow>());
+    view.scratchCard = AddTemplatePopup(windowsRoot, WindowClassTemplate<ScratchCard>());
     BuildReceipts(windowsRoot, view);
     GameObject& external = windows::AddChild(windowsRoot, "ExternalWindows");
     auto& control = external.AddComponent<ExternalStoreWindowControl>();
@@ -457,9 +490,6 @@ void BuildStoreRoot(GameObject& root) {
     view.OutOfCreditsMessageWindow = outOfCredits;
     view.purchaseFailedMessage = failed;
     view.MessagePopup = message;
-    view.vipHelpWindow = vipHelp;
-    view.vipStatusWindow = vipStatus;
-    view.scratchCard = scratch;
     view.externalWindowControl = control;
     view.statViewReplicator = replicator;
     view.StoreCamera = camera;

@@ -1,5 +1,7 @@
 #include "store/screen/StoreViewUI.h"
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
@@ -230,6 +232,13 @@ void StoreViewUI::ShowVipStatusWindow(const PurchaseModel& purchased) {
 
 void StoreViewUI::ShowScratchCard(const PurchaseModel& purchase, ScratchCardType scratchCardType) {
     StoreServices::Current().setUpScratcher(purchase, scratchCardType);
+    // The card offers the waiting cards one after another: a second purchase's card follows the
+    // first one's closing rather than showing the first card again.
+    const StoreWindowManager* manager = StoreWindowManager::Instance();
+    if (manager != nullptr && std::find(manager->queuedWindows.begin(), manager->queuedWindows.end(),
+                                        scratchCard) != manager->queuedWindows.end()) {
+        return;
+    }
     AddToStoreQueue(scratchCard.Get());
 }
 

@@ -17,11 +17,18 @@ namespace {
 
 constexpr float kEmptyBar = 0.01F;
 
+// Whole dollars bare, others with their cents: "$1500", "$19.99".
+std::string DollarsText(std::int64_t cents) {
+    if (cents % 100 == 0) return fmt::format("${}", cents / 100);
+    return fmt::format("${}.{:02}", cents / 100, cents % 100);
+}
+
 }  // namespace
 
 void UIPlayerCard::Init() {
     if (const Player* player = App::Player()) {
         dollarsSpent = static_cast<std::int32_t>(player->TotalPurchase());
+        centsSpent_ = std::llround(static_cast<double>(player->TotalPurchase()) * 100);
     }
     isReady = !amountLabels.empty() && !percentLabels.empty();
     if (!isReady) return;
@@ -68,6 +75,8 @@ void UIPlayerCard::TweenSlider(std::int32_t totalSpent, std::int32_t previousOne
         fraction = static_cast<float>(totalSpent) / top;
     }
     if (tween_ != 0) engine::tween::Kill(tween_);
+    // The bar fills to the whole dollars; the label ends on what the player really spent.
+    const bool showsOwnTotal = !isSmall && totalSpent == dollarsSpent;
     const engine::Ref<UIPlayerCard> self(this);
     tween_ = engine::tween::Value(
         self,
@@ -79,8 +88,11 @@ void UIPlayerCard::TweenSlider(std::int32_t totalSpent, std::int32_t previousOne
                  if (self) self->UpdateTotalSpent(value);
              },
          .onComplete =
-             [self] {
-                 if (self) self->OnComplete();
+             [self, showsOwnTotal] {
+                 if (!self) return;
+                 self->OnComplete();
+                 if (showsOwnTotal && self->totalSpentLabel)
+                     self->totalSpentLabel->SetText(DollarsText(self->centsSpent_));
              }});
 }
 

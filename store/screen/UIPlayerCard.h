@@ -65,6 +65,8 @@ protected:
 
 private:
     engine::tween::TweenId tween_ = 0;
+    // The player's total to the cent, which the filled card's label shows.
+    std::int64_t centsSpent_ = 0;
 };
 
 }  // namespace zentorra

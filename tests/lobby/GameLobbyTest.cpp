@@ -10,7 +10,9 @@
 #include "app/player/Economy.h"
 #include "blackjack/table/Experience.h"
 #include "engine/core/Find.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/LobbyTestSupport.h"
@@ -169,19 +171,27 @@ TEST_F(GameLobbyTest, TheItemsShowTheirCaptions) {
     EXPECT_EQ(shown, (std::vector<std::string>{"BLACKJACK=BlackjackTable", "BUY CREDITS=Credits"}));
 }
 
-// Below the goals' level the goals window would close as it opens: the lobby's button waits.
-TEST_F(GameLobbyTest, TheGoalsButtonWaitsForTheGoalsLevel) {
+// Below the goals' level the goals window would close as it opens: the lobby's button wears a
+// lock, which takes its taps, until the level.
+TEST_F(GameLobbyTest, TheGoalsButtonIsLockedUntilTheGoalsLevel) {
     LobbyScenes::BuildGameLobby({{"BlackjackTable", "BLACKJACK"}});
     world.StepFrames(2);
     GameObject* place = engine::Find("DailyGoals");
     ASSERT_NE(place, nullptr);
     GameObject* button = place->FindChild("DailyGoalsButton");
     ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->ActiveInHierarchy()) << "level 1";
+    GameObject* lock = button->FindChild("Lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(button->ActiveInHierarchy()) << "the button stays in view";
+    EXPECT_TRUE(lock->ActiveInHierarchy()) << "level 1";
+    EXPECT_NE(lock->GetComponent<engine::ui::BoxCollider>(), nullptr) << "the lock takes the taps";
+    const auto* text = lock->FindChild("LockLevel")->GetComponent<engine::ui::UILabel>();
+    EXPECT_EQ(text->text(), "GOALS AT LEVEL " + std::to_string(kGoalsLevel));
     player().level = kGoalsLevel;
     NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnLevelUp);
     world.StepFrames(1);
     EXPECT_TRUE(button->ActiveInHierarchy());
+    EXPECT_FALSE(lock->ActiveInHierarchy()) << "the goals' level lifts the lock for good";
     const auto* opener = button->GetComponent<ConnectionlessPopupButton>();
     ASSERT_NE(opener, nullptr);
     EXPECT_EQ(opener->GetWindowType(), ConnectionlessWindowType::DailyGoals);

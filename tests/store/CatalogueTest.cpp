@@ -99,16 +99,33 @@ TEST_F(CatalogueTest, ThePicksWindowAroundTheTargetPrice) {
     EXPECT_TRUE(StoreController::PullNearestPackagesFromList({}, 5, 3, false).empty());
 }
 
-TEST_F(CatalogueTest, TheBundleOfferedFollowsTheLastPurchase) {
+TEST_F(CatalogueTest, TheBundleOfferedFollowsTheLastPurchaseAsTheRecordKeepsIt) {
+    // The record keeps its last price as a float: 6.99 comes back as 6.98999977, which must still
+    // count as the 6.99 bundle bought, so the next one up is offered.
     const struct {
-        double last;
+        float last;
         const char* id;
-    } cases[] = {{0, "blackjack_app_bundle1"},    {6.99, "blackjack_app_bundle2"},
-                 {14.98, "blackjack_app_bundle2"}, {89.99, "blackjack_bundle5"},
-                 {5000, "blackjack_bundle5"}};
+    } cases[] = {
+        {0, "blackjack_app_bundle1"},        {1.99F, "blackjack_app_bundle1"},
+        {6.99F, "blackjack_app_bundle2"},    {14.98F, "blackjack_app_bundle2"},
+        {14.99F, "blackjack_app_bundle3"},   {39.99F, "blackjack_app_bundle4"},
+        {89.99F, "blackjack_bundle5"},       {199.99F, "blackjack_bundle5"},
+        {5000, "blackjack_bundle5"},
+    };
     for (const auto& c : cases) {
         EXPECT_EQ(StoreController::GetTargetPackageToPrice(Consumable::bundles, c.last)->Id, c.id)
             << c.last;
+    }
+}
+
+TEST_F(CatalogueTest, TheUpsellPicksAroundTheLastPurchaseAsTheRecordKeepsIt) {
+    // Each credit package's own price, as a float, anchors the pick on that package.
+    for (const PurchaseModel& package : StoreController::TranslatePackages(Consumable::credits)) {
+        const auto picked = StoreController::PullNearestPackagesFromList(
+            StoreController::TranslatePackages(Consumable::credits),
+            static_cast<float>(package.SalePrice), 1, true);
+        ASSERT_EQ(picked.size(), 1u);
+        EXPECT_EQ(picked.front().Id, package.Id) << package.SalePrice;
     }
 }
 

@@ -107,6 +107,19 @@ TEST_F(OffersTest, TheLimitedOfferShowsTheBundleForTheLastPriceCountsDownAndBuys
     EXPECT_EQ(player().MaxItemPurchased(), expected->Id) << "bought through the named event";
 }
 
+TEST_F(OffersTest, TheLimitedOfferAfterABundleOffersTheNextOneUp) {
+    // Each bundle's price as the player record keeps it, a float.
+    const auto bundles = StoreController::TranslatePackages(Consumable::bundles);
+    ASSERT_GE(bundles.size(), 2u);
+    for (std::size_t i = 0; i + 1 < bundles.size(); ++i) {
+        player().LastPurchasePrice(static_cast<float>(bundles[i].SalePrice));
+        auto& offer = world.Spawn<LimitedTimePackage>("LimitedTimePackage " + std::to_string(i));
+        world.StepFrames(1);
+        ASSERT_TRUE(offer.Package());
+        EXPECT_EQ(offer.Package()->Id, bundles[i + 1].Id) << "after " << bundles[i].SalePrice;
+    }
+}
+
 TEST_F(OffersTest, CyclingWalksTheBundlesAndWraps) {
     auto& offer = world.Spawn<LimitedTimePackage>("LimitedTimePackage");
     const auto bundles = StoreController::TranslatePackages(Consumable::bundles);

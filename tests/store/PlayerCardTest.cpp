@@ -43,9 +43,24 @@ TEST_F(PlayerCardTest, TheFrontFillsTheCardToThePlayersTotalOnASteppedTween) {
     EXPECT_LT(half, 0.249F / 2);
     world.RunFor(card.sliderTime);
     EXPECT_NEAR(card.progressBar->value(), 0.249F, 1e-4F);
-    EXPECT_EQ(Text(card.totalSpentLabel), "$249");
+    EXPECT_EQ(Text(card.totalSpentLabel), "$249.99") << "the bar fills to the dollars, the label ends on the cents";
     EXPECT_EQ(Text(card.currentBonus), "20%");
     EXPECT_TRUE(SameColour(card.barForegroundSprite->color(), card.tierColors[1])) << "tier 1";
+}
+
+TEST_F(PlayerCardTest, TheFilledCardShowsWhatThePlayerSpentToTheCent) {
+    const struct {
+        float total;
+        const char* shown;
+    } cases[] = {{19.99F, "$19.99"}, {4.99F + 14.99F, "$19.98"}, {0.99F, "$0.99"}, {5, "$5"}, {1000.5F, "$1000.50"}};
+    for (const auto& c : cases) {
+        player().TotalPurchase(c.total);
+        UIPlayerCard& card = *OpenFront().playerCard;
+        world.RunFor(card.sliderTime + 0.5);
+        EXPECT_EQ(Text(card.totalSpentLabel), c.shown) << c.total;
+        screen().storeWindow->SetActive(false);
+        world.StepFrames(1);
+    }
 }
 
 TEST_F(PlayerCardTest, ASpendAboveTheLadderFillsTheBarAndStopsTheBonusAtTheLastTier) {

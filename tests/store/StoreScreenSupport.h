@@ -12,6 +12,7 @@
 #include "engine/ui/Screen.h"
 #include "store/StoreTestSupport.h"
 #include "store/screen/StoreReceipts.h"
+#include "store/screen/StoreVipWindows.h"
 #include "store/screen/StoreViewUI.h"
 #include "store/screen/StoreWindowManager.h"
 #include "ui/layout/UISavedLayoutsManager.h"
@@ -49,6 +50,7 @@ protected:
                      const std::string& serverUrl = "http://127.0.0.1:" +
                                                     std::to_string(testsupport::ClosedPort())) {
         keepStandInView = false;
+        InstallStoreVipWindows();
         StartStore(serverUrl, sceneName);
         layouts = &world.Spawn<UISavedLayoutsManager>("Layouts");
         notes = &world.Spawn<StoreNotes>("Store notes");

@@ -13,6 +13,10 @@
 #include "progression/vip/ScratchCard.h"
 #include "progression/vip/ScratchCardHandler.h"
 #include "progression/vip/ScratchLayer.h"
+#include "engine/ui/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UITexture.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra::testing {
@@ -247,6 +251,41 @@ TEST_F(ScratchFixture, ScratchSoundsComeAtMostEvery042Seconds) {
     ASSERT_NE(recording, nullptr);
     EXPECT_EQ(recording->effects().size(), 3u) << "at 0, after 0.42 and after 0.84 s";
     EXPECT_FALSE(card.isRevealed());
+}
+
+TEST_F(ScratchFixture, AFingerScratchesWhereItTouchesTheCard) {
+    Purchase(CreditsPackage(10000));
+    ASSERT_TRUE(ScratchCard::ShowNextPendingCard());
+    world.StepFrames(2);
+    ScratchCard& card = Window();
+    engine::GameObject& area = card.uiTexture->gameObject();
+    const engine::ui::UICamera* camera = engine::ui::UICamera::ForObject(area);
+    ASSERT_NE(camera, nullptr);
+    const engine::ui::Rect rect = card.uiTexture->LocalRect();
+    // Where a point of the card (0-1 across, 0-1 down) is on the window.
+    const auto window = [&](float u, float v) {
+        const engine::ui::Vec2 local{rect.x + u * rect.width, rect.y + (1 - v) * rect.height};
+        return camera->windowMap().ToWindow(engine::ui::Transform::LocalToWorldOf(area).Apply(local));
+    };
+    const auto alpha = [&card](float u, float v) {
+        const int width = card.layer()->scratchWidth();
+        const int x = static_cast<int>(u * static_cast<float>(width));
+        const int y = static_cast<int>(v * static_cast<float>(card.layer()->scratchHeight()));
+        const std::size_t index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3;
+        return card.layer()->texture()->Pixels()[index];
+    };
+    const struct {
+        float u, v;
+    } touches[] = {{0.15F, 0.25F}, {0.8F, 0.7F}, {0.3F, 0.8F}};
+    for (const auto& t : touches) {
+        ASSERT_EQ(alpha(t.u, t.v), 255) << t.u << "," << t.v;
+        engine::ui::UIInput::PointerDown(window(t.u, t.v));
+        world.StepFrames(2);
+        engine::ui::UIInput::PointerUp(window(t.u, t.v));
+        world.StepFrames(1);
+        EXPECT_EQ(alpha(t.u, t.v), 0) << "cleared under the finger at " << t.u << "," << t.v;
+    }
+    EXPECT_EQ(alpha(0.5F, 0.5F), 255) << "the middle, never touched, keeps its coating";
 }
 
 TEST_F(ScratchFixture, ScratchingPastTheThresholdReveals) {
