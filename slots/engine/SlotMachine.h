@@ -287,7 +287,8 @@ public:
     // spin counters), as the text stored with them; "" for a machine with none.
     std::string FeatureStateText() const;
     // Reads that text back into a machine just made; false when anything in it is malformed or
-    // out of range, and the machine's feature state is then not to be trusted.
+    // out of range (or missing: only a machine with no feature state reads ""), and the
+    // machine's feature state is then not to be trusted.
     bool RestoreFeatureState(std::string_view text);
 
 protected:

@@ -14,8 +14,7 @@ std::string SlotMachine::FeatureStateText() const {
 
 bool SlotMachine::RestoreFeatureState(std::string_view text) {
     FeatureStateReader state(text);
-    // A machine with no feature state writes "", and reads nothing more.
-    if (!text.empty() || !FeatureStateText().empty()) ReadFeatureState(state);
+    ReadFeatureState(state);
     return state.Done();
 }
 

@@ -284,7 +284,8 @@ std::vector<Token> SlotsEngine::RestoreQueuedSpins() {
                         ", which no bet ladder offers");
         return {};
     }
-    if (!machine_->RestoreFeatureState(feature)) {
+    // Spins stored before their feature state was kept play on the new machine's, as they did.
+    if (!feature.empty() && !machine_->RestoreFeatureState(feature)) {
         // What was read before the fault is not to be played on: a new machine starts clean,
         // and no bet lock it may have taken stays.
         betSelectionLocked_ = false;

@@ -127,5 +127,90 @@ TEST_F(StoredFeatureTest, AFeatureResumesAfterACrashAndEndsWhenTheMachineIsLeft)
     }
 }
 
+// What a store holds is read strictly: the spins and the feature state are both resumed, or
+// neither is (an error line says why, and the keys are cleared), and a state read in part is
+// not played on.
+TEST_F(StoredFeatureTest, StoredSpinsAndFeatureStateAreReadStrictly) {
+    engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });
+    engine::SceneManager::LoadScene("Machine");
+    std::string casino = SlotMachine::CreateMachine(MachineType::Casino)->FeatureStateText();
+    const auto with = [&casino](const std::string& from, const std::string& to) {
+        std::string text = casino;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string firstCell = casino.substr(casino.find("cells=") + 6, 2);
+    const struct {
+        MachineType type;
+        const char* bet;
+        std::string feature;
+        bool resumed;
+    } cases[] = {
+        {MachineType::Pyramid, "40", "mult=2 spins=8 prize=40", true},
+        // A store written before the feature state was kept: the spins still resume.
+        {MachineType::Pyramid, "40", "", true},
+        {MachineType::Pyramid, "40", "mult=6 spins=8 prize=40", false},
+        {MachineType::Pyramid, "40", "mult=0 spins=8 prize=40", false},
+        {MachineType::Pyramid, "40", "mult=2 spins=8", false},
+        {MachineType::Pyramid, "40", "mult=2 spins=8 prize=40 ", false},
+        {MachineType::Pyramid, "40", "mult=2 spins=8 prize=40 more=1", false},
+        {MachineType::Pyramid, "40", "mult=2  spins=8 prize=40", false},
+        {MachineType::Pyramid, "40", "spins=8 mult=2 prize=40", false},
+        {MachineType::Pyramid, "40", "mult=+2 spins=8 prize=40", false},
+        {MachineType::Pyramid, "40", "mult=2 spins=8 prize=-1", false},
+        {MachineType::Pyramid, "40", "mult=2 spins=8 prize=1e3", false},
+        {MachineType::Pyramid, "40", "mult=2 spins=99999999999 prize=40", false},
+        // Spins won at a bet no ladder offers are refused like such a paid spin.
+        {MachineType::Pyramid, "0.5", "mult=2 spins=8 prize=40", false},
+        {MachineType::Tessel1, "0.5", "", false},
+        {MachineType::Tessel1, "40.5", "", false},
+        {MachineType::Tessel1, "40", "", true},
+        {MachineType::Tessel1, "40", "mult=2", false},
+        {MachineType::Casino, "40", with("streak=0", "streak=2"), true},
+        {MachineType::Casino, "40", with("streak=0", "streak=5"), false},
+        {MachineType::Casino, "40", with("cells=" + firstCell, "cells=zz"), false},
+        {MachineType::Casino, "40", with("cells=" + firstCell, "cells=" + firstCell + ",01"),
+         false},
+        {MachineType::Casino, "40", with("lockedReels=00000", "lockedReels=20000"), false},
+        {MachineType::Casino, "40", with("lockedReels=00000", "lockedReels=0000"), false},
+        {MachineType::Casino, "40", with("stops=", "stops=-1"), false},
+        // A streak read in full takes the bet lock; one refused after it leaves none.
+        {MachineType::Werewolf, "40", "hotStreak=1 streakPayout=80", true},
+        {MachineType::Werewolf, "40", "hotStreak=1 streakPayout=80 more=1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MachineTypeName(c.type) + " " + c.bet + " \"" + c.feature + "\"");
+        const std::string name = MachineTypeName(c.type);
+        const std::string lines =
+            std::to_string(SlotMachine::CreateMachine(c.type)->numberOfLines());
+        prefs().SetString(name + "_queuedSpins", std::string("FREESPIN ") + c.bet + " " + lines +
+                                                     " 2;RESPIN " + c.bet + " " + lines + " 1");
+        prefs().SetString(name + "_featureState", c.feature);
+        App::Player()->SetCredits(Decimal(100000));
+        engine::log::Capture log;
+        ASSERT_TRUE(slots().SetMachine(c.type, 1));
+        EXPECT_EQ(machine().Tokens().Size(), c.resumed ? 3U : 0U);
+        EXPECT_EQ(log.Contains("are dropped"), !c.resumed);
+        if (c.resumed && !c.feature.empty()) {
+            EXPECT_EQ(machine().FeatureStateText(), c.feature);
+        }
+        if (!c.resumed) {
+            EXPECT_EQ(Stored(c.type, "_queuedSpins"), "");
+            EXPECT_EQ(Stored(c.type, "_featureState"), "");
+            EXPECT_FALSE(prefs().HasPendingWrites()) << "forgotten in one flush";
+            // The window of a new machine is a roll of its own: the fields before it tell.
+            const auto beforeWindow = [](const std::string& text) {
+                return text.substr(0, text.find(" cells="));
+            };
+            EXPECT_EQ(beforeWindow(machine().FeatureStateText()),
+                      beforeWindow(SlotMachine::CreateMachine(c.type)->FeatureStateText()))
+                << "nothing of a refused state is played on";
+        }
+        EXPECT_EQ(slots().betSelectionLocked(), c.resumed && c.type == MachineType::Werewolf);
+        // Leaving ends what was resumed.
+        ASSERT_TRUE(slots().SetMachine(MachineType::ReelsOne, 1));
+    }
+}
+
 }  // namespace
 }  // namespace zentorra
