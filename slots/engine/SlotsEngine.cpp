@@ -95,7 +95,7 @@ bool SlotsEngine::SetMachine(MachineType type, const Decimal& price) {
 
 void SlotsEngine::SetMachine(std::unique_ptr<SlotMachine> made, const Decimal& price) {
     const MachineType type = made->type;
-    if (machine_ != nullptr && machineEntered_) EndStoredFeature();
+    LeaveMachine();
     CancelInvoke();
     betSelectionLocked_ = false;
     machine_ = std::move(made);
@@ -115,6 +115,10 @@ void SlotsEngine::SetMachine(std::unique_ptr<SlotMachine> made, const Decimal& p
     overlayCount = 0;
     state &= ~OVERLAY;
     engine::log::Info("SlotsEngine - Set Machine to " + MachineTypeName(type));
+}
+
+void SlotsEngine::LeaveMachine() {
+    if (machine_ != nullptr && machineEntered_) EndStoredFeature();
 }
 
 // --- the stored paid spin ---

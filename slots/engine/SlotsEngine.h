@@ -89,6 +89,9 @@ public:
     bool SetMachine(MachineType type, const Decimal& price);
     // Makes a machine that is already made the one in play.
     void SetMachine(std::unique_ptr<SlotMachine> machine, const Decimal& price);
+    // The player leaves the machine for the lobby: the free spins and respins it queued end
+    // with it, and so does what is stored of them for a crash.
+    void LeaveMachine();
     void PlayerPressSpinButton();
     void Spin();
     void PlayerToggleAutospinButton(bool on);
