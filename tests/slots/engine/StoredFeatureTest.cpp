@@ -124,6 +124,16 @@ TEST_F(StoredFeatureTest, AFeatureResumesAfterACrashAndEndsWhenTheMachineIsLeft)
             ASSERT_TRUE(slots().SetMachine(c.type, 1));
             EXPECT_EQ(machine().NextToken(), SpinType::NONE) << "nor after a restart";
         });
+        // Left for the lobby, then killed there before any machine is entered again.
+        const auto lobby = dataDir.Path() / (name + "-lobby.db");
+        Life(lobby, [&] {
+            PlayIntoFeature(c.type, c.seed);
+            slots().LeaveMachine();
+        });
+        Life(lobby, [&] {
+            ASSERT_TRUE(slots().SetMachine(c.type, 1));
+            EXPECT_EQ(machine().NextToken(), SpinType::NONE) << "the lobby ended the feature";
+        });
     }
 }
 
