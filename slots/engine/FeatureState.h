@@ -46,6 +46,10 @@ public:
     bool Bool(std::string_view name) { return Int(name, 0, 1) == 1; }
     engine::Decimal Amount(std::string_view name, const engine::Decimal& lowest,
                            const engine::Decimal& highest);
+    // An amount of credits: 0 or more.
+    engine::Decimal Amount(std::string_view name) {
+        return Amount(name, engine::Decimal(), engine::Decimal::MaxValue);
+    }
     // Exactly `count` codes, each one of `known`.
     std::vector<std::string> Codes(std::string_view name, std::size_t count,
                                    std::span<const std::string> known);

@@ -20,6 +20,7 @@ bool SlotMachine::RestoreFeatureState(std::string_view text) {
 
 namespace {
 
+// Cells reel by reel, rows in order within a reel.
 std::vector<bool> FlagsOf(const FlagGrid& grid, int reels, int rows) {
     std::vector<bool> flags;
     for (int reel = 0; reel < reels; ++reel) {
@@ -29,10 +30,9 @@ std::vector<bool> FlagsOf(const FlagGrid& grid, int reels, int rows) {
 }
 
 void SetFlags(FlagGrid& grid, const std::vector<bool>& flags, int reels, int rows) {
+    auto flag = flags.begin();
     for (int reel = 0; reel < reels; ++reel) {
-        for (int row = 0; row < rows; ++row) {
-            grid(reel, row) = flags[static_cast<std::size_t>(reel * rows + row)] ? 1 : 0;
-        }
+        for (int row = 0; row < rows; ++row) grid(reel, row) = *flag++ ? 1 : 0;
     }
 }
 
@@ -52,7 +52,7 @@ void SlotMachine::WriteWindow(FeatureStateWriter& state) const {
 
 void SlotMachine::ReadWindow(FeatureStateReader& state) {
     const auto reels = static_cast<std::size_t>(numberOfReels);
-    const auto cells = reels * static_cast<std::size_t>(numberOfRows);
+    const std::size_t cells = reels * static_cast<std::size_t>(numberOfRows);
     const std::vector<std::string> codes = state.Codes("cells", cells, allSymbols);
     // A stop past a strip wraps round, so any stop within the longest strip reads sound.
     std::int32_t longest = 1;
@@ -64,12 +64,11 @@ void SlotMachine::ReadWindow(FeatureStateReader& state) {
     const std::vector<bool> lockedCells = state.Flags("lockedCells", cells);
     const std::vector<bool> winningCells = state.Flags("winningCells", cells);
     if (!state.Ok()) return;
+    auto code = codes.begin();
     for (int reel = 0; reel < numberOfReels; ++reel) {
-        for (int row = 0; row < numberOfRows; ++row) {
-            PlaceSymbol(reel, row, Intern(codes[static_cast<std::size_t>(reel * numberOfRows + row)]));
-        }
-        reelsLocked[static_cast<std::size_t>(reel)] = lockedReels[static_cast<std::size_t>(reel)] ? 1 : 0;
+        for (int row = 0; row < numberOfRows; ++row) PlaceSymbol(reel, row, Intern(*code++));
     }
+    std::copy(lockedReels.begin(), lockedReels.end(), reelsLocked.begin());
     stops = readStops;
     SetFlags(symbolsLocked, lockedCells, numberOfReels, numberOfRows);
     SetFlags(slotWinningSymbols, winningCells, numberOfReels, numberOfRows);

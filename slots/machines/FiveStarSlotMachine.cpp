@@ -179,7 +179,8 @@ void FiveStarSlotMachine::SetFinalPayout() {
 void FiveStarSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
     state.Int("wildReel", freespinWildReel_);
     state.Int("totalMult", freespinTotalMult_);
-    state.Flags("stars", std::vector<bool>(freespinStarsLocked_.begin(), freespinStarsLocked_.end()));
+    state.Flags("stars",
+                std::vector<bool>(freespinStarsLocked_.begin(), freespinStarsLocked_.end()));
     state.Amount("betAccumulate", betAccumulate);
     state.Amount("freespinPayout", totalFreespinPayout);
 }
@@ -189,8 +190,8 @@ void FiveStarSlotMachine::ReadFeatureState(FeatureStateReader& state) {
     freespinTotalMult_ = state.Int("totalMult", 1, 5);
     const std::vector<bool> stars = state.Flags("stars", kReels);
     std::copy(stars.begin(), stars.end(), freespinStarsLocked_.begin());
-    betAccumulate = state.Amount("betAccumulate", engine::Decimal(), engine::Decimal::MaxValue);
-    totalFreespinPayout = state.Amount("freespinPayout", engine::Decimal(), engine::Decimal::MaxValue);
+    betAccumulate = state.Amount("betAccumulate");
+    totalFreespinPayout = state.Amount("freespinPayout");
 }
 
 }  // namespace zentorra

@@ -139,9 +139,10 @@ void KnightSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
 }
 
 void KnightSlotMachine::ReadFeatureState(FeatureStateReader& state) {
-    currentWildStripRoller = state.Int("wildStrips", 1, 2) == 2 ? &wildStrip2Roller : &wildStrip1Roller;
+    currentWildStripRoller =
+        state.Int("wildStrips", 1, 2) == 2 ? &wildStrip2Roller : &wildStrip1Roller;
     colosseumMult = state.Int("colosseumMult", 1, 8);
-    freegamePrize = state.Amount("prize", engine::Decimal(), engine::Decimal::MaxValue);
+    freegamePrize = state.Amount("prize");
 }
 
 }  // namespace zentorra

@@ -253,7 +253,7 @@ void PyramidSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
 void PyramidSlotMachine::ReadFeatureState(FeatureStateReader& state) {
     freegameMult = state.Int("mult", 1, 5);
     freegameSpins = state.Int("spins", 0, 10);
-    freegamePrize = state.Amount("prize", engine::Decimal(), engine::Decimal::MaxValue);
+    freegamePrize = state.Amount("prize");
 }
 
 }  // namespace zentorra

@@ -150,7 +150,7 @@ void WerewolfSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
 
 void WerewolfSlotMachine::ReadFeatureState(FeatureStateReader& state) {
     hotStreak_ = state.Bool("hotStreak");
-    totalFreespinPayout = state.Amount("streakPayout", engine::Decimal(), engine::Decimal::MaxValue);
+    totalFreespinPayout = state.Amount("streakPayout");
     // The streak plays at the bet it started on, as it did before the break.
     if (hotStreak_) context().LockBetSelection();
 }

@@ -137,7 +137,7 @@ void ZarovoduSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
 void ZarovoduSlotMachine::ReadFeatureState(FeatureStateReader& state) {
     totalFreespinBonusSymbols =
         state.Int("bonusSymbols", 0, kMostFeatureSpins * numberOfReels * numberOfRows);
-    freegamePrize = state.Amount("prize", engine::Decimal(), engine::Decimal::MaxValue);
+    freegamePrize = state.Amount("prize");
 }
 
 }  // namespace zentorra

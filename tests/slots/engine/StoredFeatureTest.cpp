@@ -2,6 +2,7 @@
 // with the feature state they play on, so they pay what they would have paid; leaving the machine
 // ends both.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,13 +81,13 @@ TEST_F(StoredFeatureTest, AFeatureResumesAfterACrashAndEndsWhenTheMachineIsLeft)
         MachineType type;
         std::uint64_t seed;
     } machines[] = {
-        {MachineType::Pyramid, 11},      {MachineType::Casino, 12},
-        {MachineType::Quorin, 13},       {MachineType::Werewolf, 14},
-        {MachineType::FiveStar, 15},     {MachineType::Tumble, 16},
+        {MachineType::Pyramid, 11},       {MachineType::Casino, 12},
+        {MachineType::Quorin, 13},        {MachineType::Werewolf, 14},
+        {MachineType::FiveStar, 15},      {MachineType::Tumble, 16},
         {MachineType::BirthdayParty, 17}, {MachineType::WealthGod, 18},
-        {MachineType::GoldenDragon, 19}, {MachineType::Chicken, 20},
-        {MachineType::ReelsOne, 21},     {MachineType::Knight, 22},
-        {MachineType::ZarovoduCity, 23}, {MachineType::Starlume, 24},
+        {MachineType::GoldenDragon, 19},  {MachineType::Chicken, 20},
+        {MachineType::ReelsOne, 21},      {MachineType::Knight, 22},
+        {MachineType::ZarovoduCity, 23},  {MachineType::Starlume, 24},
     };
     for (const auto& c : machines) {
         SCOPED_TRACE(MachineTypeName(c.type));
@@ -193,8 +194,8 @@ TEST_F(StoredFeatureTest, StoredSpinsAndFeatureStateAreReadStrictly) {
         const std::string name = MachineTypeName(c.type);
         const std::string lines =
             std::to_string(SlotMachine::CreateMachine(c.type)->numberOfLines());
-        prefs().SetString(name + "_queuedSpins", std::string("FREESPIN ") + c.bet + " " + lines +
-                                                     " 2;RESPIN " + c.bet + " " + lines + " 1");
+        prefs().SetString(name + "_queuedSpins",
+                          fmt::format("FREESPIN {0} {1} 2;RESPIN {0} {1} 1", c.bet, lines));
         prefs().SetString(name + "_featureState", c.feature);
         App::Player()->SetCredits(Decimal(100000));
         engine::log::Capture log;
