@@ -137,8 +137,8 @@ public:
                                                               std::int32_t maxLines);
     // The machine's feature state (SlotMachine::FeatureStateText) is stored beside them, in
     // the same flush, under its own key: stores written before it was kept lack the key and
-    // read as a machine with no feature state. Leaving the machine (another machine object set)
-    // ends both, as it ends the tokens the machine object held; a crash keeps them.
+    // read as a machine with no feature state. Leaving the machine (for the lobby, or another
+    // machine set) ends both, as it ends the tokens the machine object held; a crash keeps them.
 
     // --- what the machine reads (SpinContext) ---
     std::int32_t PlayerLevel() const override;
