@@ -111,7 +111,10 @@ void ButtonBackToMenu::OnClick() {
         }
     }
     Fade(1, 0, delay - fadeTime);
-    if (SlotsEngine* slots = SlotsEngine::Instance()) slots->CancelAutoAndPending();
+    if (SlotsEngine* slots = SlotsEngine::Instance()) {
+        slots->CancelAutoAndPending();
+        slots->LeaveMachine();
+    }
     BrevantoGame::tournamentMode = false;
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->PostNotification(Self(), notification::OnMenuLoadingSoon);

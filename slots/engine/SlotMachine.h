@@ -29,6 +29,7 @@
 #include "engine/decimal/Decimal.h"
 #include "engine/random/RandomSet.h"
 #include "engine/random/SubtractiveRandom.h"
+#include "slots/engine/FeatureState.h"
 #include "slots/engine/SlotTypes.h"
 #include "slots/engine/SpinContext.h"
 #include "slots/engine/TokenQueue.h"
@@ -282,11 +283,27 @@ public:
     // Rolls that the last spin's control loop took.
     int controlRolls() const { return controlRolls_; }
 
+    // The feature state that queued free spins and respins play on (held cells, multipliers,
+    // spin counters), as the text stored with them; "" for a machine with none.
+    std::string FeatureStateText() const;
+    // Reads that text back into a machine just made; false when anything in it is malformed or
+    // out of range (or missing: only a machine with no feature state reads ""), and the
+    // machine's feature state is then not to be trusted.
+    bool RestoreFeatureState(std::string_view text);
+
 protected:
     SlotMachine() = default;
 
     // The fault of the machine's own tables (those the base does not know), "" when none.
     virtual std::string CheckOwnTables() const { return {}; }
+
+    // The machine's own feature state, field by field, in one order for both.
+    virtual void WriteFeatureState(FeatureStateWriter& /*state*/) const {}
+    virtual void ReadFeatureState(FeatureStateReader& /*state*/) {}
+    // The window a feature holds on to: its symbols, stops, held reels and cells and winning
+    // cells, for the machines whose next respin or free spin builds on the last one.
+    void WriteWindow(FeatureStateWriter& state) const;
+    void ReadWindow(FeatureStateReader& state);
 
     // Interned ids of the base's codes (kNoSymbol when the machine does not know the code).
     struct BaseSymbols {

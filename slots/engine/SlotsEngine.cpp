@@ -73,7 +73,10 @@ void SlotsEngine::ConnectToWindows() {
 
 void SlotsEngine::init() {
     betSelectionLocked_ = false;
-    if (machine_ == nullptr) SetMachine(MachineType::ReelsOne, 1);
+    if (machine_ == nullptr) {
+        SetMachine(MachineType::ReelsOne, 1);
+        machineEntered_ = false;
+    }
     if (betLevelSelection.IsZero()) betLevelSelection = 1;
 }
 
@@ -92,6 +95,7 @@ bool SlotsEngine::SetMachine(MachineType type, const Decimal& price) {
 
 void SlotsEngine::SetMachine(std::unique_ptr<SlotMachine> made, const Decimal& price) {
     const MachineType type = made->type;
+    LeaveMachine();
     CancelInvoke();
     betSelectionLocked_ = false;
     machine_ = std::move(made);
@@ -107,9 +111,14 @@ void SlotsEngine::SetMachine(std::unique_ptr<SlotMachine> made, const Decimal& p
         activateBonusSpinsOnNextMachine = false;
     }
     InitTokenStorageSystem();
+    machineEntered_ = true;
     overlayCount = 0;
     state &= ~OVERLAY;
     engine::log::Info("SlotsEngine - Set Machine to " + MachineTypeName(type));
+}
+
+void SlotsEngine::LeaveMachine() {
+    if (machine_ != nullptr && machineEntered_) EndStoredFeature();
 }
 
 // --- the stored paid spin ---
@@ -205,6 +214,8 @@ void SlotsEngine::InitTokenStorageSystem() {
     prefnameBetLevel = name + "_betLevel";
     prefnameLineLevel = name + "_lineLevel";
     prefnameQueuedSpins = name + "_queuedSpins";
+    prefnameFeatureState = name + "_featureState";
+    const std::vector<Token> queued = RestoreQueuedSpins();
     engine::Prefs& prefs = engine::Prefs::Current();
     const std::string bet = prefs.GetString(prefnameBetLevel, "");
     const std::string lines = prefs.GetString(prefnameLineLevel, "");
@@ -226,7 +237,11 @@ void SlotsEngine::InitTokenStorageSystem() {
             prefs.Flush();
         }
     }
-    ResumeQueuedSpins();
+    for (const Token& token : queued) machine_->QueueToken(token);
+    if (!queued.empty()) {
+        engine::log::Info("SlotsEngine - resuming " + std::to_string(queued.size()) +
+                          " free spins and respins of " + name);
+    }
 }
 
 // A paid spin stored at a bet no ladder offers is not played: the price it was charged goes
@@ -249,23 +264,49 @@ void SlotsEngine::RefundStoredSpin(const StoredSpin& stored) {
     player->SaveState();
 }
 
-// Stores written before these spins were kept have no such key: nothing is queued then.
-void SlotsEngine::ResumeQueuedSpins() {
+// Stores written before these spins were kept have no such key: nothing is queued then. The
+// spins were won at a bet of the ladder: one off it (a store edited or broken) is refused like
+// the paid spin at such a bet, and as they cost nothing there is nothing to refund.
+std::vector<Token> SlotsEngine::RestoreQueuedSpins() {
     engine::Prefs& prefs = engine::Prefs::Current();
     const std::string text = prefs.GetString(prefnameQueuedSpins, "");
-    if (text.empty()) return;
+    const std::string feature = prefs.GetString(prefnameFeatureState, "");
+    if (text.empty()) {
+        if (!feature.empty()) DropQueuedSpins("a feature state with no spins to play it");
+        return {};
+    }
     const auto queued = ParseStoredQueue(text, machine_->numberOfLines());
     if (!queued) {
-        engine::log::Error("SlotsEngine - the stored free spins and respins of " +
-                           MachineTypeName(machine_->type) + " are not valid (\"" + text +
-                           "\"); they are dropped");
-        prefs.SetString(prefnameQueuedSpins, "");
-        prefs.Flush();
-        return;
+        DropQueuedSpins("stored spins that are not valid (\"" + text + "\")");
+        return {};
     }
-    for (const Token& token : *queued) machine_->QueueToken(token);
-    engine::log::Info("SlotsEngine - resuming " + std::to_string(queued->size()) +
-                      " free spins and respins of " + MachineTypeName(machine_->type));
+    const auto offLadder = std::find_if(queued->begin(), queued->end(), [](const Token& token) {
+        return !BrevantoConstants::IsLadderBet(token.betLevel);
+    });
+    if (offLadder != queued->end()) {
+        DropQueuedSpins("spins at bet " + offLadder->betLevel.ToString() +
+                        ", which no bet ladder offers");
+        return {};
+    }
+    // Spins stored before their feature state was kept play on the new machine's, as they did.
+    if (!feature.empty() && !machine_->RestoreFeatureState(feature)) {
+        // What was read before the fault is not to be played on: a new machine starts clean,
+        // and no bet lock it may have taken stays.
+        betSelectionLocked_ = false;
+        if (std::unique_ptr<SlotMachine> fresh = SlotMachine::CreateMachine(machine_->type)) {
+            machine_ = std::move(fresh);
+            machine_->BindContext(*this);
+        }
+        DropQueuedSpins("a feature state that is not valid (\"" + feature + "\")");
+        return {};
+    }
+    return *queued;
+}
+
+void SlotsEngine::DropQueuedSpins(const std::string& why) {
+    engine::log::Error("SlotsEngine - the stored free spins and respins of " +
+                       MachineTypeName(machine_->type) + " are dropped: " + why);
+    EndStoredFeature();
 }
 
 void SlotsEngine::StoreToken() {
@@ -286,7 +327,16 @@ void SlotsEngine::StoreQueuedSpins() {
     for (std::size_t i = 0; i < queue.Size(); ++i) {
         if (IsStoredKind(queue.At(i).spinType)) stored.push_back(queue.At(i));
     }
-    engine::Prefs::Current().SetString(prefnameQueuedSpins, StoredQueueText(stored));
+    engine::Prefs& prefs = engine::Prefs::Current();
+    prefs.SetString(prefnameQueuedSpins, StoredQueueText(stored));
+    prefs.SetString(prefnameFeatureState, stored.empty() ? "" : machine_->FeatureStateText());
+}
+
+void SlotsEngine::EndStoredFeature() {
+    engine::Prefs& prefs = engine::Prefs::Current();
+    prefs.SetString(prefnameQueuedSpins, "");
+    prefs.SetString(prefnameFeatureState, "");
+    prefs.Flush();
 }
 
 // --- spinning ---

@@ -79,6 +79,7 @@ public:
     std::string prefnameBetLevel;
     std::string prefnameLineLevel;
     std::string prefnameQueuedSpins;
+    std::string prefnameFeatureState;
 
     SlotMachine* machine() const { return machine_.get(); }
     bool betSelectionLocked() const { return betSelectionLocked_; }
@@ -88,6 +89,9 @@ public:
     bool SetMachine(MachineType type, const Decimal& price);
     // Makes a machine that is already made the one in play.
     void SetMachine(std::unique_ptr<SlotMachine> machine, const Decimal& price);
+    // The player leaves the machine for the lobby: the free spins and respins it queued end
+    // with it, and so does what is stored of them for a crash.
+    void LeaveMachine();
     void PlayerPressSpinButton();
     void Spin();
     void PlayerToggleAutospinButton(bool on);
@@ -131,6 +135,10 @@ public:
     // from 1, at most kMaxStoredSpins tokens in all, single blanks, nothing else.
     static std::optional<std::vector<Token>> ParseStoredQueue(const std::string& text,
                                                               std::int32_t maxLines);
+    // The machine's feature state (SlotMachine::FeatureStateText) is stored beside them, in
+    // the same flush, under its own key: stores written before it was kept lack the key and
+    // read as a machine with no feature state. Leaving the machine (for the lobby, or another
+    // machine set) ends both, as it ends the tokens the machine object held; a crash keeps them.
 
     // --- what the machine reads (SpinContext) ---
     std::int32_t PlayerLevel() const override;
@@ -158,9 +166,13 @@ private:
     void StoreToken();
     void RemoveStoredToken();
     void StoreQueuedSpins();
+    void EndStoredFeature();
     void InitTokenStorageSystem();
     void RefundStoredSpin(const StoredSpin& stored);
-    void ResumeQueuedSpins();
+    // The stored free spins and respins, with the machine's feature state read back into it;
+    // none, both forgotten, when either is not sound.
+    std::vector<Token> RestoreQueuedSpins();
+    void DropQueuedSpins(const std::string& why);
     void RunOnSpinMiscellany();
     void RunPowerupSystem();
     void SetDebugOverrides();
@@ -171,6 +183,9 @@ private:
     void Post(NotificationName name);
 
     std::unique_ptr<SlotMachine> machine_;
+    // The machine in play was entered by the player: the one the engine starts with was not,
+    // and dropping it ends no feature of the player's.
+    bool machineEntered_ = false;
     bool betSelectionLocked_ = false;
 };
 

@@ -109,4 +109,12 @@ void BirthdaySlotMachine::SetFinalPayout() {
     SlotMachine::SetFinalPayout();
 }
 
+void BirthdaySlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("featureSet", selectedFeatureSet);
+}
+
+void BirthdaySlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    selectedFeatureSet = state.Int("featureSet", 0, kFeatureSets - 1);
+}
+
 }  // namespace zentorra

@@ -40,6 +40,9 @@ public:
     void AddMinigameScatter() override {}
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // selectedFeatureSet as an index, whatever was written into it.
     std::size_t SetInForce() const;
 };

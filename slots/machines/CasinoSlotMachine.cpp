@@ -220,4 +220,14 @@ std::string CasinoSlotMachine::SamplingReport() const {
     return out;
 }
 
+void CasinoSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("streak", winningStreak_);
+    WriteWindow(state);
+}
+
+void CasinoSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    winningStreak_ = state.Int("streak", 0, numberOfReels - 1);
+    ReadWindow(state);
+}
+
 }  // namespace zentorra

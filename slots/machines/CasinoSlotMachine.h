@@ -35,6 +35,9 @@ public:
     std::string SamplingReport() const override;
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // Locks reel `reel` and its cells.
     void LockReel(int reel, bool locked);
     bool LineWon() const;

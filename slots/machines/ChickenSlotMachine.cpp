@@ -103,4 +103,12 @@ void ChickenSlotMachine::AddMinigameScatter() {
     MachineCells::PlaceOnReels(*this, SYMBOL_FREESPIN, numFreespinSymbols, -1, {0, 1});
 }
 
+void ChickenSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("mult", freegameMult);
+}
+
+void ChickenSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    freegameMult = state.Int("mult", 1, kMostFreegameMult);
+}
+
 }  // namespace zentorra

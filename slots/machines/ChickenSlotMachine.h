@@ -43,6 +43,9 @@ public:
     void AddMinigameScatter() override;
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     bool bonusPrizeTriggered_ = false;
 };
 

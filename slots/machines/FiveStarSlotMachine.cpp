@@ -176,4 +176,22 @@ void FiveStarSlotMachine::SetFinalPayout() {
     }
 }
 
+void FiveStarSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("wildReel", freespinWildReel_);
+    state.Int("totalMult", freespinTotalMult_);
+    state.Flags("stars",
+                std::vector<bool>(freespinStarsLocked_.begin(), freespinStarsLocked_.end()));
+    state.Amount("betAccumulate", betAccumulate);
+    state.Amount("freespinPayout", totalFreespinPayout);
+}
+
+void FiveStarSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    freespinWildReel_ = state.Int("wildReel", kNoWildReel, kReels - 1);
+    freespinTotalMult_ = state.Int("totalMult", 1, 5);
+    const std::vector<bool> stars = state.Flags("stars", kReels);
+    std::copy(stars.begin(), stars.end(), freespinStarsLocked_.begin());
+    betAccumulate = state.Amount("betAccumulate");
+    totalFreespinPayout = state.Amount("freespinPayout");
+}
+
 }  // namespace zentorra

@@ -59,6 +59,9 @@ public:
     void SetFinalPayout() override;
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // Marks the reels whose cells show a star.
     void FindStars();
 

@@ -204,4 +204,12 @@ void GoldenDragonSlotMachine::AddFreespinScatter() {
     ForceFreespinSymbolOnReels({0, 1, 2}, false);
 }
 
+void GoldenDragonSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("freespin", currentFreespin);
+}
+
+void GoldenDragonSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    currentFreespin = state.Int("freespin", 0, kMostFeatureSpins);
+}
+
 }  // namespace zentorra

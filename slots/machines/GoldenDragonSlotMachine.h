@@ -62,6 +62,9 @@ public:
     void AddFreespinScatter() override;
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // The line rule in line bets over a line's rows; writes the winning rows into `winning`
     // (which holds -1 on every reel) and marks the cells.
     std::int32_t LinePay(const std::int32_t* rows, std::int32_t* winning);

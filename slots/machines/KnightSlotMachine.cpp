@@ -132,4 +132,17 @@ void KnightSlotMachine::ActuateResults() {
     for (std::int32_t& other : colosseumOtherMults) other = colosseumMultRoller.roll();
 }
 
+void KnightSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("wildStrips", currentWildStripRoller == &wildStrip2Roller ? 2 : 1);
+    state.Int("colosseumMult", colosseumMult);
+    state.Amount("prize", freegamePrize);
+}
+
+void KnightSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    currentWildStripRoller =
+        state.Int("wildStrips", 1, 2) == 2 ? &wildStrip2Roller : &wildStrip1Roller;
+    colosseumMult = state.Int("colosseumMult", 1, 8);
+    freegamePrize = state.Amount("prize");
+}
+
 }  // namespace zentorra

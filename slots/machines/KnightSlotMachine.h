@@ -56,6 +56,9 @@ public:
     void AddMinigameScatter() override {}
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // The symbol a paying line's run paid for: its first cell that is not a wild.
     std::string_view PaidSymbol(std::size_t line) const;
 };

@@ -244,4 +244,16 @@ std::string PyramidSlotMachine::SamplingReport() const {
     return out;
 }
 
+void PyramidSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("mult", freegameMult);
+    state.Int("spins", freegameSpins);
+    state.Amount("prize", freegamePrize);
+}
+
+void PyramidSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    freegameMult = state.Int("mult", 1, 5);
+    freegameSpins = state.Int("spins", 0, 10);
+    freegamePrize = state.Amount("prize");
+}
+
 }  // namespace zentorra

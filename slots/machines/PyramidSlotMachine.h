@@ -70,6 +70,10 @@ public:
     void ResetSampling() override;
     std::string SamplingReport() const override;
     void MergeSampling(const SlotMachine& part) override;
+
+private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
 };
 
 }  // namespace zentorra

@@ -139,4 +139,14 @@ void QuorinSlotMachine::AddMinigameScatter() {
     for (int row = 0; row < numberOfRows; ++row) SetSymbol(0, row, respinFeatureSymbol);
 }
 
+void QuorinSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("featureSpins", respinFeatureSpins);
+    WriteWindow(state);
+}
+
+void QuorinSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    respinFeatureSpins = state.Int("featureSpins", 0, kFeatureSpins);
+    ReadWindow(state);
+}
+
 }  // namespace zentorra

@@ -35,6 +35,9 @@ public:
     void AddFreespinScatter() override { ForceFreespinSymbolOnReels({0, 1, 2}, false); }
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // Reel 1 shows the feature symbol in every row.
     bool FirstReelFull() const;
     // Holds every cell showing the feature symbol or a wild, and releases the others.

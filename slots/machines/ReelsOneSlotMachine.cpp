@@ -101,4 +101,12 @@ void ReelsOneSlotMachine::AddMinigameScatter() {
                                {1, 2, 3});
 }
 
+void ReelsOneSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("collected", accumulatedFreespinSymbols);
+}
+
+void ReelsOneSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    accumulatedFreespinSymbols = state.Int("collected", 0, kMarks.back());
+}
+
 }  // namespace zentorra

@@ -29,6 +29,10 @@ public:
     void ActuateResults() override;
     void AddMinigameScatter() override;
     void AddFreespinScatter() override { ForceFreespinSymbolOnReels({0, 1, 2, 3, 4}); }
+
+private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
 };
 
 }  // namespace zentorra

@@ -152,4 +152,12 @@ void StarlumeSlotMachine::AddMinigameScatter() {
     }
 }
 
+void StarlumeSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    WriteWindow(state);
+}
+
+void StarlumeSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    ReadWindow(state);
+}
+
 }  // namespace zentorra

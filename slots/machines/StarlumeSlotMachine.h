@@ -47,6 +47,9 @@ public:
     void AddMinigameScatter() override;
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // The five counts of the cells of the unlocked reels.
     void CountUnlockedCells();
 

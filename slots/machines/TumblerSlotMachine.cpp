@@ -197,4 +197,16 @@ void TumblerSlotMachine::AddMinigameScatter() {
     }
 }
 
+void TumblerSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("collected", accumulatedFreespinSymbols);
+    state.Int("tumbles", tumbles_);
+    WriteWindow(state);
+}
+
+void TumblerSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    accumulatedFreespinSymbols = state.Int("collected", 0, kMostCollected);
+    tumbles_ = state.Int("tumbles", 0, kMostTumbles);
+    ReadWindow(state);
+}
+
 }  // namespace zentorra

@@ -62,6 +62,9 @@ public:
     void AddMinigameScatter() override;
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // Rebuilds the window from the last spin's winning marks: the tumble of a respin.
     void TumbleWindow();
     void TumbleReel(int reel);

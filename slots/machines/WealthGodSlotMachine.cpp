@@ -71,4 +71,14 @@ void WealthGodSlotMachine::ActuateResults() {
     SlotMachine::ActuateResults();
 }
 
+void WealthGodSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("maxMult", freespinMaxMult);
+    state.Int("freespin", freespinNumber);
+}
+
+void WealthGodSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    freespinMaxMult = state.Int("maxMult", 1, numberOfReels * numberOfRows);
+    freespinNumber = state.Int("freespin", 0, kMostFeatureSpins);
+}
+
 }  // namespace zentorra

@@ -26,6 +26,10 @@ public:
     // debug tools' forced features) reads the same multiplier.
     void ActuateResults() override;
     void AddFreespinScatter() override { ForceFreespinSymbolOnReels({0, 2, 4}); }
+
+private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
 };
 
 }  // namespace zentorra

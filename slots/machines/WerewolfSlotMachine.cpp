@@ -143,4 +143,16 @@ void WerewolfSlotMachine::AddFreespinScatter() {
     ForceFreespinSymbolOnReels({2, 3, 4});
 }
 
+void WerewolfSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Bool("hotStreak", hotStreak_);
+    state.Amount("streakPayout", totalFreespinPayout);
+}
+
+void WerewolfSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    hotStreak_ = state.Bool("hotStreak");
+    totalFreespinPayout = state.Amount("streakPayout");
+    // The streak plays at the bet it started on, as it did before the break.
+    if (hotStreak_) context().LockBetSelection();
+}
+
 }  // namespace zentorra

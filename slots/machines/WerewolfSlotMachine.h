@@ -33,6 +33,9 @@ public:
     void AddFreespinScatter() override;
 
 private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
+
     // The streak's line rule in line bets over a line's rows: the table's pay, and n line bets
     // for a run of n = 1 or 2 line symbols. Writes the winning rows into `winning` (which holds
     // -1 on every reel) and marks the cells.

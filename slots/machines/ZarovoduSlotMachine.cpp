@@ -129,4 +129,15 @@ void ZarovoduSlotMachine::AddMinigameScatter() {
     MachineCells::PlaceOnReels(*this, SYMBOL_WILD, numWildSymbols, -1, {1});
 }
 
+void ZarovoduSlotMachine::WriteFeatureState(FeatureStateWriter& state) const {
+    state.Int("bonusSymbols", totalFreespinBonusSymbols);
+    state.Amount("prize", freegamePrize);
+}
+
+void ZarovoduSlotMachine::ReadFeatureState(FeatureStateReader& state) {
+    totalFreespinBonusSymbols =
+        state.Int("bonusSymbols", 0, kMostFeatureSpins * numberOfReels * numberOfRows);
+    freegamePrize = state.Amount("prize");
+}
+
 }  // namespace zentorra

@@ -42,6 +42,10 @@ public:
     void AddFreespinScatter() override;
     // Forces a wild on reel 2, not a mini-game: the machine has none.
     void AddMinigameScatter() override;
+
+private:
+    void WriteFeatureState(FeatureStateWriter& state) const override;
+    void ReadFeatureState(FeatureStateReader& state) override;
 };
 
 }  // namespace zentorra

@@ -171,6 +171,10 @@ engine::Routine FreeSpinUI::ShowUIElementsBaseOnMachineType() {
         freeSpinUIElements.emplace_back(element);
         element->gameObject().SetActive(element->Listed(type));
     }
+    // Free spins a crash cut short are resumed with the machine: the spin button leaves free
+    // spins to the run, so the run is announced as when they were won.
+    const SlotMachine* machine = Machine();
+    if (machine != nullptr && machine->NextToken() == SpinType::FREESPIN) ShowFreeSpinWindow();
 }
 
 void FreeSpinUI::OnDisable() {
