@@ -40,6 +40,7 @@ const std::vector<std::string>& StoreConfig::PurchasePackages() const {
 std::shared_ptr<const GameCurrencyTheme> StoreConfig::CurrencyTheme() const {
     auto theme = std::make_shared<GameCurrencyTheme>();
     theme->currencyFlatPrefab = GeneralCoinStack::kStackCoinTemplate;
+    theme->currencyColor = {1, 0.84F, 0.3F, 1};
     return theme;
 }
 

@@ -47,13 +47,18 @@ struct StatusPlace {
 constexpr StatusPlace kStatusLandscape{{0, 277, 0}, {0, 420, 0}};
 constexpr StatusPlace kStatusPortrait{{0, 416, 0}, {0, 700, 0}, 0.85F};
 
-void PlaceStatusBar(GameObject& root) {
+// The banners that stand in for the bar (a winning streak, the respins) take its place.
+void PlaceInGap(GameObject& root) {
     auto& place = root.AddComponent<UISavedLayoutTransform>();
     const auto record = [](const StatusPlace& at) {
         return UISavedLayoutData{at.shown, {}, {at.scale, at.scale, 1}};
     };
     place.landscapeLayout = record(kStatusLandscape);
     place.portraitLayout = record(kStatusPortrait);
+}
+
+void PlaceStatusBar(GameObject& root) {
+    PlaceInGap(root);
     auto& motion = root.AddComponent<UISavedLayoutTweenPosition>();
     motion.landscapeLayout = {kStatusLandscape.shown, kStatusLandscape.hidden};
     motion.portraitLayout = {kStatusPortrait.shown, kStatusPortrait.hidden};
@@ -223,19 +228,21 @@ void BuildAdditionalSpinsMessage(GameObject& root) {
 
 void BuildStreakMessage(GameObject& root) {
     root.SetActive(false);
-    engine::ui::Transform::Of(root).SetLocalPosition({0, 262, 0});
+    engine::ui::Transform::Of(root).SetLocalPosition(kStatusLandscape.shown);
+    PlaceInGap(root);
     root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth);
     root.AddComponent<RespinStreakMessage>();
-    AddSprite(root, "Back", {}, {640, 72}, kPanel, 0);
-    AddLabel(root, "Text", {}, 36, 0, 1).SetText("WINNING STREAK!");
+    AddSprite(root, "Back", {}, {640, kStatusHeight}, kPanel, 0);
+    AddLabel(root, "Text", {}, 32, 0, 1).SetText("WINNING STREAK!");
 }
 
 void BuildRespinIndicator(GameObject& root) {
     root.SetActive(false);
-    engine::ui::Transform::Of(root).SetLocalPosition({0, 262, 0});
+    engine::ui::Transform::Of(root).SetLocalPosition(kStatusLandscape.shown);
+    PlaceInGap(root);
     root.AddComponent<engine::ui::UIPanel>().SetDepth(kScreenDepth);
     auto& indicator = root.AddComponent<FreeSpinLockedSymbolsIndicator>();
-    AddSprite(root, "Back", {}, {640, 72}, kPanel, 0);
+    AddSprite(root, "Back", {}, {640, kStatusHeight}, kPanel, 0);
     indicator.lockedIn = &AddLabel(root, "LockedIn", {-200, 0, 0}, 28, 0, 1);
     indicator.lockedIn->SetText("LOCKED IN");
     auto& wild = AddLabel(root, "Wild", {-40, 0, 0}, 28, 0, 1);
@@ -244,7 +251,7 @@ void BuildRespinIndicator(GameObject& root) {
     auto& high = AddLabel(root, "High", {80, 0, 0}, 28, 0, 1);
     high.SetText("HIGH");
     indicator.unlockedHigh = &high.gameObject();
-    indicator.respinsRemaining = &AddLabel(root, "Respins", {230, 0, 0}, 36, 0, 1);
+    indicator.respinsRemaining = &AddLabel(root, "Respins", {230, 0, 0}, 32, 0, 1);
 }
 
 constexpr engine::ui::Vec2 kChestSize{150, 130};

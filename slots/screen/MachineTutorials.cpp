@@ -6,8 +6,11 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "slots/engine/BrevantoGame.h"
+#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/TemplateParts.h"
 #include "ui/layout/UISavedLayouts.h"
+#include "ui/tutorial/StoreTutorialFocus.h"
 #include "ui/tutorial/UITutorialManager.h"
 
 namespace zentorra {
@@ -135,9 +138,19 @@ GameObject& BuildPanel(GameObject& tutorials, UITutorialManager& manager) {
     return panel;
 }
 
+// Outside the machine's scene no machine runs, so no price can leave the player short.
+std::optional<engine::Decimal> RunningPlayPrice() {
+    if (BrevantoGame::currentScene() != BrevantoGame::GameScenes::game) return std::nullopt;
+    SlotsEngine* slots = SlotsEngine::Instance();
+    const SlotMachine* machine = slots != nullptr ? slots->machine() : nullptr;
+    if (machine == nullptr) return std::nullopt;
+    return machine->currentPlayPrice();
+}
+
 }  // namespace
 
 void BuildMachineTutorials(GameObject& screen) {
+    StoreTutorialFocus::SetPlayPriceSource(RunningPlayPrice);
     GameObject& tutorials = AddChild(screen, "Tutorials");
     auto& manager = tutorials.AddComponent<UITutorialManager>();
     GameObject& panel = BuildPanel(tutorials, manager);

@@ -20,6 +20,7 @@
 #include "slots/screen/WinMessages.h"
 #include "ui/WindowBuilder.h"
 #include "ui/coins/CoinStacks.h"
+#include "ui/theme/GameVisuals.h"
 
 namespace zentorra {
 
@@ -191,6 +192,19 @@ void BuildCoinStacks(GameObject& reelArea, GameObject& credits, GameControlUI& h
         manager.coinStacks.emplace_back(&column.AddComponent<GeneralCoinStack>());
     }
     row.AddComponent<CoinStacksBetweenReels>();
+    // Sparkles of the currency rise from the piled coins and fall back while they stand.
+    GameObject& sparkles = AddChild(row, "CoinSparkles", {0, 40, 0});
+    auto& particles = sparkles.AddComponent<engine::ui::ParticleSystem>();
+    particles.startSize = 7;
+    particles.startLifetime = 1.2F;
+    particles.minVelocity = {-160, 180};
+    particles.maxVelocity = {160, 420};
+    sparkles.AddComponent<engine::fx::ParticleQuads>().SetDepth(3);
+    auto& look = sparkles.AddComponent<VariableGameBasedParticle>();
+    look.affectParticleGravity = true;
+    look.coinGravity = 0.6F;
+    look.cashGravity = 0.3F;
+    manager.sparkles = &particles;
     hud.coinStacks = &manager;
 }
 

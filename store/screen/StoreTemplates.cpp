@@ -23,6 +23,7 @@
 #include "store/screen/ItemViews.h"
 #include "store/screen/ItemsGranted.h"
 #include "store/screen/SecondaryPages.h"
+#include "store/screen/StoreFocusPlacement.h"
 #include "store/screen/StoreFrontWindow.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
 #include "store/screen/StoreReceipts.h"
@@ -382,6 +383,7 @@ void BuildMainWindow(GameObject& windowsRoot, StoreViewUI& view) {
     view.storeTabs = tabs;
     front.playerCard = BuildPlayerCard(window);
     AddCloser(window, "CloseButton", {820, 445, 0}, {90, 90}, "X", window);
+    PlaceStoreTutorialFocus(window);
     view.storeWindow = window;
     Hide(window);
 }

@@ -302,6 +302,58 @@ TEST_F(Tutorial, TheStoreFocusAsksThePriceOnlyOfARunningMachine) {
     EXPECT_FALSE(StoreTutorialFocus::isPlayerOutOfCredits());
 }
 
+// Opening the store lifts its preferred item only for a player short of the spin's price who
+// has not had it; closing the store with the item lifted puts it back, arming the tip once.
+TEST_F(Tutorial, TheStoreLiftsItsPreferredItemOnceWhenItOpensForAPlayerShort) {
+    const struct {
+        const char* name;
+        int price;
+        bool displayedBefore;
+        bool lifted;
+    } cases[] = {
+        {"short of the price", 250, false, true},
+        {"able to pay", 50, false, false},
+        {"already shown it", 250, true, false},
+    };
+    auto& app = testing::BuildScoredApp();
+    app.playerData->SetCredits(engine::Decimal(100));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UITutorialManager::canShowStoreCloseTutorial = false;
+        StoreTutorialFocus::AlreadyDisplayed(c.displayedBefore);
+        StoreTutorialFocus::SetPlayPriceSource(
+            [price = c.price] { return std::optional<engine::Decimal>(engine::Decimal(price)); });
+        auto& storeWindow = GameObject::Create("StoreWindow");
+        storeWindow.SetActive(false);
+        auto& focusPanel = GameObject::Create("FocusPanel");
+        auto& shelf = GameObject::Create("Shelf");
+        auto& item = GameObject::Create("Preferred");
+        item.SetParent(&shelf);
+        Transform::Of(item).SetLocalPosition({0, 18, 0});
+        auto& focus = storeWindow.AddComponent<StoreTutorialFocus>();
+        focus.panel = &focusPanel;
+        // The store lays out its items a frame after it opens.
+        int asked = 0;
+        focus.findPreferredItem = [&asked, &item] {
+            return ++asked < 2 ? StoreTutorialFocus::PreferredItem{}
+                               : StoreTutorialFocus::PreferredItem{&item, &item};
+        };
+        storeWindow.SetActive(true);
+        world.StepFrames(4);
+        EXPECT_EQ(item.Parent(), c.lifted ? &focusPanel : &shelf);
+        EXPECT_EQ(StoreTutorialFocus::AlreadyDisplayed(), c.lifted || c.displayedBefore);
+
+        storeWindow.SetActive(false);
+        EXPECT_EQ(item.Parent(), &shelf);
+        EXPECT_FLOAT_EQ(Transform::Of(item).localPosition().y, 18);
+        EXPECT_EQ(UITutorialManager::canShowStoreCloseTutorial, c.lifted);
+        UITutorialManager::canShowStoreCloseTutorial = false;
+        focus.UnFocus(item);
+        EXPECT_FALSE(UITutorialManager::canShowStoreCloseTutorial) << "put back once";
+        StoreTutorialFocus::SetPlayPriceSource([] { return std::optional<engine::Decimal>(); });
+    }
+}
+
 TEST_F(Tutorial, TheChangeBetFlagIsStoredAndReadBackAtWake) {
     manager->HasShownChangeBetMessage(true);
     EXPECT_EQ(prefs().GetInt(UITutorialManager::kChangeBetKey, 0), 1);

@@ -39,8 +39,17 @@ public:
         Apply(currentLayout);
     }
 
+    // Authoring: copies the element's present values into the record (one of the two layouts)
+    // and clears the record's saveNow flag.
+    void saveNow(Record& record) {
+        Capture(record);
+        record.saveNow = false;
+    }
+
 protected:
     virtual void Apply(const Record& record) = 0;
+    // The element's present values, into the record's fields; the record's flags are kept.
+    virtual void Capture(Record& record) = 0;
 };
 
 // Sets the process-wide layout type when it wakes (no event: the scene's saved layouts pick it

@@ -19,10 +19,22 @@ void SetLocalTransform(engine::GameObject& object, Vec3 position, Vec3 rotation,
     transform.SetLocalEulerAngles(rotation);
     transform.SetLocalScale(scale);
 }
+
+template <class Record>
+void CaptureLocalTransform(engine::GameObject& object, Record& record) {
+    const auto& transform = engine::ui::Transform::Of(object);
+    record.position = transform.localPosition();
+    record.rotation = transform.localEulerAngles();
+    record.scale = transform.localScale();
+}
 }  // namespace
 
 void UISavedLayoutTransform::Apply(const UISavedLayoutData& record) {
     SetLocalTransform(gameObject(), record.position, record.rotation, record.scale);
+}
+
+void UISavedLayoutTransform::Capture(UISavedLayoutData& record) {
+    CaptureLocalTransform(gameObject(), record);
 }
 
 void UISavedLayoutBoxCollider::Apply(const UISavedLayoutDataBoxCollider& record) {
@@ -32,11 +44,27 @@ void UISavedLayoutBoxCollider::Apply(const UISavedLayoutDataBoxCollider& record)
     collider_->SetSize(record.size);
 }
 
+void UISavedLayoutBoxCollider::Capture(UISavedLayoutDataBoxCollider& record) {
+    const auto* collider = GetComponent<engine::ui::BoxCollider>();
+    if (collider == nullptr) return;
+    record.center = collider->center();
+    record.size = collider->size();
+}
+
 void UISavedLayoutPanel::Apply(const UISavedLayoutPanelData& record) {
     auto* panel = GetComponent<engine::ui::UIPanel>();
     if (panel == nullptr) return;
     panel->SetClipRange({record.center.x, record.center.y, record.size.x, record.size.y});
     panel->SetClipSoftness(record.softness);
+}
+
+void UISavedLayoutPanel::Capture(UISavedLayoutPanelData& record) {
+    const auto* panel = GetComponent<engine::ui::UIPanel>();
+    if (panel == nullptr) return;
+    const engine::ui::ClipRange range = panel->clipRange();
+    record.center = {range.x, range.y};
+    record.size = {range.width, range.height};
+    record.softness = panel->clipSoftness();
 }
 
 void UISavedLayoutLabel::Reposition(UISavedLayoutType layout) {
@@ -61,11 +89,23 @@ void UISavedLayoutSetActive::Apply(const UISavedLayoutActiveData& record) {
     if (target) target->SetActive(record.activeState);
 }
 
+void UISavedLayoutSetActive::Capture(UISavedLayoutActiveData& record) {
+    if (target) record.activeState = target->ActiveSelf();
+}
+
 void UISavedLayoutSetAlpha::Apply(const UISavedLayoutAlphaData& record) {
     if (panel) {
         panel->SetAlpha(record.alpha);
     } else if (widget) {
         widget->SetAlpha(record.alpha);
+    }
+}
+
+void UISavedLayoutSetAlpha::Capture(UISavedLayoutAlphaData& record) {
+    if (panel) {
+        record.alpha = panel->alpha();
+    } else if (widget) {
+        record.alpha = widget->alpha();
     }
 }
 
@@ -85,6 +125,10 @@ void UISavedLayoutSetCenterOnTarget::RepositionDelayed() {
     if (centerOnTarget && currentLayout.target) centerOnTarget->CenterOn(*currentLayout.target);
 }
 
+void UISavedLayoutSetCenterOnTarget::Capture(UISavedLayoutCenterData& record) {
+    if (centerOnTarget) record.target = centerOnTarget->centeredObject();
+}
+
 void UISavedLayoutSlider::Reposition(UISavedLayoutType layout) {
     if (auto* slider = GetComponent<engine::ui::UISlider>()) {
         slider->fullSize =
@@ -95,6 +139,10 @@ void UISavedLayoutSlider::Reposition(UISavedLayoutType layout) {
 void UISavedLayoutTransformPivot::Apply(const UISavedLayoutPivotData& record) {
     if (auto* widget = GetComponent<engine::ui::UIWidget>()) widget->SetPivot(record.pivot);
     if (record.zeroX) zeroXPending_ = true;
+}
+
+void UISavedLayoutTransformPivot::Capture(UISavedLayoutPivotData& record) {
+    if (const auto* widget = GetComponent<engine::ui::UIWidget>()) record.pivot = widget->pivot();
 }
 
 void UISavedLayoutTransformPivot::LateUpdate() {
@@ -116,6 +164,15 @@ void UISavedLayoutUIGrid::Apply(const UISavedLayoutUIGridData& record) {
     if (repositionOnLayoutChange) grid->Reposition();
 }
 
+void UISavedLayoutUIGrid::Capture(UISavedLayoutUIGridData& record) {
+    const auto* grid = GetComponent<engine::ui::UIGrid>();
+    if (grid == nullptr) return;
+    record.arrangement = grid->arrangement;
+    record.maxPerLine = grid->maxPerLine;
+    record.cellWidth = grid->cellWidth;
+    record.cellHeight = grid->cellHeight;
+}
+
 void UISavedLayoutUITable::Apply(const UISavedLayoutUITableData& record) {
     auto* table = GetComponent<engine::ui::UITable>();
     if (table == nullptr) return;
@@ -123,6 +180,14 @@ void UISavedLayoutUITable::Apply(const UISavedLayoutUITableData& record) {
     table->direction = record.direction;
     table->padding = record.padding;
     if (repositionOnLayoutChange) table->Reposition();
+}
+
+void UISavedLayoutUITable::Capture(UISavedLayoutUITableData& record) {
+    const auto* table = GetComponent<engine::ui::UITable>();
+    if (table == nullptr) return;
+    record.columns = table->columns;
+    record.direction = table->direction;
+    record.padding = table->padding;
 }
 
 void UISavedLayoutParticle::Awake() {
@@ -133,6 +198,13 @@ void UISavedLayoutParticle::Awake() {
 void UISavedLayoutParticle::Apply(const UISavedLayoutParticleData& record) {
     SetLocalTransform(gameObject(), record.position, record.rotation, record.scale);
     if (resetParticlesOnChange && particles_) particles_->Clear();
+}
+
+void UISavedLayoutParticle::Capture(UISavedLayoutParticleData& record) {
+    CaptureLocalTransform(gameObject(), record);
+    if (!particles_) return;
+    record.velocityOverLifetimeRandomMin = {particles_->minVelocity.x, particles_->minVelocity.y, 0};
+    record.velocityOverLifetimeRandomMax = {particles_->maxVelocity.x, particles_->maxVelocity.y, 0};
 }
 
 }  // namespace zentorra

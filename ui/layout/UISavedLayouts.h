@@ -28,21 +28,25 @@ struct UISavedLayoutData {
     Vec3 position;
     Vec3 rotation;
     Vec3 scale{1, 1, 1};
+    bool saveNow = false;
 };
 
 class UISavedLayoutTransform : public UISavedLayoutRecords<UISavedLayoutData> {
 protected:
     void Apply(const UISavedLayoutData& record) override;
+    void Capture(UISavedLayoutData& record) override;
 };
 
 struct UISavedLayoutDataBoxCollider {
     Vec3 center;
     Vec3 size{1, 1, 1};
+    bool saveNow = false;
 };
 
 class UISavedLayoutBoxCollider : public UISavedLayoutRecords<UISavedLayoutDataBoxCollider> {
 protected:
     void Apply(const UISavedLayoutDataBoxCollider& record) override;
+    void Capture(UISavedLayoutDataBoxCollider& record) override;
 
 private:
     engine::Ref<engine::ui::BoxCollider> collider_;
@@ -52,11 +56,13 @@ struct UISavedLayoutPanelData {
     Vec2 center;
     Vec2 size;
     Vec2 softness;
+    bool saveNow = false;
 };
 
 class UISavedLayoutPanel : public UISavedLayoutRecords<UISavedLayoutPanelData> {
 protected:
     void Apply(const UISavedLayoutPanelData& record) override;
+    void Capture(UISavedLayoutPanelData& record) override;
 };
 
 class UISavedLayoutLabel : public UISavedLayout {
@@ -76,6 +82,7 @@ public:
 
 struct UISavedLayoutActiveData {
     bool activeState = false;
+    bool saveNow = false;
 };
 
 class UISavedLayoutSetActive : public UISavedLayoutRecords<UISavedLayoutActiveData> {
@@ -84,10 +91,12 @@ public:
 
 protected:
     void Apply(const UISavedLayoutActiveData& record) override;
+    void Capture(UISavedLayoutActiveData& record) override;
 };
 
 struct UISavedLayoutAlphaData {
     float alpha = 1;
+    bool saveNow = false;
 };
 
 class UISavedLayoutSetAlpha : public UISavedLayoutRecords<UISavedLayoutAlphaData> {
@@ -97,10 +106,12 @@ public:
 
 protected:
     void Apply(const UISavedLayoutAlphaData& record) override;
+    void Capture(UISavedLayoutAlphaData& record) override;
 };
 
 struct UISavedLayoutCenterData {
     engine::Ref<engine::GameObject> target;
+    bool saveNow = false;
 };
 
 // Re-centres its object's centre-on-child 0.25 s after a change, once the new layout settled.
@@ -112,6 +123,7 @@ public:
 protected:
     void Awake() override;
     void Apply(const UISavedLayoutCenterData& record) override;
+    void Capture(UISavedLayoutCenterData& record) override;
 };
 
 class UISavedLayoutSlider : public UISavedLayout {
@@ -124,11 +136,13 @@ public:
 struct UISavedLayoutPivotData {
     engine::ui::Pivot pivot = engine::ui::Pivot::Center;
     bool zeroX = false;
+    bool saveNow = false;
 };
 
 class UISavedLayoutTransformPivot : public UISavedLayoutRecords<UISavedLayoutPivotData> {
 protected:
     void Apply(const UISavedLayoutPivotData& record) override;
+    void Capture(UISavedLayoutPivotData& record) override;
     void LateUpdate() override;
 
 private:
@@ -138,6 +152,7 @@ private:
 struct UISavedLayoutTweenData {
     Vec3 from;
     Vec3 to;
+    bool saveNow = false;
 };
 
 template <class Tween>
@@ -147,6 +162,12 @@ protected:
         if (Tween* tween = GetComponent<Tween>()) {
             tween->from = record.from;
             tween->to = record.to;
+        }
+    }
+    void Capture(UISavedLayoutTweenData& record) override {
+        if (const Tween* tween = GetComponent<Tween>()) {
+            record.from = tween->from;
+            record.to = tween->to;
         }
     }
 };
@@ -160,6 +181,7 @@ struct UISavedLayoutUIGridData {
     int maxPerLine = 0;
     float cellWidth = 160;
     float cellHeight = 150;
+    bool saveNow = false;
 };
 
 class UISavedLayoutUIGrid : public UISavedLayoutRecords<UISavedLayoutUIGridData> {
@@ -168,12 +190,14 @@ public:
 
 protected:
     void Apply(const UISavedLayoutUIGridData& record) override;
+    void Capture(UISavedLayoutUIGridData& record) override;
 };
 
 struct UISavedLayoutUITableData {
     int columns = 0;
     engine::ui::UITable::Direction direction = engine::ui::UITable::Direction::Down;
     Vec2 padding;
+    bool saveNow = false;
 };
 
 class UISavedLayoutUITable : public UISavedLayoutRecords<UISavedLayoutUITableData> {
@@ -182,6 +206,7 @@ public:
 
 protected:
     void Apply(const UISavedLayoutUITableData& record) override;
+    void Capture(UISavedLayoutUITableData& record) override;
 };
 
 struct UISavedLayoutParticleData {
@@ -190,6 +215,7 @@ struct UISavedLayoutParticleData {
     Vec3 scale{1, 1, 1};
     Vec3 velocityOverLifetimeRandomMin;
     Vec3 velocityOverLifetimeRandomMax;
+    bool saveNow = false;
 };
 
 // Puts the record's transform on its effect's object; with resetParticlesOnChange the effect
@@ -202,6 +228,7 @@ public:
 protected:
     void Awake() override;
     void Apply(const UISavedLayoutParticleData& record) override;
+    void Capture(UISavedLayoutParticleData& record) override;
 
 private:
     engine::Ref<engine::ui::ParticleSystem> particles_;

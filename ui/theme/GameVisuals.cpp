@@ -156,6 +156,18 @@ void VariableGameBasedSprite::ChangeSprite(VariableSpriteType type, int suffixNu
 
 // --- colours and sprites from the themes ---
 
+float VariableGameBasedParticle::GravityFor(StoreCurrencySprites currency) const {
+    return currency == StoreCurrencySprites::Cash ? cashGravity : coinGravity;
+}
+
+void VariableGameBasedParticle::Start() {
+    const GameCurrencyTheme* theme = GameCurrencyTheme::Configured();
+    auto* particles = GetComponent<engine::ui::ParticleSystem>();
+    if (theme == nullptr || particles == nullptr) return;
+    particles->startColor = theme->GetCurrencyColor();
+    if (affectParticleGravity) particles->gravityModifier = GravityFor(theme->mainCurrencyType);
+}
+
 void SetSpriteToGameColorThemeSuffix::Refresh() {
     auto* sprite = GetComponent<engine::ui::UISprite>();
     const auto theme = GameColorTheme::currentGameColorTheme();

@@ -13,6 +13,7 @@
 #include "engine/ui/Geometry.h"
 #include "ui/theme/ApplyGameColorTheme.h"
 #include "ui/theme/GameColorTheme.h"
+#include "ui/theme/GameCurrencyTheme.h"
 
 namespace engine {
 class Texture;
@@ -61,6 +62,25 @@ protected:
 
 private:
     bool started_ = false;
+};
+
+enum class E_PARTICLE_TYPE : std::int32_t { _2D = 0, _3D = 1 };
+
+// Gives the particle effect of its object the look of the product's currency when it starts.
+// Particles draw as flat quads here, with no mesh or material: both types take the currency's
+// colour; the gravity follows the currency, cash falling apart from the coin-like ones.
+class VariableGameBasedParticle : public engine::Behaviour {
+public:
+    E_PARTICLE_TYPE particleType = E_PARTICLE_TYPE::_2D;
+    bool affectParticleGravity = false;
+    float coinGravity = 0;
+    float cashGravity = 0;
+
+    // The gravity factor for that currency; Credits, Coins, Chips and GoldChips are coins.
+    float GravityFor(StoreCurrencySprites currency) const;
+
+protected:
+    void Start() override;
 };
 
 class SetSpriteToGameColorThemeSuffix : public engine::Behaviour {

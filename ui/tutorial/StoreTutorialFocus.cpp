@@ -41,6 +41,31 @@ bool StoreTutorialFocus::isPlayerOutOfCredits() {
     return price && *price > player->credits();
 }
 
+void StoreTutorialFocus::OnEnable() {
+    if (findPreferredItem && !AlreadyDisplayed() && isPlayerOutOfCredits()) {
+        StartCoroutine(FocusWhenOutOfCredits());
+    }
+}
+
+void StoreTutorialFocus::OnDisable() {
+    if (affectedObject && targetParent_) PutBack(*affectedObject);
+}
+
+engine::Routine StoreTutorialFocus::FocusWhenOutOfCredits() {
+    for (int frame = 0; frame < kFramesToFindItem; ++frame) {
+        co_await engine::WaitForFrames{};
+        const PreferredItem preferred = findPreferredItem();
+        if (preferred.item == nullptr) continue;
+        affectedObject = preferred.item;
+        preferredStoreButton = preferred.button;
+        hasClicked = false;
+        FocusPreferredItem(true);
+        AlreadyDisplayed(true);
+        RegisterEvent();
+        co_return;
+    }
+}
+
 void StoreTutorialFocus::RegisterEvent() {
     if (!preferredStoreButton || clickId_ != 0) return;
     const engine::Ref<StoreTutorialFocus> self(this);
@@ -99,9 +124,15 @@ void StoreTutorialFocus::PutBack(engine::GameObject& go) {
     if (!targetParent_) return;
     if (backgroundAlpha) {
         backgroundAlpha->PlayReverse();
-        if (IsActiveAndEnabled()) StartCoroutine(HideBackgroundAfterFade());
+        if (IsActiveAndEnabled()) {
+            StartCoroutine(HideBackgroundAfterFade());
+        } else {
+            backgroundAlpha->gameObject().SetActive(false);
+        }
     }
     go.SetParent(targetParent_.Get());
+    // Put back once: a second put-back would arm the store-button tutorial again.
+    targetParent_ = nullptr;
     Transform::Of(go).SetLocalPosition(originalLocalPos_);
     RedrawWidgets(go);
     UnRegisterEvent();

@@ -6,6 +6,9 @@
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIRoot.h"
@@ -108,6 +111,85 @@ TEST_F(SavedLayouts, ALayoutDestroyedDuringTheEventIsSkippedSafely) {
     Screen::SetSize(1080, 1920);
     world.StepFrames(1);
     EXPECT_EQ(Transform::Of(first.gameObject()).localPosition().y, 200);
+}
+
+// Authoring: the element arranged for portrait is captured into the portrait record, which
+// then brings it back after a rotation; the other record and its flag stay as they were.
+TEST_F(SavedLayouts, ACaptureFillsOnlyTheGivenRecordAndClearsItsFlag) {
+    UISavedLayoutTransform& layout = Element();
+    world.StepFrames(1);
+    auto& transform = Transform::Of(layout.gameObject());
+    transform.SetLocalPosition({7, 8, 0});
+    transform.SetLocalEulerAngles({0, 0, 90});
+    transform.SetLocalScale({2, 2, 1});
+    layout.portraitLayout.saveNow = true;
+    layout.landscapeLayout.saveNow = true;
+    layout.saveNow(layout.portraitLayout);
+    EXPECT_FALSE(layout.portraitLayout.saveNow);
+    EXPECT_TRUE(layout.landscapeLayout.saveNow);
+    EXPECT_FLOAT_EQ(layout.landscapeLayout.position.x, 100);
+
+    Screen::SetSize(1080, 1920);
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(transform.localPosition().y, 8);
+    EXPECT_FLOAT_EQ(transform.localEulerAngles().z, 90);
+    EXPECT_FLOAT_EQ(transform.localScale().x, 2);
+}
+
+// The element is arranged after its layouts applied their records, as an author would.
+TEST_F(SavedLayouts, EachCaptureCopiesWhatItsRepositionSets) {
+    GameObject& object = GameObject::Create("Element");
+    auto& collider = object.AddComponent<engine::ui::BoxCollider>();
+    auto& panel = object.AddComponent<engine::ui::UIPanel>();
+    auto& grid = object.AddComponent<engine::ui::UIGrid>();
+    auto& particles = object.AddComponent<engine::ui::ParticleSystem>();
+    GameObject& target = GameObject::Create("Target");
+    auto& boxLayout = object.AddComponent<UISavedLayoutBoxCollider>();
+    auto& clipLayout = object.AddComponent<UISavedLayoutPanel>();
+    auto& fade = object.AddComponent<UISavedLayoutSetAlpha>();
+    fade.panel = &panel;
+    auto& active = object.AddComponent<UISavedLayoutSetActive>();
+    active.target = &target;
+    auto& cellsLayout = object.AddComponent<UISavedLayoutUIGrid>();
+    auto& effectLayout = object.AddComponent<UISavedLayoutParticle>();
+    world.StepFrames(1);
+
+    collider.SetCenter({1, 2, 0});
+    collider.SetSize({30, 40, 1});
+    panel.SetClipRange({5, 6, 300, 200});
+    panel.SetClipSoftness({4, 4});
+    panel.SetAlpha(0.25F);
+    grid.maxPerLine = 3;
+    grid.cellWidth = 90;
+    particles.minVelocity = {-5, 10};
+    particles.maxVelocity = {5, 60};
+    target.SetActive(false);
+
+    UISavedLayoutDataBoxCollider box;
+    boxLayout.saveNow(box);
+    EXPECT_FLOAT_EQ(box.center.y, 2);
+    EXPECT_FLOAT_EQ(box.size.x, 30);
+    UISavedLayoutPanelData clip;
+    clipLayout.saveNow(clip);
+    EXPECT_FLOAT_EQ(clip.center.x, 5);
+    EXPECT_FLOAT_EQ(clip.size.y, 200);
+    EXPECT_FLOAT_EQ(clip.softness.x, 4);
+    UISavedLayoutAlphaData alpha;
+    fade.saveNow(alpha);
+    EXPECT_FLOAT_EQ(alpha.alpha, 0.25F);
+    UISavedLayoutActiveData shown{true, true};
+    active.saveNow(shown);
+    EXPECT_FALSE(shown.activeState);
+    EXPECT_FALSE(shown.saveNow);
+    UISavedLayoutUIGridData cells;
+    cellsLayout.saveNow(cells);
+    EXPECT_EQ(cells.maxPerLine, 3);
+    EXPECT_FLOAT_EQ(cells.cellWidth, 90);
+    UISavedLayoutParticleData effect;
+    effectLayout.saveNow(effect);
+    EXPECT_FLOAT_EQ(effect.velocityOverLifetimeRandomMin.y, 10);
+    EXPECT_FLOAT_EQ(effect.velocityOverLifetimeRandomMax.y, 60);
+    EXPECT_FLOAT_EQ(effect.scale.x, 1);
 }
 
 TEST(SavedLayoutsWithoutManager, LayoutsRemoveThemselvesAndWarnOnce) {

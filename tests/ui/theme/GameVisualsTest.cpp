@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/ui/ParticleSystem.h"
@@ -109,6 +110,45 @@ TEST_F(Visuals, TransformByTheFixedGameValue) {
     placed.scaleSettings = {five, fiveAgain, twelve};
     world.StepFrames(1);
     EXPECT_EQ(engine::ui::Transform::Of(object).localPosition().x, 6);
+}
+
+// Cash falls by its own factor, every coin-like currency by the coins' one; without the flag
+// the effect keeps its own gravity. Either type takes the currency's colour.
+TEST_F(Visuals, AParticleEffectTakesTheCurrencysColourAndGravity) {
+    struct Case {
+        StoreCurrencySprites currency;
+        E_PARTICLE_TYPE type;
+        bool affectGravity;
+        float gravity;
+    };
+    const std::vector<Case> cases = {
+        {StoreCurrencySprites::Cash, E_PARTICLE_TYPE::_2D, true, 0.3F},
+        {StoreCurrencySprites::Credits, E_PARTICLE_TYPE::_2D, true, 0.6F},
+        {StoreCurrencySprites::Coins, E_PARTICLE_TYPE::_3D, true, 0.6F},
+        {StoreCurrencySprites::Chips, E_PARTICLE_TYPE::_2D, true, 0.6F},
+        {StoreCurrencySprites::GoldChips, E_PARTICLE_TYPE::_3D, true, 0.6F},
+        {StoreCurrencySprites::Cash, E_PARTICLE_TYPE::_2D, false, 0.05F},
+    };
+    const engine::ui::Color gold{1, 0.84F, 0.3F, 1};
+    for (const Case& c : cases) {
+        auto theme = std::make_shared<GameCurrencyTheme>();
+        theme->mainCurrencyType = c.currency;
+        theme->currencyColor = gold;
+        GameCurrencyTheme::SetConfigured(theme);
+        GameObject& object = GameObject::Create("Sparkles");
+        auto& particles = object.AddComponent<engine::ui::ParticleSystem>();
+        particles.gravityModifier = 0.05F;
+        auto& look = object.AddComponent<VariableGameBasedParticle>();
+        look.particleType = c.type;
+        look.affectParticleGravity = c.affectGravity;
+        look.coinGravity = 0.6F;
+        look.cashGravity = 0.3F;
+        world.StepFrames(1);
+        const std::string name = GameCurrencyTheme::TypeName(c.currency);
+        EXPECT_FLOAT_EQ(particles.gravityModifier, c.gravity) << name;
+        EXPECT_FLOAT_EQ(particles.startColor.g, gold.g) << name;
+        engine::Destroy(object);
+    }
 }
 
 TEST_F(Visuals, FireworksEmitRecolourStopAndLeave) {
