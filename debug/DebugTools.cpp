@@ -2,6 +2,7 @@
 
 #include "app/scenes/DebugLoaders.h"
 #include "debug/ButtonLevelLoaderDebugger.h"
+#include "debug/CheatsOverlayPlacement.h"
 #include "debug/DebugTweakPanel.h"
 #include "debug/TweakPanelTemplate.h"
 #include "debug/scripted/ScriptedDebugPanel.h"
@@ -19,6 +20,7 @@ void InstallDebugTools() {
         engine::GameObject::Create("ScriptedDebugPanelLoader")
             .AddComponent<ScriptedDebugPanelInstantiator>();
         engine::GameObject::Create("DebugTweakPanelLoader").AddComponent<DebugTweakPanelInstantiator>();
+        PlaceCheatsOverlay();
     });
     SetTileDebuggerPlacer(AddButtonLevelLoaderDebugger);
 }
