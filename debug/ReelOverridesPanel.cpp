@@ -1,5 +1,6 @@
 #include "debug/ReelOverridesPanel.h"
 
+#include "debug/AutoPlay.h"
 #include "debug/ReelOverrides.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
@@ -30,6 +31,8 @@ constexpr float kBoxStep = 230;
 constexpr Color kWindowColor{0.08F, 0.08F, 0.12F, 0.94F};
 constexpr Color kButtonColor{1, 0.55F, 0.2F, 1};
 constexpr Color kPickerColor{0.3F, 0.35F, 0.5F, 1};
+// The soak test's counts, above the bet controls, clear of the reels' middle.
+constexpr engine::ui::Vec3 kSoakInfoAt{-440, -170, 0};
 
 using Box = engine::Ref<engine::ui::UICheckbox> ReelOverrideResultsGridOfButtons::*;
 
@@ -106,6 +109,31 @@ void PlaceReelOverrides() {
         ++index;
     }
     pickers.SetActive(true);
+
+    // The soak test spins on by itself, its counts shown while it runs, until pressed again.
+    GameObject& soakInfo = w::Child(ui, "SoakTestInfo", kSoakInfoAt);
+    w::Sprite(soakInfo, "Background", {}, {380, 150}, kWindowColor, kDepth);
+    auto& soakLabel = w::Label(soakInfo, "Label", {}, 20, kDepth + 1);
+    // On an object that stays on, so it spins with the window closed; woken once it knows its
+    // read-out, since a soak carried over from the last scene goes on at once.
+    GameObject& soakObject = w::Child(ui, "SoakTest", {});
+    soakObject.SetActive(false);
+    auto& soak = soakObject.AddComponent<AutoPlaySelf>();
+    soak.infoPanel = &soakInfo;
+    soak.infoLabel = &soakLabel;
+    soakObject.SetActive(true);
+    GameObject& soakButton = w::Button(window, "SoakTest", "Soak test",
+                                       {kWindowSize.x / 2 - 110, -kWindowSize.y / 2 + 35, 0},
+                                       {180, 44}, kButtonColor, kDepth + 2);
+    const engine::Ref<AutoPlaySelf> soakRef(&soak);
+    engine::ui::UIEventListener::Get(soakButton).onClick.Add([soakRef](GameObject&) {
+        if (!soakRef) return;
+        if (AutoPlaySelf::counts().playing) {
+            soakRef->Stop();
+        } else {
+            soakRef->Play();
+        }
+    });
     window.SetActive(false);
 
     GameObject& open = w::Button(ui, "ReelOverridesButton", "FORCE", kButtonAt, {120, 50},
