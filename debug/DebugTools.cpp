@@ -2,11 +2,15 @@
 
 #include "app/scenes/DebugLoaders.h"
 #include "debug/ButtonLevelLoaderDebugger.h"
+#include "debug/CheatsOverlayPlacement.h"
 #include "debug/DebugTweakPanel.h"
+#include "debug/ReelOverridesPanel.h"
 #include "debug/TweakPanelTemplate.h"
 #include "debug/scripted/ScriptedDebugPanel.h"
 #include "debug/scripted/ScriptedTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "lobby/LobbyScenes.h"
 #include "platform/DesktopActivityHelper.h"
 
 namespace zentorra::debug {
@@ -19,6 +23,8 @@ void InstallDebugTools() {
         engine::GameObject::Create("ScriptedDebugPanelLoader")
             .AddComponent<ScriptedDebugPanelInstantiator>();
         engine::GameObject::Create("DebugTweakPanelLoader").AddComponent<DebugTweakPanelInstantiator>();
+        PlaceCheatsOverlay();
+        if (engine::SceneManager::ActiveSceneName() == LobbyScenes::kMachineScene) PlaceReelOverrides();
     });
     SetTileDebuggerPlacer(AddButtonLevelLoaderDebugger);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Starts the debug tools in a game run: their templates, the native helper stand-in that gives
 // the build's version and commit, and the placer that puts the debug loaders into every scene the
-// game builds. The loaders themselves check the registered-device gate.
+// game builds, with the cheats overlay, and into a machine's scene the FORCE window. The loaders
+// themselves check the registered-device gate.
 
 namespace zentorra::debug {
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "app/player/PlayerScore.h"
+#include "debug/CopiedRefs.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/UILabel.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
 
@@ -66,6 +68,10 @@ void ReelOverrideResultsGridOfButtons::Start() {
         for (int reel = 0; reel < machine->numberOfReels; ++reel) {
             engine::GameObject& copy = engine::Instantiate(pickerTemplate->gameObject(), &gameObject());
             copy.SetName("reel" + std::to_string(reel));
+            // Each copy shows its own choice, not the hidden template's.
+            if (auto* popup = copy.GetComponent<engine::ui::UIPopupList>()) {
+                MoveIntoCopy(pickerTemplate->gameObject(), copy, popup->textLabel);
+            }
             copy.SetActive(true);
             auto* picker = copy.GetComponent<SetPopupListChoicesToAvailableSymbols>();
             if (picker == nullptr) continue;

@@ -5,6 +5,7 @@
 
 #include "debug/DebugGameSwipeGesture.h"
 #include "debug/DebugTweakPanel.h"
+#include "debug/ReadOutLabels.h"
 #include "debug/SelectorTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -125,6 +126,26 @@ void Controls(GameObject& window, DebugTweakPanel& panel) {
     });
 }
 
+// The level and the credits beside the title, live, so a control's effect shows at once.
+void PlayerStats(GameObject& window) {
+    using Stat = DebugSetLabelToPlayerStat::PlayerStatToShow;
+    const struct {
+        const char* name;
+        const char* caption;
+        Stat stat;
+        float x;
+    } stats[] = {{"Level", "Level", Stat::Level, -kWidth / 2 + 70},
+                 {"Credits", "Credits", Stat::Credits, kWidth / 2 - 90}};
+    for (const auto& stat : stats) {
+        w::Label(window, std::string(stat.name) + "Caption", {stat.x, kHeight / 2 - 18, 0}, 18, 21)
+            .SetText(stat.caption);
+        auto& value = w::Label(window, std::string(stat.name) + "Value", {stat.x, kHeight / 2 - 42, 0},
+                               22, 21);
+        value.SetColor(kCreditsColor);
+        value.gameObject().AddComponent<DebugSetLabelToPlayerStat>().playerStatToShow = stat.stat;
+    }
+}
+
 void Build(GameObject& root) {
     engine::ui::UIRoot& uiRoot = engine::ui::UIRoot::Create("DebugTweakRoot");
     uiRoot.gameObject().SetParent(&root);
@@ -146,6 +167,7 @@ void Build(GameObject& root) {
     panel.draggableRoot = &window;
     w::Sprite(window, "Background", {}, {kWidth, kHeight}, kWindowColor, 10);
     w::Label(window, "Title", {0, kHeight / 2 - 30, 0}, 28, 21).SetText("Tweak Panel");
+    PlayerStats(window);
     GameObject& tab = w::Button(window, "Tab", "T\nW\nE\nA\nK", {-kWidth / 2 - kTabWidth / 2, 0, 0},
                                 {kTabWidth - 6, 160}, kTabColor);
     DarkCaption(tab);

@@ -154,7 +154,6 @@ void Panel(GameObject& root) {
     auto& scrollBackground = w::Sprite(scroll, "Background", {0, -kViewHeight / 2, 0},
                                        {kPanelWidth, kViewHeight}, kWindowColor, kDepth);
     engine::ui::AddWidgetCollider(scrollBackground.gameObject());
-    DragsScroll(scrollBackground.gameObject());
     panel.draggablePanel = &scroll;
     // The sections scroll up and down under a clip the size of the window.
     GameObject& view = w::Child(scroll, "View", {});
@@ -162,7 +161,11 @@ void Panel(GameObject& root) {
     clip.SetDepth(kScrollPanelDepth);
     clip.SetClipping(engine::ui::Clipping::AlphaClip);
     clip.SetClipRange({0, -kViewHeight / 2, kPanelWidth, kViewHeight});
-    view.AddComponent<engine::ui::UIDraggablePanel>().scale = {0, 1, 0};
+    auto& scrollView = view.AddComponent<engine::ui::UIDraggablePanel>();
+    scrollView.scale = {0, 1, 0};
+    // The background lies beside the view, not in it, so it names the view it scrolls.
+    scrollBackground.gameObject().AddComponent<engine::ui::UIDragPanelContents>().draggablePanel =
+        &scrollView;
     GameObject& contentObject = w::Child(view, "Content", {-kPanelWidth / 2 + 20, -20, 0});
     auto& table = contentObject.AddComponent<engine::ui::UITable>();
     table.columns = 1;

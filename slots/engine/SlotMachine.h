@@ -346,9 +346,9 @@ protected:
         return PayAt(symbol, wilds, PayIndex(symbol, wilds, count));
     }
     SymbolId RandomLineSymbolId();
-    // The usual forced free spins: outside free spins, walks `reels` in turn until the "bo"
-    // count reaches the trigger (or over all of them when not `untilTrigger`), writing one "bo"
-    // into a uniformly drawn row of each reel that shows none.
+    // The usual forced free spins: outside free spins, walks `reels` in turn until as many of
+    // them as the trigger needs show a "bo" (or over all of them when not `untilTrigger`),
+    // writing one "bo" into a uniformly drawn row of each reel that shows none.
     void ForceFreespinSymbolOnReels(std::initializer_list<int> reels, bool untilTrigger = true);
     // The usual preparation of a machine whose free spins play reel set 1: the base's step, then
     // set 1 on a free spin.

@@ -405,12 +405,16 @@ void SlotMachine::AddFreespinScatter() {
 
 void SlotMachine::ForceFreespinSymbolOnReels(std::initializer_list<int> reels, bool untilTrigger) {
     if (spinType == SpinType::FREESPIN || base_.freespin == kNoSymbol) return;
+    // Only the listed reels count: a "bo" shown elsewhere may start nothing on machines that
+    // count reels from the first.
+    int reelsShowing = 0;
     for (const int reel : reels) {
-        if (untilTrigger && numFreespinSymbols >= freespinSymbolsToTrigger) return;
+        if (untilTrigger && reelsShowing >= freespinSymbolsToTrigger) return;
         if (reel < 0 || reel >= numberOfReels) continue;
         bool shown = false;
         for (int row = 0; row < numberOfRows; ++row) shown = shown || cells_(reel, row) == base_.freespin;
         if (!shown) PlaceSymbol(reel, RandomSet::singleInRange(0, numberOfRows - 1), base_.freespin);
+        ++reelsShowing;
     }
 }
 

@@ -194,5 +194,26 @@ TEST(Birthday, NearHitAndForcing) {
     EXPECT_TRUE(machine->freespinFeatureTriggered);
 }
 
+// "bo" already shown off the leading reels counts toward the grid's total but starts nothing,
+// so the forced trigger still writes one on each leading reel.
+TEST(Birthday, ForcingWritesTheLeadingReelsWhateverTheOthersShow) {
+    const struct {
+        std::vector<int> row0;
+        std::vector<int> row1;
+    } cases[] = {{{3, 4}, {3}}, {{3, 4}, {3, 4}}, {{0, 3}, {3}}, {{4}, {1, 4}}};
+    RandomSet::Seed(24);
+    for (const auto& c : cases) {
+        auto machine = Ready<BirthdaySlotMachine>();
+        FillLosing(*machine);
+        PlaceOn(*machine, c.row0, "bo", 0);
+        PlaceOn(*machine, c.row1, "bo", 1);
+        machine->AddFreespinScatter();
+        for (const int reel : {0, 1, 2}) EXPECT_GE(testing::CountOn(*machine, reel, "bo"), 1) << reel;
+        machine->Tally();
+        EXPECT_TRUE(machine->freespinFeatureTriggered);
+        EXPECT_GE(machine->LeadingFreespinReels(), 3);
+    }
+}
+
 }  // namespace
 }  // namespace zentorra
