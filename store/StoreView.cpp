@@ -22,7 +22,8 @@ void QueuedStoreView::RefreshTabs() {
     Record("RefreshTabs");
 }
 
-void QueuedStoreView::QueueReceipts(const std::vector<ConsumableAmountPair>& lines) {
+void QueuedStoreView::QueueReceipts(const std::vector<ConsumableAmountPair>& lines,
+                                    bool /*showStoreAfter*/) {
     for (const ConsumableAmountPair& line : lines) {
         Record(std::string("ReceiptLine ") + ConsumableName(line.Key) + " " +
                line.Value.ToString());
