@@ -267,6 +267,10 @@ void BuildSlotLobby() {
     creator.carousel = &carousel;
     creator.menuItemPrefab = kLobbyTileTemplate;
     creator.unlockLocationDialog = &dialog;
+    // Above the lobby: a launching tile's logo flies to the middle of the screen.
+    engine::GameObject& flight = Child(top, "LogoFlight", {0, 0, 0});
+    creator.fullScreenFadePanel = &flight;
+    creator.logoTweenTo = &Child(flight, "LogoTarget", {0, 40, 0});
 }
 
 void BuildGameLobby(const std::vector<std::string>& pictures) {
