@@ -23,11 +23,12 @@ void QueuedStoreView::RefreshTabs() {
 }
 
 void QueuedStoreView::QueueReceipts(const std::vector<ConsumableAmountPair>& lines,
-                                    bool /*showStoreAfter*/) {
+                                    bool showStoreAfter) {
     for (const ConsumableAmountPair& line : lines) {
         Record(std::string("ReceiptLine ") + ConsumableName(line.Key) + " " +
                line.Value.ToString());
     }
+    if (!showStoreAfter) Record("ReceiptsKeepStoreShut");
 }
 
 void QueuedStoreView::QueueClubReceipt(std::int32_t clubPoints) {

@@ -55,7 +55,8 @@ public:
     void OpenStorePlaceholder(int priority) override;
     void OpenConsolationPopup(std::int32_t credits, int priority) override;
 
-    // What was asked for, one line each, as "ReceiptLine credits 3600".
+    // What was asked for, one line each, as "ReceiptLine credits 3600" (then
+    // "ReceiptsKeepStoreShut" when the store is not to open after them).
     std::vector<std::string> asked;
     bool open = false;
 
