@@ -343,7 +343,7 @@ void ButtonLevelLoader::OnClick() {
         if (lockedTest < kMostLockTaps) ++lockedTest;
         return;
     }
-    for (auto* tile : engine::FindObjectsOfType<ButtonLevelLoader>()) {
+    for (auto* tile : engine::FindObjectsOfType<ButtonLevelLoader>(true)) {
         SetClickable(tile->gameObject(), false);
     }
     engine::audio::SoundManager::Instance().PlayCapped(levelSelectSound, kUiSoundGroup);
@@ -420,7 +420,7 @@ void ButtonLevelLoader::pushOthersAway() {
     LevelManager* manager = levelManager ? levelManager.Get() : LevelManager::Instance();
     const float t = manager != nullptr ? manager->loadLevelDelay : 0;
     const engine::ui::Vec3 here = Transform::Of(gameObject()).localPosition();
-    for (ButtonLevelLoader* other : engine::FindObjectsOfType<ButtonLevelLoader>()) {
+    for (ButtonLevelLoader* other : engine::FindObjectsOfType<ButtonLevelLoader>(true)) {
         if (other == this || other->clicked) continue;
         if (!other->levelTexture) {
             engine::log::Error(other->gameObject().Name() + " has no logo: it stays in place");
@@ -443,7 +443,7 @@ void ButtonLevelLoader::pushOthersAway() {
 }
 
 ButtonLevelLoader* ButtonLevelLoader::GetTournamentSlot(const std::string& levelName) {
-    for (ButtonLevelLoader* tile : engine::FindObjectsOfType<ButtonLevelLoader>()) {
+    for (ButtonLevelLoader* tile : engine::FindObjectsOfType<ButtonLevelLoader>(true)) {
         if (tile->GetLevelName() == levelName) return tile;
     }
     return nullptr;
