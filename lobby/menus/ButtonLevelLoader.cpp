@@ -106,6 +106,7 @@ void ButtonLevelLoader::Awake() {
     Answers("OnDrag", &ButtonLevelLoader::OnDrag);
     Answers("OnClick", &ButtonLevelLoader::OnClick);
     Answers("ShowTotalWinnings", &ButtonLevelLoader::ShowTotalWinnings);
+    Answers("OnHighRollerChange", &ButtonLevelLoader::OnHighRollerChange);
     ObserveNotification(*this, notification::OnDataReady, &ButtonLevelLoader::OnDataReady);
     ObserveNotification(*this, HighRollerManager::kOnHighRollerChange,
                         &ButtonLevelLoader::OnHighRollerChange);
