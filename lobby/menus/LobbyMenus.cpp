@@ -9,16 +9,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Templates.h"
-#include "engine/loop/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UIGrid.h"
 #include "lobby/LevelManager.h"
 #include "lobby/menus/ButtonLevelLoader.h"
 #include "lobby/menus/MachineColors.h"
 #include "ui/carousel/UICarousel.h"
 #include "ui/widgets/ListLayout.h"
-#include "engine/ui/UIGrid.h"
 
 namespace zentorra {
 namespace {
