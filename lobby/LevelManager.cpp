@@ -219,6 +219,7 @@ void LevelManager::UseCatalogue(LevelCatalogue catalogue) {
     sceneToLoad = std::move(catalogue.sceneToLoad);
     minimumLevels = catalogue.minimumLevels;
     loadLevelDelay = catalogue.loadLevelDelay;
+    menu = std::move(catalogue.menu);
     predictedDownloadNames = std::move(catalogue.predictedDownloadNames);
     levels = std::move(catalogue.levels);
 }

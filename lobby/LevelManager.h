@@ -71,6 +71,7 @@ public:
     std::vector<Definition> builtInLevels;
     std::int32_t minimumLevels = 7;
     float loadLevelDelay = 0.33f;
+    std::string menu = "carousel";
     std::vector<std::string> predictedDownloadNames;
     std::int32_t predictedDownloadNameIndex = 0;
     bool fadeFromLastLevelColor = true;

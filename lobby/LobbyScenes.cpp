@@ -9,7 +9,9 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Transform.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIRoot.h"
 #include "lobby/LevelManager.h"
 #include "lobby/crosspromo/MoreGamesBonusManager.h"
@@ -19,6 +21,7 @@
 #include "lobby/menus/FeatureWidgets.h"
 #include "lobby/menus/GameLobby.h"
 #include "lobby/menus/HighRollerManager.h"
+#include "lobby/menus/LobbyMenus.h"
 #include "lobby/menus/LobbyTile.h"
 #include "lobby/menus/LobbyWidgets.h"
 #include "lobby/menus/PlayerBar.h"
@@ -42,6 +45,13 @@ constexpr engine::ui::Color kBackColor{0.85f, 0.2f, 0.25f, 1};
 constexpr engine::ui::Color kLobbyColor{0.12f, 0.06f, 0.2f, 1};
 constexpr engine::ui::Color kHighRollerColor{0.02f, 0.02f, 0.03f, 1};
 constexpr engine::ui::Color kGold{0.95f, 0.75f, 0.1f, 1};
+// The other menu forms' measures, in the lobby's units.
+constexpr engine::ui::Vec2 kGridCell{250, 330};
+constexpr float kGridScale = 0.42f;
+constexpr float kRowSpacing = 290;
+constexpr float kMenuHalfWidth = 560;
+constexpr float kRingRadius = 1100;
+constexpr float kRingFrontShare = 0.75f;  // of the radius: the ring shows its front quarter
 
 // A colour tween between the high-roller look (its start) and the normal look (its end),
 // resting at the normal look until the switch plays it.
@@ -179,6 +189,64 @@ void BuildQuitButton(engine::GameObject& top, const lobby_widgets::Place& place)
     quit.AddComponent<QuitConfirmButton>();
 }
 
+// The ring and the row turn by the arrows beside them; the grid stands still, scaled to show
+// every machine at once.
+void BuildOtherMenu(engine::GameObject& top, engine::GameObject& wheel, UICarousel& carousel,
+                    LobbyMenuForm form, UnlockLocationDialog& dialog, engine::GameObject& target) {
+    using lobby_widgets::Child;
+    if (form == LobbyMenuForm::Plain) {
+        auto& creator = wheel.AddComponent<MenuCreator>();
+        creator.carousel = &carousel;
+        creator.menuItemPrefab = kLobbyTileTemplate;
+        return;
+    }
+    if (form == LobbyMenuForm::Grid) {
+        engine::GameObject& holder = Child(top, "Grid", {-5 * kGridCell.x * kGridScale / 2, 200, 0});
+        engine::ui::Transform::Of(holder).SetLocalScale({kGridScale, kGridScale, 1});
+        auto& layout = holder.AddComponent<engine::ui::UIGrid>();
+        layout.maxPerLine = 6;
+        layout.cellWidth = kGridCell.x;
+        layout.cellHeight = kGridCell.y;
+        auto& grid = holder.AddComponent<MenuGrid>();
+        grid.menuItemPrefab = kLobbyTileTemplate;
+        grid.unlockLocationDialog = &dialog;
+        grid.logoTweenTo = &target;
+        return;
+    }
+    MenuCarousel* menu = nullptr;
+    engine::GameObject& holder = Child(top, "Menu", {0, -10, 0});
+    if (form == LobbyMenuForm::Row) {
+        auto& row = holder.AddComponent<MenuFlat>();
+        row.xDistApart = kRowSpacing;
+        row.hideAtX = -kMenuHalfWidth;
+        menu = &row;
+    } else {
+        auto& ring = holder.AddComponent<MenuCarousel>();
+        ring.radius = kRingRadius;
+        ring.hideAtZ = -kRingRadius * kRingFrontShare;
+        ring.scrollNumberOfItems = 1;
+        menu = &ring;
+    }
+    menu->menuItemPrefab = kLobbyTileTemplate;
+    // The row starts at the left; the ring turns about the middle.
+    menu->menuItemRoot =
+        &Child(holder, "Items", {form == LobbyMenuForm::Row ? kRowSpacing - kMenuHalfWidth : 0, 0, 0});
+    menu->logoTweenTo = &target;
+    menu->fullScreenFadePanel = target.Parent();
+    menu->CreateItems();
+    const engine::Ref<MenuCarousel> menuRef(menu);
+    OnClick(lobby_widgets::Button(top, "ScrollLeft", "<", {-kMenuHalfWidth - 40, -10, 0}, {60, 120},
+                                  kGold),
+            [menuRef] {
+                if (menuRef && !menuRef->spinning) menuRef->ScrollLeft();
+            });
+    OnClick(lobby_widgets::Button(top, "ScrollRight", ">", {kMenuHalfWidth + 40, -10, 0}, {60, 120},
+                                  kGold),
+            [menuRef] {
+                if (menuRef && !menuRef->spinning) menuRef->ScrollRight();
+            });
+}
+
 }  // namespace
 
 void BuildMachineScene() {
@@ -273,10 +341,21 @@ void BuildSlotLobby() {
     welcome.welcomeLabel = &Label(greeting, "Message", {}, 30, 51);
     greeting.SetActive(false);
 
-    auto& creator = wheel.AddComponent<BLLCreator>();
-    creator.carousel = &carousel;
-    creator.menuItemPrefab = kLobbyTileTemplate;
-    creator.unlockLocationDialog = &dialog;
+    // Above the lobby: a launching tile's logo flies to the middle of the screen.
+    engine::GameObject& flight = Child(top, "LogoFlight", {0, 0, 0});
+    engine::GameObject& target = Child(flight, "LogoTarget", {0, 40, 0});
+    const LobbyMenuForm form =
+        LobbyMenuFormNamed(manager != nullptr ? manager->menu : std::string_view());
+    if (form == LobbyMenuForm::Carousel) {
+        auto& creator = wheel.AddComponent<BLLCreator>();
+        creator.carousel = &carousel;
+        creator.menuItemPrefab = kLobbyTileTemplate;
+        creator.unlockLocationDialog = &dialog;
+        creator.fullScreenFadePanel = &flight;
+        creator.logoTweenTo = &target;
+        return;
+    }
+    BuildOtherMenu(top, wheel, carousel, form, dialog, target);
 }
 
 void BuildGameLobby(const std::vector<GameLobbyPicture>& pictures) {

@@ -118,7 +118,7 @@ void StoreController::NotifyPurchaseCompleted() {
 }
 
 void StoreController::DisplayReceipts(const PurchaseModel& purchase) {
-    view->QueueReceipts(purchase.EasyAmountsList());
+    view->QueueReceipts(purchase.EasyAmountsList(), true);
     if (purchase.ClubsApplied) view->QueueClubReceipt(purchase.ClubsContribution);
     view->QueueVipStatus(purchase);
     if (purchase.ScratchCardAmount > engine::Decimal()) {

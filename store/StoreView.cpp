@@ -22,11 +22,13 @@ void QueuedStoreView::RefreshTabs() {
     Record("RefreshTabs");
 }
 
-void QueuedStoreView::QueueReceipts(const std::vector<ConsumableAmountPair>& lines) {
+void QueuedStoreView::QueueReceipts(const std::vector<ConsumableAmountPair>& lines,
+                                    bool showStoreAfter) {
     for (const ConsumableAmountPair& line : lines) {
         Record(std::string("ReceiptLine ") + ConsumableName(line.Key) + " " +
                line.Value.ToString());
     }
+    if (!showStoreAfter) Record("ReceiptsKeepStoreShut");
 }
 
 void QueuedStoreView::QueueClubReceipt(std::int32_t clubPoints) {

@@ -18,8 +18,8 @@ public:
     virtual void OpenStore(Consumable tab, const std::string& specialMode) = 0;
     virtual bool IsStoreOpen() const = 0;
     virtual void RefreshTabs() = 0;
-    // The store's window queue.
-    virtual void QueueReceipts(const std::vector<ConsumableAmountPair>& lines) = 0;
+    // The store's window queue; a receipt of a gift from outside the store leaves it closed.
+    virtual void QueueReceipts(const std::vector<ConsumableAmountPair>& lines, bool showStoreAfter) = 0;
     virtual void QueueClubReceipt(std::int32_t clubPoints) = 0;
     // The server's awards; collecting one's receipt cashes it out (ServerHandler::CashOutAward).
     virtual void QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
@@ -41,7 +41,7 @@ public:
     void OpenStore(Consumable tab, const std::string& specialMode) override;
     bool IsStoreOpen() const override { return open; }
     void RefreshTabs() override;
-    void QueueReceipts(const std::vector<ConsumableAmountPair>& lines) override;
+    void QueueReceipts(const std::vector<ConsumableAmountPair>& lines, bool showStoreAfter) override;
     void QueueClubReceipt(std::int32_t clubPoints) override;
     void QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
                             bool showStoreAfter, int windowPriority) override;
@@ -55,7 +55,8 @@ public:
     void OpenStorePlaceholder(int priority) override;
     void OpenConsolationPopup(std::int32_t credits, int priority) override;
 
-    // What was asked for, one line each, as "ReceiptLine credits 3600".
+    // What was asked for, one line each, as "ReceiptLine credits 3600" (then
+    // "ReceiptsKeepStoreShut" when the store is not to open after them).
     std::vector<std::string> asked;
     bool open = false;
 

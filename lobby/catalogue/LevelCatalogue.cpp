@@ -113,6 +113,7 @@ std::optional<LevelCatalogue> LevelCatalogue::FromJson(const engine::Json& asset
     ReadText(asset, "sceneToLoad", catalogue.sceneToLoad);
     ReadNumber(asset, "minimumLevels", catalogue.minimumLevels);
     ReadNumber(asset, "loadLevelDelay", catalogue.loadLevelDelay);
+    ReadText(asset, "menu", catalogue.menu);
     if (const engine::Json* names = asset.Find("predictedDownloadNames")) {
         if (const engine::JsonArray* list = names->AsArray()) {
             for (const engine::Json& name : *list) {

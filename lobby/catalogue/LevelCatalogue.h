@@ -20,6 +20,8 @@ struct LevelCatalogue {
     std::string sceneToLoad = "SlotsGame";
     std::int32_t minimumLevels = 7;
     float loadLevelDelay = 0.33f;
+    // The lobby's menu form: "carousel" (the default), "plain", "ring", "row" or "grid".
+    std::string menu = "carousel";
     std::vector<std::string> predictedDownloadNames;
     std::vector<std::shared_ptr<LevelDefinition>> levels;
 

@@ -140,7 +140,8 @@ void GameOfTheWeek::addInsatalledReward(const engine::Decimal& reward) {
     player->SaveState();
     if (StoreController* store = StoreController::GetInstance()) {
         store->View().QueueReceipts(
-            {ConsumableAmountPair{Consumable::credits, engine::Decimal(amount), 1, ReceiptType::AWARD}});
+            {ConsumableAmountPair{Consumable::credits, engine::Decimal(amount), 1, ReceiptType::AWARD}},
+            false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/Transform.h"
 #include "lobby/crosspromo/MoreGamesBonusManager.h"
+#include "lobby/crosspromo/MoreGamesBonusViews.h"
 #include "lobby/crosspromo/PartnerIcon.h"
 #include "progression/bonuses/BonusCollectPopUp.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -21,8 +22,9 @@ namespace {
 using plugins::InstalledAppsPlugin;
 
 constexpr const char* kNetworkBonusReferrer = "utm_source=networkbonus";
-constexpr engine::ui::Vec2 kWindowSize{1400, 760};
+constexpr engine::ui::Vec2 kWindowSize{1400, 800};
 constexpr engine::ui::Vec2 kTileSize{240, 300};
+constexpr float kAloneLineY = -20;
 
 struct ButtonState {
     bool bonusPopupIsShown = false;
@@ -62,6 +64,34 @@ void BuildItem(engine::GameObject& root) {
                                        }, 8);
     item.playButtonUI = play.gameObject().Parent();
     item.installButtonUI = install.gameObject().Parent();
+    // What an installed partner adds to the bonus, in place of the install button.
+    auto& title = root.AddComponent<UIGameTitle>();
+    auto& reward = windows::AddChild(root, "Reward", {80, 128, 0});
+    title.amount = &windows::AddLabel(reward, "Amount", {}, 28, 80, 8);
+    title.amount->SetColor({0.1F, 0.3F, 0.1F, 1});
+    title.installButton = item.installButtonUI;
+}
+
+// The install bonus across the top: what is collectable now, what each install adds.
+void BuildBonusRow(engine::GameObject& root, MoreGamesPopup& popup) {
+    const float top = kWindowSize.y / 2;
+    auto& panelObject = windows::AddChild(root, "MoreGamesBonus", {-kWindowSize.x / 2 + 200, top - 50, 0});
+    auto& panel = panelObject.AddComponent<UIMoreGamesBonus>();
+    panel.amountLabel = &windows::AddLabel(panelObject, "Amount", {-60, 12, 0}, 24, 200, 1000);
+    panel.installedLabel = &windows::AddLabel(panelObject, "Installed", {-60, -16, 0}, 20, 200, 1000);
+    const engine::Ref<UIMoreGamesBonus> self(&panel);
+    windows::AddButton(panelObject, "CollectButton", {110, 0, 0}, {170, 50}, "COLLECT", [self] {
+        if (self) self->CollectButtonClick();
+    });
+    auto& mini = root.AddComponent<UIMoreGamesBonusMiniLabel>();
+    const float row = top - 110;
+    mini.bonusLabel = &windows::AddLabel(root, "Bonus", {-420, row, 0}, 28, 200, 1000);
+    mini.bonusLabel->SetColor({1, 0.85F, 0.35F, 1});
+    mini.installedLabel = &windows::AddLabel(root, "InstalledGames", {-140, row, 0}, 24, 320, 1000);
+    mini.infoLabel = &windows::AddLabel(root, "PerInstall", {260, row, 0}, 24, 420, 1000);
+    popup.noneInstalledLabel = &windows::AddLabel(root, "NoneInstalled", {0, top - 146, 0}, 24, 900, 1000);
+    popup.noneInstalledLabel->SetText("NONE OF OUR OTHER GAMES IS INSTALLED YET");
+    popup.noneInstalledLabel->SetColor({1, 0.6F, 0.5F, 1});
 }
 
 void BuildPopup(engine::GameObject& root) {
@@ -71,11 +101,12 @@ void BuildPopup(engine::GameObject& root) {
     auto& title = windows::AddLabel(root, "Title", {0, kWindowSize.y / 2 - 50, 0}, 52, 1000);
     title.SetText("MORE GAMES");
     title.SetColor({1, 0.85F, 0.35F, 1});
-    auto& gridObject = windows::AddChild(root, "Grid", {-2 * (kTileSize.x + 20), 120, 0});
+    BuildBonusRow(root, popup);
+    auto& gridObject = windows::AddChild(root, "Grid", {-2 * (kTileSize.x + 20), 75, 0});
     auto& grid = gridObject.AddComponent<engine::ui::UIGrid>();
     grid.maxPerLine = 5;
     grid.cellWidth = kTileSize.x + 20;
-    grid.cellHeight = kTileSize.y + 20;
+    grid.cellHeight = kTileSize.y + 10;
     popup.moreGamesGrid = &grid;
     const engine::Ref<MoreGamesPopup> self(&popup);
     windows::AddButton(root, "CloseButton", {kWindowSize.x / 2 - 50, kWindowSize.y / 2 - 50, 0},
@@ -160,13 +191,32 @@ void MoreGamesPopup::MakeTiles() {
     moreGamesGrid->Reposition();
 }
 
+// A partner known only by its package id (the built-in list, before the server named them) has
+// nothing to tell it apart from the others, so it gets no tile.
 void MoreGamesPopup::Fill() {
-    const auto& apps = InstalledAppsPlugin::PackagesToCheck();
+    std::vector<const InstalledAppsPlugin::GameApp*> named;
+    bool anyInstalled = false;
+    for (const auto& app : InstalledAppsPlugin::PackagesToCheck()) {
+        anyInstalled = anyInstalled || app.isInstalled;
+        if (!app.GetGameName().empty()) named.push_back(&app);
+    }
     for (std::size_t i = 0; i < itemsToGenerate.size(); ++i) {
         const auto& tile = itemsToGenerate[i];
         if (!tile) continue;
-        tile->gameObject().SetActive(i < apps.size());
-        if (i < apps.size()) tile->SetParams(apps[i]);
+        tile->gameObject().SetActive(i < named.size());
+        if (i >= named.size()) continue;
+        tile->SetParams(*named[i]);
+        if (auto* title = tile->GetComponent<UIGameTitle>()) {
+            title->SetParams(static_cast<std::int32_t>(i), named[i]->GetGameName(),
+                             MoreGamesBonusManager::amountPerInstall, named[i]->isInstalled, "");
+        }
+    }
+    if (noneInstalledLabel) {
+        // Alone in the window's middle when there is no tile, else above the tiles.
+        engine::GameObject& line = noneInstalledLabel->gameObject();
+        line.SetActive(!anyInstalled);
+        engine::ui::Transform::Of(line).SetLocalPosition(
+            {0, named.empty() ? kAloneLineY : kWindowSize.y / 2 - 146, 0});
     }
     if (moreGamesGrid) moreGamesGrid->Reposition();
 }

@@ -54,6 +54,8 @@ public:
     std::vector<engine::Ref<MoreGamesItem>> itemsToGenerate;
     bool showFromBonusCollect = false;
     std::int32_t moreGameSize = 10;
+    // Says that no partner is installed yet (shown only then).
+    engine::Ref<engine::ui::UILabel> noneInstalledLabel;
 
     void ClosePopup();
 

@@ -59,6 +59,8 @@ void BLLCreator::CreateItems() {
         tile->levelManager = levelManager;
         tile->menuCarousel = carousel;
         tile->unlockLocationDialog = unlockLocationDialog;
+        tile->logoTransformTweenTo = logoTweenTo;
+        tile->logoTransformPanel = fullScreenFadePanel;
         tile->Setup(levels[index], static_cast<std::int32_t>(index));
         for (auto* tint : object->GetComponentsInChildren<SetColorToMachine>(true)) {
             tint->SetColor(static_cast<std::int32_t>(index));

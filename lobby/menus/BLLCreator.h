@@ -28,6 +28,9 @@ public:
     bool showTileDebuggers = false;
     engine::Ref<LevelManager> levelManager;
     engine::Ref<UnlockLocationDialog> unlockLocationDialog;
+    // Where a launching tile's logo flies, and the panel above the lobby that holds it.
+    engine::Ref<engine::GameObject> logoTweenTo;
+    engine::Ref<engine::GameObject> fullScreenFadePanel;
     std::vector<engine::Ref<ButtonLevelLoader>> menuItems;
     bool isCreated = false;
 

@@ -10,6 +10,12 @@
 #include "app/core/NotificationNames.h"
 #include "app/core/TextFormat.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerProperties.h"
+#include "app/player/PlayerScore.h"
+#include "app/tracking/Events.h"
+#include "app/tracking/TrackerManager.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Find.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/log/Log.h"
@@ -23,7 +29,9 @@
 #include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/UnlockLocationDialog.h"
 #include "ui/AbstractWindowsManager.h"
+#include "slots/engine/BrevantoGame.h"
 #include "ui/carousel/UICarousel.h"
+#include "ui/screen/CameraManager.h"
 #include "ui/text/Localization.h"
 
 namespace zentorra {
@@ -31,6 +39,15 @@ namespace {
 
 using engine::ui::Color;
 using engine::ui::Transform;
+
+constexpr const char* kUiSoundGroup = "UI";
+constexpr float kCloseViewSeconds = 0.3f;
+constexpr int kFlyingLogoDepth = 256;
+constexpr float kLaunchGrowth = 1.33f;
+constexpr float kLaunchGrowSeconds = 0.25f;
+constexpr float kPushSeconds = 0.85f;  // of the launch's delay
+constexpr float kPushFadeSeconds = 0.7f;
+constexpr float kPushDelayPerUnit = 1.0f / 1000;
 
 constexpr float kSpinningSpeed = 5;  // degrees per second of the wheel still counted as turning
 
@@ -89,8 +106,22 @@ void ButtonLevelLoader::Awake() {
     Answers("OnDrag", &ButtonLevelLoader::OnDrag);
     Answers("OnClick", &ButtonLevelLoader::OnClick);
     Answers("ShowTotalWinnings", &ButtonLevelLoader::ShowTotalWinnings);
+    Answers("OnHighRollerChange", &ButtonLevelLoader::OnHighRollerChange);
     ObserveNotification(*this, notification::OnDataReady, &ButtonLevelLoader::OnDataReady);
+    ObserveNotification(*this, HighRollerManager::kOnHighRollerChange,
+                        &ButtonLevelLoader::OnHighRollerChange);
 }
+
+// In high-roller mode every machine is entered at the one high-roller price, so the tile shows
+// that instead of its own.
+void ButtonLevelLoader::WritePrice() {
+    if (!priceLabel || !levelDef) return;
+    priceLabel->SetText(HighRollerManager::isEnabled()
+                            ? kHighRollerPriceText
+                            : PriceText(levelDef->price, hideDecimalsInPriceIfAbove));
+}
+
+void ButtonLevelLoader::OnHighRollerChange() { WritePrice(); }
 
 void ButtonLevelLoader::OnEnable() { Initialize(); }
 
@@ -128,7 +159,7 @@ void ButtonLevelLoader::Setup(std::shared_ptr<LevelDefinition> definition, std::
     }
     if (reelsBG) reelsBG->SetColor(d.reelsBG);
     if (machineScreenSprite) machineScreenSprite->SetSpriteName("machine_" + d.levelName);
-    if (priceLabel) priceLabel->SetText(PriceText(d.price, hideDecimalsInPriceIfAbove));
+    WritePrice();
     if (priceBG) priceBG->SetColor({d.background.r, d.background.g, d.background.b, priceBG->color().a});
     // Brighter than the machine's background; it shows only in the burst of a launch.
     if (highlightGlow) {
@@ -136,6 +167,9 @@ void ButtonLevelLoader::Setup(std::shared_ptr<LevelDefinition> definition, std::
             {d.background.r * 1.25f, d.background.g * 1.25f, d.background.b * 1.25f, 0});
     }
     Show(jackPot, d.progressiveJackPot);
+    for (const auto& border : tileBorder) {
+        if (border) border->SetSpriteName(d.levelName + "_tile");
+    }
     InitLock();
 }
 
@@ -310,9 +344,10 @@ void ButtonLevelLoader::OnClick() {
         if (lockedTest < kMostLockTaps) ++lockedTest;
         return;
     }
-    for (auto* tile : engine::FindObjectsOfType<ButtonLevelLoader>()) {
+    for (auto* tile : engine::FindObjectsOfType<ButtonLevelLoader>(true)) {
         SetClickable(tile->gameObject(), false);
     }
+    engine::audio::SoundManager::Instance().PlayCapped(levelSelectSound, kUiSoundGroup);
     Show(backEffect, true);
     SetLevelIsLoading(true);
     LaunchLevel();
@@ -327,6 +362,8 @@ void ButtonLevelLoader::LaunchLevel() {
     }
     manager->StartTransitionToLevel();
     const float t = manager->loadLevelDelay;
+    if (pushOthersAwayOnClick) pushOthersAway();
+    FlyLogo(t);
     if (highlightGlow) {
         engine::GameObject& glow = highlightGlow->gameObject();
         const auto scale = Transform::Of(glow).localScale();
@@ -341,6 +378,99 @@ void ButtonLevelLoader::LaunchLevel() {
     if (NotificationCenter* center = NotificationCenter::DefaultCenter()) {
         center->PostNotification({}, notification::OnLevelLoadingSoon);
     }
+}
+
+// A copy of the logo flies from the tile to the target over the launch's delay, above
+// everything, while the scene fades out.
+void ButtonLevelLoader::FlyLogo(float seconds) {
+    auto* logo = dynamic_cast<engine::ui::UILabel*>(levelTexture.Get());
+    if (logo == nullptr || !logoTransformPanel || !logoTransformTweenTo) return;
+    engine::GameObject& source = logo->gameObject();
+    engine::GameObject& copy = engine::GameObject::Create(source.Name() + "_flying");
+    copy.SetParent(source.Parent());
+    Transform& place = Transform::Of(copy);
+    place.SetLocalPosition(Transform::Of(source).localPosition());
+    place.SetLocalScale(Transform::Of(source).localScale());
+    if (!place.SetParentKeepingPlace(logoTransformPanel.Get())) {
+        engine::log::Error("tweeningLogo is null");
+        engine::Destroy(copy);
+        return;
+    }
+    auto& label = copy.AddComponent<engine::ui::UILabel>();
+    label.SetText(logo->text());
+    label.SetColor({1, 1, 1, 1});
+    label.SetDepth(kFlyingLogoDepth);
+    const engine::ui::Vec3 to = Transform::Of(*logoTransformPanel)
+                                    .InverseTransformPoint(Transform::PositionOf(*logoTransformTweenTo));
+    auto& flight = engine::ui::TweenPosition::Begin(copy, seconds, {to.x, to.y, place.localPosition().z});
+    flight.method = engine::ui::UITweener::Method::EaseInOut;
+    if (hideOriginalLogoOnTransition) source.SetActive(false);
+}
+
+void ButtonLevelLoader::pushOthersAway() {
+    engine::ui::UIWidget* logo = levelTexture.Get();
+    if (logo == nullptr) {
+        engine::log::Error("No levelTexture, No levelSprite found. Escaping. Clicked levelDef name: " +
+                           GetLevelName());
+    } else {
+        const auto scale = Transform::Of(logo->gameObject()).localScale();
+        engine::ui::TweenScale::Begin(logo->gameObject(), kLaunchGrowSeconds,
+                                      {scale.x * kLaunchGrowth, scale.y * kLaunchGrowth, scale.z});
+    }
+    SetClickable(gameObject(), false);
+    LevelManager* manager = levelManager ? levelManager.Get() : LevelManager::Instance();
+    const float t = manager != nullptr ? manager->loadLevelDelay : 0;
+    const engine::ui::Vec3 here = Transform::Of(gameObject()).localPosition();
+    for (ButtonLevelLoader* other : engine::FindObjectsOfType<ButtonLevelLoader>(true)) {
+        if (other == this || other->clicked) continue;
+        if (!other->levelTexture) {
+            engine::log::Error(other->gameObject().Name() + " has no logo: it stays in place");
+            continue;
+        }
+        engine::GameObject& object = other->gameObject();
+        const engine::ui::Vec3 at = Transform::Of(object).localPosition();
+        const engine::ui::Vec3 offset{at.x - here.x, at.y - here.y, at.z - here.z};
+        const float delay = std::hypot(offset.x, offset.y, offset.z) * kPushDelayPerUnit;
+        Show(other->lockRoot, false);
+        auto& flight = engine::ui::TweenPosition::Begin(
+            object, t * kPushSeconds, {at.x + offset.x, at.y + offset.y, at.z + offset.z});
+        flight.method = engine::ui::UITweener::Method::EaseOut;
+        flight.delay = delay;
+        auto& fade = engine::ui::TweenAlpha::Begin(other->levelTexture->gameObject(),
+                                                   t * kPushFadeSeconds, 0);
+        fade.delay = delay;
+        SetClickable(object, false);
+    }
+}
+
+ButtonLevelLoader* ButtonLevelLoader::GetTournamentSlot(const std::string& levelName) {
+    for (ButtonLevelLoader* tile : engine::FindObjectsOfType<ButtonLevelLoader>(true)) {
+        if (tile->GetLevelName() == levelName) return tile;
+    }
+    return nullptr;
+}
+
+void ButtonLevelLoader::LaunchTournamentSlot(const std::string& levelName,
+                                             const engine::Decimal& price, bool /*isFree*/) {
+    ButtonLevelLoader* tile = GetTournamentSlot(levelName);
+    if (tile == nullptr) return;
+    if (PlayerScore* score = PlayerScore::Instance()) score->RemoveCredits(price);
+    engine::JsonObject data;
+    data.Set("Amount", price);
+    TrackerManager::Instance().track(
+        fmt::format("{} {}", Events::TOURNAMENT_SPEND, price.Truncate().ToString()), std::move(data));
+    if (Player* player = App::Player()) {
+        PlayerProperties& properties = player->Properties();
+        properties.LifetimeTournaments(properties.LifetimeTournaments() + 1);
+    }
+    if (CameraManager* cameras = CameraManager::Instance()) {
+        if (engine::GameObject* view = cameras->CurrentlyActiveGameObject()) {
+            cameras->EnableCamerasExcept(cameras->currentActiveCamera, kCloseViewSeconds, *view);
+        }
+    }
+    BrevantoGame::tournamentMode = true;
+    BrevantoGame::wasPlayingTournamentMode = true;
+    tile->LaunchLevel();
 }
 
 void ButtonLevelLoader::UnlockNow(double delay) {

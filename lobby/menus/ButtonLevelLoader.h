@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/decimal/Decimal.h"
 #include "engine/tween/UITweener.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"
@@ -34,6 +36,8 @@ public:
     static constexpr std::size_t kDebugLines = 30;
     static constexpr int kMostLockTaps = 7;
     static constexpr double kShakeSeconds = 0.5;
+    // The price every tile shows while high-roller mode is on.
+    static constexpr const char* kHighRollerPriceText = "100 NO LIMIT";
 
     // True from the moment any tile launches a machine until the next lobby's tiles wake.
     static bool levelIsLoading();
@@ -72,6 +76,14 @@ public:
     std::vector<engine::Ref<engine::ui::UIWidget>> colorizeSpritesWhenUnavailable;
     engine::ui::Color unAvailableColor{0.45f, 0.45f, 0.5f, 1};
     engine::Ref<UICarousel> menuCarousel;
+    // Where a launching tile's logo flies, and the panel that holds it in flight.
+    engine::Ref<engine::GameObject> logoTransformPanel;
+    engine::Ref<engine::GameObject> logoTransformTweenTo;
+    bool hideOriginalLogoOnTransition = false;
+    bool pushOthersAwayOnClick = false;
+    engine::audio::AudioClip levelSelectSound;
+    // Frame pieces named after the machine.
+    std::vector<engine::Ref<engine::ui::UISprite>> tileBorder;
     engine::ui::Vec2 draggedAmountSincePressed;
     float accidentalDragMagnitude = 16;
     bool clicked = false;
@@ -97,6 +109,12 @@ public:
     void ShowTotalWinnings();
     void HideTotalWinnings();
     void DarkenSprite(bool darken);
+    // The launched tile grows; the others fly off outwards, the farther ones later, and fade.
+    void pushOthersAway();
+    // Charges a tournament's buy-in and launches that machine's tile in tournament mode;
+    // nothing without a tile of that machine in the scene.
+    static void LaunchTournamentSlot(const std::string& levelName, const engine::Decimal& price,
+                                     bool isFree);
     std::string GetLevelName() const { return levelDef ? levelDef->levelName : std::string(); }
     std::int32_t GetIndex() const { return machineLevelIndex; }
     std::string GetDebugLog() const;
@@ -115,10 +133,14 @@ protected:
 
 private:
     void OnDataReady();
+    void OnHighRollerChange();
+    void WritePrice();
     void OnPress(bool pressed);
     void OnDrag(engine::ui::Vec2 delta);
     void OnClick();
     void LaunchLevel();
+    void FlyLogo(float seconds);
+    static ButtonLevelLoader* GetTournamentSlot(const std::string& levelName);
     void DownloadMachine();
     void SendNotification();
     void ShakeLock();

@@ -42,7 +42,7 @@ void BuildTile(GameObject& root) {
     auto& logo = Label(root, "Logo", {0, 40, 0}, 34, 6);
     auto& title = Label(root, "Title", {0, -30, 0}, 22, 6);
     title.SetText("TAP TO PLAY");
-    auto& priceBG = Sprite(root, "PriceBG", {0, -112, 0}, {170, 44}, {0, 0, 0, 0.85f}, 2);
+    auto& priceBG = Sprite(root, "PriceBG", {0, -112, 0}, {204, 44}, {0, 0, 0, 0.85f}, 2);
     auto& price = Label(root, "Price", {0, -112, 0}, 26, 6);
 
     // Below the machine's name, which it would otherwise half cover.
@@ -82,6 +82,12 @@ void BuildTile(GameObject& root) {
     tile.colorizeSpritesWhenUnavailable = {&backing};
     tile.unAvailableColor = {0.35f, 0.35f, 0.4f, 1};
     tile.lockedColor = {0.6f, 0.6f, 0.65f, 1};
+    tile.tileBorder = {&Sprite(root, "BorderTop", {0, kHeight / 2 - 4, 0}, {kWidth, 8}, {1, 1, 1, 0.5f}, 4),
+                       &Sprite(root, "BorderBottom", {0, -kHeight / 2 + 4, 0}, {kWidth, 8},
+                               {1, 1, 1, 0.5f}, 4)};
+    tile.hideOriginalLogoOnTransition = true;
+    tile.pushOthersAwayOnClick = true;
+    tile.levelSelectSound = {"stairway_start"};
     tile.lockOriginalRootPosition = engine::ui::Transform::Of(lock).localPosition();
     root.AddComponent<UICarouselDraggableItem>();
     root.AddComponent<UICarouselItemAlpha>().targets = {&backing, &priceBG};

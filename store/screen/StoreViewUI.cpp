@@ -263,8 +263,9 @@ void StoreScreenView::RefreshTabs() {
     if (screen_) screen_->RefreshTabs();
 }
 
-void StoreScreenView::QueueReceipts(const std::vector<ConsumableAmountPair>& lines) {
-    if (screen_) screen_->ShowReceipts(lines, true);
+void StoreScreenView::QueueReceipts(const std::vector<ConsumableAmountPair>& lines,
+                                    bool showStoreAfter) {
+    if (screen_) screen_->ShowReceipts(lines, showStoreAfter);
 }
 
 void StoreScreenView::QueueClubReceipt(std::int32_t clubPoints) {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIInput.h"
 #include "lobby/LobbyScenes.h"
@@ -15,6 +17,7 @@
 #include "lobby/menus/ButtonLevelLoader.h"
 #include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/UnlockLocationDialog.h"
+#include "slots/engine/BrevantoGame.h"
 #include "ui/carousel/UICarousel.h"
 
 namespace zentorra {
@@ -175,6 +178,56 @@ TEST_F(LobbyTileTest, ATileTappedThroughTheInputEntersTheMachineAndTheBackButton
     EXPECT_EQ(LevelManager::previousLevelPlayed(), "Tessel1");
     world.StepFrames(2);
     EXPECT_FALSE(ButtonLevelLoader::levelIsLoading()) << "the new lobby's tiles take taps";
+}
+
+TEST_F(LobbyTileTest, ALaunchPlaysItsSoundFliesTheLogoAndScattersTheOtherTiles) {
+    OpenLobby({Machine("A"), Machine("B", 9), Machine("C"), Machine("D")}, 1);
+    ButtonLevelLoader& launched = Tile("A");
+    std::vector<ButtonLevelLoader*> others = {&Tile("B"), &Tile("C"), &Tile("D")};
+    using engine::ui::Transform;
+    const auto here = Transform::Of(launched.gameObject()).localPosition();
+    std::vector<engine::ui::Vec3> before;
+    for (auto* other : others) before.push_back(Transform::Of(other->gameObject()).localPosition());
+    TapAfterDrag(launched, 0);
+    ASSERT_TRUE(launched.clicked);
+
+    const auto& effects = engine::audio::SoundManager::Instance().recording()->effects();
+    ASSERT_FALSE(effects.empty());
+    EXPECT_EQ(effects.back().clip, launched.levelSelectSound.name);
+    engine::GameObject* flying = engine::Find("Logo_flying");
+    ASSERT_NE(flying, nullptr) << "the logo's copy is in flight";
+    EXPECT_FALSE(launched.levelTexture->gameObject().ActiveSelf()) << "the tile's own logo hides";
+
+    world.RunFor(0.3);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        SCOPED_TRACE(others[i]->GetLevelName());
+        EXPECT_FALSE(others[i]->lockRoot->ActiveSelf());
+        const auto from = before[i];
+        const auto now = Transform::Of(others[i]->gameObject()).localPosition();
+        // Each flies straight away from the launched tile, never towards it.
+        const float outwards = (now.x - from.x) * (from.x - here.x) + (now.z - from.z) * (from.z - here.z);
+        EXPECT_GE(outwards, 0);
+        EXPECT_FALSE(others[i]->gameObject().GetComponent<engine::ui::BoxCollider>()->Enabled());
+    }
+}
+
+TEST_F(LobbyTileTest, ATournamentSlotIsChargedCountedAndLaunchedOnlyWhenItsTileExists) {
+    OpenLobby({Machine("A"), Machine("B")}, 1);
+    const engine::Decimal start = player().credits();
+    const std::int32_t tournaments = player().Properties().LifetimeTournaments();
+    ButtonLevelLoader::LaunchTournamentSlot("Missing", engine::Decimal(50), false);
+    EXPECT_EQ(player().credits(), start) << "no tile, no charge";
+    EXPECT_FALSE(BrevantoGame::tournamentMode);
+
+    ButtonLevelLoader::LaunchTournamentSlot("B", engine::Decimal(50), true);
+    EXPECT_EQ(player().credits(), start - engine::Decimal(50)) << "a free entry is charged too";
+    EXPECT_EQ(player().Properties().LifetimeTournaments(), tournaments + 1);
+    EXPECT_TRUE(BrevantoGame::tournamentMode);
+    EXPECT_TRUE(BrevantoGame::wasPlayingTournamentMode);
+    EXPECT_TRUE(Tile("B").clicked);
+    EXPECT_EQ(LevelManager::CurrentLevel()->levelName, "B");
+    BrevantoGame::tournamentMode = false;
+    BrevantoGame::wasPlayingTournamentMode = false;
 }
 
 TEST_F(LobbyTileTest, ADoubledCarouselMakesEachTileTwiceAndADownloadRefreshesBoth) {

@@ -189,6 +189,9 @@ void UICarousel::Update() {
         const float off =
             std::fabs(engine::fx::DeltaAngle(hingeAngle(), hingeJoint->spring.targetPosition));
         if (speed <= springCutOffVelocity && speed != 0 && off <= kSettledWithin) {
+            // Let go while still creeping, the wheel would coast on and rest between stops.
+            hingeJoint->SetAngle(hingeJoint->spring.targetPosition);
+            hingeJoint->SetAngularVelocity(0);
             hasStepped = false;
             hingeJoint->useSpring = false;
         }

@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lobby/crosspromo/CrossPromoTestSupport.h"
 #include "lobby/crosspromo/GameOfTheWeek.h"
+#include "store/StoreController.h"
+#include "store/StoreView.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra {
@@ -172,6 +176,18 @@ TEST_F(GameOfTheWeekTest, ARewardPastTheIntegerRangePaysItsLargestValue) {
         GameOfTheWeek::addInsatalledReward(c.reward);
         EXPECT_EQ(player().credits(), c.paid) << c.reward.ToString();
     }
+}
+
+// The reward comes from outside the store: its receipt must not leave the store open behind it.
+TEST_F(GameOfTheWeekTest, TheRewardsReceiptKeepsTheStoreShut) {
+    StoreController* store = StoreController::GetInstance();
+    ASSERT_NE(store, nullptr);
+    auto view = std::make_shared<QueuedStoreView>();
+    store->SetView(view);
+    GameOfTheWeek::addInsatalledReward(engine::Decimal(1200));
+    EXPECT_EQ(view->asked,
+              (std::vector<std::string>{"ReceiptLine credits 1200", "ReceiptsKeepStoreShut"}));
+    EXPECT_FALSE(view->IsStoreOpen());
 }
 
 }  // namespace

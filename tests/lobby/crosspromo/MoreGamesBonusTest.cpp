@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Find.h"
@@ -170,6 +171,56 @@ TEST_F(MoreGamesBonusTest, FivePartnersShowFiveTilesAndASecondClickIsIgnored) {
     installed.OnButtonClick();
     installed.OnButtonClick();
     EXPECT_EQ(native->calls, std::vector<std::string>{"open com.partner.p1 utm_source=networkbonus"});
+}
+
+// Partners known only by their package id look all alike: they get no tile, and the popup says
+// when no partner is installed rather than showing a row of blank tiles.
+class MoreGamesPopupListTest : public MoreGamesBonusTest,
+                               public ::testing::WithParamInterface<std::tuple<bool, const char*, std::size_t, bool>> {};
+
+TEST_P(MoreGamesPopupListTest, TilesForNamedPartnersAndALineWhenNoneIsInstalled) {
+    const auto [named, answer, tiles, saysNone] = GetParam();
+    if (named) {
+        AnswerPartnerCount(5);
+    } else {
+        std::string games;
+        for (int i = 0; i < 5; ++i) {
+            if (i > 0) games += ",";
+            games += testing::PartnerJson("", "com.partner.p" + std::to_string(i), "");
+        }
+        AnswerPartners("{\"network_games\":[" + games + "]}");
+    }
+    native->answer = answer;
+    StartAndAnswer();
+    ASSERT_EQ(InstalledAppsPlugin::PackagesToCheck().size(), 5u);
+    MoreGamesPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    std::size_t shown = 0;
+    for (const auto& tile : popup->itemsToGenerate) shown += tile->gameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, tiles);
+    ASSERT_TRUE(popup->noneInstalledLabel);
+    EXPECT_EQ(popup->noneInstalledLabel->gameObject().ActiveSelf(), saysNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, MoreGamesPopupListTest,
+                         ::testing::Values(std::make_tuple(true, "00000", 5u, true),
+                                           std::make_tuple(true, "01000", 5u, false),
+                                           std::make_tuple(false, "00000", 0u, true),
+                                           std::make_tuple(false, "00100", 0u, false)));
+
+TEST_F(MoreGamesBonusTest, AnInstalledPartnersTileShowsWhatItAddsToTheBonus) {
+    AnswerPartnerCount(3);
+    native->answer = "010";
+    StartAndAnswer();
+    MoreGamesPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* title = popup->itemsToGenerate[i]->GetComponent<UIGameTitle>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->IsInstalled(), i == 1) << i;
+        EXPECT_EQ(title->amount->text(), "+5");
+        EXPECT_EQ(title->amount->gameObject().ActiveInHierarchy(), i == 1) << i;
+    }
 }
 
 TEST_F(MoreGamesBonusTest, TheCollectPaysAndStampsInOneSaveThenCloses) {
