@@ -101,17 +101,23 @@ const Look* Lookup(const Mapping& machine, const Mapping& specials, std::string_
     return nullptr;
 }
 
-// The mapping of the machine on show, read when it is first asked for.
+// The mapping of the machine on show and the special symbols', each read when first asked for.
 struct Loaded {
     bool read = false;
     std::string level;
     Mapping machine;
-    Mapping specials;
+    std::optional<Mapping> specials;
 };
 
 Loaded& State() {
     static Loaded loaded;
     return loaded;
+}
+
+const Mapping& Specials() {
+    std::optional<Mapping>& specials = State().specials;
+    if (!specials) specials = ReadMapping("art/symbols/specials");
+    return *specials;
 }
 
 const Look* Find(std::string_view code) {
@@ -122,9 +128,8 @@ const Look* Find(std::string_view code) {
         loaded.read = true;
         loaded.level = level->levelName;
         loaded.machine = ReadMapping("art/symbols/" + level->levelName);
-        loaded.specials = ReadMapping("art/symbols/specials");
     }
-    return Lookup(loaded.machine, loaded.specials, code);
+    return Lookup(loaded.machine, Specials(), code);
 }
 
 Rgba Darker(const Rgba& colour, float by) {
@@ -163,8 +168,7 @@ std::optional<engine::Texture> SymbolPictures::Draw(std::string_view sprite) {
 
 std::optional<engine::Texture> SymbolPictures::DrawMachine(std::string_view levelName) {
     const Mapping machine = ReadMapping("art/symbols/" + std::string(levelName));
-    const Mapping specials = ReadMapping("art/symbols/specials");
-    const Look* look = Lookup(machine, specials, machine.top);
+    const Look* look = Lookup(machine, Specials(), machine.top);
     if (look == nullptr) return std::nullopt;
     return Paint(*look, machine.top);
 }

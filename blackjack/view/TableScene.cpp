@@ -781,76 +781,71 @@ void BuildControls(GameObject& top, Built& built) {
 
 }  // namespace
 
-// The club-points slide: drops in below the top bar, counts the points up and bounces.
-void BuildClubSlide(GameObject& top, Built& built) {
-    GameObject& holder = AddChild(top, "ClubSlideHolder");
-    PlaceFor(*built.screen, holder, {620, 330, 0}, {250, 740, 0});
-    GameObject& object = AddChild(holder, "ClubsLevelUpFrictionless");
+// A slide of the table: drops in below the top bar under its caption, shows a value counted up
+// and bounces. The value stays readable a moment before the bounce, which ends the slide.
+struct Slide {
+    GameObject& object;
+    engine::ui::UILabel& value;
+    engine::ui::TweenPosition& drop;
+    engine::ui::TweenScale& bounce;
+};
+
+Slide BuildSlide(GameObject& top, Built& built, const char* holderName, const char* name,
+                 engine::ui::Vec3 landscape, engine::ui::Vec3 portrait, const char* caption,
+                 const char* valueName) {
+    GameObject& holder = AddChild(top, holderName);
+    PlaceFor(*built.screen, holder, landscape, portrait);
+    GameObject& object = AddChild(holder, name);
     object.AddComponent<engine::ui::UIPanel>().SetDepth(kOverlayDepth + 30);
     AddSprite(object, "Back", {}, {330, 96}, kPanel, kOverlayDepth + 30);
-    auto& caption = AddLabel(object, "Caption", {0, 22, 0}, 24, 0, kOverlayDepth + 31);
-    caption.SetText(TableText("CLUB POINTS"));
-    caption.SetColor(kWhite);
-    auto& points = AddLabel(object, "Points", {0, -18, 0}, 38, 0, kOverlayDepth + 31);
-    points.SetColor(kGold);
-    auto& slide = object.AddComponent<ClubsLevelUpFrictionless>();
-    slide.clubPointsLabel = &points;
+    auto& title = AddLabel(object, "Caption", {0, 22, 0}, 24, 0, kOverlayDepth + 31);
+    title.SetText(TableText(caption));
+    title.SetColor(kWhite);
+    auto& value = AddLabel(object, valueName, {0, -18, 0}, 38, 0, kOverlayDepth + 31);
+    value.SetColor(kGold);
     auto& drop = object.AddComponent<engine::ui::TweenPosition>();
     drop.from = {0, 0, 0};
     drop.to = {0, 60, 0};
     drop.duration = 0.4F;
     drop.SetEnabled(false);
-    slide.clubTweenPos = &drop;
     auto& bounce = object.AddComponent<engine::ui::TweenScale>();
     bounce.from = {1.2F, 1.2F, 1};
     bounce.to = {1, 1, 1};
     bounce.duration = 0.3F;
-    // The counted points stay readable a moment before the bounce, which ends the slide.
     bounce.delay = 1.5F;
     bounce.SetEnabled(false);
-    slide.clubsTweenScale = &bounce;
-    const engine::Ref<ClubsLevelUpFrictionless> slideRef(&slide);
-    bounce.onFinished.Add([slideRef](engine::ui::UITweener&) {
-        if (slideRef) slideRef->CloseClubs();
-    });
-    object.SetActive(false);
+    return Slide{object, value, drop, bounce};
 }
 
-// The level-up slide: drops in below the level, counts the level's credits up, bounces, and
-// pays them as it closes.
+// The club-points slide, beside the level-up slide.
+void BuildClubSlide(GameObject& top, Built& built) {
+    const Slide parts = BuildSlide(top, built, "ClubSlideHolder", "ClubsLevelUpFrictionless",
+                                    {620, 330, 0}, {250, 740, 0}, "CLUB POINTS", "Points");
+    auto& slide = parts.object.AddComponent<ClubsLevelUpFrictionless>();
+    slide.clubPointsLabel = &parts.value;
+    slide.clubTweenPos = &parts.drop;
+    slide.clubsTweenScale = &parts.bounce;
+    const engine::Ref<ClubsLevelUpFrictionless> slideRef(&slide);
+    parts.bounce.onFinished.Add([slideRef](engine::ui::UITweener&) {
+        if (slideRef) slideRef->CloseClubs();
+    });
+    parts.object.SetActive(false);
+}
+
+// The level-up slide, below the level: it pays the level's credits as it closes.
 void BuildLevelUpSlide(GameObject& top, Built& built) {
-    GameObject& holder = AddChild(top, "LevelUpHolder");
-    PlaceFor(*built.screen, holder, {-480, 330, 0}, {-250, 740, 0});
-    GameObject& object = AddChild(holder, "LevelupFrictionless");
-    object.AddComponent<engine::ui::UIPanel>().SetDepth(kOverlayDepth + 30);
-    AddSprite(object, "Back", {}, {330, 96}, kPanel, kOverlayDepth + 30);
-    auto& caption = AddLabel(object, "Caption", {0, 22, 0}, 24, 0, kOverlayDepth + 31);
-    caption.SetText(TableText("LEVEL UP"));
-    caption.SetColor(kWhite);
-    auto& amount = AddLabel(object, "Amount", {0, -18, 0}, 38, 0, kOverlayDepth + 31);
-    amount.SetColor(kGold);
-    auto& slide = object.AddComponent<LevelupFrictionless>();
-    slide.amountLabel = &amount;
-    auto& drop = object.AddComponent<engine::ui::TweenPosition>();
-    drop.from = {0, 0, 0};
-    drop.to = {0, 60, 0};
-    drop.duration = 0.4F;
-    drop.SetEnabled(false);
-    slide.tweenPos = &drop;
-    auto& bounce = object.AddComponent<engine::ui::TweenScale>();
-    bounce.from = {1.2F, 1.2F, 1};
-    bounce.to = {1, 1, 1};
-    bounce.duration = 0.3F;
-    // The counted reward stays readable a moment before the bounce, which ends the slide.
-    bounce.delay = 1.5F;
-    bounce.SetEnabled(false);
-    slide.tweenScale = &bounce;
+    const Slide parts = BuildSlide(top, built, "LevelUpHolder", "LevelupFrictionless",
+                                    {-480, 330, 0}, {-250, 740, 0}, "LEVEL UP", "Amount");
+    auto& slide = parts.object.AddComponent<LevelupFrictionless>();
+    slide.amountLabel = &parts.value;
+    slide.tweenPos = &parts.drop;
+    slide.tweenScale = &parts.bounce;
     const engine::Ref<LevelupFrictionless> slideRef(&slide);
-    bounce.onFinished.Add([slideRef](engine::ui::UITweener&) {
+    parts.bounce.onFinished.Add([slideRef](engine::ui::UITweener&) {
         if (slideRef) slideRef->RewardAndClose();
     });
-    object.SetActive(false);
-    built.hud->levelUpEffect = &object;
+    parts.object.SetActive(false);
+    built.hud->levelUpEffect = &parts.object;
 }
 
 void BuildTableScene() {

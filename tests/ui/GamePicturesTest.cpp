@@ -54,6 +54,7 @@ protected:
         });
         SetCurrentLevelSource({[this] { return level_.levelName.empty() ? nullptr : &level_; },
                                [] { return true; }, nullptr});
+        SymbolPictures::MachineChanged();  // nothing read under another test's data folder
     }
     void TearDown() override {
         SetCurrentLevelSource({});
