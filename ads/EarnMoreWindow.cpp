@@ -45,7 +45,8 @@ void EarnMoreWindow::OnEnable() {
 }
 
 void EarnMoreWindow::OnDisable() {
-    if (!watchedVideoWhileThisWasLastOpen && CallerContext() != Context::None) SetContext(Context::None);
+    if (!watchedVideoWhileThisWasLastOpen && CallerContext() != Context::None)
+        SetContext(Context::None);
 }
 
 void EarnMoreWindow::OnDestroy() {
@@ -114,9 +115,11 @@ void BuildEarnMoreWindow(GameObject& root) {
     auto& window = root.AddComponent<EarnMoreWindow>();
     windows::AddSprite(root, "Frame", {}, {680, 460}, {0.10F, 0.16F, 0.28F, 1});
     windows::AddLabel(root, "Title", {0, 150, 0}, 44, 620).SetText("Earn more credits");
-    windows::AddLabel(root, "Prompt", {0, 60, 0}, 30, 600).SetText("Watch a video to earn free credits");
+    windows::AddLabel(root, "Prompt", {0, 60, 0}, 30, 600)
+        .SetText("Watch a video to earn free credits");
     auto& enabled = windows::AddChild(root, "videoButton_enabled", {0, -60, 0});
-    windows::AddButton(enabled, "Button", {}, {320, 90}, "Watch video", Calls(window, &EarnMoreWindow::videoClicked));
+    windows::AddButton(enabled, "Button", {}, {320, 90}, "Watch video",
+                       Calls(window, &EarnMoreWindow::videoClicked));
     auto& loading = windows::AddChild(root, "videoButton_loading", {0, -60, 0});
     windows::AddLabel(loading, "Label", {}, 34, 400).SetText("Loading...");
     auto& disabled = windows::AddChild(root, "videoButton_disabled", {0, -60, 0});

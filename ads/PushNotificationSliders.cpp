@@ -104,7 +104,9 @@ void PushNotificationSliders::Start() {
 
 void PushNotificationSliders::ShowCurrentStates() {
     for (const auto& item : sliderList) {
-        if (item) item->Show(LocalNotificationsPlugin::IsNotificationEnabled(UIPushSlider::Controls(item->type)));
+        if (item)
+            item->Show(LocalNotificationsPlugin::IsNotificationEnabled(
+                UIPushSlider::Controls(item->type)));
     }
 }
 

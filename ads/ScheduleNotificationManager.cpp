@@ -53,8 +53,8 @@ void ScheduleNotificationManager::scheduleLocalNotifications(NotificationType ty
     }
     for (int reminder = 0; reminder < 4; ++reminder) {
         const int row = rows.roll();
-        LocalNotificationsPlugin::PostRandomizedNotification(type, now + std::chrono::hours(24 * (initAtDay + reminder)),
-                                   Message(kRows[row]));
+        LocalNotificationsPlugin::PostRandomizedNotification(
+            type, now + std::chrono::hours(24 * (initAtDay + reminder)), Message(kRows[row]));
     }
 }
 
@@ -65,7 +65,8 @@ void ScheduleNotificationManager::QueueAllNotifications() {
     for (int row = 0; row < 4; ++row) {
         if (kRows[row].onlyClubMember && !clubs) continue;
         LocalNotificationsPlugin::PostRandomizedNotification(NotificationType::DAILY_REMINDER,
-                                   now + std::chrono::hours(24 * row), Message(kRows[row]));
+                                                             now + std::chrono::hours(24 * row),
+                                                             Message(kRows[row]));
     }
 }
 

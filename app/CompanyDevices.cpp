@@ -1,9 +1,9 @@
 #include "app/CompanyDevices.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-
-#include <fmt/format.h>
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -49,8 +49,8 @@ std::optional<AllowedDevice> DeviceOf(const engine::Json& entry) {
     return AllowedDevice{std::string(*idText), std::string(descriptionText.value_or(""))};
 }
 
-void ReadDevices(const engine::Json& asset, std::string_view list,
-                 std::vector<AllowedDevice>& into, bool addresses) {
+void ReadDevices(const engine::Json& asset, std::string_view list, std::vector<AllowedDevice>& into,
+                 bool addresses) {
     ReadList(asset, list, [&](const engine::Json& entry) {
         auto device = DeviceOf(entry);
         if (!device || (addresses && CompanyDevices::PlaceholderAddress(device->id))) return false;
@@ -123,8 +123,8 @@ CompanyDevices CompanyDevices::FromJson(const engine::Json& asset) {
 CompanyDevices CompanyDevices::Load() {
     const auto text = engine::Resources::LoadText(kResource);
     if (!text) {
-        engine::log::Error(fmt::format("CompanyDevices: no packed {}; no device is registered",
-                                       kResource));
+        engine::log::Error(
+            fmt::format("CompanyDevices: no packed {}; no device is registered", kResource));
         return {};
     }
     const auto asset = engine::Json::Parse(*text);

@@ -4,12 +4,11 @@
 // allocations of the measured frames, and a frame that allocates fails the run.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCount.h"
 #include "ads/AdsInstall.h"
 #include "ads/AdsManager.h"
 #include "app/App.h"
@@ -76,4 +75,3 @@ void BM_GameplayFrameWithAdverts(benchmark::State& state) {
 
 BENCHMARK(BM_GameplayFrameWithoutAdverts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameplayFrameWithAdverts)->Unit(benchmark::kMicrosecond);
-

@@ -17,7 +17,8 @@ namespace {
 
 void BM_HappyHourIsActiveCached(benchmark::State& state) {
     engine::Prefs::Scoped prefs(engine::Prefs::InMemory());
-    engine::Clock::Scoped clock(std::make_unique<engine::ManualClock>(*engine::DateTime::Parse("2024-03-14T17:07:09Z")));
+    engine::Clock::Scoped clock(
+        std::make_unique<engine::ManualClock>(*engine::DateTime::Parse("2024-03-14T17:07:09Z")));
     engine::HeadlessWorld world;
     auto& object = engine::GameObject::Create("App");
     auto& player = object.AddComponent<zentorra::Player>();
@@ -46,7 +47,8 @@ void BM_ScratchSample(benchmark::State& state) {
         if (x == 20) y = y >= 490 ? 20 : y + 30;
     }
     const auto uploads = layer.uploads() - uploadsBefore;
-    if (uploads != static_cast<std::uint64_t>(state.iterations())) state.SkipWithError("not one upload a sample");
+    if (uploads != static_cast<std::uint64_t>(state.iterations()))
+        state.SkipWithError("not one upload a sample");
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("one upload a sample");
 }

@@ -9,13 +9,13 @@
 
 #include "app/App.h"
 #include "app/player/Player.h"
+#include "blackjack/goals/BlackjackGoals.h"
+#include "blackjack/table/TableServices.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "progression/features/FeatureLocker.h"
-#include "blackjack/goals/BlackjackGoals.h"
 #include "progression/goals/DailyGoalsManager.h"
-#include "blackjack/table/TableServices.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ void PlayDeals(benchmark::State& state, std::unique_ptr<engine::Prefs> store) {
     object.AddComponent<zentorra::App>().playerData = &player;
     player.level = 20;
     DailyGoalsManager& goals = *DailyGoalsManager::Instance();
-    goals.InitDailyGoals(std::make_unique<zentorra::BlackjackGoalSet>(goals), std::make_unique<OpenHelper>());
+    goals.InitDailyGoals(std::make_unique<zentorra::BlackjackGoalSet>(goals),
+                         std::make_unique<OpenHelper>());
     zentorra::ConnectBlackjackGoalEvents();
     auto& send = zentorra::blackjack::Services().sendGoalEvent;
     for (auto _ : state) {
@@ -54,7 +55,8 @@ void BM_GoalEventsOfADealInMemory(benchmark::State& state) {
 }
 
 void BM_GoalEventsOfADealOnSqlite(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "brevanto-goals-XXXXXX").string();
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "brevanto-goals-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
         state.SkipWithError("no temporary folder");
         return;
@@ -74,14 +76,17 @@ void BM_IsFeatureUnlocked(benchmark::State& state) {
     auto& player = object.AddComponent<zentorra::Player>();
     object.AddComponent<zentorra::App>().playerData = &player;
     player.level = 8;
-    auto& locker = engine::GameObject::Create("FeatureLocker").AddComponent<zentorra::FeatureLocker>();
-    for (const char* name : {"HAPPY HOUR", "WATCH VIDEOS", "RATING PROMPT", "DAILY_GOALS", "CLUBS", "ADS"}) {
+    auto& locker =
+        engine::GameObject::Create("FeatureLocker").AddComponent<zentorra::FeatureLocker>();
+    for (const char* name :
+         {"HAPPY HOUR", "WATCH VIDEOS", "RATING PROMPT", "DAILY_GOALS", "CLUBS", "ADS"}) {
         zentorra::LockedFeature feature;
         feature.featureName = name;
         feature.unlockLevel = 7;
         locker.featureList.push_back(feature);
     }
-    for (auto _ : state) benchmark::DoNotOptimize(zentorra::FeatureLocker::IsFeatureUnlocked("CLUBS", 8));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zentorra::FeatureLocker::IsFeatureUnlocked("CLUBS", 8));
     state.SetItemsProcessed(state.iterations());
 }
 

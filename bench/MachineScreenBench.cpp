@@ -148,8 +148,8 @@ void BM_WinPresentationLineChange(benchmark::State& state) {
     }
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["box_allocs"] = benchmark::Counter(static_cast<double>(boxAllocations),
-                                                      benchmark::Counter::kAvgIterations);
+    state.counters["box_allocs"] =
+        benchmark::Counter(static_cast<double>(boxAllocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WinPresentationLineChange)->Unit(benchmark::kMicrosecond);
 

@@ -4,12 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCount.h"
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "engine/loop/HeadlessWorld.h"

@@ -46,12 +46,13 @@ GameObject& Piece(GameObject& parent, std::string name, const Place& place) {
     return object;
 }
 
-engine::ui::UILabel& Label(GameObject& parent, std::string name, Vec3 position, float fontSize, int depth) {
+engine::ui::UILabel& Label(GameObject& parent, std::string name, Vec3 position, float fontSize,
+                           int depth) {
     return windows::AddLabel(parent, std::move(name), position, fontSize, 0, depth);
 }
 
-engine::ui::UISprite& Sprite(GameObject& parent, std::string name, Vec3 position, engine::ui::Vec2 size,
-                             Color color, int depth) {
+engine::ui::UISprite& Sprite(GameObject& parent, std::string name, Vec3 position,
+                             engine::ui::Vec2 size, Color color, int depth) {
     return windows::AddSprite(parent, std::move(name), position, size, color, depth);
 }
 
@@ -74,7 +75,8 @@ void BuildBonusPanel(GameObject& parent, const Place& place) {
     for (int i = 0; i < kPips; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(kPips - 1) / 2) * 46;
         Sprite(panel, "PipTrough" + std::to_string(i), {x, 18, 0}, {34, 12}, kPipOff, 5);
-        effect.pips.push_back(Sprite(panel, "Pip" + std::to_string(i), {x, 18, 0}, {34, 12}, kGold, 6).gameObject());
+        effect.pips.push_back(
+            Sprite(panel, "Pip" + std::to_string(i), {x, 18, 0}, {34, 12}, kGold, 6).gameObject());
     }
     effect.megaBonusUntil = Label(panel, "MegaBonus", {0, -8, 0}, 18, 6);
     effect.megaBonusUntil->SetColor(kCaption);
@@ -99,7 +101,8 @@ void BuildGiftIndicator(GameObject& parent, const Place& place) {
     caption.SetText("SECRET GIFT AT");
     caption.SetColor(kCaption);
     engine::ui::AddWidgetCollider(indicator);
-    indicator.AddComponent<ConnectionlessPopupButton>().windowType = ConnectionlessWindowType::SecretGiftPopUp;
+    indicator.AddComponent<ConnectionlessPopupButton>().windowType =
+        ConnectionlessWindowType::SecretGiftPopUp;
     auto& gift = indicator.AddComponent<SecretGiftIndicator>();
     gift.levelCounterLabel = Label(indicator, "Level", {100, 0, 0}, 32, 6);
     gift.levelCounterLabel->SetColor(kGold);
@@ -137,7 +140,8 @@ void Install() {
     RegisterRetentionWindows();
     RegisterClubPointsBanner();
     BonusServices::Current().toggleGiftIndicator = [](bool shown) {
-        if (SecretGiftIndicator* indicator = SecretGiftIndicator::Instance()) indicator->gameObject().SetActive(shown);
+        if (SecretGiftIndicator* indicator = SecretGiftIndicator::Instance())
+            indicator->gameObject().SetActive(shown);
     };
 }
 

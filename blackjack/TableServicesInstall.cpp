@@ -4,10 +4,10 @@
 
 #include "ads/RatingsFlow.h"
 #include "app/server/ServerHandler.h"
-#include "blackjack/table/TableServices.h"
-#include "engine/log/Log.h"
 #include "appui/screens/LocalizedText.h"
+#include "blackjack/table/TableServices.h"
 #include "engine/core/Templates.h"
+#include "engine/log/Log.h"
 #include "progression/bonuses/SpecialsManager.h"
 #include "social/SocialScreens.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -41,7 +41,8 @@ void InstallTableServices() {
     // Another owner of the prompt may have registered its window already.
     const std::string profilePrompt =
         std::string(ConnectionlessPopupManager::kFolder) + "UpdateProfilePopup";
-    if (!engine::HasTemplate(profilePrompt)) RegisterWindowClass<UpdateProfilePopup>(BuildProfilePrompt);
+    if (!engine::HasTemplate(profilePrompt))
+        RegisterWindowClass<UpdateProfilePopup>(BuildProfilePrompt);
     TableServices& services = Services();
     services.isSpecialActive = [](std::string_view special) {
         return SpecialsManager::IsActive(special);

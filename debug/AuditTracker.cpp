@@ -1,11 +1,10 @@
 #include "debug/AuditTracker.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <typeinfo>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/tracking/Tracker.h"
@@ -42,7 +41,8 @@ std::string AuditTracker::CounterLines(const Tracker& tracker) {
 
 DebugControls AuditTracker::Controls() {
     DebugControls controls = {
-        Button("X", [this] { activate = false; }, kCloseSize),
+        Button(
+            "X", [this] { activate = false; }, kCloseSize),
         Label("Audit Tracking Events:"),
     };
     TrackerManager* manager = App::Tracker();
@@ -50,11 +50,12 @@ DebugControls AuditTracker::Controls() {
     for (const std::shared_ptr<Tracker>& tracker : manager->Trackers()) {
         const std::weak_ptr<Tracker> kept = tracker;
         controls.push_back(Label(TrackerName(*tracker)));
-        controls.push_back(Button("Clear",
-                                  [kept] {
-                                      if (auto live = kept.lock()) live->ClearCounters();
-                                  },
-                                  kClearHeight));
+        controls.push_back(Button(
+            "Clear",
+            [kept] {
+                if (auto live = kept.lock()) live->ClearCounters();
+            },
+            kClearHeight));
         controls.push_back(RowEnd());
         controls.push_back(Box([kept] {
             const auto live = kept.lock();
@@ -64,7 +65,9 @@ DebugControls AuditTracker::Controls() {
     return controls;
 }
 
-void AuditTracker::AwakeOnRegisteredDevice() { AddOverlayPanel(*this); }
+void AuditTracker::AwakeOnRegisteredDevice() {
+    AddOverlayPanel(*this);
+}
 
 void AuditTracker::Draw(float screenWidth, float screenHeight) {
     if (!activate) return;

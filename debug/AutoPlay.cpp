@@ -17,7 +17,9 @@
 namespace zentorra::debug {
 namespace {
 
-std::string Counted(std::int64_t value) { return engine::Decimal(value).Format("#,##0"); }
+std::string Counted(std::int64_t value) {
+    return engine::Decimal(value).Format("#,##0");
+}
 
 std::string Uptime(double seconds) {
     const auto whole = static_cast<std::int64_t>(seconds);
@@ -27,7 +29,9 @@ std::string Uptime(double seconds) {
 
 }  // namespace
 
-AutoPlaySelf::Counts& AutoPlaySelf::counts() { return engine::EngineState<Counts>(); }
+AutoPlaySelf::Counts& AutoPlaySelf::counts() {
+    return engine::EngineState<Counts>();
+}
 
 void AutoPlaySelf::AwakeOnRegisteredDevice() {
     if (infoPanel) infoPanel->SetActive(false);
@@ -60,7 +64,9 @@ void AutoPlaySelf::Stop() {
     if (infoPanel) infoPanel->SetActive(false);
 }
 
-void AutoPlaySelf::DrawSpinsLeft() { spinsLeft = engine::Random::Range(spinsMin, spinsMax); }
+void AutoPlaySelf::DrawSpinsLeft() {
+    spinsLeft = engine::Random::Range(spinsMin, spinsMax);
+}
 
 void AutoPlaySelf::OnMiniGameComplete(const Notification& /*notification*/) {
     ++counts().stairwaysPlayed;
@@ -118,8 +124,8 @@ void AutoPressIfAutoPlay::ClickAChild() {
     const std::size_t count = gameObject().ChildCount();
     // Nothing to choose from: the press is skipped rather than aimed at a child that is not there.
     if (count == 0) return;
-    engine::GameObject& child =
-        *gameObject().Child(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(count))));
+    engine::GameObject& child = *gameObject().Child(
+        static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(count))));
     engine::log::Info(fmt::format("Randomly chose {}", child.Name()));
     child.SetActive(true);
     if (countAsLevelLoad) ++AutoPlaySelf::counts().levelsPlayed;

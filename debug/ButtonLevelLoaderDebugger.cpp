@@ -64,12 +64,14 @@ void ButtonLevelLoaderDebugger::UpdateDebugInfo(const std::string& txt) {
 void AddButtonLevelLoaderDebugger(engine::GameObject& tile) {
     engine::GameObject& overlay = w::Child(tile, "ButtonLevelLoaderDebugger", {});
     auto& debugger = overlay.AddComponent<ButtonLevelLoaderDebugger>();
-    debugger.BG = &w::Sprite(overlay, "BG", {}, kSize, {0, 0, 0, ButtonLevelLoaderDebugger::kBackgroundAlpha}, kDepth);
+    debugger.BG = &w::Sprite(overlay, "BG", {}, kSize,
+                             {0, 0, 0, ButtonLevelLoaderDebugger::kBackgroundAlpha}, kDepth);
     debugger.TitleLabel = &w::Label(overlay, "Title", {0, kSize.y / 2 - 16, 0}, 20, kDepth + 1);
     debugger.DebugLabel = &w::Label(overlay, "Log", {0, 10, 0}, 11, kDepth + 1);
     debugger.DebugLabel->SetMaxLineCount(kLogLines);
     debugger.DebugLabel->SetLineWidth(kLineWidth);
-    debugger.extraInfoLabel = &w::Label(overlay, "Extra", {0, -kSize.y / 2 + 22, 0}, 16, kDepth + 1);
+    debugger.extraInfoLabel =
+        &w::Label(overlay, "Extra", {0, -kSize.y / 2 + 22, 0}, 16, kDepth + 1);
 }
 
 }  // namespace zentorra::debug

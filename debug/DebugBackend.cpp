@@ -16,7 +16,9 @@ namespace {
 constexpr float kCloseHeight = 33;
 constexpr float kCallWidthHeight = 60;
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string Key(const ApplicationConfig* config, std::string_view name) {
     if (config == nullptr) return "";
@@ -62,9 +64,9 @@ std::string PlayerLines(Player& player) {
         "- PURCHASES :\n-- Max Item Purchased was: {}\n-- Last purchase was: {}\n"
         "-- Number of purchases: {}\n-- Total Purchase: {}\n-- Bonuses Collected: {}\n"
         "-- Last bonus collected was: {}\n-- STATISTICS:\n-- Player Stats: {}",
-        player.level, player.experience().ToString(), player.credits().ToString(),
-        properties.keys, properties.coins, properties.powerups.size(), player.id, player.support,
-        player.no_ads, player.uuid, player.MaxItemPurchased(), player.last_purchase.ToString(),
+        player.level, player.experience().ToString(), player.credits().ToString(), properties.keys,
+        properties.coins, properties.powerups.size(), player.id, player.support, player.no_ads,
+        player.uuid, player.MaxItemPurchased(), player.last_purchase.ToString(),
         player.NumPurchase(), player.TotalPurchase(), player.bonuses_collected,
         player.last_daily_credits.ToString(), StatsJson(player));
 }
@@ -73,15 +75,18 @@ std::string PlayerLines(Player& player) {
 
 std::string DebugBackend::Text() {
     Player* player = App::Player();
-    return ConfigLines() + (player != nullptr ? PlayerLines(*player) : std::string("- PLAYER: none"));
+    return ConfigLines() +
+           (player != nullptr ? PlayerLines(*player) : std::string("- PLAYER: none"));
 }
 
 void DebugBackend::AwakeOnRegisteredDevice() {
     controls_ = {
-        Button("X", [this] { activate = false; }, kCloseHeight),
+        Button(
+            "X", [this] { activate = false; }, kCloseHeight),
         RowEnd(),
         Box(&DebugBackend::Text),
-        Button("Call AdsEnabled", [] { AdsWrapper::InterstitialAdsEnabled(); }, kCallWidthHeight),
+        Button(
+            "Call AdsEnabled", [] { AdsWrapper::InterstitialAdsEnabled(); }, kCallWidthHeight),
     };
     AddOverlayPanel(*this);
 }

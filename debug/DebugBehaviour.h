@@ -1,8 +1,9 @@
 #pragma once
 // The one guard of the debug tools: every debug behaviour derives from DebugBehaviour, which asks
 // the registered-device gate when the behaviour wakes. On a device the gate does not know, the
-// behaviour disables itself, deactivates its object and its own wake never runs, so none of its controls, panels
-// or read-outs can be reached; on a registered device it wakes as any behaviour does.
+// behaviour disables itself, deactivates its object and its own wake never runs, so none of its
+// controls, panels or read-outs can be reached; on a registered device it wakes as any behaviour
+// does.
 
 #include "engine/core/Behaviour.h"
 

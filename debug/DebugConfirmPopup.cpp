@@ -23,13 +23,15 @@ constexpr double kMoreGamesSecondsBack = 100000;
 void DebugConfirmPopup::AwakeOnRegisteredDevice() {
     controls_ = {
         Label("Do you want to reset Player Data?"),
-        Button("Yes",
-               [this] {
-                   ResetPlayer();
-                   active = false;
-               },
-               kAnswerHeight),
-        Button("No", [this] { active = false; }, kAnswerHeight),
+        Button(
+            "Yes",
+            [this] {
+                ResetPlayer();
+                active = false;
+            },
+            kAnswerHeight),
+        Button(
+            "No", [this] { active = false; }, kAnswerHeight),
     };
     AddOverlayPanel(*this);
 }
@@ -62,8 +64,7 @@ void DebugConfirmPopup::ResetPlayer() {
 void DebugConfirmPopup::Draw(float screenWidth, float screenHeight) {
     if (!active) return;
     ImGui::SetNextWindowFocus();
-    DrawWindow("DebugConfirmPopup", screenWidth / 3, screenHeight / 3, kWidth, kHeight,
-               controls_);
+    DrawWindow("DebugConfirmPopup", screenWidth / 3, screenHeight / 3, kWidth, kHeight, controls_);
 }
 
 }  // namespace zentorra::debug

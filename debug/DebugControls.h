@@ -23,9 +23,9 @@ struct DebugControl {
     Kind kind = Kind::Label;
     std::function<std::string()> text;  // caption, label or box text
     float height = kButtonHeight;
-    std::function<void()> action;   // a button's press, a checkbox's flip
-    std::function<bool()> checked;  // a checkbox's state
-    std::function<bool()> shown;    // empty: always shown
+    std::function<void()> action;              // a button's press, a checkbox's flip
+    std::function<bool()> checked;             // a checkbox's state
+    std::function<bool()> shown;               // empty: always shown
     std::optional<std::array<float, 3>> tint;  // a button's colour (red, green, blue, 0-1)
 
     bool Shown() const { return !shown || shown(); }

@@ -1,8 +1,7 @@
 #include "debug/DebugGame.h"
 
-#include <imgui.h>
-
 #include <fmt/format.h>
+#include <imgui.h>
 
 #include "ads/ScheduleNotificationManager.h"
 #include "app/App.h"
@@ -99,15 +98,15 @@ bool EasyBlackjack() {
 // "Force <what>" while the normal rules hold, "Restore <rules>" while forced; the press flips it.
 DebugControl ForcingRow(const char* what, const char* rules, bool (*forced)(), void (*force)(),
                         void (*restore)()) {
-    return Button([=] { return forced() ? fmt::format("Restore {}", rules)
-                                        : fmt::format("Force {}", what); },
-                  [=] {
-                      if (forced()) {
-                          restore();
-                      } else {
-                          force();
-                      }
-                  });
+    return Button(
+        [=] { return forced() ? fmt::format("Restore {}", rules) : fmt::format("Force {}", what); },
+        [=] {
+            if (forced()) {
+                restore();
+            } else {
+                force();
+            }
+        });
 }
 
 std::string FontLines() {
@@ -170,19 +169,22 @@ void DebugGame::BuildControls() {
                    SaveAndAnnounce(player);
                    Announce(notification::UpdateExpBar);
                })),
-        Button("Reset Collect Bonus", [this] {
-            if (Player* player = App::Player()) {
-                player->last_daily_credits = CollectBonusDue();
-                player->Save();
-            }
-            CloseWindow();
-        }),
-        Button("Increase & Reset Collect Bonus", [] {
-            GeneralBonusCollectWindow::hackedBonusCollect(true);
-            GeneralBonusCollectWindow::hackedBonusAmount(GeneralBonusCollectWindow::hackedBonusAmount() +
-                                                         kHackedBonusStep);
-            if (Player* player = App::Player()) player->last_daily_credits = CollectBonusDue();
-        }),
+        Button("Reset Collect Bonus",
+               [this] {
+                   if (Player* player = App::Player()) {
+                       player->last_daily_credits = CollectBonusDue();
+                       player->Save();
+                   }
+                   CloseWindow();
+               }),
+        Button("Increase & Reset Collect Bonus",
+               [] {
+                   GeneralBonusCollectWindow::hackedBonusCollect(true);
+                   GeneralBonusCollectWindow::hackedBonusAmount(
+                       GeneralBonusCollectWindow::hackedBonusAmount() + kHackedBonusStep);
+                   if (Player* player = App::Player())
+                       player->last_daily_credits = CollectBonusDue();
+               }),
         Button("Reset More Games Bonus", OnPlayer([](Player& player) {
                    engine::log::Warning("RESET MORE GAMES");
                    player.Properties().SetLastMoreGamesBonus(engine::DateTime::UnixEpoch);
@@ -223,17 +225,21 @@ void DebugGame::BuildControls() {
                }),
         Button("Show Recommend Friend", [] { ForceRecommendFriendPrompt(); }),
         Button("Show Rating", [] { ForceRatingPrompt(); }),
-        ShownWhile(Button([] { return EasyBlackjack() ? "Turn easy blackjack Off"
-                                                      : "Turn easy blackjack On"; },
-                          [] {
-                              if (Blackjack* table = engine::FindObjectOfType<Blackjack>()) {
-                                  table->setBlackJackHackEnabled(!table->IsBlackJackHackEnabled());
-                              }
-                          }),
+        ShownWhile(Button(
+                       [] {
+                           return EasyBlackjack() ? "Turn easy blackjack Off"
+                                                  : "Turn easy blackjack On";
+                       },
+                       [] {
+                           if (Blackjack* table = engine::FindObjectOfType<Blackjack>()) {
+                               table->setBlackJackHackEnabled(!table->IsBlackJackHackEnabled());
+                           }
+                       }),
                    [] { return engine::FindObjectOfType<Blackjack>() != nullptr; }),
-        Checkbox("Toggle Scratcher Iteration", [] { return ScratchCardHandler::toggleIter(); },
-                 [] { ScratchCardHandler::toggleIter(!ScratchCardHandler::toggleIter()); },
-                 kCheckboxHeight),
+        Checkbox(
+            "Toggle Scratcher Iteration", [] { return ScratchCardHandler::toggleIter(); },
+            [] { ScratchCardHandler::toggleIter(!ScratchCardHandler::toggleIter()); },
+            kCheckboxHeight),
         Button("Make Purchaser", OnPlayer([](Player& player) {
                    player.TotalPurchase(kPurchaserTotal);
                    player.Save();
@@ -250,7 +256,8 @@ void DebugGame::BuildControls() {
                        VipRecognitionFriday::GrantFridayAward();
                    }
                }),
-        Button("Push All Notifications", [] { ScheduleNotificationManager::QueueAllNotifications(); }),
+        Button("Push All Notifications",
+               [] { ScheduleNotificationManager::QueueAllNotifications(); }),
         Button("Next LTO", [] { ShowNextLimitedTimeOffer(); }),
         RowEnd(),
         ForcingRow("ads to show", "ads logic", &AdsWrapper::AdsHacked, &AdsWrapper::ForceAdsToShow,
@@ -275,16 +282,16 @@ DebugControls DebugGame::Controls() const {
     // The scene may set the togglable objects after the overlay woke: their rows are made anew.
     DebugControls controls = controls_;
     for (const engine::Ref<engine::GameObject>& object : togglables) {
-        controls.push_back(ShownWhile(
-            Button(
-                [object] {
-                    return fmt::format("{}: {}", object->Name(),
-                                       object->ActiveSelf() ? "on" : "off");
-                },
-                [object] {
-                    if (object) object->SetActive(!object->ActiveSelf());
-                }),
-            [object] { return static_cast<bool>(object); }));
+        controls.push_back(ShownWhile(Button(
+                                          [object] {
+                                              return fmt::format(
+                                                  "{}: {}", object->Name(),
+                                                  object->ActiveSelf() ? "on" : "off");
+                                          },
+                                          [object] {
+                                              if (object) object->SetActive(!object->ActiveSelf());
+                                          }),
+                                      [object] { return static_cast<bool>(object); }));
     }
     return controls;
 }
@@ -294,22 +301,24 @@ void DebugGame::BuildReadOuts() {
         Label("_________________"),
         Button([] { return fmt::format("Debug Backend ({}App)", GameName()); },
                [this] { OpenBackend(); }, kReadOutButtonHeight),
-        Button("Debug Events", [this] { OpenAudit(); }, kReadOutButtonHeight),
+        Button(
+            "Debug Events", [this] { OpenAudit(); }, kReadOutButtonHeight),
         RowEnd(),
         Label("_________________"),
         Box([] {
             const Player* player = App::Player();
             if (player == nullptr) return std::string("No player");
-            return fmt::format("Player..credits: {}\nPlayer..exp: {}",
-                               player->credits().ToString(), player->experience().ToString());
+            return fmt::format("Player..credits: {}\nPlayer..exp: {}", player->credits().ToString(),
+                               player->experience().ToString());
         }),
         Box(&WindowCounts),
-        Button([] { return fmt::format("Quality: {}", engine::render::QualityLevels::CurrentName()); },
-               [] {
-                   const int next = engine::render::QualityLevels::Current() + 1;
-                   const auto count = static_cast<int>(engine::render::QualityLevels::kNames.size());
-                   engine::render::QualityLevels::Set(next < count ? next : 0);
-               }),
+        Button(
+            [] { return fmt::format("Quality: {}", engine::render::QualityLevels::CurrentName()); },
+            [] {
+                const int next = engine::render::QualityLevels::Current() + 1;
+                const auto count = static_cast<int>(engine::render::QualityLevels::kNames.size());
+                engine::render::QualityLevels::Set(next < count ? next : 0);
+            }),
         Box([] { return "Heap in use: " + MemoryUseLabel::Text(); }),
         Box([] { return DebugInfoPanel::LanguageInfo() + "\n"; }),
         Box(&FontLines),
@@ -331,7 +340,9 @@ void DebugGame::OpenAudit() {
     CloseWindow();
 }
 
-void DebugGame::CloseWindow() { SendUpwards(gameObject(), "OnDoubleClick"); }
+void DebugGame::CloseWindow() {
+    SendUpwards(gameObject(), "OnDoubleClick");
+}
 
 void DebugGame::Draw(float width, float height) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));

@@ -1,8 +1,8 @@
 #include "debug/DebugInfoOverlays.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "debug/PrettyPrint.h"
 #include "engine/core/Find.h"
@@ -16,7 +16,9 @@
 namespace zentorra::debug {
 namespace {
 
-std::string Bool(bool value) { return value ? "True" : "False"; }
+std::string Bool(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string LockedStars(const StarProgressMachine& machine) {
     PrettyPrint::Array stars;
@@ -40,7 +42,9 @@ void DebugLastHit::Start() {
     AddInfo("LastHit:", LastHitText(), false);
 }
 
-void DebugLastHit::Update() { UpdateInfo("LastHit:", LastHitText(), false); }
+void DebugLastHit::Update() {
+    UpdateInfo("LastHit:", LastHitText(), false);
+}
 
 std::string DebugQueuedWindows::RootsText() {
     const OtherWindowsManager* windows = OtherWindowsManager::Instance();
@@ -51,10 +55,12 @@ std::string DebugQueuedWindows::RootsText() {
 
 std::string DebugQueuedWindows::WindowsText() {
     const OtherWindowsManager* windows = OtherWindowsManager::Instance();
-    if (windows == nullptr) return "[AAFFBB]Active: [-]0  [77BB55]Queued: [-]0\n\n[AAFFBB][-]\n[77BB66][-]";
-    return fmt::format("[AAFFBB]Active: [-]{}  [77BB55]Queued: [-]{}\n\n[AAFFBB]{}[-]\n[77BB66]{}[-]",
-                       windows->DebugGetActiveWindowsCount(), windows->DebugGetQueuedWindowsCount(),
-                       windows->GetActiveWindowNames(), windows->GetQueuedWindowNames());
+    if (windows == nullptr)
+        return "[AAFFBB]Active: [-]0  [77BB55]Queued: [-]0\n\n[AAFFBB][-]\n[77BB66][-]";
+    return fmt::format(
+        "[AAFFBB]Active: [-]{}  [77BB55]Queued: [-]{}\n\n[AAFFBB]{}[-]\n[77BB66]{}[-]",
+        windows->DebugGetActiveWindowsCount(), windows->DebugGetQueuedWindowsCount(),
+        windows->GetActiveWindowNames(), windows->GetQueuedWindowNames());
 }
 
 void DebugQueuedWindows::Start() {

@@ -26,7 +26,9 @@
 namespace zentorra::debug {
 namespace {
 
-std::string Bool(bool value) { return value ? "True" : "False"; }
+std::string Bool(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string Fixed(double value, std::string_view pattern) {
     const auto decimal = engine::Decimal::FromDouble(value);
@@ -41,12 +43,13 @@ std::string DebugInfoPanel::NamePrefix(const std::string& name) {
 
 void DebugInfoPanel::AddInfo(const std::string& name, const std::string& text, bool showName) {
     if (infoLabels.contains(name)) {
-        engine::log::Error(fmt::format(
-            "AddInfo() : info label {} already exists. Not adding twice.", name));
+        engine::log::Error(
+            fmt::format("AddInfo() : info label {} already exists. Not adding twice.", name));
         return;
     }
     if (!label) return;
-    engine::GameObject& copy = engine::Instantiate(label->gameObject(), label->gameObject().Parent());
+    engine::GameObject& copy =
+        engine::Instantiate(label->gameObject(), label->gameObject().Parent());
     // The number first: a sorting table keeps the items in the order they were added.
     copy.SetName(fmt::format("{:04} {}", infoLabels.size(), name));
     copy.SetActive(true);
@@ -147,7 +150,9 @@ std::string DebugInfoPanel::ScreenInfo() {
     return fmt::format("{}x{} [999999]AR: {}[-]", width, height, Fixed(ratio, "n3"));
 }
 
-std::string DebugInfoPanel::TimeSinceStart() { return Fixed(engine::Time::time(), "n2"); }
+std::string DebugInfoPanel::TimeSinceStart() {
+    return Fixed(engine::Time::time(), "n2");
+}
 
 std::string DebugInfoPanel::LanguageInfo() {
     const std::string culture = platform::DeviceLocale::CultureName();

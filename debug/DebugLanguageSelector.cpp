@@ -3,8 +3,8 @@
 #include "debug/Hierarchy.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "lobby/menus/LobbyWidgets.h"
 #include "ui/text/Localization.h"
 
@@ -18,7 +18,9 @@ constexpr engine::ui::Color kButtonColor{0.6F, 0.8F, 1, 1};
 
 }  // namespace
 
-void DebugLanguageSelector::OnEnable() { Rebuild(); }
+void DebugLanguageSelector::OnEnable() {
+    Rebuild();
+}
 
 void DebugLanguageSelector::Rebuild() {
     if (!grid) return;
@@ -32,11 +34,12 @@ void DebugLanguageSelector::Rebuild() {
     for (const auto& table : localization->languages) {
         const std::string name = table.name;
         const bool current = name == localization->currentLanguage();
-        GameObject& button = lobby_widgets::Button(
-            holder, "Language_" + name, current ? name + kCurrentMark : name, {}, kButtonSize,
-            kButtonColor);
+        GameObject& button =
+            lobby_widgets::Button(holder, "Language_" + name, current ? name + kCurrentMark : name,
+                                  {}, kButtonSize, kButtonColor);
         if (GameObject* caption = button.FindChild("Label")) {
-            if (auto* label = caption->GetComponent<engine::ui::UILabel>()) label->SetColor({0, 0, 0, 1});
+            if (auto* label = caption->GetComponent<engine::ui::UILabel>())
+                label->SetColor({0, 0, 0, 1});
         }
         engine::ui::UIEventListener::Get(button).onClick.Add([self, name](GameObject&) {
             if (self) self->Select(name);

@@ -90,7 +90,8 @@ void DebugLevelSelectGrid::Start() {
 }
 
 void DebugLevelSelectGrid::LevelSelected() {
-    if (debugNextLevelLabel) debugNextLevelLabel->SetText(DebugLevelSelectButton::nextLevelToLoad());
+    if (debugNextLevelLabel)
+        debugNextLevelLabel->SetText(DebugLevelSelectButton::nextLevelToLoad());
     if (fullFadeScreenPanel) fullFadeScreenPanel->SetActive(true);
 }
 

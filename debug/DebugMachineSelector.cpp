@@ -11,12 +11,14 @@ constexpr std::array<float, 3> kCurrentTint{0.8F, 0.9F, 1};
 constexpr std::array<float, 3> kOtherTint{0.3F, 0.9F, 1};
 }  // namespace
 
-void DebugMachineSelector::AwakeOnRegisteredDevice() { AddOverlayPanel(*this); }
+void DebugMachineSelector::AwakeOnRegisteredDevice() {
+    AddOverlayPanel(*this);
+}
 
 DebugControls DebugMachineSelector::Controls() {
     DebugControls controls{
-        Button("X", [this] { activate = false; },
-               kCloseHeight),
+        Button(
+            "X", [this] { activate = false; }, kCloseHeight),
         RowEnd(),
         Label("__ Quick Load Machine __"),
     };

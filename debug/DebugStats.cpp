@@ -1,8 +1,7 @@
 #include "debug/DebugStats.h"
 
-#include <imgui.h>
-
 #include <fmt/format.h>
+#include <imgui.h>
 
 #include "debug/Hierarchy.h"
 #include "debug/OverlayPanel.h"
@@ -22,7 +21,9 @@ std::string Amount(float value) {
     return decimal ? decimal->Format(BrevantoGame::numberFormat) : std::string("0");
 }
 
-std::string Whole(std::int32_t value) { return engine::Decimal(value).Format("n0"); }
+std::string Whole(std::int32_t value) {
+    return engine::Decimal(value).Format("n0");
+}
 
 }  // namespace
 
@@ -48,9 +49,8 @@ std::string DebugStats::Percent(float part, float spent) {
 std::vector<std::string> DebugStats::ColumnTexts() {
     LevelManager* levels = LevelManager::Instance();
     if (levels == nullptr) return {"No levelmanager found"};
-    std::vector<std::string> columns{"Level\n",     "Spins\n",      "Total Spent\n",
-                                     "Total Won\n", "Spin Wins\n",  "Free Spins\n",
-                                     "Mini game\n", "RTP Total\n"};
+    std::vector<std::string> columns{"Level\n",     "Spins\n",      "Total Spent\n", "Total Won\n",
+                                     "Spin Wins\n", "Free Spins\n", "Mini game\n",   "RTP Total\n"};
     for (const LevelManager::Definition& level : levels->levels) {
         if (!level) continue;
         const Row row = Read(level->levelName);
@@ -71,7 +71,9 @@ std::vector<std::string> DebugStats::ColumnTexts() {
 }
 
 void DebugStats::AwakeOnRegisteredDevice() {
-    controls_ = {Button("X", [this] { gameObject().SetActive(false); }, kCloseHeight), RowEnd()};
+    controls_ = {Button(
+                     "X", [this] { gameObject().SetActive(false); }, kCloseHeight),
+                 RowEnd()};
     for (std::size_t column = 0; column < 8; ++column) {
         controls_.push_back(Column([column] {
             const std::vector<std::string> texts = ColumnTexts();
@@ -85,6 +87,8 @@ void DebugStats::Draw(float screenWidth, float screenHeight) {
     DrawWindow("DebugStats", 0, 0, screenWidth, screenHeight, controls_);
 }
 
-void DebugStats::CloseWindow() { SendUpwards(gameObject(), "OnDoubleClick"); }
+void DebugStats::CloseWindow() {
+    SendUpwards(gameObject(), "OnDoubleClick");
+}
 
 }  // namespace zentorra::debug

@@ -22,9 +22,11 @@ void InstallDebugTools() {
     SetDebugLoaderPlacer([] {
         engine::GameObject::Create("ScriptedDebugPanelLoader")
             .AddComponent<ScriptedDebugPanelInstantiator>();
-        engine::GameObject::Create("DebugTweakPanelLoader").AddComponent<DebugTweakPanelInstantiator>();
+        engine::GameObject::Create("DebugTweakPanelLoader")
+            .AddComponent<DebugTweakPanelInstantiator>();
         PlaceCheatsOverlay();
-        if (engine::SceneManager::ActiveSceneName() == LobbyScenes::kMachineScene) PlaceReelOverrides();
+        if (engine::SceneManager::ActiveSceneName() == LobbyScenes::kMachineScene)
+            PlaceReelOverrides();
     });
     SetTileDebuggerPlacer(AddButtonLevelLoaderDebugger);
 }

@@ -1,9 +1,9 @@
 #include "debug/DebugTweakPanel.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdint>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/core/NotificationCenter.h"
@@ -49,7 +49,9 @@ void Announce(NotificationName name) {
     }
 }
 
-std::string Hundredths(double value) { return fmt::format("{:.2f}", value); }
+std::string Hundredths(double value) {
+    return fmt::format("{:.2f}", value);
+}
 
 }  // namespace
 
@@ -75,8 +77,8 @@ void DebugTweakPanel::Start() {
         draggableDefaultPosition = engine::ui::Transform::Of(*draggableRoot).localPosition();
     }
     if (timeScaleSlider) {
-        timeScaleSlider->SetValue(static_cast<float>(
-            (engine::Time::timeScale() - minTimeScale) / (maxTimeScale - minTimeScale)));
+        timeScaleSlider->SetValue(static_cast<float>((engine::Time::timeScale() - minTimeScale) /
+                                                     (maxTimeScale - minTimeScale)));
     }
     const BrevantoGame::GameScenes scene = BrevantoGame::currentScene();
     if (autoShowInLobby) ShowDebugTweakPanel(scene == BrevantoGame::GameScenes::mainMenu);
@@ -100,9 +102,13 @@ void DebugTweakPanel::ShowDebugTweakPanel(bool state) {
     }
 }
 
-void DebugTweakPanel::CenterWindowPosition() { Window().Centre(draggableCenterPositionX); }
+void DebugTweakPanel::CenterWindowPosition() {
+    Window().Centre(draggableCenterPositionX);
+}
 
-void DebugTweakPanel::ResetWindowPosition() { Window().Park(); }
+void DebugTweakPanel::ResetWindowPosition() {
+    Window().Park();
+}
 
 void DebugTweakPanel::ShowLevelSelector(bool state) {
     if (state && camera) camera->SetActive(true);
@@ -113,7 +119,9 @@ void DebugTweakPanel::ShowLanguageSelector(bool state) {
     if (DebugLanguageSelector) DebugLanguageSelector->SetActive(state);
 }
 
-void DebugTweakPanel::OnResetPlayerButtonClicked() { ResetWindowPosition(); }
+void DebugTweakPanel::OnResetPlayerButtonClicked() {
+    ResetWindowPosition();
+}
 
 void DebugTweakPanel::OnResetFreePurchaseButtonClicked() {
     engine::Prefs::Current().SetInt(kFreeItemKey, 0);
@@ -134,9 +142,13 @@ void DebugTweakPanel::ChangeLevel(int by) {
     Announce(notification::UpdatePlayerStats);
 }
 
-void DebugTweakPanel::OnLevelDownButtonClicked() { ChangeLevel(-1); }
+void DebugTweakPanel::OnLevelDownButtonClicked() {
+    ChangeLevel(-1);
+}
 
-void DebugTweakPanel::OnLevelUpButtonClicked() { ChangeLevel(1); }
+void DebugTweakPanel::OnLevelUpButtonClicked() {
+    ChangeLevel(1);
+}
 
 std::optional<Decimal> DebugTweakPanel::InFirstBets(const Decimal& credits) {
     const Decimal bet = BrevantoConstants::getBet(0);
@@ -170,7 +182,9 @@ void DebugTweakPanel::OnPlus50PercentButtonClicked() {
     if (const auto credits = InFirstBets(player->credits() * *half)) SetBalance(*credits);
 }
 
-void DebugTweakPanel::OnSetInitCreditsButtonClicked() { SetBalance(Decimal(Economy::initialCredits)); }
+void DebugTweakPanel::OnSetInitCreditsButtonClicked() {
+    SetBalance(Decimal(Economy::initialCredits));
+}
 
 Decimal DebugTweakPanel::PlayPrice() const {
     const SlotsEngine* slots = engine::FindObjectOfType<SlotsEngine>();
@@ -208,7 +222,8 @@ void DebugTweakPanel::AdjustCredits(engine::GameObject& sender) {
     engine::log::Info(fmt::format("AdjustCredits: {}", name));
     const std::optional<Decimal> amount = AmountOf(name);
     if (!amount) {
-        engine::log::Warning(fmt::format("AdjustCredits: \"{}\" is no whole amount of credits", name));
+        engine::log::Warning(
+            fmt::format("AdjustCredits: \"{}\" is no whole amount of credits", name));
         return;
     }
     PlayerScore* score = PlayerScore::Instance();
@@ -281,7 +296,9 @@ void DebugTweakPanel::OnDebugTweakPanelDontShowClicked() {
     }
 }
 
-bool& DebugTweakPanelInstantiator::dontShow() { return engine::EngineState<DontShowSwitch>().set; }
+bool& DebugTweakPanelInstantiator::dontShow() {
+    return engine::EngineState<DontShowSwitch>().set;
+}
 
 void DebugTweakPanelInstantiator::Start() {
     if (dontShow()) {

@@ -1,8 +1,8 @@
 #include "debug/DebugUI.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "debug/OverlayPanel.h"
 #include "ui/AbstractWindowsManager.h"

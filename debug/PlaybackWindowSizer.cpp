@@ -1,8 +1,7 @@
 #include "debug/PlaybackWindowSizer.h"
 
-#include <imgui.h>
-
 #include <fmt/format.h>
+#include <imgui.h>
 
 #include "debug/OverlayPanel.h"
 
@@ -19,13 +18,15 @@ std::vector<PlaybackWindowSizer::Mark> PlaybackWindowSizer::Marks() {
     for (const Size& size : kResolutions) {
         const auto w = static_cast<float>(size.width);
         const auto h = static_cast<float>(size.height);
-        marks.push_back({fmt::format("{}x{}", size.width, size.height), w - 55, h - 15, w - 7,
-                         h - 7});
+        marks.push_back(
+            {fmt::format("{}x{}", size.width, size.height), w - 55, h - 15, w - 7, h - 7});
     }
     return marks;
 }
 
-void PlaybackWindowSizer::AwakeOnRegisteredDevice() { AddOverlayPanel(*this); }
+void PlaybackWindowSizer::AwakeOnRegisteredDevice() {
+    AddOverlayPanel(*this);
+}
 
 void PlaybackWindowSizer::Draw(float screenWidth, float screenHeight) {
     ImDrawList* draw = ImGui::GetForegroundDrawList();
@@ -36,8 +37,8 @@ void PlaybackWindowSizer::Draw(float screenWidth, float screenHeight) {
         draw->AddRect(ImVec2(mark.boxX, mark.boxY), ImVec2(mark.boxX + kBox, mark.boxY + kBox),
                       kInk);
     }
-    currentResolution = fmt::format("{}x{}", static_cast<int>(screenWidth),
-                                    static_cast<int>(screenHeight));
+    currentResolution =
+        fmt::format("{}x{}", static_cast<int>(screenWidth), static_cast<int>(screenHeight));
     draw->AddText(ImVec2(0, 0), kInk, currentResolution.c_str());
 }
 

@@ -10,7 +10,9 @@ std::string PrettyPrint::printJSON(const Value& value, bool dispTypes) {
     return std::move(printer.builder_);
 }
 
-void PrettyPrint::Indent(int depth) { builder_.append(static_cast<std::size_t>(depth), '\t'); }
+void PrettyPrint::Indent(int depth) {
+    builder_.append(static_cast<std::size_t>(depth), '\t');
+}
 
 void PrettyPrint::Append(const Value& value, int depth) {
     if (depth > kMaxDepth) {

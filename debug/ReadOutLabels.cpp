@@ -28,7 +28,9 @@ bool TakeLabel(DebugBehaviour& tool, engine::Ref<engine::ui::UILabel>& label, co
 
 }  // namespace
 
-std::string FramesPerSecondLabel::Text(float rate) { return fmt::format("{:.2f} FPS", rate); }
+std::string FramesPerSecondLabel::Text(float rate) {
+    return fmt::format("{:.2f} FPS", rate);
+}
 
 engine::ui::Color FramesPerSecondLabel::ColorOf(float rate) {
     if (rate < kSlowRate) return {1, 0, 0, 1};
@@ -61,13 +63,17 @@ std::string MemoryUseLabel::Text() {
     return engine::Decimal(static_cast<std::int64_t>(engine::Memory::HeapInUse())).Format("#,###");
 }
 
-void MemoryUseLabel::Start() { TakeLabel(*this, label, "MemoryUseLabel"); }
+void MemoryUseLabel::Start() {
+    TakeLabel(*this, label, "MemoryUseLabel");
+}
 
 void MemoryUseLabel::Update() {
     if (label) label->SetText(Text());
 }
 
-void DebugSetLabelToPlayerStat::Start() { TakeLabel(*this, label, "DebugSetLabelToPlayerStat"); }
+void DebugSetLabelToPlayerStat::Start() {
+    TakeLabel(*this, label, "DebugSetLabelToPlayerStat");
+}
 
 void DebugSetLabelToPlayerStat::Update() {
     const Player* player = App::Player();

@@ -14,7 +14,9 @@
 namespace zentorra::debug {
 namespace {
 
-SlotsEngine* RunningSlots() { return engine::FindObjectOfType<SlotsEngine>(); }
+SlotsEngine* RunningSlots() {
+    return engine::FindObjectOfType<SlotsEngine>();
+}
 
 }  // namespace
 
@@ -48,11 +50,13 @@ void SetPopupListChoicesToAvailableSymbols::Setup(engine::GameObject& parent) {
 
 void ReelOverrideResultsGridOfButtons::AwakeOnRegisteredDevice() {
     Answers("OnPopupChanged", &ReelOverrideResultsGridOfButtons::OnPopupChanged);
-    if (const SlotsEngine* slots = RunningSlots()) originalPowerupChance = slots->powerUpChargeChance;
+    if (const SlotsEngine* slots = RunningSlots())
+        originalPowerupChance = slots->powerUpChargeChance;
 }
 
-void ReelOverrideResultsGridOfButtons::Wire(const engine::Ref<engine::ui::UICheckbox>& checkbox,
-                                            void (ReelOverrideResultsGridOfButtons::*handler)(bool)) {
+void ReelOverrideResultsGridOfButtons::Wire(
+    const engine::Ref<engine::ui::UICheckbox>& checkbox,
+    void (ReelOverrideResultsGridOfButtons::*handler)(bool)) {
     if (!checkbox) return;
     const engine::Ref<ReelOverrideResultsGridOfButtons> self(this);
     checkbox->onStateChange.Add([self, handler](bool state) {
@@ -66,7 +70,8 @@ void ReelOverrideResultsGridOfButtons::Start() {
     if (pickerTemplate && machine != nullptr) {
         pickerTemplate->gameObject().SetActive(false);
         for (int reel = 0; reel < machine->numberOfReels; ++reel) {
-            engine::GameObject& copy = engine::Instantiate(pickerTemplate->gameObject(), &gameObject());
+            engine::GameObject& copy =
+                engine::Instantiate(pickerTemplate->gameObject(), &gameObject());
             copy.SetName("reel" + std::to_string(reel));
             // Each copy shows its own choice, not the hidden template's.
             if (auto* popup = copy.GetComponent<engine::ui::UIPopupList>()) {
@@ -109,7 +114,8 @@ void ReelOverrideResultsGridOfButtons::OnPopupChanged() {
 void ReelOverrideResultsGridOfButtons::SetFixedResults() {
     SlotsEngine* slots = RunningSlots();
     if (slots == nullptr) return;
-    for (std::size_t reel = 0; reel < buttons.size() && reel < slots->debugFixedResults.size(); ++reel) {
+    for (std::size_t reel = 0; reel < buttons.size() && reel < slots->debugFixedResults.size();
+         ++reel) {
         if (buttons[reel]) slots->debugFixedResults[reel] = buttons[reel]->GetSymbol();
     }
 }
@@ -140,8 +146,10 @@ void ReelOverrideResultsGridOfButtons::OnForcePowerupClicked(bool state) {
 void ReelOverrideResultsGridOfButtons::OnForceVerdaneJackpotClicked(bool state) {
     SlotsEngine* slots = RunningSlots();
     if (slots == nullptr) return;
-    if (originalVerdaneJackpotChance < 0) originalVerdaneJackpotChance = slots->verdaneJackpotChance;
-    slots->verdaneJackpotChance = state ? kForcedVerdaneJackpotChance : originalVerdaneJackpotChance;
+    if (originalVerdaneJackpotChance < 0)
+        originalVerdaneJackpotChance = slots->verdaneJackpotChance;
+    slots->verdaneJackpotChance =
+        state ? kForcedVerdaneJackpotChance : originalVerdaneJackpotChance;
 }
 
 void ReelOverrideResultsGridOfButtons::OnEarnFastExperienceClicked(bool state) {

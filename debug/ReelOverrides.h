@@ -1,8 +1,8 @@
 #pragma once
 // Forcing the running machine's next results: a grid with one symbol picker per reel and the
 // checkboxes that set the slot engine's debug switches (fixed results, free spins, mini game,
-// scatter, power-up charge, jackpot chance, fast experience). The first choice each picker reports is its initial one; only the
-// changes after those switch the fixed results on.
+// scatter, power-up charge, jackpot chance, fast experience). The first choice each picker reports
+// is its initial one; only the changes after those switch the fixed results on.
 
 #include <cstdint>
 #include <string>

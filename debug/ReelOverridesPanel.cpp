@@ -59,8 +59,8 @@ engine::ui::UICheckbox& Checkbox(GameObject& parent, const ForcingBox& spec, eng
     auto& checkbox = object.AddComponent<engine::ui::UICheckbox>();
     checkbox.checkSprite = &mark;
     engine::ui::AddWidgetCollider(object);
-    auto& caption = w::Label(parent, std::string(spec.name) + "Caption", {at.x + 30, at.y, 0}, 22,
-                             kDepth + 2);
+    auto& caption =
+        w::Label(parent, std::string(spec.name) + "Caption", {at.x + 30, at.y, 0}, 22, kDepth + 2);
     caption.SetAlignment(engine::ui::UILabel::Alignment::Left);
     caption.SetPivot(engine::ui::Pivot::Left);
     caption.SetText(spec.caption);
@@ -136,8 +136,8 @@ void PlaceReelOverrides() {
     });
     window.SetActive(false);
 
-    GameObject& open = w::Button(ui, "ReelOverridesButton", "FORCE", kButtonAt, {120, 50},
-                                 kButtonColor, kDepth);
+    GameObject& open =
+        w::Button(ui, "ReelOverridesButton", "FORCE", kButtonAt, {120, 50}, kButtonColor, kDepth);
     const engine::Ref<GameObject> shown(&window);
     engine::ui::UIEventListener::Get(open).onClick.Add([shown](GameObject&) {
         if (shown) shown->SetActive(!shown->ActiveSelf());

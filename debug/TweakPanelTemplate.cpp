@@ -11,8 +11,8 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
 #include "lobby/menus/LobbyWidgets.h"
@@ -44,7 +44,8 @@ using Operation = void (DebugTweakPanel::*)();
 // Light buttons read better with dark captions.
 void DarkCaption(GameObject& button) {
     if (GameObject* caption = button.FindChild("Label")) {
-        if (auto* label = caption->GetComponent<engine::ui::UILabel>()) label->SetColor({0, 0, 0, 1});
+        if (auto* label = caption->GetComponent<engine::ui::UILabel>())
+            label->SetColor({0, 0, 0, 1});
     }
 }
 
@@ -81,7 +82,8 @@ void Controls(GameObject& window, DebugTweakPanel& panel) {
           kCreditsColor},
          {"MinusBet", "- Bet", &DebugTweakPanel::OnDecCurrentBetCreditsButtonClicked,
           kCreditsColor}},
-        {kAdjustCredits, kTakeCredits,
+        {kAdjustCredits,
+         kTakeCredits,
          {"FreeItem", "Free Item", &DebugTweakPanel::OnResetFreePurchaseButtonClicked}},
         {{"DoubleUp", "Double Up", &DebugTweakPanel::ToggleDoubleUpCheat},
          {"Backend", "Backend", &DebugTweakPanel::DebugBackend},
@@ -94,14 +96,16 @@ void Controls(GameObject& window, DebugTweakPanel& panel) {
     for (const auto& row : rows) {
         float x = kFirstColumn;
         for (const Control& control : row) {
-            GameObject& button =
-                w::Button(window, control.name, control.caption, {x, y, 0}, kButtonSize, control.color);
+            GameObject& button = w::Button(window, control.name, control.caption, {x, y, 0},
+                                           kButtonSize, control.color);
             DarkCaption(button);
             if (control.operation != nullptr) {
                 const Operation operation = control.operation;
-                OnClick(button, self, [operation](DebugTweakPanel& p, GameObject&) { (p.*operation)(); });
+                OnClick(button, self,
+                        [operation](DebugTweakPanel& p, GameObject&) { (p.*operation)(); });
             } else {
-                OnClick(button, self, [](DebugTweakPanel& p, GameObject& sender) { p.AdjustCredits(sender); });
+                OnClick(button, self,
+                        [](DebugTweakPanel& p, GameObject& sender) { p.AdjustCredits(sender); });
             }
             x += kColumnStep;
         }
@@ -139,8 +143,8 @@ void PlayerStats(GameObject& window) {
     for (const auto& stat : stats) {
         w::Label(window, std::string(stat.name) + "Caption", {stat.x, kHeight / 2 - 18, 0}, 18, 21)
             .SetText(stat.caption);
-        auto& value = w::Label(window, std::string(stat.name) + "Value", {stat.x, kHeight / 2 - 42, 0},
-                               22, 21);
+        auto& value = w::Label(window, std::string(stat.name) + "Value",
+                               {stat.x, kHeight / 2 - 42, 0}, 22, 21);
         value.SetColor(kCreditsColor);
         value.gameObject().AddComponent<DebugSetLabelToPlayerStat>().playerStatToShow = stat.stat;
     }
@@ -182,7 +186,8 @@ void Build(GameObject& root) {
     const DebugSelectors selectors = BuildDebugSelectors(root);
     if (selectors.levelCamera != nullptr) selectors.levelCamera->SetActive(true);
     if (selectors.levelSelector != nullptr) panel.levelSelector = selectors.levelSelector;
-    if (selectors.languageSelector != nullptr) panel.DebugLanguageSelector = selectors.languageSelector;
+    if (selectors.languageSelector != nullptr)
+        panel.DebugLanguageSelector = selectors.languageSelector;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ bool OpenIncentiveVideoForBlackjack() {
 }
 
 void ShowNextLimitedTimeOffer() {
-    if (auto* offer =
-            ConnectionlessPopupManager::EnableWindow<LimitedTimePackage>(kForcedWindowPriority, true)) {
+    if (auto* offer = ConnectionlessPopupManager::EnableWindow<LimitedTimePackage>(
+            kForcedWindowPriority, true)) {
         offer->CycleLTO();
     }
 }

@@ -38,14 +38,18 @@ struct LevelState {
     bool installed = false;
 };
 
-LevelState& State() { return engine::EngineState<LevelState>(); }
+LevelState& State() {
+    return engine::EngineState<LevelState>();
+}
 
 std::int64_t WholeDays(engine::Ticks span) {
     return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<86400>>>(span)
         .count();
 }
 
-engine::DateTime UtcNow() { return engine::Clock::Current().UtcNow(); }
+engine::DateTime UtcNow() {
+    return engine::Clock::Current().UtcNow();
+}
 
 void Store(std::shared_ptr<LevelDefinition> definition) {
     LevelState& state = State();
@@ -83,7 +87,9 @@ LevelManager* LevelManager::Instance() {
     return &manager;
 }
 
-const LevelDefinition* LevelManager::CurrentLevel() { return CurrentLevelShared().get(); }
+const LevelDefinition* LevelManager::CurrentLevel() {
+    return CurrentLevelShared().get();
+}
 
 std::shared_ptr<LevelDefinition> LevelManager::CurrentLevelShared() {
     LevelState& state = State();
@@ -99,16 +105,22 @@ std::shared_ptr<LevelDefinition> LevelManager::CurrentLevelShared() {
     return state.current;
 }
 
-void LevelManager::SetCurrentLevelOnly(Definition definition) { Store(std::move(definition)); }
+void LevelManager::SetCurrentLevelOnly(Definition definition) {
+    Store(std::move(definition));
+}
 
-const LevelDefinition* LevelManager::LastLevel() { return State().last.get(); }
+const LevelDefinition* LevelManager::LastLevel() {
+    return State().last.get();
+}
 
 std::string LevelManager::currentLevelName() {
     const LevelDefinition* current = CurrentLevel();
     return current != nullptr ? current->levelName : std::string();
 }
 
-std::string& LevelManager::previousLevelPlayed() { return State().previousLevelPlayed; }
+std::string& LevelManager::previousLevelPlayed() {
+    return State().previousLevelPlayed;
+}
 
 const LevelDefinition* LevelManager::getLevelDefinition(const std::string& name) {
     LevelManager* manager = Instance();
@@ -200,16 +212,14 @@ void LevelManager::Install() {
     LevelState& state = State();
     if (state.installed) return;
     state.installed = true;
-    SetCurrentLevelSource({[]() -> const CurrentLevelInfo* {
-                               if (CurrentLevel() == nullptr) return nullptr;
-                               const auto& info = State().info;
-                               return info ? &*info : nullptr;
-                           },
-                           [] {
-                               return BrevantoGame::currentScene() ==
-                                      BrevantoGame::GameScenes::game;
-                           },
-                           &LevelAtlasLoader::LoadTextureFromBundle});
+    SetCurrentLevelSource(
+        {[]() -> const CurrentLevelInfo* {
+             if (CurrentLevel() == nullptr) return nullptr;
+             const auto& info = State().info;
+             return info ? &*info : nullptr;
+         },
+         [] { return BrevantoGame::currentScene() == BrevantoGame::GameScenes::game; },
+         &LevelAtlasLoader::LoadTextureFromBundle});
     QMRWrapper::Install();
 }
 
@@ -250,7 +260,8 @@ void LevelManager::Start() {
     if (fullScreenFade) {
         fullScreenFade->gameObject().SetActive(true);
         const LevelDefinition* current = State().current.get();
-        if (fadeFromLastLevelColor && current != nullptr) fullScreenFade->SetColor(current->reelsBG);
+        if (fadeFromLastLevelColor && current != nullptr)
+            fullScreenFade->SetColor(current->reelsBG);
         fullScreenFade->SetAlpha(1);
         auto& fade = engine::ui::TweenAlpha::Begin(fullScreenFade->gameObject(), d, 0);
         fade.from = 1;
@@ -269,16 +280,18 @@ void LevelManager::RemoveUnavailableMachinesFromLevelsList() {
         }
         if (levels[i]->IsListed()) kept.push_back(levels[i]);
     }
-    engine::log::Info(fmt::format("RemoveUnavailableMachinesFromLevelsList Levels before: {}, after: {}",
-                                  levels.size(), kept.size()));
+    engine::log::Info(
+        fmt::format("RemoveUnavailableMachinesFromLevelsList Levels before: {}, after: {}",
+                    levels.size(), kept.size()));
     levels = std::move(kept);
 }
 
 bool LevelManager::SetCurrentLevel(std::int32_t index, bool setLastLevel) {
     if (index < 0 || static_cast<std::size_t>(index) >= levels.size()) {
-        engine::log::Error(fmt::format("LevelManager :: no machine at index {} of {}; the current "
-                                       "machine stays",
-                                       index, levels.size()));
+        engine::log::Error(
+            fmt::format("LevelManager :: no machine at index {} of {}; the current "
+                        "machine stays",
+                        index, levels.size()));
         return false;
     }
     return MakeCurrent(index, setLastLevel);
@@ -432,7 +445,9 @@ std::string LevelManager::GetNextPredictedDownloadName() {
     return "Placeholder";
 }
 
-void LevelManager::ResetLevelsListToBuiltIn() { levels = builtInLevels; }
+void LevelManager::ResetLevelsListToBuiltIn() {
+    levels = builtInLevels;
+}
 
 void LevelManager::SetLevelDefinition(Definition definition) {
     if (!definition) {

@@ -72,8 +72,8 @@ void OnClick(engine::GameObject& button, std::function<void()> action) {
 
 // The high-roller switch: its button, the look it changes, the banner and sparkles of the mode,
 // and the more-games button beside it.
-void BuildLobbyControls(engine::GameObject& top, UICarousel& carousel, engine::GameObject& background,
-                        engine::ui::UILabel& title, float height) {
+void BuildLobbyControls(engine::GameObject& top, UICarousel& carousel,
+                        engine::GameObject& background, engine::ui::UILabel& title, float height) {
     using lobby_widgets::Button;
     using lobby_widgets::Child;
     using lobby_widgets::Label;
@@ -176,15 +176,17 @@ void BuildPlayerCorner(engine::GameObject& top, float height) {
 // screen the two stand either side of the video's offer.
 void BuildFeatureCorner(engine::GameObject& top, float height) {
     const float halfWidth = height * 16 / 18;
-    feature_widgets::BuildHappyHourButton(top, {{-halfWidth + 130, height / 2 - 185, 0}, {-240, height / 2 + 75, 0}});
-    player_bar::BuildDailyGoalsButton(top, {{halfWidth - 130, height / 2 - 185, 0}, {240, height / 2 + 75, 0}});
+    feature_widgets::BuildHappyHourButton(
+        top, {{-halfWidth + 130, height / 2 - 185, 0}, {-240, height / 2 + 75, 0}});
+    player_bar::BuildDailyGoalsButton(
+        top, {{halfWidth - 130, height / 2 - 185, 0}, {240, height / 2 + 75, 0}});
 }
 
 // The way out of the game, in the top row beside the high-roller switch (the bottom row holds
 // the player's standing): it asks before quitting, and the back key presses it.
 void BuildQuitButton(engine::GameObject& top, const lobby_widgets::Place& place) {
-    engine::GameObject& quit = lobby_widgets::Button(top, "QuitButton", "QUIT", place.landscape,
-                                                     {150, 56}, kBackColor);
+    engine::GameObject& quit =
+        lobby_widgets::Button(top, "QuitButton", "QUIT", place.landscape, {150, 56}, kBackColor);
     lobby_widgets::FollowOrientation(quit, place);
     quit.AddComponent<QuitConfirmButton>();
 }
@@ -201,7 +203,8 @@ void BuildOtherMenu(engine::GameObject& top, engine::GameObject& wheel, UICarous
         return;
     }
     if (form == LobbyMenuForm::Grid) {
-        engine::GameObject& holder = Child(top, "Grid", {-5 * kGridCell.x * kGridScale / 2, 200, 0});
+        engine::GameObject& holder =
+            Child(top, "Grid", {-5 * kGridCell.x * kGridScale / 2, 200, 0});
         engine::ui::Transform::Of(holder).SetLocalScale({kGridScale, kGridScale, 1});
         auto& layout = holder.AddComponent<engine::ui::UIGrid>();
         layout.maxPerLine = 6;
@@ -229,8 +232,8 @@ void BuildOtherMenu(engine::GameObject& top, engine::GameObject& wheel, UICarous
     }
     menu->menuItemPrefab = kLobbyTileTemplate;
     // The row starts at the left; the ring turns about the middle.
-    menu->menuItemRoot =
-        &Child(holder, "Items", {form == LobbyMenuForm::Row ? kRowSpacing - kMenuHalfWidth : 0, 0, 0});
+    menu->menuItemRoot = &Child(
+        holder, "Items", {form == LobbyMenuForm::Row ? kRowSpacing - kMenuHalfWidth : 0, 0, 0});
     menu->logoTweenTo = &target;
     menu->fullScreenFadePanel = target.Parent();
     menu->CreateItems();
@@ -262,9 +265,9 @@ void BuildMachineScene() {
     if (root == nullptr) return;
     const float halfWidth = static_cast<float>(root->manualHeight()) * 16 / 18;
     const float halfHeight = static_cast<float>(root->manualHeight()) / 2;
-    engine::GameObject& button = lobby_widgets::Button(
-        root->gameObject(), "ButtonBackToMenu", "LOBBY",
-        {-halfWidth + 90, halfHeight - 40, 0}, {150, 56}, kBackColor);
+    engine::GameObject& button =
+        lobby_widgets::Button(root->gameObject(), "ButtonBackToMenu", "LOBBY",
+                              {-halfWidth + 90, halfHeight - 40, 0}, {150, 56}, kBackColor);
     auto& back = button.AddComponent<ButtonBackToMenu>();
     back.level = kMainMenu;
     back.delay = 0.3f;
@@ -380,8 +383,10 @@ void BuildGameLobby(const std::vector<GameLobbyPicture>& pictures) {
         top, {{-halfWidth + 130, -height / 2 + 60, 0}, {0, -height / 2 - 40, 0}});
     // The top right corner and the bottom row's middle; on a portrait screen the top left and
     // under the goals.
-    feature_widgets::BuildHappyHourButton(top, {{halfWidth - 130, height / 2 - 50, 0}, {-240, height / 2 + 230, 0}});
-    feature_widgets::BuildFeatureTimeLine(top, {{-92, -height / 2 + 98, 0}, {0, -height / 2 - 120, 0}});
+    feature_widgets::BuildHappyHourButton(
+        top, {{halfWidth - 130, height / 2 - 50, 0}, {-240, height / 2 + 230, 0}});
+    feature_widgets::BuildFeatureTimeLine(top,
+                                          {{-92, -height / 2 + 98, 0}, {0, -height / 2 - 120, 0}});
 
     engine::GameObject& wheel = Child(top, "Carousel", {0, -40, 0});
     auto& hinge = wheel.AddComponent<engine::fx::HingeJoint>();

@@ -33,7 +33,9 @@ void GameLevelLoadLogic::Execute(const std::string& sceneName) {
     }
 }
 
-std::string GameLevelLoadLogic::LoadedLevel() { return engine::SceneManager::ActiveSceneName(); }
+std::string GameLevelLoadLogic::LoadedLevel() {
+    return engine::SceneManager::ActiveSceneName();
+}
 
 void QMRWrapper::Install() {
     SetSceneSwitchHook([](const std::string& sceneName) { LoadLevel(sceneName); });

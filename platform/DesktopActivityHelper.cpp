@@ -12,8 +12,8 @@ DesktopActivityHelper::DesktopActivityHelper(std::string version, std::string co
     : version_(std::move(version)), commit_(std::move(commit)) {}
 
 void DesktopActivityHelper::Install(std::string version, std::string commit) {
-    NativeBridge::Register(kClassName,
-                           std::make_shared<DesktopActivityHelper>(std::move(version), std::move(commit)));
+    NativeBridge::Register(
+        kClassName, std::make_shared<DesktopActivityHelper>(std::move(version), std::move(commit)));
 }
 
 std::string DesktopActivityHelper::Call(std::string_view method,

@@ -126,10 +126,14 @@ DesktopBillingPlugin::Purchase DesktopBillingPlugin::NewPurchase(const std::stri
     purchase.outcome = outcome;
     const engine::DateTime at = engine::Clock::Current().UtcNow();
     const std::int64_t now = at.ToUnixSeconds() * 1000 + at.Millisecond();
-    engine::JsonObject data{{"packageName", kPackageName},  {"orderId", purchase.orderId},
-                            {"productId", sku},             {"developerPayload", ""},
-                            {"type", "inapp"},              {"purchaseTime", now},
-                            {"purchaseState", 0},           {"purchaseToken", purchase.token}};
+    engine::JsonObject data{{"packageName", kPackageName},
+                            {"orderId", purchase.orderId},
+                            {"productId", sku},
+                            {"developerPayload", ""},
+                            {"type", "inapp"},
+                            {"purchaseTime", now},
+                            {"purchaseState", 0},
+                            {"purchaseToken", purchase.token}};
     const std::string original = engine::Json(data).Write();
     data.Set("signature", "sig-" + purchase.orderId);
     data.Set("originalJson", original);
@@ -268,7 +272,8 @@ void DesktopBillingPlugin::Load() {
             if (const auto name = token.AsString()) consumed_.emplace_back(*name);
         }
     }
-    if (const engine::Json* next = state->Find("nextOrder")) nextOrder_ = next->AsInt64().value_or(1);
+    if (const engine::Json* next = state->Find("nextOrder"))
+        nextOrder_ = next->AsInt64().value_or(1);
 }
 
 void DesktopBillingPlugin::Save() const {

@@ -27,7 +27,9 @@ public:
         for (const Method& known : methods_) {
             if (known.name != method) continue;
             const std::optional<std::string>& answer = NativeDevice::Answers().*known.answer;
-            if (!answer) throw std::runtime_error(fmt::format("{}.{}: the device has no answer", className_, method));
+            if (!answer)
+                throw std::runtime_error(
+                    fmt::format("{}.{}: the device has no answer", className_, method));
             return *answer;
         }
         throw std::invalid_argument(fmt::format("{} has no method {}", className_, method));
@@ -51,7 +53,8 @@ std::vector<std::pair<std::string, std::shared_ptr<NativePlugin>>> DesktopDevice
                                         {"getCountry", &DeviceAnswers::country}}),
             make(kAdIdPluginClass, {{"getGoogleAdId", &DeviceAnswers::googleAdId}}),
             make(kDevicePropertiesClass, {{"getLocaleFromDevice", &DeviceAnswers::locale}}),
-            make(kRemoteNotificationPluginClass, {{"getRegistrationToken", &DeviceAnswers::registrationToken}})};
+            make(kRemoteNotificationPluginClass,
+                 {{"getRegistrationToken", &DeviceAnswers::registrationToken}})};
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ namespace platform {
 inline constexpr const char* kDeviceIdPluginClass = "com.zentorra.plugins.DeviceIdPlugin";
 inline constexpr const char* kAdIdPluginClass = "com.zentorra.plugins.AdIdPlugin";
 inline constexpr const char* kDevicePropertiesClass = "com.zentorra.plugins.DeviceProperties";
-inline constexpr const char* kRemoteNotificationPluginClass = "com.zentorra.plugins.gcm.RemoteNotificationPlugin";
+inline constexpr const char* kRemoteNotificationPluginClass =
+    "com.zentorra.plugins.gcm.RemoteNotificationPlugin";
 
 // Each class's plugin, for a new registry.
 std::vector<std::pair<std::string, std::shared_ptr<NativePlugin>>> DesktopDevicePlugins();

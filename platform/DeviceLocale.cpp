@@ -11,10 +11,22 @@ namespace {
 constexpr std::size_t kMaxCultureLength = 32;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kLanguages{{
-    {"ar", "Arabic"},  {"de", "German"},  {"en", "English"},    {"es", "Spanish"},
-    {"fr", "French"},  {"he", "Hebrew"},  {"it", "Italian"},    {"ja", "Japanese"},
-    {"ko", "Korean"},  {"nl", "Dutch"},   {"pl", "Polish"},     {"pt", "Portuguese"},
-    {"ru", "Russian"}, {"sv", "Swedish"}, {"tr", "Turkish"},    {"zh", "Chinese"},
+    {"ar", "Arabic"},
+    {"de", "German"},
+    {"en", "English"},
+    {"es", "Spanish"},
+    {"fr", "French"},
+    {"he", "Hebrew"},
+    {"it", "Italian"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"nl", "Dutch"},
+    {"pl", "Polish"},
+    {"pt", "Portuguese"},
+    {"ru", "Russian"},
+    {"sv", "Swedish"},
+    {"tr", "Turkish"},
+    {"zh", "Chinese"},
 }};
 
 std::string CultureOfVariable(const char* name) {
@@ -39,7 +51,9 @@ std::string DeviceLocale::CultureNameOf(std::string_view localeName) {
     return culture;
 }
 
-std::string DeviceLocale::CultureName() { return CultureOfVariable("LANG"); }
+std::string DeviceLocale::CultureName() {
+    return CultureOfVariable("LANG");
+}
 
 std::string DeviceLocale::ParentCultureOf(std::string_view culture) {
     const std::size_t dash = culture.find('-');
@@ -59,7 +73,9 @@ std::string DeviceLocale::SystemLanguageOf(std::string_view culture) {
     return "Unknown";
 }
 
-std::string DeviceLocale::SystemLanguage() { return SystemLanguageOf(CultureName()); }
+std::string DeviceLocale::SystemLanguage() {
+    return SystemLanguageOf(CultureName());
+}
 
 void DeviceLocale::WritePreference() {
     const std::string culture = CultureName();

@@ -17,7 +17,8 @@ public:
     virtual ~InstalledApps() = default;
     // One character per package, in order: "0" not installed, anything else installed. Nothing
     // when the plugin cannot answer.
-    virtual std::optional<std::string> checkInstalledApps(const std::vector<std::string>& packages) = 0;
+    virtual std::optional<std::string> checkInstalledApps(
+        const std::vector<std::string>& packages) = 0;
     virtual void openApp(const std::string& package, const std::string& referrer) = 0;
 
     // The desktop stand-in.
@@ -26,7 +27,8 @@ public:
 
 class DesktopInstalledApps final : public InstalledApps {
 public:
-    std::optional<std::string> checkInstalledApps(const std::vector<std::string>& packages) override;
+    std::optional<std::string> checkInstalledApps(
+        const std::vector<std::string>& packages) override;
     void openApp(const std::string& package, const std::string& referrer) override;
 
     // The scripted answer of the next checks; unset answers "0" for every package.

@@ -29,7 +29,8 @@ std::vector<std::string> Strings(std::string_view method, const std::vector<Nati
     for (const NativeArg& arg : args) {
         const auto* text = std::get_if<std::string>(&arg);
         if (text == nullptr) {
-            throw std::invalid_argument(fmt::format("LocalNotificationsPlugin.{} takes strings", method));
+            throw std::invalid_argument(
+                fmt::format("LocalNotificationsPlugin.{} takes strings", method));
         }
         strings.push_back(*text);
     }
@@ -38,8 +39,8 @@ std::vector<std::string> Strings(std::string_view method, const std::vector<Nati
 
 void Expect(std::string_view method, const std::vector<std::string>& strings, std::size_t count) {
     if (strings.size() != count) {
-        throw std::invalid_argument(fmt::format("LocalNotificationsPlugin.{} takes {} strings, got {}",
-                                                method, count, strings.size()));
+        throw std::invalid_argument(fmt::format(
+            "LocalNotificationsPlugin.{} takes {} strings, got {}", method, count, strings.size()));
     }
 }
 
@@ -47,7 +48,8 @@ int Number(std::string_view text, std::string_view what) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) {
-        throw std::invalid_argument(fmt::format("LocalNotificationsPlugin: {} \"{}\" is no number", what, text));
+        throw std::invalid_argument(
+            fmt::format("LocalNotificationsPlugin: {} \"{}\" is no number", what, text));
     }
     return value;
 }
@@ -77,7 +79,8 @@ std::string LocalNotifications::Call(std::string_view method, const std::vector<
         notification.type = Number(strings[0], "type");
         notification.title = strings[1];
         notification.message = strings[2];
-        notification.when = engine::Clock::Current().UtcNow().AddSeconds(Number(strings[3], "seconds"));
+        notification.when =
+            engine::Clock::Current().UtcNow().AddSeconds(Number(strings[3], "seconds"));
         notification.repeatSeconds = strings[4] == "true" ? Number(strings[5], "interval") : 0;
         notification.extraData = ExtraData(strings[6]);
         notification.priority = Number(strings[8], "priority");
@@ -94,7 +97,8 @@ std::string LocalNotifications::Call(std::string_view method, const std::vector<
         enabled_ = method == "enableNotifications";
         if (!enabled_) tray.pending.clear();
     } else {
-        throw std::invalid_argument(fmt::format("LocalNotificationsPlugin has no method {}", method));
+        throw std::invalid_argument(
+            fmt::format("LocalNotificationsPlugin has no method {}", method));
     }
     tray.calls.push_back({std::string(method), std::move(strings)});
     return {};

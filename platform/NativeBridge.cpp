@@ -31,7 +31,8 @@ protected:
 // Every engine starts with the device's plugins, as a phone has them installed.
 struct BridgeState {
     BridgeState() {
-        for (auto& [className, plugin] : DesktopDevicePlugins()) plugins.emplace(className, std::move(plugin));
+        for (auto& [className, plugin] : DesktopDevicePlugins())
+            plugins.emplace(className, std::move(plugin));
     }
     std::map<std::string, std::shared_ptr<NativePlugin>, std::less<>> plugins;
     std::vector<Callback> queue;

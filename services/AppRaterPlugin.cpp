@@ -14,13 +14,14 @@ struct RaterState {
 
 }  // namespace
 
-void AppRaterPlugin::init(const std::string& appName, const std::string& appUrl, std::int32_t daysUntilPrompt,
-                          std::int32_t launchesUntilPrompt, std::int32_t creditsToAward,
-                          const std::string& gameObjectName) {
+void AppRaterPlugin::init(const std::string& appName, const std::string& appUrl,
+                          std::int32_t daysUntilPrompt, std::int32_t launchesUntilPrompt,
+                          std::int32_t creditsToAward, const std::string& gameObjectName) {
     RaterState& state = engine::EngineState<RaterState>();
     if (state.setUp) return;
     state.setUp = true;
-    state.settings = {appName, appUrl, gameObjectName, daysUntilPrompt, launchesUntilPrompt, creditsToAward};
+    state.settings = {appName,       appUrl, gameObjectName, daysUntilPrompt, launchesUntilPrompt,
+                      creditsToAward};
     state.initialized = platform::NativeBridge::Instance(kPluginClass) != nullptr;
 }
 

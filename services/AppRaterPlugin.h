@@ -23,9 +23,9 @@ public:
     };
 
     // The first call keeps the settings and looks the plugin up; later calls change nothing.
-    static void init(const std::string& appName, const std::string& appUrl, std::int32_t daysUntilPrompt,
-                     std::int32_t launchesUntilPrompt, std::int32_t creditsToAward,
-                     const std::string& gameObjectName);
+    static void init(const std::string& appName, const std::string& appUrl,
+                     std::int32_t daysUntilPrompt, std::int32_t launchesUntilPrompt,
+                     std::int32_t creditsToAward, const std::string& gameObjectName);
     static void show() {}
     // The plugin was there at set-up.
     static bool initialized();

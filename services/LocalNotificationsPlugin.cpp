@@ -38,10 +38,15 @@ constexpr std::array<TypeFacts, kTypes> kFacts{{{"ALL", "ALL_NOTS"},
                                                 {"NEW_MACHINE", "NM_NEW_MACHINE"},
                                                 {"DAILY_REMINDER", "NM_DAILY_0"}}};
 
-constexpr std::array<NotificationType, kTypes> kSwitchOrder{
-    NotificationType::ALL,           NotificationType::BONUS_CREDITS, NotificationType::EGG_HATCH,
-    NotificationType::BRIBE_CYCLE,   NotificationType::COUPON_EXPIRATION, NotificationType::HAPPY_HOUR,
-    NotificationType::NEW_SCRAPBOOK, NotificationType::NEW_MACHINE,   NotificationType::DAILY_REMINDER};
+constexpr std::array<NotificationType, kTypes> kSwitchOrder{NotificationType::ALL,
+                                                            NotificationType::BONUS_CREDITS,
+                                                            NotificationType::EGG_HATCH,
+                                                            NotificationType::BRIBE_CYCLE,
+                                                            NotificationType::COUPON_EXPIRATION,
+                                                            NotificationType::HAPPY_HOUR,
+                                                            NotificationType::NEW_SCRAPBOOK,
+                                                            NotificationType::NEW_MACHINE,
+                                                            NotificationType::DAILY_REMINDER};
 
 // The service of the running engine; the switches start on.
 struct Service {
@@ -78,11 +83,13 @@ std::string Number(NotificationType type) {
 }
 
 std::string DefaultMessage(NotificationType type) {
-    return Valid(type) ? LocalNotificationsPlugin::LocalizeString(kFacts[Index(type)].messageKey) : "";
+    return Valid(type) ? LocalNotificationsPlugin::LocalizeString(kFacts[Index(type)].messageKey)
+                       : "";
 }
 
 void Send(const char* method, const std::vector<std::string>& strings) {
-    platform::NativePlugin* plugin = platform::NativeBridge::Instance(LocalNotificationsPlugin::kPluginClass);
+    platform::NativePlugin* plugin =
+        platform::NativeBridge::Instance(LocalNotificationsPlugin::kPluginClass);
     if (plugin == nullptr) return;
     try {
         plugin->Call(method, std::vector<platform::NativeArg>(strings.begin(), strings.end()));
@@ -94,7 +101,8 @@ void Send(const char* method, const std::vector<std::string>& strings) {
 // The extra data, when given, narrows the cancel to the notifications posted with it.
 void Cancel(NotificationType type, const std::optional<std::string>& extraData) {
     if (!LocalNotificationsPlugin::Available()) return;
-    std::vector<std::string> strings{Number(type), LocalNotificationsPlugin::GameName(), DefaultMessage(type),
+    std::vector<std::string> strings{Number(type), LocalNotificationsPlugin::GameName(),
+                                     DefaultMessage(type),
                                      LocalNotificationsPlugin::IsSingleInstanced(type) ? "0" : "1"};
     if (extraData) strings.push_back(engine::Json(*extraData).Write());
     Send("cancelNotification", strings);
@@ -121,7 +129,8 @@ void LocalNotificationsPlugin::Setup() {
     if (service == nullptr) return;
     auto& prefs = engine::Prefs::Current();
     for (int number = 1; number <= 6; ++number) {
-        service->statuses[static_cast<std::size_t>(number)] = prefs.GetInt(PreferenceKey(number), 2) == 2;
+        service->statuses[static_cast<std::size_t>(number)] =
+            prefs.GetInt(PreferenceKey(number), 2) == 2;
     }
 }
 
@@ -136,56 +145,66 @@ const std::string& LocalNotificationsPlugin::GameName() {
     return service != nullptr ? service->gameName : none;
 }
 
-void LocalNotificationsPlugin::PostNotif(NotificationType tipo, engine::DateTime when, NotificationInterval interval,
-                                         const std::string& optTitle, const std::string& optMessage,
-                                         bool useTimeModifier, const std::string& extraData,
+void LocalNotificationsPlugin::PostNotif(NotificationType tipo, engine::DateTime when,
+                                         NotificationInterval interval, const std::string& optTitle,
+                                         const std::string& optMessage, bool useTimeModifier,
+                                         const std::string& extraData,
                                          NotificationPriority priority) {
     if (!IsNotificationEnabled(tipo)) return;
     if (IsSingleInstanced(tipo)) KillNotification(tipo);
     if (useTimeModifier) when = OfficeHours(when);
-    const auto ahead = std::chrono::duration_cast<std::chrono::seconds>(when - engine::Clock::Current().UtcNow());
+    const auto ahead =
+        std::chrono::duration_cast<std::chrono::seconds>(when - engine::Clock::Current().UtcNow());
     const int intervalSeconds = static_cast<int>(interval);
     Send("postNotification",
-         {Number(tipo), optTitle.empty() ? GameName() : optTitle, optMessage.empty() ? DefaultMessage(tipo) : optMessage,
-          std::to_string(std::max<std::int64_t>(ahead.count(), 0)), intervalSeconds > 0 ? "true" : "false",
-          std::to_string(intervalSeconds), extraData.empty() ? "" : engine::Json(extraData).Write(), "",
+         {Number(tipo), optTitle.empty() ? GameName() : optTitle,
+          optMessage.empty() ? DefaultMessage(tipo) : optMessage,
+          std::to_string(std::max<std::int64_t>(ahead.count(), 0)),
+          intervalSeconds > 0 ? "true" : "false", std::to_string(intervalSeconds),
+          extraData.empty() ? "" : engine::Json(extraData).Write(), "",
           std::to_string(static_cast<int>(priority))});
 }
 
 void LocalNotificationsPlugin::PostNotification(NotificationType tipo, engine::DateTime when,
-                                                const std::string& optMessage, const std::string& extraData) {
+                                                const std::string& optMessage,
+                                                const std::string& extraData) {
     PostNotif(tipo, when, NotificationInterval::NO_INTERVAL, {}, optMessage, true, extraData,
               NotificationPriority::DEFAULT);
 }
 
 void LocalNotificationsPlugin::PostNotification(NotificationType tipo, engine::DateTime when,
-                                                const std::string& title, const std::string& message,
-                                                const std::string& extraData, NotificationInterval interval) {
+                                                const std::string& title,
+                                                const std::string& message,
+                                                const std::string& extraData,
+                                                NotificationInterval interval) {
     PostNotif(tipo, when, interval, title, message, true, extraData, NotificationPriority::DEFAULT);
 }
 
 void LocalNotificationsPlugin::PostNotification(NotificationType tipo, engine::DateTime when,
-                                                const std::string& message, NotificationInterval interval,
+                                                const std::string& message,
+                                                NotificationInterval interval,
                                                 NotificationPriority priority) {
     PostNotif(tipo, when, interval, {}, message, true, {}, priority);
 }
 
-void LocalNotificationsPlugin::PostRandomizedNotification(NotificationType tipo, engine::DateTime when,
+void LocalNotificationsPlugin::PostRandomizedNotification(NotificationType tipo,
+                                                          engine::DateTime when,
                                                           const std::string& optMessage,
                                                           const std::string& extraData) {
     const auto offset = engine::Clock::Current().LocalOffset();
     const engine::DateTime localDay = (OfficeHours(when) + offset).Date();
     const double hours = 9.0 * RandomSet::random().nextDouble();
     const engine::DateTime local = (localDay + std::chrono::hours(9)).AddSeconds(hours * 3600);
-    PostNotif(tipo, local - offset, NotificationInterval::NO_INTERVAL, {}, optMessage, false, extraData,
-              NotificationPriority::DEFAULT);
+    PostNotif(tipo, local - offset, NotificationInterval::NO_INTERVAL, {}, optMessage, false,
+              extraData, NotificationPriority::DEFAULT);
 }
 
 void LocalNotificationsPlugin::KillNotification(NotificationType type) {
     Cancel(type, std::nullopt);
 }
 
-void LocalNotificationsPlugin::KillNotification(NotificationType type, const std::string& extraData) {
+void LocalNotificationsPlugin::KillNotification(NotificationType type,
+                                                const std::string& extraData) {
     Cancel(type, extraData);
 }
 
@@ -197,7 +216,8 @@ bool LocalNotificationsPlugin::IsNotificationEnabled(NotificationType type) {
 bool LocalNotificationsPlugin::AllOn() {
     const Service* service = TheService();
     if (service == nullptr) return true;
-    return std::all_of(service->statuses.begin(), service->statuses.end(), [](bool on) { return on; });
+    return std::all_of(service->statuses.begin(), service->statuses.end(),
+                       [](bool on) { return on; });
 }
 
 bool LocalNotificationsPlugin::IsSingleInstanced(NotificationType tipo) {
@@ -243,10 +263,12 @@ const char* LocalNotificationsPlugin::TypeName(NotificationType type) {
     return Valid(type) ? kFacts[Index(type)].name : "";
 }
 
-std::optional<NotificationType> LocalNotificationsPlugin::ConvertIdToNotification(const std::string& id) {
+std::optional<NotificationType> LocalNotificationsPlugin::ConvertIdToNotification(
+    const std::string& id) {
     int number = -1;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-    if (error != std::errc{} || end != id.data() + id.size() || number < 0 || number >= kTypes) return std::nullopt;
+    if (error != std::errc{} || end != id.data() + id.size() || number < 0 || number >= kTypes)
+        return std::nullopt;
     return static_cast<NotificationType>(number);
 }
 

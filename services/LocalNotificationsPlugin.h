@@ -22,13 +22,20 @@ enum class NotificationType {
     DAILY_REMINDER = 8,
 };
 
-enum class NotificationInterval { NO_INTERVAL = 0, DAILY = 86400, WEEKLY = 604800, MONTHLY = 2419200 };
+enum class NotificationInterval {
+    NO_INTERVAL = 0,
+    DAILY = 86400,
+    WEEKLY = 604800,
+    MONTHLY = 2419200
+};
 enum class NotificationPriority { DEFAULT = 0, HIGH = 1 };
 
 // What the notifications ask of the layers above: the localisation of a message key ("" when
 // the key is unknown) and the analytics record of switching every type on or off.
 struct LocalNotificationsHooks {
-    std::function<std::string(const std::string& key)> localize = [](const std::string&) { return std::string(); };
+    std::function<std::string(const std::string& key)> localize = [](const std::string&) {
+        return std::string();
+    };
     std::function<void(bool allOn)> allNotificationsChanged = [](bool) {};
 
     static LocalNotificationsHooks& Current();
@@ -53,15 +60,18 @@ public:
     static void PostNotification(NotificationType tipo, engine::DateTime when,
                                  const std::string& optMessage = {},
                                  const std::string& extraData = {});
-    static void PostNotification(NotificationType tipo, engine::DateTime when, const std::string& title,
-                                 const std::string& message, const std::string& extraData,
+    static void PostNotification(NotificationType tipo, engine::DateTime when,
+                                 const std::string& title, const std::string& message,
+                                 const std::string& extraData,
                                  NotificationInterval interval = NotificationInterval::NO_INTERVAL);
     // Repeats every interval after the first showing.
-    static void PostNotification(NotificationType tipo, engine::DateTime when, const std::string& message,
-                                 NotificationInterval interval, NotificationPriority priority);
+    static void PostNotification(NotificationType tipo, engine::DateTime when,
+                                 const std::string& message, NotificationInterval interval,
+                                 NotificationPriority priority);
     // On `when`'s day (after the night shift) at 09:00 local plus a random 0 to 9 hours.
     static void PostRandomizedNotification(NotificationType tipo, engine::DateTime when,
-                                           const std::string& optMessage, const std::string& extraData = {});
+                                           const std::string& optMessage,
+                                           const std::string& extraData = {});
 
     // Cancels every pending notification of the type.
     static void KillNotification(NotificationType type);
@@ -97,8 +107,9 @@ public:
     static bool AtNight(engine::DateTime localTime);
 
 private:
-    static void PostNotif(NotificationType tipo, engine::DateTime when, NotificationInterval interval,
-                          const std::string& optTitle, const std::string& optMessage, bool useTimeModifier,
+    static void PostNotif(NotificationType tipo, engine::DateTime when,
+                          NotificationInterval interval, const std::string& optTitle,
+                          const std::string& optMessage, bool useTimeModifier,
                           const std::string& extraData, NotificationPriority priority);
 };
 

@@ -27,9 +27,10 @@ void BuildBanner(GameObject& root) {
     banner.clubPointsAmount = windows::AddLabel(root, "Points", {0, -30, 0}, 60, 560);
     banner.clubPointsAmount->SetColor(kGold);
     const engine::Ref<GameObject> self(root);
-    windows::AddButton(root, "OkButton", {0, -130, 0}, {260, 84}, LocalizedText("ok", "OK"), [self] {
-        if (self) self->SetActive(false);
-    });
+    windows::AddButton(root, "OkButton", {0, -130, 0}, {260, 84}, LocalizedText("ok", "OK"),
+                       [self] {
+                           if (self) self->SetActive(false);
+                       });
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ void ConnectToFacebook::OnClick() {
     if (FacebookPlugin::AvailableTask() != FacebookPlugin::TASK_LOGIN) return;
     // On the phone the network's login screen pauses the game, and the resume hides the button;
     // the end of the login does the same where no pause comes.
-    FacebookPlugin::PerformTask([self = engine::Ref<ConnectToFacebook>(this)](const std::string&,
-                                                                              const std::string&) {
-        if (self) self->HideUnlessLogin();
-    });
+    FacebookPlugin::PerformTask(
+        [self = engine::Ref<ConnectToFacebook>(this)](const std::string&, const std::string&) {
+            if (self) self->HideUnlessLogin();
+        });
 }
 
 std::string FacebookLoginPopup::RewardText() {

@@ -19,9 +19,9 @@ struct CreditRow {
 };
 
 constexpr CreditRow kCreditPackages[] = {
-    {"blackjack_credits1", 3000, "1.99", 30},      {"blackjack_credits2", 9200, "4.99", 92},
-    {"blackjack_credits3", 21000, "9.99", 210},    {"blackjack_credits4", 52500, "19.99", 525},
-    {"blackjack_credits5", 175000, "49.99", 1750}, {"blackjack_credits6", 450000, "99.99", 4500},
+    {"blackjack_credits1", 3000, "1.99", 30},         {"blackjack_credits2", 9200, "4.99", 92},
+    {"blackjack_credits3", 21000, "9.99", 210},       {"blackjack_credits4", 52500, "19.99", 525},
+    {"blackjack_credits5", 175000, "49.99", 1750},    {"blackjack_credits6", 450000, "99.99", 4500},
     {"blackjack_credits7", 1200000, "199.99", 12000},
 };
 
@@ -224,10 +224,10 @@ std::string PackagesManager::InferPackageKind(std::string_view id) {
 
 Consumable DeterminePackageType(std::string_view id) {
     constexpr std::pair<const char*, Consumable> kWords[] = {
-        {"credits", Consumable::credits},     {"keys", Consumable::keys},
-        {"powerups", Consumable::powerups},   {"powerspin", Consumable::powerspins},
-        {"eggs", Consumable::eggs},           {"bundle", Consumable::bundles},
-        {"coupon", Consumable::coupons},      {"chest", Consumable::chest},
+        {"credits", Consumable::credits},   {"keys", Consumable::keys},
+        {"powerups", Consumable::powerups}, {"powerspin", Consumable::powerspins},
+        {"eggs", Consumable::eggs},         {"bundle", Consumable::bundles},
+        {"coupon", Consumable::coupons},    {"chest", Consumable::chest},
     };
     for (const auto& [word, kind] : kWords) {
         const std::size_t last = id.rfind(word);

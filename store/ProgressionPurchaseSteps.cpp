@@ -21,10 +21,14 @@ void InstallProgressionPurchaseSteps() {
     StoreServices& services = StoreServices::Current();
     services.creditsBonus = &GeneralBonusCollectWindow::CreditsBonus;
     BonusServices::Current().fiveDollarPackageCredits = [] {
-        const auto packages = StoreController::GetNearestPackagesToPrice(Consumable::credits, 4.5, 1);
-        return packages.empty() ? std::int64_t{0} : packages.front().Credits().Truncate().ToInt64().value_or(0);
+        const auto packages =
+            StoreController::GetNearestPackagesToPrice(Consumable::credits, 4.5, 1);
+        return packages.empty() ? std::int64_t{0}
+                                : packages.front().Credits().Truncate().ToInt64().value_or(0);
     };
-    services.scratchCard = [](PurchaseModel& purchase) { ScratchCardHandler::Instance().ProcessPurchase(purchase, Reward); };
+    services.scratchCard = [](PurchaseModel& purchase) {
+        ScratchCardHandler::Instance().ProcessPurchase(purchase, Reward);
+    };
     services.vip = [](PurchaseModel& purchase) { VipHandler::ProcessPurchase(purchase, Reward); };
 }
 

@@ -12,10 +12,10 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/time/Clock.h"
+#include "store/SpecialPurchases.h"
 #include "store/StoreConfig.h"
 #include "store/StoreController.h"
 #include "store/StoreServices.h"
-#include "store/SpecialPurchases.h"
 #include "store/billing/InAppPurchasesManager.h"
 
 namespace zentorra {
@@ -193,7 +193,8 @@ void PurchasesHandler::ExecutePurchaseFunction(PurchaseModel& purchase) {
             PurchasedPowerspins(purchase);
             break;
         case Consumable::bundles:
-            if (BundlesHandler* bundles = BundlesHandler::Instance()) bundles->ProcessPurchase(purchase);
+            if (BundlesHandler* bundles = BundlesHandler::Instance())
+                bundles->ProcessPurchase(purchase);
             break;
         case Consumable::special:
             PurchasedSpecial(purchase);
@@ -203,8 +204,7 @@ void PurchasesHandler::ExecutePurchaseFunction(PurchaseModel& purchase) {
     }
 }
 
-void PurchasesHandler::PurchasedPackage(PurchaseModel& purchase, Consumable kind,
-                                        const char* key) {
+void PurchasesHandler::PurchasedPackage(PurchaseModel& purchase, Consumable kind, const char* key) {
     const auto package = GetPackage(purchase.Id);
     if (!package) {
         engine::log::Error("PurchasesHandler: nothing to grant for " + purchase.Id);
@@ -224,7 +224,8 @@ void PurchasesHandler::PurchasedPowerspins(const PurchaseModel& purchase) {
 }
 
 void PurchasesHandler::PurchasedSpecial(PurchaseModel& purchase) {
-    purchase.SalePrice = purchase.FalsePrice = PackagesManager::GetPriceForSpecialPurchase(purchase.Id);
+    purchase.SalePrice = purchase.FalsePrice =
+        PackagesManager::GetPriceForSpecialPurchase(purchase.Id);
     if (SpecialPurchaseManager* specials = SpecialPurchaseManager::Instance()) {
         specials->HandlePurchased(purchase);
     } else {

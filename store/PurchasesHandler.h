@@ -51,7 +51,9 @@ public:
     // sale price, 1.99 without one.
     static double GetPriceByPackageId(const std::string& id);
 
-    const std::optional<PurchaseModel>& CurrentPurchaseModel() const { return currentPurchaseModel; }
+    const std::optional<PurchaseModel>& CurrentPurchaseModel() const {
+        return currentPurchaseModel;
+    }
 
 protected:
     void Awake() override;

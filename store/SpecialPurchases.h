@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tracking/PurchaseRecords.h"
 #include "app/core/MonoSingleton.h"
+#include "app/tracking/PurchaseRecords.h"
 #include "engine/core/Behaviour.h"
 
 namespace zentorra {

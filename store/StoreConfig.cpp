@@ -1,15 +1,14 @@
 #include "store/StoreConfig.h"
 
-#include "ui/coins/CoinStacks.h"
-
 #include "engine/loop/Engine.h"
 #include "store/PackagesManager.h"
+#include "ui/coins/CoinStacks.h"
 
 namespace zentorra {
 
 StoreConfig::StoreConfig() {
-    for (const char* kind : {PackagesManager::CREDITS, PackagesManager::BUNDLES,
-                             PackagesManager::SPECIAL}) {
+    for (const char* kind :
+         {PackagesManager::CREDITS, PackagesManager::BUNDLES, PackagesManager::SPECIAL}) {
         const auto list = PackagesManager::GetListToUseForGame(kind);
         for (const Package& package : list.value_or(std::vector<Package>())) {
             purchasePackages.push_back(package.id);

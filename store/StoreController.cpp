@@ -16,8 +16,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
-#include "store/StoreServices.h"
 #include "store/PackagesManager.h"
+#include "store/StoreServices.h"
 #include "store/screen/StoreViewUI.h"
 
 namespace zentorra {

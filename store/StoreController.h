@@ -60,8 +60,7 @@ public:
     static std::vector<PurchaseModel> TranslatePackages(Consumable kind);
     static std::vector<PurchaseModel> GetDisplayPurchases(Consumable kind, std::size_t count,
                                                           PackagePreference preference);
-    static std::vector<PurchaseModel> GetNearestPackagesToPrice(Consumable kind,
-                                                                double priceTarget,
+    static std::vector<PurchaseModel> GetNearestPackagesToPrice(Consumable kind, double priceTarget,
                                                                 std::size_t count);
     // The window of `count` packages around the first at or above the target (the nearest when
     // none is), that one last; the whole list when it is not longer; empty for an empty list.

@@ -16,7 +16,9 @@ StoreServices::StoreServices()
       }),
       vip([](PurchaseModel&) {}),
       clubs([](PurchaseModel&) {}),
-      dailyGoals([](const PurchaseModel& purchase) { DailyGoalsManager::ProcessPurchase(purchase, false); }),
+      dailyGoals([](const PurchaseModel& purchase) {
+          DailyGoalsManager::ProcessPurchase(purchase, false);
+      }),
       playerIsWhale([] {
           const Player* player = App::Player();
           return player != nullptr && player->TotalPurchase() > 90;

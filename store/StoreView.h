@@ -19,7 +19,8 @@ public:
     virtual bool IsStoreOpen() const = 0;
     virtual void RefreshTabs() = 0;
     // The store's window queue; a receipt of a gift from outside the store leaves it closed.
-    virtual void QueueReceipts(const std::vector<ConsumableAmountPair>& lines, bool showStoreAfter) = 0;
+    virtual void QueueReceipts(const std::vector<ConsumableAmountPair>& lines,
+                               bool showStoreAfter) = 0;
     virtual void QueueClubReceipt(std::int32_t clubPoints) = 0;
     // The server's awards; collecting one's receipt cashes it out (ServerHandler::CashOutAward).
     virtual void QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
@@ -41,7 +42,8 @@ public:
     void OpenStore(Consumable tab, const std::string& specialMode) override;
     bool IsStoreOpen() const override { return open; }
     void RefreshTabs() override;
-    void QueueReceipts(const std::vector<ConsumableAmountPair>& lines, bool showStoreAfter) override;
+    void QueueReceipts(const std::vector<ConsumableAmountPair>& lines,
+                       bool showStoreAfter) override;
     void QueueClubReceipt(std::int32_t clubPoints) override;
     void QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
                             bool showStoreAfter, int windowPriority) override;

@@ -6,10 +6,14 @@ namespace zentorra {
 
 std::string_view SceneName(Scenes scene) {
     switch (scene) {
-        case Scenes::GameLobby: return "GameLobby";
-        case Scenes::MainScene: return "MainScene";
-        case Scenes::Brevanto_MainMenu: return "Brevanto_MainMenu";
-        case Scenes::Brevanto_Game: return "Brevanto_Game";
+        case Scenes::GameLobby:
+            return "GameLobby";
+        case Scenes::MainScene:
+            return "MainScene";
+        case Scenes::Brevanto_MainMenu:
+            return "Brevanto_MainMenu";
+        case Scenes::Brevanto_Game:
+            return "Brevanto_Game";
     }
     return {};
 }

@@ -108,8 +108,8 @@ engine::Texture Coin(const Rgba& colour) {
 
 std::optional<engine::Texture> DrawCardPicture(std::string_view sprite) {
     if (const Suit* suit = FindSuit(sprite)) return SuitGlyph(*suit);
-    for (const auto& [prefix, letter] : {std::pair{"jack_", 'J'}, std::pair{"queen_", 'Q'},
-                                         std::pair{"king_", 'K'}}) {
+    for (const auto& [prefix, letter] :
+         {std::pair{"jack_", 'J'}, std::pair{"queen_", 'Q'}, std::pair{"king_", 'K'}}) {
         if (sprite.starts_with(prefix)) {
             if (const Suit* suit = FindSuit(sprite.substr(std::string_view(prefix).size()))) {
                 return FaceCentre(letter, *suit);

@@ -1,9 +1,9 @@
 #include "ui/LoadSceneButton.h"
 
 #include "app/scenes/Game.h"
+#include "app/scenes/SceneSwitch.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "app/scenes/SceneSwitch.h"
 
 namespace zentorra {
 

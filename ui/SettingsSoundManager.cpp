@@ -34,8 +34,8 @@ void SettingsSoundManager::Start() {
             self->OnSoundOnOffPressed(*flag);
         },
         nullptr);
-    listener_ = events->AddListener(engine::Ref<engine::Object>(this), kEvent, {},
-                                    std::move(handler));
+    listener_ =
+        events->AddListener(engine::Ref<engine::Object>(this), kEvent, {}, std::move(handler));
 }
 
 void SettingsSoundManager::OnDestroy() {

@@ -32,8 +32,9 @@ SlotsSounds* SlotsSounds::Instance() {
     const std::vector<SlotsSounds*> banks = engine::FindObjectsOfType<SlotsSounds>();
     if (banks.empty()) {
         if (!lookup->reportedMissing) {
-            engine::log::Error("No SlotsSounds (Manager) found... Add one to the Game scene (use "
-                               "/Prefabs/SlotsSounds)");
+            engine::log::Error(
+                "No SlotsSounds (Manager) found... Add one to the Game scene (use "
+                "/Prefabs/SlotsSounds)");
         }
         lookup->reportedMissing = true;
         return nullptr;

@@ -29,17 +29,28 @@ void SoundController::PlaySound(SoundCondition condition, std::string_view /*cap
         case SoundCondition::DEAL:
             clip = &dealSounds[static_cast<std::size_t>(engine::Random::Range(0, 2))];
             break;
-        case SoundCondition::WIN: clip = &winSound; break;
-        case SoundCondition::PUSH: clip = &pushSound; break;
-        case SoundCondition::LOSE: clip = &loseSound; break;
-        case SoundCondition::LEVEL_UP: clip = &levelUpSound; break;
-        case SoundCondition::PURCHASE: clip = &purchaseSound; break;
+        case SoundCondition::WIN:
+            clip = &winSound;
+            break;
+        case SoundCondition::PUSH:
+            clip = &pushSound;
+            break;
+        case SoundCondition::LOSE:
+            clip = &loseSound;
+            break;
+        case SoundCondition::LEVEL_UP:
+            clip = &levelUpSound;
+            break;
+        case SoundCondition::PURCHASE:
+            clip = &purchaseSound;
+            break;
     }
     if (clip != nullptr) PlaySound(*clip, kChannel);
 }
 
 void OnEnablePlaySound::OnEnable() {
-    if (SoundController::Instance() != nullptr) SoundController::PlaySound(Sound, SoundController::kChannel);
+    if (SoundController::Instance() != nullptr)
+        SoundController::PlaySound(Sound, SoundController::kChannel);
 }
 
 }  // namespace zentorra

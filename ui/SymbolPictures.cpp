@@ -24,9 +24,9 @@ constexpr std::string_view kBlurSuffix = " BLUR";
 constexpr int kSize = 128;
 
 struct Look {
-    std::string glyph;       // drawn large
-    std::string text;        // or a word, for the special symbols
-    Rgba colour;             // of the glyph or word
+    std::string glyph;  // drawn large
+    std::string text;   // or a word, for the special symbols
+    Rgba colour;        // of the glyph or word
     Rgba background{0.97F, 0.96F, 0.92F, 1};
 };
 
@@ -43,9 +43,9 @@ std::optional<Rgba> ReadColour(const engine::Json* value) {
     unsigned rgb = 0;
     for (char c : text->substr(1)) {
         const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : (c >= 'a' && c <= 'f')                     ? c - 'a' + 10
-                          : (c >= 'A' && c <= 'F')                     ? c - 'A' + 10
-                                                                       : -1;
+                          : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                      : -1;
         if (digit < 0) return std::nullopt;
         rgb = rgb * 16 + static_cast<unsigned>(digit);
     }

@@ -130,5 +130,4 @@ private:
     void Activate();
 };
 
-
 }  // namespace zentorra

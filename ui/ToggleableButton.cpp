@@ -27,7 +27,8 @@ void ToggleableButton::Toggle(bool isOn) {
         const std::any flag = isOn;
         for (const auto& target : objectsToNotify) {
             if (target) {
-                target->SendMessage(functionName, flag, engine::SendMessageOptions::DontRequireReceiver);
+                target->SendMessage(functionName, flag,
+                                    engine::SendMessageOptions::DontRequireReceiver);
             }
         }
     }
@@ -41,8 +42,14 @@ void ToggleableButton::Toggle(bool isOn) {
 
 void ToggleableButton::Start() {
     const engine::Ref<ToggleableButton> self(this);
-    if (OnButton) OnButton->onClicked.Add([self] { if (self) self->Toggle(false); });
-    if (OffButton) OffButton->onClicked.Add([self] { if (self) self->Toggle(true); });
+    if (OnButton)
+        OnButton->onClicked.Add([self] {
+            if (self) self->Toggle(false);
+        });
+    if (OffButton)
+        OffButton->onClicked.Add([self] {
+            if (self) self->Toggle(true);
+        });
     if (isSavedState && !savedStateKey.empty()) {
         Toggle(engine::Prefs::Current().GetInt(savedStateKey, 1) != 0);
     } else if (!isInitialized) {

@@ -116,8 +116,8 @@ void NotificationCenter::Post(std::string_view name, engine::Ref<engine::Compone
         return;
     }
     if (depth_ >= kMaxPostDepth) {
-        engine::log::Error(fmt::format("PostNotification {} refused: posts nested {} deep", name,
-                                       kMaxPostDepth));
+        engine::log::Error(
+            fmt::format("PostNotification {} refused: posts nested {} deep", name, kMaxPostDepth));
         return;
     }
     ObserverList& list = found->second;  // map nodes stay put while other names are added

@@ -11,7 +11,8 @@ std::string FormatIndexed(std::string_view format, const std::vector<std::string
             std::size_t end = i + 1;
             std::size_t index = 0;
             // At most 9 digits: the index never overflows, and no list is that long.
-            while (end < format.size() && end - i <= 9 && format[end] >= '0' && format[end] <= '9') {
+            while (end < format.size() && end - i <= 9 && format[end] >= '0' &&
+                   format[end] <= '9') {
                 index = index * 10 + static_cast<std::size_t>(format[end] - '0');
                 ++end;
             }

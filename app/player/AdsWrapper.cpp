@@ -9,12 +9,12 @@
 #include "app/App.h"
 #include "app/player/Player.h"
 #include "app/storage/JsonDictionary.h"
+#include "app/tracking/CurrencyTracker.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/random/RandomSet.h"
 #include "engine/storage/Prefs.h"
-#include "app/tracking/CurrencyTracker.h"
 
 namespace zentorra {
 namespace {

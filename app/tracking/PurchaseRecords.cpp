@@ -11,9 +11,9 @@ namespace zentorra {
 namespace {
 
 constexpr std::array kConsumables = {
-    Consumable::credits, Consumable::powerups, Consumable::keys,         Consumable::eggs,
-    Consumable::powerspins, Consumable::coupons, Consumable::bundles,    Consumable::special,
-    Consumable::chest,   Consumable::subscription, Consumable::sale,
+    Consumable::credits,    Consumable::powerups,     Consumable::keys,    Consumable::eggs,
+    Consumable::powerspins, Consumable::coupons,      Consumable::bundles, Consumable::special,
+    Consumable::chest,      Consumable::subscription, Consumable::sale,
 };
 
 std::string Dollars(double value) {

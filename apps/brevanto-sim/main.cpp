@@ -12,7 +12,6 @@
 
 #include "app/player/Economy.h"
 #include "apps/common/CommandLineChecks.h"
-
 #include "slots/engine/SlotSimulator.h"
 
 namespace {
@@ -51,9 +50,9 @@ int main(int argc, char** argv) {
     app.add_option("--spins", options.spins, "paid spins to play (the free spins they win follow)")
         ->check(zentorra::cli::InRange<std::int64_t>(0, std::numeric_limits<std::int64_t>::max()));
     app.add_option("--seed", options.seed, "seed of every draw source")
-        ->check(zentorra::cli::InRange<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
-    app.add_option("--level", options.level,
-                   "the player's level (4 or below gets new-player help)")
+        ->check(
+            zentorra::cli::InRange<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+    app.add_option("--level", options.level, "the player's level (4 or below gets new-player help)")
         ->check(zentorra::cli::InRange(1, zentorra::Economy::kMaxLevel));
     app.add_option("--balance", balance, "the player's credits, as the outcome control sees them")
         ->check(zentorra::cli::PlainDecimal());

@@ -54,22 +54,25 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
                            : std::string("the link is too long");
             },
             "TEXT"));
-    auto* autoplay = cli.add_option("--autoplay", options.autoplay,
-                   "Press spin this many times on the machine; without --machine, enter the "
-                   "lobby's front machine, play and come back")
-        ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins));
+    auto* autoplay =
+        cli.add_option("--autoplay", options.autoplay,
+                       "Press spin this many times on the machine; without --machine, enter the "
+                       "lobby's front machine, play and come back")
+            ->check(cli::InRange(1, GameOptions::kMostAutoplaySpins));
     cli.add_option("--width", options.width, "The screen's width in pixels (default: 1280)")
         ->check(cli::InRange(GameOptions::kSmallestSide, GameOptions::kLargestSide));
     cli.add_option("--height", options.height, "The screen's height in pixels (default: 720)")
         ->check(cli::InRange(GameOptions::kSmallestSide, GameOptions::kLargestSide));
-    auto* seed = cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")
-        ->check(cli::InRange<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
-    auto* script = cli.add_option("--script", options.script,
-                   "Play the journey in this file line by line, then exit: 0 when every line "
-                   "held, 3 when one failed, 2 when one cannot be read")
-        ->check(cli::NotEmpty("a file name"))
-        ->excludes(screenshot)
-        ->excludes(autoplay);
+    auto* seed =
+        cli.add_option("--seed", options.seed, "Seed every draw of the machine's spins")
+            ->check(cli::InRange<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+    auto* script =
+        cli.add_option("--script", options.script,
+                       "Play the journey in this file line by line, then exit: 0 when every line "
+                       "held, 3 when one failed, 2 when one cannot be read")
+            ->check(cli::NotEmpty("a file name"))
+            ->excludes(screenshot)
+            ->excludes(autoplay);
 #if defined(BREVANTO_DEBUG_TOOLS)
     cli.add_flag("--reels-debug", options.reelsDebug,
                  "Show the reels' debug overlay on the machine screen");

@@ -25,8 +25,8 @@ struct GameOptions {
     int autoplay = 0;        // spins pressed on that machine, 0 for none
     // Every draw of the spins from this seed, so a run can be played again; none: from the clock.
     std::optional<std::uint64_t> seed;
-    std::string deeplink;    // a link's action text, handed to the game as the phone would
-    std::string script;      // a journey's file: its lines are played, then the game exits
+    std::string deeplink;     // a link's action text, handed to the game as the phone would
+    std::string script;       // a journey's file: its lines are played, then the game exits
     bool reelsDebug = false;  // the machine screens show the reels' debug overlay (debug tools)
 
     static constexpr int kMostAutoplaySpins = 1'000'000;

@@ -54,7 +54,9 @@ void JourneyRunner::GameQuit() {
     }
 }
 
-double JourneyRunner::LineTime() const { return engine::Time::time() - lineStart_; }
+double JourneyRunner::LineTime() const {
+    return engine::Time::time() - lineStart_;
+}
 
 JourneyRunner::Progress JourneyRunner::Fail(const std::string& why) {
     const Line& line = script_.lines[std::min(next_, script_.lines.size() - 1)];

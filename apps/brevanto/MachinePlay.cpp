@@ -6,11 +6,11 @@
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "engine/core/Find.h"
+#include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
 #include "engine/random/SlotRandom.h"
-#include "engine/core/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
@@ -63,7 +63,8 @@ std::vector<std::string> ListedMachineNames() {
 
 bool IsListedMachine(const std::string& name) {
     const LevelManager* manager = LevelManager::Instance();
-    return manager != nullptr && LevelManager::FindLevelDefInArray(name, manager->levels) != nullptr;
+    return manager != nullptr &&
+           LevelManager::FindLevelDefInArray(name, manager->levels) != nullptr;
 }
 
 void SeedSpins(std::uint64_t seed) {
@@ -123,7 +124,9 @@ void AutoplayDriver::TapObject(engine::GameObject& object) {
     engine::ui::UIInput::Tap(WindowPointOf(object));
 }
 
-void AutoplayDriver::NoteProgress() { lastProgress_ = engine::Time::time(); }
+void AutoplayDriver::NoteProgress() {
+    lastProgress_ = engine::Time::time();
+}
 
 // The buttons of a free-spin run as a player presses them: the start, the first chest of each
 // stage of a prize pick (its value logged, so a run shows the machine's prizes were picked), the
@@ -170,8 +173,8 @@ void AutoplayDriver::Update() {
     if (now - lastProgress_ > kLongestStall) return GiveUp();
     if (TapFreeSpinButton()) return;
     if (inPress_ && now - pressStart_ > kLongestPress) {
-        return Finish(true, fmt::format("autoplay: {} did not end within {} s", PressName(),
-                                        kLongestPress));
+        return Finish(
+            true, fmt::format("autoplay: {} did not end within {} s", PressName(), kLongestPress));
     }
     const SlotsEngine* slots = SlotsEngine::Instance();
     ReelsManager* reels = ReelsManager::Instance();
@@ -264,7 +267,9 @@ void ScriptedRun::GameQuit() {
     if (!Done()) Finish(true, "the game quit before the run was done");
 }
 
-void LobbyRoundTrip::Fail(const std::string& why) { Finish(true, "lobby autoplay: " + why); }
+void LobbyRoundTrip::Fail(const std::string& why) {
+    Finish(true, "lobby autoplay: " + why);
+}
 
 void LobbyRoundTrip::Update() {
     if (Done()) return;
@@ -303,8 +308,9 @@ void LobbyRoundTrip::Update() {
             return;
         case Step::WaitLobby:
             if (scene == LobbyScenes::kMainMenu) {
-                Finish(false, fmt::format("lobby autoplay: entered {}, played {} spins and came back",
-                                          LevelManager::previousLevelPlayed(), spins_));
+                Finish(false,
+                       fmt::format("lobby autoplay: entered {}, played {} spins and came back",
+                                   LevelManager::previousLevelPlayed(), spins_));
             } else if (now - stepStart_ > kLongestStep) {
                 Fail("the back button did not return to the lobby");
             }

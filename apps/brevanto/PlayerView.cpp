@@ -1,9 +1,9 @@
 #include "apps/brevanto/PlayerView.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <variant>
-
-#include <fmt/format.h>
 
 #include "app/App.h"
 #include "app/player/Player.h"
@@ -117,9 +117,9 @@ std::optional<std::string> WindowWaiting(const AbstractWindowsManager& windows) 
     if (windows.DebugGetQueuedWindowsCount() == 0) return std::nullopt;
     const auto* live = dynamic_cast<const OtherWindowsManager*>(&windows);
     const engine::GameObject* open = live != nullptr ? live->CurrentActiveWindow() : nullptr;
-    const bool onlyPlaceholder =
-        open != nullptr && open->GetComponent<WindowQueueOccupier>() != nullptr &&
-        windows.DebugGetActiveWindowsCount() == 1;
+    const bool onlyPlaceholder = open != nullptr &&
+                                 open->GetComponent<WindowQueueOccupier>() != nullptr &&
+                                 windows.DebugGetActiveWindowsCount() == 1;
     if (windows.DebugGetActiveWindowsCount() > 0 && !onlyPlaceholder) return std::nullopt;
     return "a window waits to show (" + windows.DebugGetQueuedWindowsList() + ")";
 }
@@ -291,8 +291,9 @@ std::optional<std::string> Busy() {
                                          SlotsEngine::MINIGAME | SlotsEngine::REDEEMING |
                                          SlotsEngine::RESPIN | SlotsEngine::AUTOSPIN;
         if (slots->HasState(kMoving)) return "a spin is in play";
-        if (const SlotMachine* machine = slots->machine();
-            machine != nullptr && machine->NextToken() != SpinType::NONE && OpenWindowCount() == 0) {
+        if (const SlotMachine* machine = slots->machine(); machine != nullptr &&
+                                                           machine->NextToken() != SpinType::NONE &&
+                                                           OpenWindowCount() == 0) {
             return "a spin is queued";
         }
     }
@@ -311,9 +312,9 @@ std::optional<std::string> Busy() {
         if (label->CountUpEndTime != 0) return "a number counts on " + label->gameObject().Path();
     }
     // A win's lines take turns over the reels until the next spin: the machine at rest shows them.
-    const engine::GameObject* reelArea =
-        ReelsManager::Instance() != nullptr ? ReelsManager::Instance()->gameObject().Parent()
-                                            : nullptr;
+    const engine::GameObject* reelArea = ReelsManager::Instance() != nullptr
+                                             ? ReelsManager::Instance()->gameObject().Parent()
+                                             : nullptr;
     for (const engine::ui::UITweener* tween : engine::FindObjectsOfType<engine::ui::UITweener>()) {
         if (tween->IsActiveAndEnabled() && tween->style == engine::ui::UITweener::Style::Once &&
             (reelArea == nullptr || !IsOrIsBelow(&tween->gameObject(), *reelArea))) {

@@ -249,8 +249,7 @@ int main(int argc, char** argv) {
     engine::HeadlessWorld world;
     std::optional<engine::Clock::Scoped> journeyClock;
     if (journey) journeyClock.emplace(std::make_unique<zentorra::journey::GameTimeClock>());
-    engine::audio::MixerAudio* headlessMixer =
-        options.headless ? OpenNamedAudioDriver() : nullptr;
+    engine::audio::MixerAudio* headlessMixer = options.headless ? OpenNamedAudioDriver() : nullptr;
     zentorra::InstallGame(options.product, options.deeplink);
     zentorra::SetReelsDebugDisplay(options.reelsDebug);
     engine::SceneManager::LoadScene(0);
@@ -284,8 +283,9 @@ int main(int argc, char** argv) {
         if (options.seed) SeedAfterStartUp(world, *options.seed);
     }
     if (journey) {
-        autoplay = &engine::GameObject::Create("Journey")
-                        .AddComponent<zentorra::journey::JourneyRunner>(std::move(*journey));
+        autoplay =
+            &engine::GameObject::Create("Journey").AddComponent<zentorra::journey::JourneyRunner>(
+                std::move(*journey));
         engine::DontDestroyOnLoad(autoplay->gameObject());
     } else if (options.machine.empty() && options.autoplay > 0) {
         autoplay = &engine::GameObject::Create("LobbyRoundTrip")

@@ -11,7 +11,9 @@ namespace zentorra::cli {
 
 // The value's text as a person writes it: no exponent and no trailing zeros.
 std::string PlainNumber(double value);
-std::string PlainNumber(std::integral auto value) { return std::to_string(value); }
+std::string PlainNumber(std::integral auto value) {
+    return std::to_string(value);
+}
 
 // Reads the whole text as a number of type T, by one rule for every numeric option: the number's
 // decimal digits alone, with an optional leading '-' (and for a real a fraction and an

@@ -1,9 +1,9 @@
 // Prints how often each scratch-card prize is drawn for a seed and a number of draws, with the
 // 95 % interval of each share, beside the share its weight gives.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -29,19 +29,23 @@ int main(int argc, char** argv) {
     zentorra::RandomSet::Seed(seed);
     zentorra::ScratchCardHandler handler;
     std::array<std::int64_t, 6> counts{};
-    for (std::int64_t i = 0; i < draws; ++i) ++counts[static_cast<std::size_t>(handler.GetTypeOfScratchcard())];
+    for (std::int64_t i = 0; i < draws; ++i)
+        ++counts[static_cast<std::size_t>(handler.GetTypeOfScratchcard())];
 
-    constexpr std::array<const char*, 6> kNames{"NONE", "INSTANT_BONUS_UPSELL", "FREE_CREDITS_10",
-                                                "FREE_CREDITS_25", "FREE_CREDITS_50", "JACKPOT"};
+    constexpr std::array<const char*, 6> kNames{
+        "NONE",   "INSTANT_BONUS_UPSELL", "FREE_CREDITS_10", "FREE_CREDITS_25", "FREE_CREDITS_50",
+        "JACKPOT"};
     constexpr std::array<double, 6> kWeights{0, 0, 2500, 1500, 999, 1};
     fmt::print("seed {} draws {}\n", seed, draws);
-    fmt::print("{:<22} {:>10} {:>9} {:>21} {:>9}\n", "prize", "count", "share", "95% interval", "weight");
+    fmt::print("{:<22} {:>10} {:>9} {:>21} {:>9}\n", "prize", "count", "share", "95% interval",
+               "weight");
     for (std::size_t type = 0; type < counts.size(); ++type) {
         const double n = static_cast<double>(draws);
         const double share = static_cast<double>(counts[type]) / n;
         const double half = 1.96 * std::sqrt(share * (1 - share) / n);
-        fmt::print("{:<22} {:>10} {:>8.4f}% [{:>8.4f}%, {:>8.4f}%] {:>8.4f}%\n", kNames[type], counts[type], share * 100,
-                   std::max(0.0, share - half) * 100, std::min(1.0, share + half) * 100, kWeights[type] / 50);
+        fmt::print("{:<22} {:>10} {:>8.4f}% [{:>8.4f}%, {:>8.4f}%] {:>8.4f}%\n", kNames[type],
+                   counts[type], share * 100, std::max(0.0, share - half) * 100,
+                   std::min(1.0, share + half) * 100, kWeights[type] / 50);
     }
     return 0;
 }

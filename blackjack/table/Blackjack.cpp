@@ -764,9 +764,8 @@ void Blackjack::placeChips(int stack, std::int64_t amount) {
 }
 
 void Blackjack::PlayChipSound(int chips) const {
-    engine::audio::SoundManager::Instance().PlayCapped(chips == 1 ? sounds.chipSound
-                                                                  : sounds.chipStackSound,
-                                                       kChipsChannel);
+    engine::audio::SoundManager::Instance().PlayCapped(
+        chips == 1 ? sounds.chipSound : sounds.chipStackSound, kChipsChannel);
 }
 
 int Blackjack::chipsQueued(int stack) const {
@@ -911,7 +910,8 @@ void Blackjack::GiveGiftMoney() {
     if (player_ == nullptr) return;
     player_->AddCredits(2000, "");
     const Decimal balance = player_->credits();
-    ShowOnView("GiveGiftMoney", [&balance](blackjack::TableView& shown) { shown.CountUp(balance); });
+    ShowOnView("GiveGiftMoney",
+               [&balance](blackjack::TableView& shown) { shown.CountUp(balance); });
 }
 
 void Blackjack::updateExpBar() {

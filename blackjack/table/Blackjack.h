@@ -108,7 +108,8 @@ public:
     // --- shaping and debug switches ---
     void ApplyBonus();
     void allowForceWin() { shaping_.allowForceWin(); }
-    // The debug tools' keep-forcing switch: with allowForceWin on, every deal is a player blackjack.
+    // The debug tools' keep-forcing switch: with allowForceWin on, every deal is a player
+    // blackjack.
     void toggleDebugAllowWins() { shaping_.debugAllowWins = !shaping_.debugAllowWins; }
     bool ForcingWins() const { return shaping_.allowForceWins && shaping_.debugAllowWins; }
     void setBlackJackHackEnabled(bool value) { shaping_.isBlackjackHackEnabled = value; }

@@ -107,8 +107,9 @@ void HandLayout::ToggleMoveHand(bool moved) {
     if (!isMoveableHand) return;
     const UISavedLayoutType layout = CurrentLayoutType();
     engine::log::Info(moved ? "True" : "False");
-    engine::log::Info("SAVE LAYOUT = " +
-                      std::string(layout == UISavedLayoutType::Landscape ? "Landscape" : "Portrait"));
+    engine::log::Info("SAVE LAYOUT = " + std::string(layout == UISavedLayoutType::Landscape
+                                                         ? "Landscape"
+                                                         : "Portrait"));
     if (layout == UISavedLayoutType::Portrait) {
         engine::log::Info(gameObject().Name() +
                           (moved ? "========================> HANDPOSITION 1 PORTRAIT"

@@ -21,11 +21,11 @@ public:
         "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     static constexpr std::array<int, NUM_FACE_VALUES> BLACKJACK_SCORES = {1, 2, 3,  4,  5,  6, 7,
                                                                           8, 9, 10, 10, 10, 10};
-    static constexpr std::array<const char*, NUM_SUITS> SUIT_SPRITES = {"diamond", "club",
-                                                                        "heart", "spade"};
+    static constexpr std::array<const char*, NUM_SUITS> SUIT_SPRITES = {"diamond", "club", "heart",
+                                                                        "spade"};
     static constexpr std::array<engine::ui::Color, NUM_SUITS> SUIT_COLORS = {
-        engine::ui::Color{1, 0, 0, 1}, engine::ui::Color{0, 0, 0, 1},
-        engine::ui::Color{1, 0, 0, 1}, engine::ui::Color{0, 0, 0, 1}};
+        engine::ui::Color{1, 0, 0, 1}, engine::ui::Color{0, 0, 0, 1}, engine::ui::Color{1, 0, 0, 1},
+        engine::ui::Color{0, 0, 0, 1}};
 
     // The centre art: the picture cards' own, the plain suit for the others.
     static std::string CentreSpriteName(int faceValue, int suit);
@@ -41,9 +41,7 @@ public:
     void card(CardCode code);
     int faceValue() const { return faceValue_; }
     int suit() const { return suit_; }
-    int blackjackScore() const {
-        return BLACKJACK_SCORES[static_cast<std::size_t>(faceValue_)];
-    }
+    int blackjackScore() const { return BLACKJACK_SCORES[static_cast<std::size_t>(faceValue_)]; }
     void showCardBack(bool show);
     void showCardFront(bool show);
 

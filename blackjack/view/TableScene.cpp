@@ -763,20 +763,23 @@ void BuildControls(GameObject& top, Built& built) {
     screen.betFlyout = &betFlyout;
     screen.sideBetFlyout = &sideFlyout;
     // Home to the game lobby, at the bar's left end; hidden while a hand is on the cloth.
-    auto& home = Button(top, "Home", {}, "HOME", [] {
-        if (engine::SceneManager::HasScene(BlackjackScenes::kLobby)) {
-            engine::SceneManager::LoadScene(BlackjackScenes::kLobby);
-        } else {
-            engine::log::Error("The build has no game lobby to go home to");
-        }
-    }, 150);
+    auto& home = Button(
+        top, "Home", {}, "HOME",
+        [] {
+            if (engine::SceneManager::HasScene(BlackjackScenes::kLobby)) {
+                engine::SceneManager::LoadScene(BlackjackScenes::kLobby);
+            } else {
+                engine::log::Error("The build has no game lobby to go home to");
+            }
+        },
+        150);
     PlaceFor(screen, ButtonObject(home), {-860, 495, 0}, {-440, 700, 0});
-    screen.controls = {&ButtonObject(home),        &ButtonObject(deal),        &betGroup,
-                       &ButtonObject(doubleBet),   &ButtonObject(sideBet),
-                       &ButtonObject(hit),         &ButtonObject(stand),
-                       &ButtonObject(split),       &ButtonObject(doubleDown),
-                       &ButtonObject(doubleDown),  &ButtonObject(insurance),
-                       &ButtonObject(noInsurance), &ButtonObject(surrender)};
+    screen.controls = {
+        &ButtonObject(home),       &ButtonObject(deal),      &betGroup,
+        &ButtonObject(doubleBet),  &ButtonObject(sideBet),   &ButtonObject(hit),
+        &ButtonObject(stand),      &ButtonObject(split),     &ButtonObject(doubleDown),
+        &ButtonObject(doubleDown), &ButtonObject(insurance), &ButtonObject(noInsurance),
+        &ButtonObject(surrender)};
 }
 
 }  // namespace
@@ -820,7 +823,7 @@ Slide BuildSlide(GameObject& top, Built& built, const char* holderName, const ch
 // The club-points slide, beside the level-up slide.
 void BuildClubSlide(GameObject& top, Built& built) {
     const Slide parts = BuildSlide(top, built, "ClubSlideHolder", "ClubsLevelUpFrictionless",
-                                    {620, 330, 0}, {250, 740, 0}, "CLUB POINTS", "Points");
+                                   {620, 330, 0}, {250, 740, 0}, "CLUB POINTS", "Points");
     auto& slide = parts.object.AddComponent<ClubsLevelUpFrictionless>();
     slide.clubPointsLabel = &parts.value;
     slide.clubTweenPos = &parts.drop;
@@ -835,7 +838,7 @@ void BuildClubSlide(GameObject& top, Built& built) {
 // The level-up slide, below the level: it pays the level's credits as it closes.
 void BuildLevelUpSlide(GameObject& top, Built& built) {
     const Slide parts = BuildSlide(top, built, "LevelUpHolder", "LevelupFrictionless",
-                                    {-480, 330, 0}, {-250, 740, 0}, "LEVEL UP", "Amount");
+                                   {-480, 330, 0}, {-250, 740, 0}, "LEVEL UP", "Amount");
     auto& slide = parts.object.AddComponent<LevelupFrictionless>();
     slide.amountLabel = &parts.value;
     slide.tweenPos = &parts.drop;

@@ -57,8 +57,8 @@ private:
 class TableScreen : public engine::Behaviour {
 public:
     struct Controls {
-        engine::Ref<engine::GameObject> home, deal, betGroup, doubleBet, sideBetButton, hit, stand, split,
-            doubleDown, doubleDown2, insurance, noInsurance, surrender;
+        engine::Ref<engine::GameObject> home, deal, betGroup, doubleBet, sideBetButton, hit, stand,
+            split, doubleDown, doubleDown2, insurance, noInsurance, surrender;
     };
 
     engine::Ref<Blackjack> table;

@@ -58,8 +58,9 @@ std::string Amount(std::int64_t amount) {
 }
 
 UISavedLayoutType CurrentLayoutType() {
-    return engine::ui::Screen::height() > engine::ui::Screen::width() ? UISavedLayoutType::Portrait
-                                                                      : UISavedLayoutType::Landscape;
+    return engine::ui::Screen::height() > engine::ui::Screen::width()
+               ? UISavedLayoutType::Portrait
+               : UISavedLayoutType::Landscape;
 }
 
 }  // namespace zentorra::blackjack

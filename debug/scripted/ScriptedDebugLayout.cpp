@@ -9,8 +9,12 @@ using Row = ScriptedDebugLayoutRow;
 using Content = ScriptedDebugPanelContent;
 using engine::ui::Color;
 
-constexpr float To(float channel) { return channel / 255; }
-constexpr Color Rgb(float r, float g, float b) { return {To(r), To(g), To(b), 1}; }
+constexpr float To(float channel) {
+    return channel / 255;
+}
+constexpr Color Rgb(float r, float g, float b) {
+    return {To(r), To(g), To(b), 1};
+}
 
 constexpr Color kSectionLightBlue = Rgb(37, 210, 210);
 constexpr Color kSectionLightGreen = Rgb(74, 218, 46);
@@ -273,11 +277,9 @@ std::vector<Row> Build() {
                 &Content::timePlusHalf, 80)
         .Button(".75", {0.75F, 0.75F, 0.85F, 1}, &Content::TimeScaleSliderChange,
                 &Content::timePluseThreeQuarter, 80)
-        .Button("1", {0.8F, 0.8F, 0.8F, 1}, &Content::TimeScaleSliderChange, &Content::timeOne,
-                80)
+        .Button("1", {0.8F, 0.8F, 0.8F, 1}, &Content::TimeScaleSliderChange, &Content::timeOne, 80)
         .Button("1.5", kRed, &Content::TimeScaleSliderChange, &Content::timePlusOneAndHalf, 80)
-        .Button("2", {1, 0.35F, 0, 1}, &Content::TimeScaleSliderChange, &Content::timePlusTwo,
-                80);
+        .Button("2", {1, 0.35F, 0, 1}, &Content::TimeScaleSliderChange, &Content::timePlusTwo, 80);
     l.Section("Ads", kSectionGreen)
         .Table(2, 20, 20)
         .Button("Show Mediation Suite", kLightYellow, &Content::ShowAdMediationSuite);

@@ -28,7 +28,9 @@ ScriptedDebugPanelInstantiator::Switches& ScriptedDebugPanelInstantiator::switch
     return engine::EngineState<Switches>();
 }
 
-void ScriptedDebugPanelInstantiator::LoadInstantly() { switches().loadAtTime = 0; }
+void ScriptedDebugPanelInstantiator::LoadInstantly() {
+    switches().loadAtTime = 0;
+}
 
 void ScriptedDebugPanelInstantiator::Start() {
     switches().loadAtTime = 0;
@@ -113,9 +115,13 @@ void ScriptedDebugPanel::HideContents() {
     if (draggablePanel) draggablePanel->SetActive(false);
 }
 
-bool ScriptedDebugPanel::IsOpen() const { return cancelBG && cancelBG->ActiveSelf(); }
+bool ScriptedDebugPanel::IsOpen() const {
+    return cancelBG && cancelBG->ActiveSelf();
+}
 
-void ScriptedDebugPanel::CancelBGOnClick(engine::GameObject& /*sender*/) { ResetWindowPosition(); }
+void ScriptedDebugPanel::CancelBGOnClick(engine::GameObject& /*sender*/) {
+    ResetWindowPosition();
+}
 
 void ScriptedDebugPanel::OnDebugTweakPanelDontShowClicked() {
     if (auto* loader = engine::FindObjectOfType<ScriptedDebugPanelInstantiator>()) {

@@ -61,7 +61,9 @@ void AnnounceVip() {
     Announce(notification::UpdatePlayerStats);
 }
 
-SlotsEngine* RunningSlots() { return engine::FindObjectOfType<SlotsEngine>(); }
+SlotsEngine* RunningSlots() {
+    return engine::FindObjectOfType<SlotsEngine>();
+}
 
 void Toggle(const engine::Ref<GameObject>& object) {
     if (object) object->SetActive(!object->ActiveSelf());
@@ -116,9 +118,9 @@ void ScriptedDebugPanelContent::generate() {
                     section->GenerateTable(row.columns, row.cellWidth, row.cellHeight, false, true);
                 break;
             case Row::Place::NewGrid:
-                table = container = section->GenerateGrid(
-                    engine::ui::UIGrid::Arrangement::Horizontal, row.columns, row.cellWidth,
-                    row.cellHeight, false, true);
+                table = container =
+                    section->GenerateGrid(engine::ui::UIGrid::Arrangement::Horizontal, row.columns,
+                                          row.cellWidth, row.cellHeight, false, true);
                 break;
             case Row::Place::SameTable:
             case Row::Place::SameGrid:
@@ -142,13 +144,16 @@ void ScriptedDebugPanelContent::generate() {
                 break;
             }
             case Row::Kind::Label: {
-                ScriptedLabel* label = container->GenerateLabel(row.text, static_cast<int>(row.width), 0);
-                if (label != nullptr && row.storeLabel != nullptr) this->*row.storeLabel = label->Label();
+                ScriptedLabel* label =
+                    container->GenerateLabel(row.text, static_cast<int>(row.width), 0);
+                if (label != nullptr && row.storeLabel != nullptr)
+                    this->*row.storeLabel = label->Label();
                 break;
             }
             case Row::Kind::Checkbox: {
                 ScriptedCheckbox* checkbox = container->GenerateCheckbox(false, true);
-                engine::ui::UICheckbox* toggle = checkbox != nullptr ? checkbox->Checkbox() : nullptr;
+                engine::ui::UICheckbox* toggle =
+                    checkbox != nullptr ? checkbox->Checkbox() : nullptr;
                 if (toggle != nullptr && row.onCheck != nullptr) {
                     const auto handler = row.onCheck;
                     toggle->onStateChange.Add([self, handler](bool value) {
@@ -190,17 +195,26 @@ void ScriptedDebugPanelContent::MakeFloatingHuds() {
         const char* name;
         bool newline;
     } rows[] = {
-        {"PLAYER INFO", false},         {"last load", true},
-        {"in FTUX", false},             {"RNG boosted spins", false},
-        {"early session spins", false}, {"next bonus wheel boosted", true},
-        {"engagement spins", false},    {"engagement incentive day", false},
-        {" force big win", false},      {" force wheel jackpot", false},
-        {" force 10x freespin", false}, {" give 60 RNG spins", true},
-        {"lucky day", false},           {"lucky day chances", false},
-        {"lucky day purchase made", true}, {"device id", false},
+        {"PLAYER INFO", false},
+        {"last load", true},
+        {"in FTUX", false},
+        {"RNG boosted spins", false},
+        {"early session spins", false},
+        {"next bonus wheel boosted", true},
+        {"engagement spins", false},
+        {"engagement incentive day", false},
+        {" force big win", false},
+        {" force wheel jackpot", false},
+        {" force 10x freespin", false},
+        {" give 60 RNG spins", true},
+        {"lucky day", false},
+        {"lucky day chances", false},
+        {"lucky day purchase made", true},
+        {"device id", false},
         {"last/curr app ver", false},
     };
-    for (const auto& row : rows) playerInfoDynamicHUD->AddInfo(row.name, row.newline ? "\n" : "", true);
+    for (const auto& row : rows)
+        playerInfoDynamicHUD->AddInfo(row.name, row.newline ? "\n" : "", true);
 }
 
 void ScriptedDebugPanelContent::UpdatePlayerStats() {
@@ -223,7 +237,8 @@ engine::Behaviour& ScriptedDebugPanelContent::Runner() {
 }
 
 void ScriptedDebugPanelContent::ParkPanel() {
-    if (ScriptedDebugPanel* panel = ScriptedDebugPanel::Instance()) panel->ShowDebugTweakPanel(false);
+    if (ScriptedDebugPanel* panel = ScriptedDebugPanel::Instance())
+        panel->ShowDebugTweakPanel(false);
 }
 
 void ScriptedDebugPanelContent::SaveAndAnnounce() {
@@ -257,10 +272,12 @@ void ScriptedDebugPanelContent::OnResetPlayerButtonClicked(GameObject& /*sender*
     prefs.SetInt(kResetMarkerKey, 0);
     player->SaveState();
     Announce(notification::UpdatePlayerStats);
-    if (CompanyDevices* devices = CompanyDevices::Instance(); devices != nullptr && devices->CompanyDevice()) {
+    if (CompanyDevices* devices = CompanyDevices::Instance();
+        devices != nullptr && devices->CompanyDevice()) {
         if (ServerHandler* server = ServerHandler::Instance()) server->RequestDataFlush();
     }
-    gameObject().SendMessage("ResetWindowPosition", engine::SendMessageOptions::DontRequireReceiver);
+    gameObject().SendMessage("ResetWindowPosition",
+                             engine::SendMessageOptions::DontRequireReceiver);
     ParkPanel();
     Runner().StartCoroutine(ExitApp());
 }
@@ -335,7 +352,8 @@ void ScriptedDebugPanelContent::RefreshDailyGoals(void (*hack)()) {
 
 void ScriptedDebugPanelContent::OnResetDailyGoalButtonClicked(GameObject& /*sender*/) {
     RefreshDailyGoals([] {
-        if (DailyGoalsManager* goals = DailyGoalsManager::Instance()) goals->QAHACKResetDailyGoals();
+        if (DailyGoalsManager* goals = DailyGoalsManager::Instance())
+            goals->QAHACKResetDailyGoals();
     });
 }
 
@@ -349,7 +367,8 @@ void ScriptedDebugPanelContent::OnRandomDailyGoalButtonClicked(GameObject& /*sen
 
 void ScriptedDebugPanelContent::OnFinishDailyGoalButtonClicked(GameObject& /*sender*/) {
     RefreshDailyGoals([] {
-        if (DailyGoalsManager* goals = DailyGoalsManager::Instance()) goals->QAHACKCompleteAllGoals();
+        if (DailyGoalsManager* goals = DailyGoalsManager::Instance())
+            goals->QAHACKCompleteAllGoals();
     });
 }
 
@@ -405,8 +424,8 @@ void ScriptedDebugPanelContent::AddDays(GameObject& sender) {
         int days;
         bool notify;
     } shifts[] = {
-        {plus21days, 21, true},     {minus21days, -21, true},   {plus14days, 14, true},
-        {minus14days, -14, true},   {plus1days, 1, true},       {minus1days, -1, true},
+        {plus21days, 21, true},     {minus21days, -21, true},     {plus14days, 14, true},
+        {minus14days, -14, true},   {plus1days, 1, true},         {minus1days, -1, true},
         {plus1daysQuiet, 1, false}, {minus1daysQuiet, -1, false},
     };
     for (const auto& shift : shifts) {
@@ -442,9 +461,9 @@ void ScriptedDebugPanelContent::TimeScaleSliderChange(GameObject& sender) {
         double scale;
         const char* shown;
     } scales[] = {
-        {timePlusQuarter, 0.25, ".25"},    {timePlusHalf, 0.5, ".5"},
+        {timePlusQuarter, 0.25, ".25"},       {timePlusHalf, 0.5, ".5"},
         {timePluseThreeQuarter, 0.75, ".75"}, {timeOne, 1, "1"},
-        {timePlusOneAndHalf, 1.5, "1.5"},  {timePlusTwo, 2, "2"},
+        {timePlusOneAndHalf, 1.5, "1.5"},     {timePlusTwo, 2, "2"},
     };
     for (const auto& scale : scales) {
         if (scale.button.Get() != &sender) continue;
@@ -504,14 +523,17 @@ void ScriptedDebugPanelContent::ForceBlackjackClicked(GameObject& /*sender*/) {
 // --- adverts and notifications ---
 
 void ScriptedDebugPanelContent::ShowAdMediationSuite(GameObject& /*sender*/) {
-    if (ApplovinMaxPlugin* mediation = ApplovinMaxPlugin::Instance()) mediation->ShowAdMediationSuite();
+    if (ApplovinMaxPlugin* mediation = ApplovinMaxPlugin::Instance())
+        mediation->ShowAdMediationSuite();
 }
 
 void ScriptedDebugPanelContent::ForceNotifications(GameObject& /*sender*/) {
     ScheduleNotificationManager::QueueAllNotifications();
 }
 
-void ScriptedDebugPanelContent::OnCycleLTOs(GameObject& /*sender*/) { ShowNextLimitedTimeOffer(); }
+void ScriptedDebugPanelContent::OnCycleLTOs(GameObject& /*sender*/) {
+    ShowNextLimitedTimeOffer();
+}
 
 // --- inspection and overlays ---
 
@@ -621,7 +643,9 @@ void ScriptedDebugPanelContent::DebugEvents(GameObject& /*sender*/) {
     audit->activate = true;
 }
 
-void ScriptedDebugPanelContent::OnToggleFPS(GameObject& /*sender*/) { Toggle(debugFPSPanel); }
+void ScriptedDebugPanelContent::OnToggleFPS(GameObject& /*sender*/) {
+    Toggle(debugFPSPanel);
+}
 
 void ScriptedDebugPanelContent::OnToggleMemoryUse(GameObject& /*sender*/) {
     Toggle(debugMemoryPanel);

@@ -53,7 +53,9 @@ engine::ui::UILabel& Text(GameObject& parent, const char* name, float size = kLa
 }
 
 // Drags on it scroll the sections.
-void DragsScroll(GameObject& object) { object.AddComponent<engine::ui::UIDragPanelContents>(); }
+void DragsScroll(GameObject& object) {
+    object.AddComponent<engine::ui::UIDragPanelContents>();
+}
 
 // An info panel over a table whose first child is its hidden template label.
 template <class Panel>
@@ -70,8 +72,8 @@ void Section(GameObject& root) {
     auto& scripted = root.AddComponent<ScriptedCollapsibleSection>();
     // The section's origin is its top-left corner, so its table starts at the banner's left edge.
     const float half = (kPanelWidth - 40) / 2;
-    auto& banner = w::Sprite(root, "Banner", {half, 0, 0}, {kPanelWidth - 40, 44}, {1, 1, 1, 1},
-                             kDepth + 1);
+    auto& banner =
+        w::Sprite(root, "Banner", {half, 0, 0}, {kPanelWidth - 40, 44}, {1, 1, 1, 1}, kDepth + 1);
     engine::ui::AddWidgetCollider(banner.gameObject());
     DragsScroll(banner.gameObject());
     scripted.SectionLabel = &w::Label(root, "Title", {half, 0, 0}, 26, kDepth + 2);
@@ -189,8 +191,10 @@ void Panel(GameObject& root) {
         engine::Ref<DebugInfoPanel>& field;
         DebugInfoPanel& panel;
     } overlays[] = {
-        {content.debugInfoPanel, InfoPanel<DebugInfoPanel>(above, "DebugInfoPanel", {-200, 300, 0})},
-        {content.debugSlotsEngine, InfoPanel<DebugSlotsEngine>(above, "DebugSlotsEngine", {-200, 300, 0})},
+        {content.debugInfoPanel,
+         InfoPanel<DebugInfoPanel>(above, "DebugInfoPanel", {-200, 300, 0})},
+        {content.debugSlotsEngine,
+         InfoPanel<DebugSlotsEngine>(above, "DebugSlotsEngine", {-200, 300, 0})},
         {content.debugLastHit, InfoPanel<DebugLastHit>(above, "DebugLastHit", {-200, 300, 0})},
         {content.debugQueuedWindowsPanel,
          InfoPanel<DebugQueuedWindows>(above, "DebugQueuedWindows", {-200, 300, 0})},

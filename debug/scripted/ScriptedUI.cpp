@@ -1,8 +1,8 @@
 #include "debug/scripted/ScriptedUI.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -161,7 +161,8 @@ ScriptedSprite* ScriptedUI::GenerateSprite(float sizeX, float sizeY, engine::ui:
     if (clone == nullptr) return nullptr;
     clone->SetName("ScriptedSprite_" + spriteName + "_" + atlasName);
     auto* scripted = clone->GetComponent<ScriptedSprite>();
-    if (engine::ui::UISprite* sprite = scripted != nullptr ? scripted->SpriteComponent() : nullptr) {
+    if (engine::ui::UISprite* sprite =
+            scripted != nullptr ? scripted->SpriteComponent() : nullptr) {
         sprite->SetSpriteName(spriteName);
         sprite->SetType(isSliced ? engine::ui::UISprite::Type::Sliced
                                  : engine::ui::UISprite::Type::Simple);
@@ -279,17 +280,21 @@ void ScriptedTableOffset::OnEnable() {
 }
 
 void ScriptedTableOffset::Recentre() {
-    const auto bounds = engine::ui::CalculateRelativeWidgetBounds(*tableGameObject, *tableGameObject);
+    const auto bounds =
+        engine::ui::CalculateRelativeWidgetBounds(*tableGameObject, *tableGameObject);
     if (!bounds) return;
     // The box's own origin counts: a table laid out downwards sits below its object's origin.
     Transform& transform = Transform::Of(*tableGameObject);
     const engine::ui::Vec3 at{-(bounds->x + bounds->width / 2), -(bounds->y + bounds->height / 2),
                               transform.localPosition().z};
     transform.SetLocalPosition(at);
-    engine::log::Warning(fmt::format("ScriptedTableOffset: table at ({}, {}, {})", at.x, at.y, at.z));
+    engine::log::Warning(
+        fmt::format("ScriptedTableOffset: table at ({}, {}, {})", at.x, at.y, at.z));
 }
 
-engine::ui::UILabel* ScriptedLabel::Label() { return GetComponent<engine::ui::UILabel>(); }
+engine::ui::UILabel* ScriptedLabel::Label() {
+    return GetComponent<engine::ui::UILabel>();
+}
 
 engine::ui::UICheckbox* ScriptedCheckbox::Checkbox() {
     return GetComponent<engine::ui::UICheckbox>();

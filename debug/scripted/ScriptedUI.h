@@ -38,12 +38,15 @@ class ScriptedFloatingHud;
 namespace scripted_paths {
 inline constexpr const char* kSection =
     "Prefabs/DebugTweakPanel/scripted/prefabs/ScriptedCollapsibleSection";
-inline constexpr const char* kLabel = "Prefabs/DebugTweakPanel/scripted/prefabs/ScriptedLabel_Default";
-inline constexpr const char* kCheckbox = "Prefabs/DebugTweakPanel/scripted/prefabs/ScriptedCheckbox";
+inline constexpr const char* kLabel =
+    "Prefabs/DebugTweakPanel/scripted/prefabs/ScriptedLabel_Default";
+inline constexpr const char* kCheckbox =
+    "Prefabs/DebugTweakPanel/scripted/prefabs/ScriptedCheckbox";
 inline constexpr const char* kFloatingHud =
     "Prefabs/DebugTweakPanel/scripted/prefabs/ScriptedFloatingHUD";
 inline constexpr const char* kButton = "Prefabs/DebugTweakPanel/scripted/prefabs/DebugButton";
-inline constexpr const char* kSpritePrefix = "prefabs/DebugTweakPanel/scripted/prefabs/ScriptedSprite_";
+inline constexpr const char* kSpritePrefix =
+    "prefabs/DebugTweakPanel/scripted/prefabs/ScriptedSprite_";
 }  // namespace scripted_paths
 
 class ScriptedUI : public DebugBehaviour {

@@ -8,9 +8,9 @@
 // after Awake and whenever it becomes enabled on an active object again. Start once, in the
 // start phase of the first frame after it was first enabled, before its first Update (when it is
 // enabled during a start phase, that same phase). FixedUpdate in every physics step, Update and
-// LateUpdate every frame while it is enabled and started. OnDisable when it stops being enabled or its object becomes inactive, and
-// before OnDestroy. OnDestroy once, when it is destroyed, if it ever woke.
-// Across behaviours, each per-frame phase runs in the order the behaviours were added.
+// LateUpdate every frame while it is enabled and started. OnDisable when it stops being enabled or
+// its object becomes inactive, and before OnDestroy. OnDestroy once, when it is destroyed, if it
+// ever woke. Across behaviours, each per-frame phase runs in the order the behaviours were added.
 //
 // Routines and delayed calls belong to the behaviour: both stop when it is disabled (its flag
 // or its object's activity) or destroyed, and neither can be started while it is not active

@@ -44,8 +44,8 @@ void HingeJoint::Simulate(float dt) {
     float torque = torque_;
     torque_ = 0;
     if (useSpring) {
-        torque += spring.spring * DeltaAngle(angle_, spring.targetPosition) -
-                  spring.damper * velocity_;
+        torque +=
+            spring.spring * DeltaAngle(angle_, spring.targetPosition) - spring.damper * velocity_;
     }
     const float mass = inertia > 0 ? inertia : 1.0F;
     velocity_ += torque / mass * dt;

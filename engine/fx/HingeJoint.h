@@ -14,8 +14,8 @@ namespace engine::fx {
 class HingeJoint : public Cloneable<HingeJoint, Behaviour> {
 public:
     struct JointSpring {
-        float spring = 0;  // torque per degree off the target
-        float damper = 12;  // torque per degree per second of speed
+        float spring = 0;          // torque per degree off the target
+        float damper = 12;         // torque per degree per second of speed
         float targetPosition = 0;  // degrees
     };
 

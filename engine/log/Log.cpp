@@ -27,10 +27,14 @@ Registry& registry() {
 
 std::string_view LevelName(Level level) {
     switch (level) {
-        case Level::Info: return "Info";
-        case Level::Warning: return "Warning";
-        case Level::Error: return "Error";
-        case Level::Exception: return "Exception";
+        case Level::Info:
+            return "Info";
+        case Level::Warning:
+            return "Warning";
+        case Level::Error:
+            return "Error";
+        case Level::Exception:
+            return "Exception";
     }
     return "Info";
 }
@@ -38,7 +42,8 @@ std::string_view LevelName(Level level) {
 void Write(Message message) {
     auto& reg = registry();
     if (reg.echo.load(std::memory_order_relaxed)) {
-        std::fprintf(stderr, "[%.*s] %.*s%s%.*s\n", static_cast<int>(LevelName(message.level).size()),
+        std::fprintf(stderr, "[%.*s] %.*s%s%.*s\n",
+                     static_cast<int>(LevelName(message.level).size()),
                      LevelName(message.level).data(), static_cast<int>(message.text.size()),
                      message.text.data(), message.context.empty() ? "" : " @",
                      static_cast<int>(message.context.size()), message.context.data());
@@ -76,12 +81,16 @@ void Unsubscribe(SubscriptionId id) {
     std::erase_if(reg.subscribers, [id](const auto& entry) { return entry.first == id; });
 }
 
-void SetEcho(bool echo) { registry().echo.store(echo, std::memory_order_relaxed); }
+void SetEcho(bool echo) {
+    registry().echo.store(echo, std::memory_order_relaxed);
+}
 
 Capture::Capture()
     : id_(Subscribe([this](const Message& message) { messages_.push_back(message); })) {}
 
-Capture::~Capture() { Unsubscribe(id_); }
+Capture::~Capture() {
+    Unsubscribe(id_);
+}
 
 bool Capture::Contains(std::string_view text) const {
     return std::any_of(messages_.begin(), messages_.end(),
@@ -89,10 +98,13 @@ bool Capture::Contains(std::string_view text) const {
 }
 
 std::size_t Capture::Count(Level level) const {
-    return static_cast<std::size_t>(std::count_if(
-        messages_.begin(), messages_.end(), [level](const Message& m) { return m.level == level; }));
+    return static_cast<std::size_t>(
+        std::count_if(messages_.begin(), messages_.end(),
+                      [level](const Message& m) { return m.level == level; }));
 }
 
-void Capture::Clear() { messages_.clear(); }
+void Capture::Clear() {
+    messages_.clear();
+}
 
 }  // namespace engine::log

@@ -3,8 +3,8 @@
 // Thread-safe: any thread may log; subscribers run on the logging thread, one message at a time.
 
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -33,7 +33,7 @@ struct FrameClock {
     double unscaledDeltaTime = 0;
     double timeScale = 1;
     double sceneLoadTime = 0;  // scaled time of the last single scene load
-    double fixedTime = 0;  // scaled time the physics steps have reached
+    double fixedTime = 0;      // scaled time the physics steps have reached
     std::int64_t frameCount = 0;
     FramePhase phase = FramePhase::Outside;
 

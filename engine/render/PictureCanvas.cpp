@@ -38,7 +38,8 @@ void PictureCanvas::Blend(int x, int y, const Rgba& color, float coverage) {
     const float alpha = std::clamp(color.a, 0.0F, 1.0F) * coverage;
     if (alpha <= 0 || x < 0 || y < 0 || x >= Width() || y >= Height()) return;
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) +
-                            static_cast<std::size_t>(x)) * 4;
+                            static_cast<std::size_t>(x)) *
+                           4;
     auto pixels = picture_.Pixels();
     const float below = static_cast<float>(pixels[at + 3]) / 255.0F;
     const float out = alpha + below * (1 - alpha);
@@ -46,8 +47,9 @@ void PictureCanvas::Blend(int x, int y, const Rgba& color, float coverage) {
     for (std::size_t c = 0; c < 3; ++c) {
         const float under = static_cast<float>(pixels[at + c]) / 255.0F;
         const float mixed =
-            out > 0 ? (std::clamp(channels[c], 0.0F, 1.0F) * alpha + under * below * (1 - alpha)) / out
-                    : 0;
+            out > 0
+                ? (std::clamp(channels[c], 0.0F, 1.0F) * alpha + under * below * (1 - alpha)) / out
+                : 0;
         pixels[at + c] = static_cast<std::uint8_t>(std::lround(mixed * 255.0F));
     }
     pixels[at + 3] = static_cast<std::uint8_t>(std::lround(out * 255.0F));
@@ -63,8 +65,8 @@ void PictureCanvas::RoundedBox(float left, float top, float width, float height,
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const float distance =
-                RoundedBoxDistance(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F,
-                                   left, top, width, height, radius);
+                RoundedBoxDistance(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F, left,
+                                   top, width, height, radius);
             Blend(x, y, color, Coverage(distance));
         }
     }
@@ -103,8 +105,7 @@ bool PictureCanvas::Text(std::string_view utf8, float centreX, float centreY, fl
     sdl::SurfacePtr drawn{
         TTF_RenderUTF8_Blended(font.get(), text.c_str(), SDL_Color{255, 255, 255, 255})};
     if (!drawn) return false;
-    const sdl::SurfacePtr glyphs{
-        SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+    const sdl::SurfacePtr glyphs{SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0)};
     if (!glyphs) return false;
     const int left = static_cast<int>(std::lround(centreX - static_cast<float>(glyphs->w) / 2));
     const int top = static_cast<int>(std::lround(centreY - static_cast<float>(glyphs->h) / 2));

@@ -25,8 +25,8 @@ public:
     void Ring(float centreX, float centreY, float radius, float thickness, const Rgba& color);
     // One line of text centred on the point, its line box lineHeight pixels high, shrunk to
     // maxWidth when wider. False when no font can draw it (the picture is left as it was).
-    bool Text(std::string_view utf8, float centreX, float centreY, float lineHeight,
-              float maxWidth, const Rgba& color);
+    bool Text(std::string_view utf8, float centreX, float centreY, float lineHeight, float maxWidth,
+              const Rgba& color);
 
     // The picture drawn so far.
     const Texture& Picture() const { return picture_; }

@@ -7,7 +7,9 @@ namespace {
 int current = QualityLevels::kDefault;
 }  // namespace
 
-int QualityLevels::Current() { return current; }
+int QualityLevels::Current() {
+    return current;
+}
 
 std::string_view QualityLevels::CurrentName() {
     return kNames[static_cast<std::size_t>(current)];

@@ -75,9 +75,8 @@ void SpriteArt::AddPainter(Painter painter) {
 }
 
 void SpriteArt::ForgetDrawn() {
-    std::erase_if(State().pictures, [](const auto& entry) {
-        return entry.second.drawn || !entry.second.picture;
-    });
+    std::erase_if(State().pictures,
+                  [](const auto& entry) { return entry.second.drawn || !entry.second.picture; });
 }
 
 void SpriteArt::Reset() {

@@ -16,15 +16,17 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     if (found == entries_.end() || found->second.source.expired()) {
         Entry entry{texture, Upload(*texture), texture->Revision()};
         found = entries_.insert_or_assign(texture.get(), std::move(entry)).first;
-    } else if (Entry& entry = found->second; entry.texture && entry.revision != texture->Revision()) {
+    } else if (Entry& entry = found->second;
+               entry.texture && entry.revision != texture->Revision()) {
         entry.revision = texture->Revision();
-        SDL_UpdateTexture(entry.texture.get(), nullptr, texture->Pixels().data(), texture->Width() * 4);
+        SDL_UpdateTexture(entry.texture.get(), nullptr, texture->Pixels().data(),
+                          texture->Width() * 4);
     }
     SDL_Texture* drawn = found->second.texture.get();
     // The quality level may change between frames: each draw scales as it says now.
     if (drawn != nullptr) {
-        SDL_SetTextureScaleMode(drawn, QualityLevels::SmoothScaling() ? SDL_ScaleModeLinear
-                                                                      : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(
+            drawn, QualityLevels::SmoothScaling() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     return drawn;
 }

@@ -179,8 +179,8 @@ void UIInput::PointerUp(Vec2 window, int pointer) {
     if (touch.pressed && clicks && Raycast(window) == touch.pressed.Get()) {
         Notify(touch.pressed, "OnClick");
         const double now = Time::unscaledTime();
-        const bool twice = state.lastClicked == touch.pressed &&
-                           now - state.lastClickTime <= kDoubleClickSeconds;
+        const bool twice =
+            state.lastClicked == touch.pressed && now - state.lastClickTime <= kDoubleClickSeconds;
         // A third click starts a new pair rather than making a second double click.
         state.lastClicked = twice ? Ref<GameObject>() : touch.pressed;
         state.lastClickTime = now;
@@ -188,7 +188,9 @@ void UIInput::PointerUp(Vec2 window, int pointer) {
     }
 }
 
-GameObject* UIInput::lastHit() { return State().lastHit.Get(); }
+GameObject* UIInput::lastHit() {
+    return State().lastHit.Get();
+}
 
 std::string UIInput::LastHitPath() {
     const GameObject* hit = lastHit();

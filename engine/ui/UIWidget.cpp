@@ -41,7 +41,9 @@ void UIWidget::SetAlpha(float alpha) {
     SetColor(WithAlpha(color_, std::clamp(alpha, 0.0F, 1.0F)));
 }
 
-float UIWidget::finalAlpha() const { return finalAlphaUnder(panel()); }
+float UIWidget::finalAlpha() const {
+    return finalAlphaUnder(panel());
+}
 
 float UIWidget::finalAlphaUnder(const UIPanel* owner) const {
     return owner != nullptr ? color_.a * owner->finalAlpha() : color_.a;

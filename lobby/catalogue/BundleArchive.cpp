@@ -117,9 +117,9 @@ std::shared_ptr<engine::ui::UIAtlas> BundleArchive::ReadAtlas(
         const auto text = spriteName != nullptr ? spriteName->AsString() : std::nullopt;
         if (!text) return nullptr;
         sprite.name = std::string(*text);
-        for (auto [key, field] : {std::pair{"x", &sprite.x}, std::pair{"y", &sprite.y},
-                                  std::pair{"width", &sprite.width},
-                                  std::pair{"height", &sprite.height}}) {
+        for (auto [key, field] :
+             {std::pair{"x", &sprite.x}, std::pair{"y", &sprite.y},
+              std::pair{"width", &sprite.width}, std::pair{"height", &sprite.height}}) {
             const engine::Json* value = row.Find(key);
             const auto number = value != nullptr ? value->AsFloat() : std::nullopt;
             if (!number) return nullptr;

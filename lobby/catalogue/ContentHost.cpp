@@ -97,7 +97,8 @@ std::filesystem::path ContentHostLoader::CachePath(const std::string& bundleName
 std::unique_ptr<BundleFetch> ContentHostLoader::Fetch(const std::string& bundleName,
                                                       std::int32_t bundleVersion) {
     if (!IsPlainName(bundleName)) {
-        return std::make_unique<Answered>(BundleFetch::Result(std::string("not a plain bundle name")));
+        return std::make_unique<Answered>(
+            BundleFetch::Result(std::string("not a plain bundle name")));
     }
     const std::filesystem::path cache = CachePath(bundleName, bundleVersion);
     if (const auto kept = engine::Files::ReadText(cache)) {
@@ -112,7 +113,8 @@ std::unique_ptr<BundleFetch> ContentHostLoader::Fetch(const std::string& bundleN
     if (folder.is_relative()) folder = engine::Resources::Root() / folder;
     const auto bytes = engine::Files::ReadText(folder / file);
     if (!bytes) {
-        return std::make_unique<Answered>(BundleFetch::Result("no bundle at " + (folder / file).string()));
+        return std::make_unique<Answered>(
+            BundleFetch::Result("no bundle at " + (folder / file).string()));
     }
     return std::make_unique<Answered>(Unpack(*bytes, bundleName, bundleVersion, cache));
 }

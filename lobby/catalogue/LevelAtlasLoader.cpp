@@ -20,9 +20,9 @@ std::shared_ptr<engine::ui::UIAtlas> LoadAsset(const std::string& bundleName,
     if (!downloadOnly) {
         const std::string path = "atlas/Brevanto/" + assetName;
         const auto table = engine::Resources::LoadText(path);
-        auto atlas = table ? BundleArchive::ReadAtlas(assetName, *table,
-                                                      LoadPackedTexture(path + ".png"))
-                           : nullptr;
+        auto atlas =
+            table ? BundleArchive::ReadAtlas(assetName, *table, LoadPackedTexture(path + ".png"))
+                  : nullptr;
         if (!atlas && errorOnNull) {
             engine::log::Error("Loading " + path + " stopped because is null.");
         }

@@ -16,7 +16,9 @@
 namespace zentorra {
 namespace {
 
-engine::DateTime UtcNow() { return engine::Clock::Current().UtcNow(); }
+engine::DateTime UtcNow() {
+    return engine::Clock::Current().UtcNow();
+}
 
 std::int64_t WholeDays(engine::Ticks span) {
     return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<86400>>>(span)

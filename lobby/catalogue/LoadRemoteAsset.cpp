@@ -18,7 +18,9 @@ struct DownloadState {
     std::function<void(const std::string&)> listener;
 };
 
-DownloadState& State() { return engine::EngineState<DownloadState>(); }
+DownloadState& State() {
+    return engine::EngineState<DownloadState>();
+}
 
 void Notify(const std::string& name) {
     if (State().listener) State().listener(name);
@@ -26,7 +28,9 @@ void Notify(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<BundleLoader> BundleLoader::MakeDefault() { return ContentHostLoader::FromConfig(); }
+std::unique_ptr<BundleLoader> BundleLoader::MakeDefault() {
+    return ContentHostLoader::FromConfig();
+}
 
 LoadRemoteAsset* LoadRemoteAsset::Instance() {
     DownloadState& state = State();

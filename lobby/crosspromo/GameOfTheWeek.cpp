@@ -106,7 +106,8 @@ void GameOfTheWeek::init(const std::vector<engine::JsonObject>& networkPromos) {
     } else {
         promos[promoPackageName] = now.Format(kDateFormat);
     }
-    if (auto* window = ConnectionlessPopupManager::EnableWindow<GameOfTheWeekWindow>(kWindowPriority)) {
+    if (auto* window =
+            ConnectionlessPopupManager::EnableWindow<GameOfTheWeekWindow>(kWindowPriority)) {
         window->init(name, asset, promoPackageName, installedReward);
     }
     checkInstallation = true;
@@ -126,7 +127,8 @@ void GameOfTheWeek::OnApplicationPause(bool paused) {
 }
 
 engine::Decimal GameOfTheWeek::getInstalledReward(double targetPrice) {
-    const auto packages = StoreController::GetNearestPackagesToPrice(Consumable::credits, targetPrice, 1);
+    const auto packages =
+        StoreController::GetNearestPackagesToPrice(Consumable::credits, targetPrice, 1);
     return packages.empty() ? engine::Decimal() : packages.front().Credits();
 }
 
@@ -140,7 +142,8 @@ void GameOfTheWeek::addInsatalledReward(const engine::Decimal& reward) {
     player->SaveState();
     if (StoreController* store = StoreController::GetInstance()) {
         store->View().QueueReceipts(
-            {ConsumableAmountPair{Consumable::credits, engine::Decimal(amount), 1, ReceiptType::AWARD}},
+            {ConsumableAmountPair{Consumable::credits, engine::Decimal(amount), 1,
+                                  ReceiptType::AWARD}},
             false);
     }
 }
@@ -150,11 +153,11 @@ void GameOfTheWeek::addInsatalledReward(const engine::Decimal& reward) {
 void GameOfTheWeekWindow::Awake() {
     engine::EventDispatcher* events = engine::Events();
     if (events == nullptr) return;
-    listener_ = events->AddListener(engine::Ref<engine::Object>(this), kInstallEvent, {},
-                                    engine::EventHandler::Plain(
-                                        [self = engine::Ref<GameOfTheWeekWindow>(this)] {
-                                            if (self) self->OnInstallButton();
-                                        }));
+    listener_ = events->AddListener(
+        engine::Ref<engine::Object>(this), kInstallEvent, {},
+        engine::EventHandler::Plain([self = engine::Ref<GameOfTheWeekWindow>(this)] {
+            if (self) self->OnInstallButton();
+        }));
 }
 
 void GameOfTheWeekWindow::OnDestroy() {
@@ -164,7 +167,8 @@ void GameOfTheWeekWindow::OnDestroy() {
 }
 
 void GameOfTheWeekWindow::OnEnable() {
-    if (bodyLabel) bodyLabel->SetText(LocalizedText("download_and_get_lower", "Download now and get"));
+    if (bodyLabel)
+        bodyLabel->SetText(LocalizedText("download_and_get_lower", "Download now and get"));
 }
 
 void GameOfTheWeekWindow::init(const std::string& gameName, const std::string& asset,
@@ -172,7 +176,8 @@ void GameOfTheWeekWindow::init(const std::string& gameName, const std::string& a
     assetName = asset;
     gamePackage = package;
     if (gameNameLabel) gameNameLabel->SetText(gameName);
-    if (rewardLabel) rewardLabel->SetText(fmt::format("{} {}", reward.Format("#,##0"), MainCurrencyName()));
+    if (rewardLabel)
+        rewardLabel->SetText(fmt::format("{} {}", reward.Format("#,##0"), MainCurrencyName()));
     LoadIcon();
 }
 
@@ -187,7 +192,8 @@ void GameOfTheWeekWindow::LoadIcon() {
                 if (self) {
                     OnImageLoaded(texture);
                 } else {
-                    engine::log::Error("GameOfTheWeekWindow: an icon arrived for a window that is gone");
+                    engine::log::Error(
+                        "GameOfTheWeekWindow: an icon arrived for a window that is gone");
                 }
             },
             false, false, true);
@@ -202,7 +208,8 @@ void GameOfTheWeekWindow::OnImageLoaded(const std::optional<engine::Texture>& te
     imageLoaded = true;
     if (!texture) return;
     if (!assetIconTexture) {
-        engine::log::Error(fmt::format("GameOfTheWeekWindow: the icon widget is gone ({})", ++ghostNumber));
+        engine::log::Error(
+            fmt::format("GameOfTheWeekWindow: the icon widget is gone ({})", ++ghostNumber));
         return;
     }
     assetIconTexture->SetMainTexture(std::make_shared<const engine::Texture>(*texture));
@@ -213,7 +220,9 @@ void GameOfTheWeekWindow::OnInstallButton() {
     if (!gamePackage.empty()) InstalledAppsPlugin::OpenApp(gamePackage, kReferrer);
 }
 
-void GameOfTheWeekWindow::Close() { gameObject().SetActive(false); }
+void GameOfTheWeekWindow::Close() {
+    gameObject().SetActive(false);
+}
 
 namespace {
 
@@ -243,13 +252,16 @@ void BuildWindow(engine::GameObject& root) {
         }
     });
     const engine::Ref<GameOfTheWeekWindow> self(&window);
-    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X", [self] {
-        if (self) self->Close();
-    });
+    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X",
+                       [self] {
+                           if (self) self->Close();
+                       });
 }
 
 }  // namespace
 
-void RegisterGameOfTheWeekWindow() { RegisterWindowClass<GameOfTheWeekWindow>(BuildWindow); }
+void RegisterGameOfTheWeekWindow() {
+    RegisterWindowClass<GameOfTheWeekWindow>(BuildWindow);
+}
 
 }  // namespace zentorra

@@ -29,7 +29,9 @@ struct PluginState {
     platform::InstalledApps* plugin = nullptr;
 };
 
-PluginState& State() { return engine::EngineState<PluginState>(); }
+PluginState& State() {
+    return engine::EngineState<PluginState>();
+}
 
 using GameApp = InstalledAppsPlugin::GameApp;
 
@@ -95,17 +97,24 @@ void InstalledAppsPlugin::Init() {
                 },
                 true);
         } else {
-            engine::log::Warning("InstalledAppsPlugin: no game-server client; the partner list "
-                                 "stays as saved");
+            engine::log::Warning(
+                "InstalledAppsPlugin: no game-server client; the partner list "
+                "stays as saved");
             onNetworkResponse(std::nullopt);
         }
     }
     state.plugin = &platform::InstalledApps::Current();
 }
 
-bool InstalledAppsPlugin::initialized() { return State().initialized; }
-bool InstalledAppsPlugin::fetched() { return State().fetched; }
-bool InstalledAppsPlugin::fetchedAndFailed() { return State().fetchedAndFailed; }
+bool InstalledAppsPlugin::initialized() {
+    return State().initialized;
+}
+bool InstalledAppsPlugin::fetched() {
+    return State().fetched;
+}
+bool InstalledAppsPlugin::fetchedAndFailed() {
+    return State().fetchedAndFailed;
+}
 
 const std::vector<GameApp>& InstalledAppsPlugin::PackagesToCheck() {
     Init();
@@ -123,8 +132,8 @@ std::vector<std::string> InstalledAppsPlugin::defaultPackagesToUse() {
     const engine::Json* android = rows ? rows->Find("android") : nullptr;
     const engine::JsonArray* list = android != nullptr ? android->AsArray() : nullptr;
     if (list == nullptr) {
-        engine::log::Error(fmt::format("InstalledAppsPlugin: {} has no \"android\" list",
-                                       kBuiltInListResource));
+        engine::log::Error(
+            fmt::format("InstalledAppsPlugin: {} has no \"android\" list", kBuiltInListResource));
         return packages;
     }
     for (const engine::Json& row : *list) {

@@ -34,7 +34,9 @@ struct BonusState {
     bool hasCollectLoginBonus = false;
 };
 
-BonusState& State() { return engine::EngineState<BonusState>(); }
+BonusState& State() {
+    return engine::EngineState<BonusState>();
+}
 
 void DropLegacyKey() {
     engine::Prefs& prefs = engine::Prefs::Current();
@@ -73,10 +75,18 @@ void MoreGamesBonusManager::SetCanCollect(bool value) {
     player->SaveState();
 }
 
-std::int32_t MoreGamesBonusManager::TotalBonus() { return State().totalBonus; }
-std::int32_t MoreGamesBonusManager::TotalPossible() { return State().totalPossible; }
-std::int32_t MoreGamesBonusManager::GamesInstalled() { return State().gamesInstalled; }
-std::int32_t MoreGamesBonusManager::GamesPossible() { return State().gamesPossible; }
+std::int32_t MoreGamesBonusManager::TotalBonus() {
+    return State().totalBonus;
+}
+std::int32_t MoreGamesBonusManager::TotalPossible() {
+    return State().totalPossible;
+}
+std::int32_t MoreGamesBonusManager::GamesInstalled() {
+    return State().gamesInstalled;
+}
+std::int32_t MoreGamesBonusManager::GamesPossible() {
+    return State().gamesPossible;
+}
 
 std::string MoreGamesBonusManager::GamesInstalledRatio() {
     return fmt::format("{} / {}", State().gamesInstalled, State().gamesPossible);
@@ -92,9 +102,13 @@ bool MoreGamesBonusManager::AllInstalled() {
     return std::all_of(apps.begin(), apps.end(), [](const auto& app) { return app.isInstalled; });
 }
 
-engine::ui::Callbacks<>& MoreGamesBonusManager::refreshRatio() { return State().refreshRatio; }
+engine::ui::Callbacks<>& MoreGamesBonusManager::refreshRatio() {
+    return State().refreshRatio;
+}
 
-bool& MoreGamesBonusManager::hasCollectLoginBonus() { return State().hasCollectLoginBonus; }
+bool& MoreGamesBonusManager::hasCollectLoginBonus() {
+    return State().hasCollectLoginBonus;
+}
 
 void MoreGamesBonusManager::AwardPlayer() {
     const BonusState& state = State();
@@ -145,7 +159,9 @@ void MoreGamesBonusManager::Refresh(const std::string& messageFromNative) {
     DelayedRefresh();
 }
 
-void MoreGamesBonusManager::RefreshPackages() { InstalledAppsPlugin::UpdateInstalledApps(); }
+void MoreGamesBonusManager::RefreshPackages() {
+    InstalledAppsPlugin::UpdateInstalledApps();
+}
 
 void MoreGamesBonusManager::GoIncreaseBonus(bool /*fromBonusPopup*/) {
     if (engine::GameObject* button = engine::FindWithTag(kButtonTag)) {
@@ -170,7 +186,9 @@ void MoreGamesBonusManager::OnApplicationPause(bool paused) {
     if (!paused) DelayedRefresh();
 }
 
-void MoreGamesBonusManager::OnInstalledAppsResponded() { OpportuneRefresh(); }
+void MoreGamesBonusManager::OnInstalledAppsResponded() {
+    OpportuneRefresh();
+}
 
 void MoreGamesBonusManager::InstallBonusServices() {
     BonusServices::MoreGames& moreGames = BonusServices::Current().moreGames;

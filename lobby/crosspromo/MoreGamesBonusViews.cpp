@@ -17,7 +17,9 @@ namespace {
 // Above the lobby's own windows, as the login bonus opens.
 constexpr std::int32_t kWatchVideosPriority = 128;
 
-std::string Whole(std::int64_t amount) { return engine::Decimal(amount).Format("#,##0"); }
+std::string Whole(std::int64_t amount) {
+    return engine::Decimal(amount).Format("#,##0");
+}
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -38,12 +40,14 @@ void UIMoreGamesBonus::OnEnable() {
     if (!registeredEvent) {
         registeredEvent = true;
         const engine::Ref<UIMoreGamesBonus> self(this);
-        if (collectButton) collectButton->onClick.Add([self] {
-            if (self) self->CollectButtonClick();
-        });
-        if (increaseButton) increaseButton->onClick.Add([self] {
-            if (self) self->IncreaseBonusButtonClick();
-        });
+        if (collectButton)
+            collectButton->onClick.Add([self] {
+                if (self) self->CollectButtonClick();
+            });
+        if (increaseButton)
+            increaseButton->onClick.Add([self] {
+                if (self) self->IncreaseBonusButtonClick();
+            });
         refreshId_ = MoreGamesBonusManager::refreshRatio().Add([self] {
             if (self) self->Refresh();
         });
@@ -98,7 +102,9 @@ void UIMoreGamesBonus::CloseObject() {
     Invoke("ShutOff", &UIMoreGamesBonus::ShutOff, closing);
 }
 
-void UIMoreGamesBonus::ShutOff() { gameObject().SetActive(false); }
+void UIMoreGamesBonus::ShutOff() {
+    gameObject().SetActive(false);
+}
 
 void UIMoreGamesBonus::TryShowWatchVideos() {
     if (AdsWrapper::IsPurchaser() || !FeatureLocker::IsFeatureUnlocked("WATCH VIDEOS", 3)) return;
@@ -114,23 +120,26 @@ void UIMoreGamesBonusMiniLabel::Awake() {
     });
 }
 
-void UIMoreGamesBonusMiniLabel::OnEnable() { Refresh(); }
+void UIMoreGamesBonusMiniLabel::OnEnable() {
+    Refresh();
+}
 
 void UIMoreGamesBonusMiniLabel::OnDestroy() {
     MoreGamesBonusManager::refreshRatio().Remove(refreshId_);
 }
 
 void UIMoreGamesBonusMiniLabel::Refresh() {
-    if (bonusLabel) bonusLabel->SetText(fmt::format("${}", Whole(MoreGamesBonusManager::GetTotalBonus())));
+    if (bonusLabel)
+        bonusLabel->SetText(fmt::format("${}", Whole(MoreGamesBonusManager::GetTotalBonus())));
     if (installedLabel) {
         installedLabel->SetText(fmt::format("{} {} {}", LocalizedText("for_upper", "FOR"),
                                             MoreGamesBonusManager::GamesInstalledRatio(),
                                             LocalizedText("games_upper", "GAMES")));
     }
     if (infoLabel) {
-        infoLabel->SetText(fmt::format(
-            "+ ${} {}", Whole(MoreGamesBonusManager::amountPerInstall),
-            LocalizedText("each_game_installed_upper", "EACH GAME INSTALLED")));
+        infoLabel->SetText(
+            fmt::format("+ ${} {}", Whole(MoreGamesBonusManager::amountPerInstall),
+                        LocalizedText("each_game_installed_upper", "EACH GAME INSTALLED")));
         infoLabel->gameObject().SetActive(!MoreGamesBonusManager::AllInstalled());
     }
 }
@@ -150,10 +159,13 @@ void UIGameTitle::SetParams(std::int32_t index, const std::string& name, std::in
 void UIGameTitle::Refresh() {
     if (installButton) installButton->SetActive(!isInstalled);
     if (amount) {
-        if (engine::GameObject* parent = amount->gameObject().Parent()) parent->SetActive(isInstalled);
+        if (engine::GameObject* parent = amount->gameObject().Parent())
+            parent->SetActive(isInstalled);
     }
 }
 
-void UIGameTitle::InstallGame() { OpenUrl(marketURL); }
+void UIGameTitle::InstallGame() {
+    OpenUrl(marketURL);
+}
 
 }  // namespace zentorra

@@ -71,8 +71,8 @@ public:
     std::string marketURL;
 
     bool IsInstalled() const { return isInstalled; }
-    void SetParams(std::int32_t index, const std::string& name, std::int32_t reward,
-                   bool installed, const std::string& url);
+    void SetParams(std::int32_t index, const std::string& name, std::int32_t reward, bool installed,
+                   const std::string& url);
     void Refresh();
     void InstallGame();
 

@@ -40,8 +40,8 @@ std::string Upper(std::string text) {
 void BuildItem(engine::GameObject& root) {
     auto& item = root.AddComponent<MoreGamesItem>();
     item.radialLight = &windows::AddSprite(root, "RadialLight", {}, kTileSize, {1, 1, 1, 1}, 4);
-    item.fluorescent = &windows::AddSprite(root, "Fluorescent", {0, 60, 0}, {200, 150},
-                                           {1, 1, 1, 1}, 5);
+    item.fluorescent =
+        &windows::AddSprite(root, "Fluorescent", {0, 60, 0}, {200, 150}, {1, 1, 1, 1}, 5);
     auto& icon = windows::AddChild(root, "Icon", {0, 60, 0});
     auto& texture = icon.AddComponent<engine::ui::UITexture>();
     texture.SetDimensions(184, 134);
@@ -55,13 +55,18 @@ void BuildItem(engine::GameObject& root) {
     item.gameTitle = &windows::AddLabel(root, "Title", {0, -44, 0}, 26, 220, 7);
     item.gameTitle->SetColor({0.1F, 0.05F, 0.2F, 1});
     const engine::Ref<MoreGamesItem> self(&item);
-    auto& play = windows::AddButton(root, "PlayButton", {0, -110, 0}, {190, 60}, "PLAY", [self] {
-        if (self) self->OnButtonClick();
-    }, 8);
-    auto& install = windows::AddButton(root, "InstallButton", {0, -110, 0}, {190, 60}, "INSTALL",
-                                       [self] {
-                                           if (self) self->OnButtonClick();
-                                       }, 8);
+    auto& play = windows::AddButton(
+        root, "PlayButton", {0, -110, 0}, {190, 60}, "PLAY",
+        [self] {
+            if (self) self->OnButtonClick();
+        },
+        8);
+    auto& install = windows::AddButton(
+        root, "InstallButton", {0, -110, 0}, {190, 60}, "INSTALL",
+        [self] {
+            if (self) self->OnButtonClick();
+        },
+        8);
     item.playButtonUI = play.gameObject().Parent();
     item.installButtonUI = install.gameObject().Parent();
     // What an installed partner adds to the bonus, in place of the install button.
@@ -75,10 +80,12 @@ void BuildItem(engine::GameObject& root) {
 // The install bonus across the top: what is collectable now, what each install adds.
 void BuildBonusRow(engine::GameObject& root, MoreGamesPopup& popup) {
     const float top = kWindowSize.y / 2;
-    auto& panelObject = windows::AddChild(root, "MoreGamesBonus", {-kWindowSize.x / 2 + 200, top - 50, 0});
+    auto& panelObject =
+        windows::AddChild(root, "MoreGamesBonus", {-kWindowSize.x / 2 + 200, top - 50, 0});
     auto& panel = panelObject.AddComponent<UIMoreGamesBonus>();
     panel.amountLabel = &windows::AddLabel(panelObject, "Amount", {-60, 12, 0}, 24, 200, 1000);
-    panel.installedLabel = &windows::AddLabel(panelObject, "Installed", {-60, -16, 0}, 20, 200, 1000);
+    panel.installedLabel =
+        &windows::AddLabel(panelObject, "Installed", {-60, -16, 0}, 20, 200, 1000);
     const engine::Ref<UIMoreGamesBonus> self(&panel);
     windows::AddButton(panelObject, "CollectButton", {110, 0, 0}, {170, 50}, "COLLECT", [self] {
         if (self) self->CollectButtonClick();
@@ -89,7 +96,8 @@ void BuildBonusRow(engine::GameObject& root, MoreGamesPopup& popup) {
     mini.bonusLabel->SetColor({1, 0.85F, 0.35F, 1});
     mini.installedLabel = &windows::AddLabel(root, "InstalledGames", {-140, row, 0}, 24, 320, 1000);
     mini.infoLabel = &windows::AddLabel(root, "PerInstall", {260, row, 0}, 24, 420, 1000);
-    popup.noneInstalledLabel = &windows::AddLabel(root, "NoneInstalled", {0, top - 146, 0}, 24, 900, 1000);
+    popup.noneInstalledLabel =
+        &windows::AddLabel(root, "NoneInstalled", {0, top - 146, 0}, 24, 900, 1000);
     popup.noneInstalledLabel->SetText("NONE OF OUR OTHER GAMES IS INSTALLED YET");
     popup.noneInstalledLabel->SetColor({1, 0.6F, 0.5F, 1});
 }
@@ -134,8 +142,8 @@ void MoreGamesItem::LoadIcon(const std::string& assetName) {
     if (comingSoon) comingSoon->SetActive(false);
     imageLoaded = true;
     if (!texture) {
-        engine::log::Error(fmt::format("MoreGamesItem: an icon arrived for a tile that is gone ({})",
-                                       ++ghostNumber));
+        engine::log::Error(fmt::format(
+            "MoreGamesItem: an icon arrived for a tile that is gone ({})", ++ghostNumber));
         return;
     }
     texture->SetMainTexture(std::move(icon));

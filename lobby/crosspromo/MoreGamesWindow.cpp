@@ -7,9 +7,9 @@
 
 #include "appui/update/StoreLink.h"
 #include "engine/core/Templates.h"
+#include "engine/log/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
-#include "engine/log/Log.h"
 #include "lobby/catalogue/LoadRemoteAsset.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/WindowBuilder.h"
@@ -80,8 +80,8 @@ void BuildWindow(engine::GameObject& root) {
     grid.cellHeight = kTileSize.y + 16;
     window.grid = &grid;
     const engine::Ref<MoreGamesWindow> self(&window);
-    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70},
-                       "X", [self] {
+    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X",
+                       [self] {
                            if (self) self->OnItemClick();
                        });
 }
@@ -124,8 +124,10 @@ std::int32_t MoreGamesWindow::RowsFor(std::size_t entries) {
     return static_cast<std::int32_t>((entries + perRow - 1) / perRow);
 }
 
-void MoreGamesWindow::loadRemoteAsset(const std::string& assetPath, const std::string& versionNumber) {
-    engine::log::Info(fmt::format("loadRemoteAsset from {} Version number {}", assetPath, versionNumber));
+void MoreGamesWindow::loadRemoteAsset(const std::string& assetPath,
+                                      const std::string& versionNumber) {
+    engine::log::Info(
+        fmt::format("loadRemoteAsset from {} Version number {}", assetPath, versionNumber));
     const auto version = ParseVersion(versionNumber);
     if (!version) {
         engine::log::Warning("MoreGamesWindow: the version is not a whole number; nothing loaded");
@@ -138,7 +140,8 @@ engine::Routine MoreGamesWindow::LoadTiles(std::string assetPath, std::int32_t v
     std::unique_ptr<BundleFetch> fetch = BundleLoader::Current().Fetch(assetPath, version);
     std::optional<BundleFetch::Result> result;
     while (fetch && !(result = fetch->Poll())) co_await engine::WaitForFrames{};
-    const auto* bundle = result ? std::get_if<std::shared_ptr<const MachineBundle>>(&*result) : nullptr;
+    const auto* bundle =
+        result ? std::get_if<std::shared_ptr<const MachineBundle>>(&*result) : nullptr;
     if (bundle == nullptr || !*bundle) {
         engine::log::Warning("MoreGamesWindow: no bundle from " + assetPath);
         co_await engine::WaitForFrames{};
@@ -165,7 +168,9 @@ void MoreGamesWindow::BuildTiles(const std::shared_ptr<const engine::Texture>& s
     grid->Reposition();
 }
 
-void MoreGamesWindow::OnItemClick() { gameObject().SetActive(false); }
+void MoreGamesWindow::OnItemClick() {
+    gameObject().SetActive(false);
+}
 
 void RegisterMoreGamesWindow() {
     engine::RegisterTemplate(MoreGamesWindow::kItemTemplate, BuildItem);

@@ -123,8 +123,9 @@ std::optional<std::vector<PartnerEntry>> ReadSavedPartnerEntries(std::string_vie
     if (list == nullptr || list->empty()) return std::nullopt;
     std::vector<PartnerEntry> entries = CheckPartnerEntries(*list);
     if (entries.size() != list->size()) {
-        engine::log::Warning("InstalledAppsPlugin: the saved partner list holds bad entries; the "
-                             "built-in list is used");
+        engine::log::Warning(
+            "InstalledAppsPlugin: the saved partner list holds bad entries; the "
+            "built-in list is used");
         return std::nullopt;
     }
     return entries;

@@ -23,7 +23,9 @@ namespace {
 using engine::ui::Transform;
 using engine::ui::Vec3;
 
-Vec3 Times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vec3 Times(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 void ScaleTo(engine::GameObject& object, float seconds, Vec3 scale,
              engine::ui::UITweener::Method method) {

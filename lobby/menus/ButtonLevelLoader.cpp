@@ -15,8 +15,8 @@
 #include "app/tracking/Events.h"
 #include "app/tracking/TrackerManager.h"
 #include "engine/audio/SoundManager.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Find.h"
+#include "engine/core/Lifetime.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -28,8 +28,8 @@
 #include "lobby/catalogue/LoadRemoteAsset.h"
 #include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/UnlockLocationDialog.h"
-#include "ui/AbstractWindowsManager.h"
 #include "slots/engine/BrevantoGame.h"
+#include "ui/AbstractWindowsManager.h"
 #include "ui/carousel/UICarousel.h"
 #include "ui/screen/CameraManager.h"
 #include "ui/text/Localization.h"
@@ -84,7 +84,9 @@ void SetClickable(engine::GameObject& object, bool clickable) {
 
 }  // namespace
 
-bool ButtonLevelLoader::levelIsLoading() { return engine::EngineState<TileState>().levelIsLoading; }
+bool ButtonLevelLoader::levelIsLoading() {
+    return engine::EngineState<TileState>().levelIsLoading;
+}
 
 void ButtonLevelLoader::SetLevelIsLoading(bool loading) {
     engine::EngineState<TileState>().levelIsLoading = loading;
@@ -121,9 +123,13 @@ void ButtonLevelLoader::WritePrice() {
                             : PriceText(levelDef->price, hideDecimalsInPriceIfAbove));
 }
 
-void ButtonLevelLoader::OnHighRollerChange() { WritePrice(); }
+void ButtonLevelLoader::OnHighRollerChange() {
+    WritePrice();
+}
 
-void ButtonLevelLoader::OnEnable() { Initialize(); }
+void ButtonLevelLoader::OnEnable() {
+    Initialize();
+}
 
 void ButtonLevelLoader::Start() {
     if (!initialized && levelDef) Setup(levelDef, machineLevelIndex);
@@ -160,7 +166,8 @@ void ButtonLevelLoader::Setup(std::shared_ptr<LevelDefinition> definition, std::
     if (reelsBG) reelsBG->SetColor(d.reelsBG);
     if (machineScreenSprite) machineScreenSprite->SetSpriteName("machine_" + d.levelName);
     WritePrice();
-    if (priceBG) priceBG->SetColor({d.background.r, d.background.g, d.background.b, priceBG->color().a});
+    if (priceBG)
+        priceBG->SetColor({d.background.r, d.background.g, d.background.b, priceBG->color().a});
     // Brighter than the machine's background; it shows only in the burst of a launch.
     if (highlightGlow) {
         highlightGlow->SetColor(
@@ -210,8 +217,8 @@ void ButtonLevelLoader::HandleLock() {
     const LevelDefinition& d = *levelDef;
     DebugLog("HandleLock()", true);
     const Player* player = App::Player();
-    const bool enoughLevel = (player != nullptr && player->level >= d.unlockLevel) ||
-                             d.IsUnlockedByPurchase();
+    const bool enoughLevel =
+        (player != nullptr && player->level >= d.unlockLevel) || d.IsUnlockedByPurchase();
     bool isLocked = !enoughLevel;
     if (IsComingSoon()) {
         DebugLog("Coming Soon...");
@@ -224,8 +231,8 @@ void ButtonLevelLoader::HandleLock() {
         for (const auto& widget : colorizeSpritesWhenUnavailable) {
             if (widget) widget->SetColor(unAvailableColor);
         }
-        SetLogoColor({unAvailableColor.r * 0.5f, unAvailableColor.g * 0.5f,
-                      unAvailableColor.b * 0.5f, 1});
+        SetLogoColor(
+            {unAvailableColor.r * 0.5f, unAvailableColor.g * 0.5f, unAvailableColor.b * 0.5f, 1});
         if (d.releaseDate.empty()) {
             Show(comingSoonDateRoot, false);
         } else if (comingSoonDateLabel) {
@@ -338,7 +345,8 @@ void ButtonLevelLoader::OnClick() {
         }
         if (levelManager && levelManager->lockedMessage) {
             const std::string text = Localization::Localize("locked_until_level_6", "");
-            levelManager->lockedMessage->SetText(ReplaceAll(text, "{0}", std::to_string(unlockLevel)));
+            levelManager->lockedMessage->SetText(
+                ReplaceAll(text, "{0}", std::to_string(unlockLevel)));
             levelManager->lockedMessage->gameObject().SetActive(true);
         }
         if (lockedTest < kMostLockTaps) ++lockedTest;
@@ -400,9 +408,11 @@ void ButtonLevelLoader::FlyLogo(float seconds) {
     label.SetText(logo->text());
     label.SetColor({1, 1, 1, 1});
     label.SetDepth(kFlyingLogoDepth);
-    const engine::ui::Vec3 to = Transform::Of(*logoTransformPanel)
-                                    .InverseTransformPoint(Transform::PositionOf(*logoTransformTweenTo));
-    auto& flight = engine::ui::TweenPosition::Begin(copy, seconds, {to.x, to.y, place.localPosition().z});
+    const engine::ui::Vec3 to =
+        Transform::Of(*logoTransformPanel)
+            .InverseTransformPoint(Transform::PositionOf(*logoTransformTweenTo));
+    auto& flight =
+        engine::ui::TweenPosition::Begin(copy, seconds, {to.x, to.y, place.localPosition().z});
     flight.method = engine::ui::UITweener::Method::EaseInOut;
     if (hideOriginalLogoOnTransition) source.SetActive(false);
 }
@@ -410,8 +420,9 @@ void ButtonLevelLoader::FlyLogo(float seconds) {
 void ButtonLevelLoader::pushOthersAway() {
     engine::ui::UIWidget* logo = levelTexture.Get();
     if (logo == nullptr) {
-        engine::log::Error("No levelTexture, No levelSprite found. Escaping. Clicked levelDef name: " +
-                           GetLevelName());
+        engine::log::Error(
+            "No levelTexture, No levelSprite found. Escaping. Clicked levelDef name: " +
+            GetLevelName());
     } else {
         const auto scale = Transform::Of(logo->gameObject()).localScale();
         engine::ui::TweenScale::Begin(logo->gameObject(), kLaunchGrowSeconds,
@@ -458,7 +469,8 @@ void ButtonLevelLoader::LaunchTournamentSlot(const std::string& levelName,
     engine::JsonObject data;
     data.Set("Amount", price);
     TrackerManager::Instance().track(
-        fmt::format("{} {}", Events::TOURNAMENT_SPEND, price.Truncate().ToString()), std::move(data));
+        fmt::format("{} {}", Events::TOURNAMENT_SPEND, price.Truncate().ToString()),
+        std::move(data));
     if (Player* player = App::Player()) {
         PlayerProperties& properties = player->Properties();
         properties.LifetimeTournaments(properties.LifetimeTournaments() + 1);
@@ -509,7 +521,9 @@ void ButtonLevelLoader::UnlockNowWithoutAnim() {
     ShowTotalWinnings();
 }
 
-void ButtonLevelLoader::ResetRevealAnimation() { SetLogoColor(lockedColor); }
+void ButtonLevelLoader::ResetRevealAnimation() {
+    SetLogoColor(lockedColor);
+}
 
 void ButtonLevelLoader::ShowTotalWinnings() {
     if (!levelDef) {

@@ -32,8 +32,10 @@ std::string LockText(const GameObject& button, const std::string& featureName) {
     const auto* label = caption != nullptr ? caption->GetComponent<engine::ui::UILabel>() : nullptr;
     const std::string name = label != nullptr ? label->text() : featureName;
     const FeatureLocker* locker = FeatureLocker::Instance();
-    const LockedFeature* feature = locker != nullptr ? locker->GetFeatureFromName(featureName) : nullptr;
-    return feature != nullptr ? fmt::format("{} AT LEVEL {}", name, feature->unlockLevel) : name + " LOCKED";
+    const LockedFeature* feature =
+        locker != nullptr ? locker->GetFeatureFromName(featureName) : nullptr;
+    return feature != nullptr ? fmt::format("{} AT LEVEL {}", name, feature->unlockLevel)
+                              : name + " LOCKED";
 }
 
 }  // namespace
@@ -67,16 +69,18 @@ void BuildFeatureTimeLine(GameObject& parent, Place place) {
 }
 
 void BuildHappyHourButton(GameObject& parent, Place place) {
-    GameObject& button = lobby_widgets::Button(parent, "HappyHourButton", "HAPPY HOUR", place.landscape,
-                                               kButtonSize, kHappyHour);
+    GameObject& button = lobby_widgets::Button(parent, "HappyHourButton", "HAPPY HOUR",
+                                               place.landscape, kButtonSize, kHappyHour);
     lobby_widgets::FollowOrientation(button, place);
-    if (GameObject* caption = button.FindChild("Label")) engine::ui::Transform::Of(*caption).SetLocalPosition({0, 9, 0});
+    if (GameObject* caption = button.FindChild("Label"))
+        engine::ui::Transform::Of(*caption).SetLocalPosition({0, 9, 0});
     auto& special = Label(button, "TodaysSpecial", {0, -14, 0}, 16, 21);
     special.SetColor({1, 0.92f, 0.6f, 1});
     special.SetLineWidth(static_cast<int>(kButtonSize.x) - 16);
     special.SetShrinkToFit(true);
     button.AddComponent<HappyHourManager>().miniDisplay = special;
-    button.AddComponent<ConnectionlessPopupButton>().windowType = ConnectionlessWindowType::HappyHour;
+    button.AddComponent<ConnectionlessPopupButton>().windowType =
+        ConnectionlessWindowType::HappyHour;
     AddLockOverlay(button, "HAPPY HOUR", kButtonSize);
 }
 

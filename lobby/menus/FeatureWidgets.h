@@ -15,7 +15,8 @@ using lobby_widgets::Place;
 
 // Marks a lobby button as the feature's: while it is locked a lock covering `size` shows the
 // level that opens it and takes the taps meant for the button.
-void AddLockOverlay(engine::GameObject& button, const std::string& featureName, engine::ui::Vec2 size);
+void AddLockOverlay(engine::GameObject& button, const std::string& featureName,
+                    engine::ui::Vec2 size);
 // "COMING UP": the next features to unlock with their levels, refreshed at each level-up; the
 // scene's feature locker keeps it.
 void BuildFeatureTimeLine(engine::GameObject& parent, Place place);

@@ -70,7 +70,8 @@ std::string LobbyItem::FindFeature(const std::string& subName) {
     if (locker == nullptr || subName.empty()) return {};
     const std::string wanted = Lower(subName);
     for (const auto& feature : locker->featureList) {
-        if (Lower(feature.featureName).find(wanted) != std::string::npos) return feature.featureName;
+        if (Lower(feature.featureName).find(wanted) != std::string::npos)
+            return feature.featureName;
     }
     return {};
 }
@@ -111,7 +112,8 @@ void LobbyCreator::Start() {
         engine::GameObject* object = engine::Instantiate(itemTemplate, &gameObject());
         if (object == nullptr) return;
         for (auto* fade : object->GetComponents<UICarouselItemAlpha>()) fade->carousel = carousel;
-        for (auto* drag : object->GetComponents<UICarouselDraggableItem>()) drag->carousel = carousel;
+        for (auto* drag : object->GetComponents<UICarouselDraggableItem>())
+            drag->carousel = carousel;
         if (auto* item = object->GetComponent<LobbyItem>()) {
             item->SetSprite(include[i % n]);
             if (i % n < captions.size()) item->SetCaption(captions[i % n]);

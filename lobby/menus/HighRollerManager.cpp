@@ -16,13 +16,23 @@ struct HighRollerState {
     bool enabled = false;
     bool transitioning = false;
 };
-HighRollerState& State() { return engine::EngineState<HighRollerState>(); }
+HighRollerState& State() {
+    return engine::EngineState<HighRollerState>();
+}
 }  // namespace
 
-bool HighRollerManager::isEnabled() { return State().enabled; }
-bool HighRollerManager::isTransitioning() { return State().transitioning; }
-void HighRollerManager::SetEnabled(bool enabled) { State().enabled = enabled; }
-void HighRollerManager::SetTransitioning(bool transitioning) { State().transitioning = transitioning; }
+bool HighRollerManager::isEnabled() {
+    return State().enabled;
+}
+bool HighRollerManager::isTransitioning() {
+    return State().transitioning;
+}
+void HighRollerManager::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+void HighRollerManager::SetTransitioning(bool transitioning) {
+    State().transitioning = transitioning;
+}
 
 void HighRollerManager::Start() {
     SetTransitioning(false);
@@ -84,7 +94,9 @@ void ActivateBasedOnHighRoller::Awake() {
                         &ActivateBasedOnHighRoller::OnHighRollerChange);
 }
 
-void ActivateBasedOnHighRoller::Start() { Change(); }
+void ActivateBasedOnHighRoller::Start() {
+    Change();
+}
 
 void ActivateBasedOnHighRoller::Change() {
     if (target) target->SetActive(state == HighRollerManager::isEnabled());

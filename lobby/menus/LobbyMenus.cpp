@@ -86,9 +86,13 @@ bool MenuCarousel::ShowingTotalWinnings() {
     return engine::EngineState<RingState>().showingTotalWinnings;
 }
 
-void MenuCarousel::ShowTotalWinnings() { engine::EngineState<RingState>().showingTotalWinnings = true; }
+void MenuCarousel::ShowTotalWinnings() {
+    engine::EngineState<RingState>().showingTotalWinnings = true;
+}
 
-void MenuCarousel::HideTotalWinnings() { engine::EngineState<RingState>().showingTotalWinnings = false; }
+void MenuCarousel::HideTotalWinnings() {
+    engine::EngineState<RingState>().showingTotalWinnings = false;
+}
 
 void MenuCarousel::SizeItems() {
     if (!levelManager) levelManager = LevelManager::Instance();
@@ -129,7 +133,8 @@ void MenuCarousel::CreateItems() {
 
 void MenuCarousel::ReplaceItem(std::size_t stop) {
     LevelManager* manager = ManagerOr(levelManager);
-    if (stop >= menuItems.size() || !menuItemRoot || manager == nullptr || manager->levels.empty()) {
+    if (stop >= menuItems.size() || !menuItemRoot || manager == nullptr ||
+        manager->levels.empty()) {
         return;
     }
     if (menuItems[stop]) engine::Destroy(*menuItems[stop]);
@@ -171,7 +176,8 @@ void MenuCarousel::Update() {
         Place(*item, s);
         const bool shown = InFront(*item);
         item->SetActive(shown);
-        if (shown && ShowingTotalWinnings()) item->SendMessage("ShowTotalWinnings", engine::SendMessageOptions::DontRequireReceiver);
+        if (shown && ShowingTotalWinnings())
+            item->SendMessage("ShowTotalWinnings", engine::SendMessageOptions::DontRequireReceiver);
     }
 }
 
@@ -197,7 +203,8 @@ void MenuCarousel::HighRollerChange() {
     for (const auto& item : menuItems) {
         if (!item) continue;
         engine::log::Info("Sending HighRollerChange to " + item->Name());
-        if (item->ActiveInHierarchy()) item->SendMessage(kHighRollerMessage, engine::SendMessageOptions::DontRequireReceiver);
+        if (item->ActiveInHierarchy())
+            item->SendMessage(kHighRollerMessage, engine::SendMessageOptions::DontRequireReceiver);
     }
 }
 
@@ -222,7 +229,8 @@ void MenuFlat::Scroll(std::int32_t spinDirection, float spinTime) {
     if (!menuItemRoot) return;
     const auto at = Transform::Of(*menuItemRoot).localPosition();
     auto& tween = engine::ui::TweenPosition::Begin(
-        *menuItemRoot, spinTime, {at.x - xDistApart * static_cast<float>(spinDirection), at.y, at.z});
+        *menuItemRoot, spinTime,
+        {at.x - xDistApart * static_cast<float>(spinDirection), at.y, at.z});
     tween.from = at;
     StartTween(tween);
 }
@@ -231,7 +239,8 @@ void MenuFlat::Scroll(std::int32_t spinDirection, float spinTime) {
 
 void MenuGrid::Awake() {
     if (!levelManager) levelManager = LevelManager::Instance();
-    if (!dragPanelScrollArrows) dragPanelScrollArrows = engine::FindObjectOfType<DragPanelScrollArrows>();
+    if (!dragPanelScrollArrows)
+        dragPanelScrollArrows = engine::FindObjectOfType<DragPanelScrollArrows>();
     if (!dragPanelScrollArrows) {
         engine::log::Error("Did not find dragPanelScrollArrows (" + gameObject().Name() + ")");
     }
@@ -268,7 +277,8 @@ void MenuGrid::CreateItems() {
 void MenuGrid::HighRollerChange() {
     for (const auto& tile : menuItems) {
         if (tile && tile->gameObject().ActiveInHierarchy()) {
-            tile->gameObject().SendMessage(kHighRollerMessage, engine::SendMessageOptions::DontRequireReceiver);
+            tile->gameObject().SendMessage(kHighRollerMessage,
+                                           engine::SendMessageOptions::DontRequireReceiver);
         }
     }
 }

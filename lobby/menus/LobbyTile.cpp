@@ -52,14 +52,15 @@ void BuildTile(GameObject& root) {
     Label(needed, "Caption", {0, 22, 0}, 20, 9).SetText("UNLOCKS AT LEVEL");
     auto& level = Label(lock, "UnlockLevel", {0, -18, 0}, 40, 9);
 
-    GameObject& soon = Badge(root, "ComingSoon", "COMING SOON", {0, 120, 0},
-                             {0.95f, 0.55f, 0.1f, 1}, kWidth - 20);
+    GameObject& soon =
+        Badge(root, "ComingSoon", "COMING SOON", {0, 120, 0}, {0.95f, 0.55f, 0.1f, 1}, kWidth - 20);
     GameObject& dated = Child(soon, "Date", {0, -34, 0});
     auto& date = Label(dated, "DateLabel", {}, 20, 13);
     GameObject& fresh = Badge(root, "New", "NEW!", {70, 130, 0}, {0.1f, 0.8f, 0.3f, 1}, 80);
-    GameObject& jackpot = Badge(root, "Jackpot", "JACKPOT", {0, 90, 0}, {0.95f, 0.8f, 0.1f, 1}, 150);
-    GameObject& winnings = Badge(root, "TotalWinnings", "WIN BIG", {0, -170, 0},
-                                 {0.2f, 0.2f, 0.3f, 1}, 160);
+    GameObject& jackpot =
+        Badge(root, "Jackpot", "JACKPOT", {0, 90, 0}, {0.95f, 0.8f, 0.1f, 1}, 150);
+    GameObject& winnings =
+        Badge(root, "TotalWinnings", "WIN BIG", {0, -170, 0}, {0.2f, 0.2f, 0.3f, 1}, 160);
 
     auto& tile = root.AddComponent<ButtonLevelLoader>();
     tile.highlightGlow = &glow;
@@ -82,9 +83,9 @@ void BuildTile(GameObject& root) {
     tile.colorizeSpritesWhenUnavailable = {&backing};
     tile.unAvailableColor = {0.35f, 0.35f, 0.4f, 1};
     tile.lockedColor = {0.6f, 0.6f, 0.65f, 1};
-    tile.tileBorder = {&Sprite(root, "BorderTop", {0, kHeight / 2 - 4, 0}, {kWidth, 8}, {1, 1, 1, 0.5f}, 4),
-                       &Sprite(root, "BorderBottom", {0, -kHeight / 2 + 4, 0}, {kWidth, 8},
-                               {1, 1, 1, 0.5f}, 4)};
+    tile.tileBorder = {
+        &Sprite(root, "BorderTop", {0, kHeight / 2 - 4, 0}, {kWidth, 8}, {1, 1, 1, 0.5f}, 4),
+        &Sprite(root, "BorderBottom", {0, -kHeight / 2 + 4, 0}, {kWidth, 8}, {1, 1, 1, 0.5f}, 4)};
     tile.hideOriginalLogoOnTransition = true;
     tile.pushOthersAwayOnClick = true;
     tile.levelSelectSound = {"stairway_start"};
@@ -112,8 +113,12 @@ void BuildGameLobbyItem(GameObject& root) {
 
 }  // namespace
 
-void RegisterGameLobbyItemTemplate() { engine::RegisterTemplate(kGameLobbyItemTemplate, BuildGameLobbyItem); }
+void RegisterGameLobbyItemTemplate() {
+    engine::RegisterTemplate(kGameLobbyItemTemplate, BuildGameLobbyItem);
+}
 
-void RegisterLobbyTileTemplate() { engine::RegisterTemplate(kLobbyTileTemplate, BuildTile); }
+void RegisterLobbyTileTemplate() {
+    engine::RegisterTemplate(kLobbyTileTemplate, BuildTile);
+}
 
 }  // namespace zentorra

@@ -56,9 +56,13 @@ std::string BonusSpinsChooseMachine::PromptText(const std::string& localized) {
            ReplaceAll(localized, "{0}", "[-]" + std::to_string(kBonusSpins) + "[ffffff]") + "[-]";
 }
 
-void BonusSpinsChooseMachine::Awake() { Answers("OnLocalize", &BonusSpinsChooseMachine::Refresh); }
+void BonusSpinsChooseMachine::Awake() {
+    Answers("OnLocalize", &BonusSpinsChooseMachine::Refresh);
+}
 
-void BonusSpinsChooseMachine::OnEnable() { Refresh(); }
+void BonusSpinsChooseMachine::OnEnable() {
+    Refresh();
+}
 
 void BonusSpinsChooseMachine::Refresh() {
     if (chooseAMachine) {

@@ -34,7 +34,9 @@ void PreviousStageButton::HandleButton(std::int32_t stageIndex) {
     gameObject().SetActive(stageIndex - 1 >= 0);
 }
 
-void PreviousStageButton::LoadTexture(std::int32_t stageIndex) { LoadStageLogo(icon, stageIndex); }
+void PreviousStageButton::LoadTexture(std::int32_t stageIndex) {
+    LoadStageLogo(icon, stageIndex);
+}
 
 void NextStageButton::SetupButton(std::int32_t stageIndex) {
     toStageIndex = stageIndex;
@@ -45,7 +47,9 @@ void NextStageButton::OnClick() {
     engine::log::Info(fmt::format("Go to next stage ({})", toStageIndex));
 }
 
-void NextStageButton::LoadTexture(std::int32_t stageIndex) { LoadStageLogo(icon, stageIndex); }
+void NextStageButton::LoadTexture(std::int32_t stageIndex) {
+    LoadStageLogo(icon, stageIndex);
+}
 
 StageBackgroundSwitch* StageBackgroundSwitch::Instance() {
     return engine::FindObjectOfType<StageBackgroundSwitch>();

@@ -74,6 +74,8 @@ void UnlockLocationDialog::OnUnlockButtonPress() {
     Close();
 }
 
-void UnlockLocationDialog::Close() { gameObject().SetActive(false); }
+void UnlockLocationDialog::Close() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace zentorra

@@ -12,10 +12,14 @@ namespace {
 struct WelcomeState {
     int sessionPlays = 0;
 };
-WelcomeState& State() { return engine::EngineState<WelcomeState>(); }
+WelcomeState& State() {
+    return engine::EngineState<WelcomeState>();
+}
 }  // namespace
 
-int Welcome::sessionPlays() { return State().sessionPlays; }
+int Welcome::sessionPlays() {
+    return State().sessionPlays;
+}
 
 void Welcome::Start() {
     if (!disableWelcome) IncrementVisits();
@@ -78,6 +82,8 @@ void WeclomeEffect::Reverse() {
     Invoke("DisableMe", &WeclomeEffect::DisableMe, wait);
 }
 
-void WeclomeEffect::DisableMe() { gameObject().SetActive(false); }
+void WeclomeEffect::DisableMe() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace zentorra

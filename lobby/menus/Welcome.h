@@ -9,8 +9,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/tween/UITweens.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UILabel.h"
 
 namespace zentorra {
 

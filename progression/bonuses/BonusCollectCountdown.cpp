@@ -27,7 +27,8 @@ void BonusCollectCountdown::UpdateTimer() {
     if (ReturnToLobbyGroup) ReturnToLobbyGroup->SetActive(ready);
     if (OOCGroup) OOCGroup->SetActive(!ready);
     if (!ready && timerLabel) {
-        const std::int64_t left = GeneralBonusCollectWindow::BonusRefresh() - PeriodicBonus::SecondsSinceCollect();
+        const std::int64_t left =
+            GeneralBonusCollectWindow::BonusRefresh() - PeriodicBonus::SecondsSinceCollect();
         timerLabel->SetText(GoalsCountdownText(std::chrono::seconds{left}));
     }
 }

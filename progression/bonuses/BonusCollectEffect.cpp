@@ -27,12 +27,12 @@ namespace {
 
 constexpr int kPips = 5;
 
-
 }  // namespace
 
 std::int32_t BonusCollectEffect::BonusRefresh() {
     const std::int32_t interval = Economy::periodicIntervalSeconds();
-    const bool halved = PeriodicBonus::HalfBonusTime() || SpecialsManager::IsActive(SpecialsManager::bonus_each_2_hours);
+    const bool halved = PeriodicBonus::HalfBonusTime() ||
+                        SpecialsManager::IsActive(SpecialsManager::bonus_each_2_hours);
     return halved ? interval / 2 : interval;
 }
 
@@ -104,7 +104,8 @@ void BonusCollectEffect::collectBonus() {
 std::int32_t BonusCollectEffect::collectCredits() {
     Player* player = App::Player();
     if (App::Storage() == nullptr || player == nullptr) {
-        engine::log::Error("Investigating issue #481. Attempting to collect credits with null App.DataHandler!");
+        engine::log::Error(
+            "Investigating issue #481. Attempting to collect credits with null App.DataHandler!");
         return 0;
     }
     player->bonuses_collected += 1;
@@ -120,15 +121,16 @@ std::int32_t BonusCollectEffect::collectCredits() {
         const std::string text = std::to_string(amount);
         tracker->track(Events::BONUS_COLLECTED, engine::JsonObject{{"Amount", text}});
         tracker->track(eventName, engine::JsonObject{{"Amount", text}});
-        tracker->track(Events::SOGAMO_TOPUP, engine::JsonObject{{"successful", "1"},
-                                                                {"currencyEarned", text},
-                                                                {"currencyBalance", player->credits().ToString()},
-                                                                {"remarks", "Daily Bonus"}});
+        tracker->track(Events::SOGAMO_TOPUP,
+                       engine::JsonObject{{"successful", "1"},
+                                          {"currencyEarned", text},
+                                          {"currencyBalance", player->credits().ToString()},
+                                          {"remarks", "Daily Bonus"}});
     }
     PostBonusNotification(notification::UpdatePlayerStats);
     PostBonusNotification(notification::OnBonusCollected);
-    LocalNotificationsPlugin::PostNotification(NotificationType::BONUS_CREDITS,
-                                               DateTimeCheat::UtcNow().AddSeconds(BonusRefresh() + 5));
+    LocalNotificationsPlugin::PostNotification(
+        NotificationType::BONUS_CREDITS, DateTimeCheat::UtcNow().AddSeconds(BonusRefresh() + 5));
     BonusServices::Current().recalcBetAmounts();
     return amount;
 }
@@ -173,8 +175,9 @@ void BonusCollectEffect::SetPips(int lit) {
     if (lit == kPips) {
         megaBonusUntil->SetText(LocalizedText("ready_Mega_Bonus", "Mega Bonus ready!"));
     } else {
-        megaBonusUntil->SetText(FormatIndexed(LocalizedText("until_Mega_Bonus", "{0} until Mega Bonus"),
-                                              {std::to_string(kPips - lit)}));
+        megaBonusUntil->SetText(
+            FormatIndexed(LocalizedText("until_Mega_Bonus", "{0} until Mega Bonus"),
+                          {std::to_string(kPips - lit)}));
     }
 }
 

@@ -45,7 +45,8 @@ Offer CurrentOffer() {
         offer.loginBonus = Decimal(bonus);
         // In decimals: a float product pays 120.00001 for 60 % of 200, a sliver of a credit
         // that no counter can show; a share of an odd bonus still keeps its half credit.
-        const Decimal percent = Decimal::FromFloat(VipHandler::GetLoginBonusPercentByLevel(-1)).value_or(Decimal());
+        const Decimal percent =
+            Decimal::FromFloat(VipHandler::GetLoginBonusPercentByLevel(-1)).value_or(Decimal());
         offer.vipShare = percent * offer.loginBonus;
     }
     BonusServices::MoreGames& moreGames = BonusServices::Current().moreGames;
@@ -78,7 +79,6 @@ void PostShown(bool shown) {
     data->Set("ShownPopup", shown);
     center->PostNotification({}, notification::BonusCollectShownPreviously, std::move(data));
 }
-
 
 constexpr Vec2 kSize{920, 780};
 constexpr Color kFrameColour{0.12F, 0.18F, 0.34F, 1};
@@ -119,27 +119,34 @@ void BuildBonusCollectPopUp(GameObject& root) {
     banner.SetColor(kTitleColour);
     window.welcomeBanner = banner.gameObject();
 
-    window.loginBonusAmountLabel = Row(root, "LoginGroup", 210, LocalizedText("login_bonus", "Login Bonus"), window.loginGroup);
-    window.VIPBonusAmountLabel = Row(root, "VIPGroup", 115, LocalizedText("vip_bonus", "VIP Bonus"), window.VIPGroup, 14);
+    window.loginBonusAmountLabel = Row(
+        root, "LoginGroup", 210, LocalizedText("login_bonus", "Login Bonus"), window.loginGroup);
+    window.VIPBonusAmountLabel =
+        Row(root, "VIPGroup", 115, LocalizedText("vip_bonus", "VIP Bonus"), window.VIPGroup, 14);
     window.VIPLevelLabel = windows::AddLabel(*window.VIPGroup, "Level", {-170, -24, 0}, 24, 460, 2);
     window.VIPLevelLabel->SetColor(kMutedColour);
     window.moreGamesBonusAmountLabel =
-        Row(root, "MoreGamesGroup", 20, LocalizedText("more_games_bonus", "More Games Bonus"), window.moreGamesGroup);
+        Row(root, "MoreGamesGroup", 20, LocalizedText("more_games_bonus", "More Games Bonus"),
+            window.moreGamesGroup);
     window.moreGamesInstallLabel = windows::AddLabel(root, "InstallLabel", {0, -40, 0}, 26, 700, 2);
     window.moreGamesInstallLabel->SetColor(kMutedColour);
-    window.tapBonusAmountLabel = Row(root, "TapBonusGroup", -95, LocalizedText("tap_bonus", "Tap Bonus"), window.tapBonusGroup);
-    window.loginBonusTimerLabel =
-        Countdown(root, "LoginBonusTimer", 210, DynamicCountdownLabel::BindToDateTime::BONUS_COLLECT);
+    window.tapBonusAmountLabel = Row(root, "TapBonusGroup", -95,
+                                     LocalizedText("tap_bonus", "Tap Bonus"), window.tapBonusGroup);
+    window.loginBonusTimerLabel = Countdown(root, "LoginBonusTimer", 210,
+                                            DynamicCountdownLabel::BindToDateTime::BONUS_COLLECT);
     window.moreGamesBonusTimerLabel =
-        Countdown(root, "MoreGamesBonusTimer", 20, DynamicCountdownLabel::BindToDateTime::MORE_GAMES_BONUS_COLLECT);
+        Countdown(root, "MoreGamesBonusTimer", 20,
+                  DynamicCountdownLabel::BindToDateTime::MORE_GAMES_BONUS_COLLECT);
 
-    windows::AddLabel(root, "TotalCaption", {-170, -200, 0}, 40, 400).SetText(LocalizedText("total", "Total"));
+    windows::AddLabel(root, "TotalCaption", {-170, -200, 0}, 40, 400)
+        .SetText(LocalizedText("total", "Total"));
     window.totalBonusAmountLabel = windows::AddLabel(root, "TotalAmount", {270, -200, 0}, 46, 300);
     window.totalBonusAmountLabel->SetColor(kAmountColour);
     const engine::Ref<BonusCollectPopUp> self(window);
-    windows::AddButton(root, "CollectButton", {0, -305, 0}, {420, 100}, LocalizedText("collect", "Collect"), [self] {
-        if (self) self->CollectBonus();
-    });
+    windows::AddButton(root, "CollectButton", {0, -305, 0}, {420, 100},
+                       LocalizedText("collect", "Collect"), [self] {
+                           if (self) self->CollectBonus();
+                       });
     window.statViewReplicator = root.AddComponent<StatViewReplicator>();
 }
 
@@ -168,7 +175,8 @@ void BonusCollectPopUp::OnEnable() {
 void BonusCollectPopUp::Update() {
     ++timer;
     if (timer % 30 != 0 || readyToCollect) return;
-    if (GeneralBonusCollectWindow::GetCollectState() || BonusServices::Current().moreGames.canCollect()) {
+    if (GeneralBonusCollectWindow::GetCollectState() ||
+        BonusServices::Current().moreGames.canCollect()) {
         readyToCollect = true;
         UpdateLabels();
     }
@@ -184,9 +192,11 @@ void BonusCollectPopUp::UpdateLabels() {
     const Offer offer = CurrentOffer();
     total = offer.Total();
     if (VIPLevelLabel) {
-        const auto percent = static_cast<std::int64_t>(VipHandler::GetLoginBonusPercentByLevel(-1) * 100.0f + 0.5f);
-        VIPLevelLabel->SetText(FormatIndexed(LocalizedText("level_with_vip_percent_lower", "Level {0} (+{1}%)"),
-                                             {std::to_string(VipHandler::GetVIPLevel(-1)), std::to_string(percent)}));
+        const auto percent =
+            static_cast<std::int64_t>(VipHandler::GetLoginBonusPercentByLevel(-1) * 100.0f + 0.5f);
+        VIPLevelLabel->SetText(
+            FormatIndexed(LocalizedText("level_with_vip_percent_lower", "Level {0} (+{1}%)"),
+                          {std::to_string(VipHandler::GetVIPLevel(-1)), std::to_string(percent)}));
     }
     Show(loginGroup, offer.login);
     Show(VIPGroup, offer.login);
@@ -199,9 +209,11 @@ void BonusCollectPopUp::UpdateLabels() {
         moreGamesInstallLabel->SetText(LocalizedText("install_games_upper", "INSTALL GAMES") + " " +
                                        BonusServices::Current().moreGames.installedRatio());
     }
-    if (moreGamesBonusTimerLabel) moreGamesBonusTimerLabel->gameObject().SetActive(!offer.moreGames);
+    if (moreGamesBonusTimerLabel)
+        moreGamesBonusTimerLabel->gameObject().SetActive(!offer.moreGames);
     Show(moreGamesGroup, offer.moreGames);
-    if (offer.moreGames && moreGamesBonusAmountLabel) moreGamesBonusAmountLabel->SetText(Amount(offer.moreGamesBonus));
+    if (offer.moreGames && moreGamesBonusAmountLabel)
+        moreGamesBonusAmountLabel->SetText(Amount(offer.moreGamesBonus));
     Show(tapBonusGroup, savedTaps > 0);
     if (statViewReplicator) statViewReplicator->SetStatViewActive(total > Decimal(), false);
     if (totalBonusAmountLabel) totalBonusAmountLabel->SetText(Amount(total));
@@ -261,8 +273,10 @@ void LoginManager::Start() {
 }
 
 void LoginManager::LoginCheck() {
-    if (GeneralBonusCollectWindow::GetCollectState() || BonusServices::Current().moreGames.canCollect()) {
-        ConnectionlessPopupManager::EnableWindow<BonusCollectPopUp>(BonusCollectPopUp::kPriority, true);
+    if (GeneralBonusCollectWindow::GetCollectState() ||
+        BonusServices::Current().moreGames.canCollect()) {
+        ConnectionlessPopupManager::EnableWindow<BonusCollectPopUp>(BonusCollectPopUp::kPriority,
+                                                                    true);
     }
 }
 

@@ -5,7 +5,8 @@
 namespace zentorra {
 
 void PostBonusNotification(NotificationName name) {
-    if (NotificationCenter* center = NotificationCenter::DefaultCenter()) center->PostNotification({}, name);
+    if (NotificationCenter* center = NotificationCenter::DefaultCenter())
+        center->PostNotification({}, name);
 }
 
 }  // namespace zentorra

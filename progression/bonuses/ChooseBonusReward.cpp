@@ -34,7 +34,8 @@ std::int32_t ChooseBonusReward::IncreaseAmountFor(std::int32_t times) {
     const std::int64_t amount = 20 * std::min<std::int64_t>(t, 15) +
                                 10 * std::min<std::int64_t>(std::max<std::int64_t>(t - 15, 0), 50) +
                                 5 * std::max<std::int64_t>(t - 65, 0);
-    return static_cast<std::int32_t>(std::min<std::int64_t>(amount, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(amount, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t ChooseBonusReward::BonusIncreaseAmount() {
@@ -43,7 +44,8 @@ std::int32_t ChooseBonusReward::BonusIncreaseAmount() {
 
 std::int32_t ChooseBonusReward::TheoreticalBonusIncrease() {
     const std::int32_t times = BonusIncreaseTimes();
-    return IncreaseAmountFor(times == std::numeric_limits<std::int32_t>::max() ? times : times + 1) -
+    return IncreaseAmountFor(times == std::numeric_limits<std::int32_t>::max() ? times
+                                                                               : times + 1) -
            IncreaseAmountFor(times);
 }
 
@@ -59,8 +61,8 @@ void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& t
 
 }  // namespace
 
-void BothBonusRewardReceipt::SetInfo(const std::string& creditAmount, const std::string& initialBonus,
-                                     const std::string& newBonus) {
+void BothBonusRewardReceipt::SetInfo(const std::string& creditAmount,
+                                     const std::string& initialBonus, const std::string& newBonus) {
     SetText(creditsAmount, creditAmount);
     SetText(initialBonusAmount, initialBonus);
     SetText(bonusAmountNow, newBonus);
@@ -86,7 +88,8 @@ void ChooseBonusReward::SetInfo(std::int32_t reward, std::int32_t increasedRewar
     SetText(coinIncreaseFromLabel, Whole(reward));
     SetText(coinIncreaseToLabel, Whole(increasedReward));
     SetText(priceLabel, fmt::format("${}", price));
-    if (bonusRewardReceipt) bonusRewardReceipt->SetInfo(Whole(coinReward), Whole(reward), Whole(increasedReward));
+    if (bonusRewardReceipt)
+        bonusRewardReceipt->SetInfo(Whole(coinReward), Whole(reward), Whole(increasedReward));
 }
 
 void ChooseBonusReward::CheckForPowerLevel() {
@@ -96,7 +99,8 @@ void ChooseBonusReward::CheckForPowerLevel() {
         hasDoneBefore = true;
         const BonusServices::LevelMarks marks = BonusServices::Current().levelMarks();
         oldLevel = marks.firstLevelOnLoad;
-        if (marks.levelOnServerLoad < player->level && marks.levelOnServerLoad > marks.firstLevelOnLoad) {
+        if (marks.levelOnServerLoad < player->level &&
+            marks.levelOnServerLoad > marks.firstLevelOnLoad) {
             oldLevel = marks.levelOnServerLoad;
         }
         // Marks the table has not set yet say nothing about skipped levels.

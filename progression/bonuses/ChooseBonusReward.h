@@ -23,7 +23,8 @@ public:
     engine::Ref<engine::ui::UILabel> initialBonusAmount;
     engine::Ref<engine::ui::UILabel> bonusAmountNow;
 
-    void SetInfo(const std::string& creditAmount, const std::string& initialBonus, const std::string& newBonus);
+    void SetInfo(const std::string& creditAmount, const std::string& initialBonus,
+                 const std::string& newBonus);
 };
 
 class ChooseBonusReward : public engine::Behaviour {

@@ -17,7 +17,8 @@ namespace zentorra {
 
 void DynamicCountdownLabel::Awake() {
     ObserveNotification(*this, notification::OnDataReady, &DynamicCountdownLabel::OnDataReady);
-    ObserveNotification(*this, notification::BonusCollected, &DynamicCountdownLabel::BonusCollected);
+    ObserveNotification(*this, notification::BonusCollected,
+                        &DynamicCountdownLabel::BonusCollected);
 }
 
 void DynamicCountdownLabel::OnEnable() {
@@ -42,11 +43,14 @@ void DynamicCountdownLabel::Restart() {
 
 double DynamicCountdownLabel::GetTimeRemainingInSeconds() const {
     if (timeToLookUp == BindToDateTime::BONUS_COLLECT) {
-        return static_cast<double>(BonusCollectEffect::BonusRefresh() - PeriodicBonus::SecondsSinceCollect());
+        return static_cast<double>(BonusCollectEffect::BonusRefresh() -
+                                   PeriodicBonus::SecondsSinceCollect());
     }
     const Player* player = App::Player();
-    const engine::DateTime last = player != nullptr ? player->Properties().lastMoreGamesBonus() : engine::DateTime::UnixEpoch;
-    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(DateTimeCheat::UtcNow() - last).count();
+    const engine::DateTime last =
+        player != nullptr ? player->Properties().lastMoreGamesBonus() : engine::DateTime::UnixEpoch;
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::seconds>(DateTimeCheat::UtcNow() - last).count();
     return kMoreGamesIntervalSeconds - static_cast<double>(elapsed);
 }
 
@@ -62,14 +66,17 @@ void DynamicCountdownLabel::UpdateTimer() {
     if (time <= 0 && gameObject().ActiveInHierarchy()) {
         CancelInvoke("UpdateTimer");
         isUpdating = false;
-        if (timerLabel) timerLabel->SetText(textIsLocalizationKey ? LocalizedText(textWhenZero, textWhenZero) : textWhenZero);
+        if (timerLabel)
+            timerLabel->SetText(textIsLocalizationKey ? LocalizedText(textWhenZero, textWhenZero)
+                                                      : textWhenZero);
         return;
     }
     isUpdating = true;
     time -= 1;
     if (!timerLabel) return;
     if (convertToTimeSpan) {
-        const auto left = std::chrono::seconds{static_cast<std::int64_t>(std::floor(std::max(time, 0.0)))};
+        const auto left =
+            std::chrono::seconds{static_cast<std::int64_t>(std::floor(std::max(time, 0.0)))};
         timerLabel->SetText(LocalizedText(timePrefix, timePrefix) + GoalsCountdownText(left));
     } else {
         timerLabel->SetText(std::to_string(static_cast<std::int64_t>(time)));

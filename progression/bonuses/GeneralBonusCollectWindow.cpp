@@ -28,8 +28,8 @@ DebugBonus& Debug() {
 }
 
 std::int32_t Saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -39,8 +39,10 @@ bool PeriodicBonus::HalfBonusTime() {
 }
 
 std::int32_t PeriodicBonus::BaseCredits() {
-    const std::int64_t base = std::int64_t{Economy::periodicCreditBonus()} + ChooseBonusReward::BonusIncreaseAmount();
-    return Saturated(SpecialsManager::IsActive(SpecialsManager::double_bonus_collect) ? base * 2 : base);
+    const std::int64_t base =
+        std::int64_t{Economy::periodicCreditBonus()} + ChooseBonusReward::BonusIncreaseAmount();
+    return Saturated(SpecialsManager::IsActive(SpecialsManager::double_bonus_collect) ? base * 2
+                                                                                      : base);
 }
 
 engine::DateTime PeriodicBonus::LastCollect() {
@@ -49,7 +51,8 @@ engine::DateTime PeriodicBonus::LastCollect() {
 }
 
 std::int64_t PeriodicBonus::SecondsSinceCollect() {
-    return std::chrono::duration_cast<std::chrono::seconds>(DateTimeCheat::UtcNow() - LastCollect()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(DateTimeCheat::UtcNow() - LastCollect())
+        .count();
 }
 
 bool GeneralBonusCollectWindow::GetCollectState() {
@@ -58,7 +61,8 @@ bool GeneralBonusCollectWindow::GetCollectState() {
 
 std::int32_t GeneralBonusCollectWindow::CreditsBonus() {
     const DebugBonus& debug = Debug();
-    return Saturated(std::int64_t{PeriodicBonus::BaseCredits()} + (debug.hacked ? debug.amount : 0));
+    return Saturated(std::int64_t{PeriodicBonus::BaseCredits()} +
+                     (debug.hacked ? debug.amount : 0));
 }
 
 std::int32_t GeneralBonusCollectWindow::CalculateBonusAmount() {
@@ -80,13 +84,15 @@ void GeneralBonusCollectWindow::BonusCollected() {
 void GeneralBonusCollectWindow::setLocaNotificationsForBonusCollect() {
     LocalNotificationsPlugin::KillNotification(NotificationType::BONUS_CREDITS);
     const engine::DateTime now = DateTimeCheat::UtcNow();
-    LocalNotificationsPlugin::PostNotification(NotificationType::BONUS_CREDITS, now.AddSeconds(BonusRefresh() + 5));
     LocalNotificationsPlugin::PostNotification(NotificationType::BONUS_CREDITS,
-                                               now.AddSeconds(Economy::reminderIntervalSeconds + 5));
+                                               now.AddSeconds(BonusRefresh() + 5));
+    LocalNotificationsPlugin::PostNotification(
+        NotificationType::BONUS_CREDITS, now.AddSeconds(Economy::reminderIntervalSeconds + 5));
 }
 
 void GeneralBonusCollectWindow::setDailyGoalFlag() {
-    DailyGoalsManager::sendEvent(GoalType::Collect, GoalItem::BonusCollect, engine::Decimal(1), {}, true);
+    DailyGoalsManager::sendEvent(GoalType::Collect, GoalItem::BonusCollect, engine::Decimal(1), {},
+                                 true);
 }
 
 bool GeneralBonusCollectWindow::hackedBonusCollect() {

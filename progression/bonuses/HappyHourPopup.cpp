@@ -27,13 +27,14 @@ void BuildCalendarDay(GameObject& root) {
     auto& day = root.AddComponent<UICalendarDay>();
     windows::AddSprite(root, "Background", {}, kCellSize, kCellColour, 4);
     // Inside the cell, so today's cell is laid out as wide as the others.
-    auto& marker = windows::AddSprite(root, "Marker", {0, -kCellSize.y / 2 + 14, 0}, {kCellSize.x - 20, 12},
-                                      kMarkerColour, 5);
+    auto& marker = windows::AddSprite(root, "Marker", {0, -kCellSize.y / 2 + 14, 0},
+                                      {kCellSize.x - 20, 12}, kMarkerColour, 5);
     day.marker = marker.gameObject();
     day.dayLabel = windows::AddLabel(root, "DayLabel", {0, kCellSize.y / 2 - 36, 0}, 28,
                                      static_cast<int>(kCellSize.x) - 16, 5);
     day.dayLabel->SetColor(kDayColour);
-    day.detailLabel = windows::AddLabel(root, "DetailLabel", {0, -20, 0}, 30, static_cast<int>(kCellSize.x) - 24, 5);
+    day.detailLabel = windows::AddLabel(root, "DetailLabel", {0, -20, 0}, 30,
+                                        static_cast<int>(kCellSize.x) - 24, 5);
 }
 
 void BuildHappyHourPopup(GameObject& root) {
@@ -59,9 +60,10 @@ void BuildHappyHourPopup(GameObject& root) {
     calendar.table = layout;
 
     const engine::Ref<HappyHourPopup> self(window);
-    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X", [self] {
-        if (self) self->Close();
-    });
+    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X",
+                       [self] {
+                           if (self) self->Close();
+                       });
 }
 
 }  // namespace

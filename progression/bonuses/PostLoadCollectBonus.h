@@ -54,8 +54,9 @@ public:
     std::int32_t moreGamesBonus = 0;
     std::int32_t vipBonus = 0;
     std::int32_t tapWinnings = 0;
-    std::array<std::int32_t, 25> vipBonusTier{0,   10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 110, 120,
-                                              130, 140, 160, 180, 200, 220, 240, 260, 280, 300, 350, 400};
+    std::array<std::int32_t, 25> vipBonusTier{0,   10,  20,  30,  40,  50,  60,  70,  80,
+                                              90,  100, 110, 120, 130, 140, 160, 180, 200,
+                                              220, 240, 260, 280, 300, 350, 400};
     float countDuration = 0.75F;
     engine::DateTime lastCollected = engine::DateTime::UnixEpoch;
     bool bShowTimerState = true;

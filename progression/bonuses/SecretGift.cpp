@@ -36,7 +36,8 @@ void SecretGiftAnimation::OnDisable() {
     }
     PostBonusNotification(notification::UpdatePlayerStats);
     BonusServices::Current().toggleGiftIndicator(true);
-    if (SecretGiftIndicator* indicator = SecretGiftIndicator::Instance()) indicator->ToggleLevelLabel(true);
+    if (SecretGiftIndicator* indicator = SecretGiftIndicator::Instance())
+        indicator->ToggleLevelLabel(true);
 }
 
 void SecretGiftIndicator::OnEnable() {
@@ -52,7 +53,10 @@ void SecretGiftIndicator::ToggleLevelLabel(bool shown) {
 }
 
 void SecretGiftTeaser::OnEnable() {
-    if (textLabel) textLabel->SetText(FormatIndexed(LocalizedText("earn_gift_color", "Reach level {0} for a secret gift!"), {NextGiftLevel()}));
+    if (textLabel)
+        textLabel->SetText(
+            FormatIndexed(LocalizedText("earn_gift_color", "Reach level {0} for a secret gift!"),
+                          {NextGiftLevel()}));
     if (lvlLabel) lvlLabel->SetText(NextGiftLevel());
 }
 
@@ -64,7 +68,8 @@ void SecretGiftWindow::OnEnable() {
     if (levelCounterLabel) levelCounterLabel->SetText(NextGiftLevel());
     if (levelDetailsLabel) {
         levelDetailsLabel->SetText(FormatIndexed(
-            LocalizedText("secret_gift_details", "A secret gift waits for you at level {0}."), {NextGiftLevel()}));
+            LocalizedText("secret_gift_details", "A secret gift waits for you at level {0}."),
+            {NextGiftLevel()}));
     }
 }
 
@@ -90,9 +95,10 @@ GameObject& Frame(GameObject& root, const std::string& title) {
 template <class T>
 void CloseButton(GameObject& root, T& window, float y) {
     const engine::Ref<T> self(window);
-    windows::AddButton(root, "CloseButton", {0, y, 0}, {320, 90}, LocalizedText("collect", "OK"), [self] {
-        if (self) self->gameObject().SetActive(false);
-    });
+    windows::AddButton(root, "CloseButton", {0, y, 0}, {320, 90}, LocalizedText("collect", "OK"),
+                       [self] {
+                           if (self) self->gameObject().SetActive(false);
+                       });
 }
 
 void BuildAnimation(GameObject& root) {

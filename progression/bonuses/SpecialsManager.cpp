@@ -59,7 +59,8 @@ engine::Json SpecialsManager::HappyHour::ToJson() const {
     return engine::JsonObject{{"id", id}, {"starting", starting.ToString()}};
 }
 
-std::optional<SpecialsManager::HappyHour> SpecialsManager::HappyHour::FromJson(const engine::Json& entry) {
+std::optional<SpecialsManager::HappyHour> SpecialsManager::HappyHour::FromJson(
+    const engine::Json& entry) {
     const engine::Json* id = entry.Find("id");
     const engine::Json* starting = entry.Find("starting");
     const auto idText = id != nullptr ? id->AsString() : std::nullopt;
@@ -85,7 +86,9 @@ bool SpecialsManager::IsActive(std::string_view hhId) {
     HappyHourCache* cache = engine::StaticState<HappyHourCache>();
     if (cache == nullptr) return false;
     const engine::DateTime today = LocalNow();
-    const auto isToday = [&] { return cache->current && TimesMatch(cache->current->starting, today); };
+    const auto isToday = [&] {
+        return cache->current && TimesMatch(cache->current->starting, today);
+    };
     if (!isToday()) {
         if (!cache->current) cache->current = StoredCurrent();
         // One advance per call, making at most one new queue: a schedule that still has no
@@ -174,7 +177,8 @@ void SpecialsManager::ProcessExistingList(std::vector<HappyHour> list) {
 }
 
 bool SpecialsManager::ListBelongsToUser(const std::vector<HappyHour>& list) {
-    return std::all_of(list.begin(), list.end(), [](const HappyHour& entry) { return BelongsToQueue(entry.id); });
+    return std::all_of(list.begin(), list.end(),
+                       [](const HappyHour& entry) { return BelongsToQueue(entry.id); });
 }
 
 bool SpecialsManager::BelongsToQueue(std::string_view id) {
@@ -184,21 +188,24 @@ bool SpecialsManager::BelongsToQueue(std::string_view id) {
 
 std::string SpecialsManager::GetRandomHH() {
     const auto ids = PlayerSpecials();
-    return std::string(ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))]);
+    return std::string(
+        ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))]);
 }
 
 void SpecialsManager::PostNotification(const HappyHour& entry) {
     const engine::DateTime nineLocal = entry.starting.Date() + std::chrono::hours{9};
     const engine::DateTime utc = nineLocal - engine::Clock::Current().LocalOffset();
-    LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, utc, notification_title,
-                                               LocalizedText(entry.id, ""), notification_tag);
+    LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, utc,
+                                               notification_title, LocalizedText(entry.id, ""),
+                                               notification_tag);
 }
 
 std::vector<SpecialsManager::HappyHour> SpecialsManager::ReadQueue() {
     const auto parsed = engine::Json::Parse(Store().GetString(happy_hour_queue_key, "[]"));
     std::vector<HappyHour> list;
     if (!parsed || !parsed->IsArray()) {
-        engine::log::Warning(fmt::format("Happy hour: \"{}\" is not a list, dropped", happy_hour_queue_key));
+        engine::log::Warning(
+            fmt::format("Happy hour: \"{}\" is not a list, dropped", happy_hour_queue_key));
         return list;
     }
     for (const engine::Json& item : *parsed->AsArray()) {

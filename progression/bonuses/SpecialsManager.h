@@ -36,11 +36,17 @@ public:
     static constexpr std::string_view quarter_extra_on_purchase = "25percent_extra_on_purchase";
 
     static constexpr std::array<std::string_view, 8> regular_specials{
-        bonus_each_2_hours,    triple_xp,          double_bonus_collect,  double_xp,
-        double_levelup_reward, half_price_tournament, double_xp_tournament, ten_xp_top_tournament};
-    static constexpr std::array<std::string_view, 7> vip_specials{
-        triple_xp,             double_bonus_collect, double_xp,           double_levelup_reward,
-        half_price_tournament, double_xp_tournament, ten_xp_top_tournament};
+        bonus_each_2_hours,    triple_xp,
+        double_bonus_collect,  double_xp,
+        double_levelup_reward, half_price_tournament,
+        double_xp_tournament,  ten_xp_top_tournament};
+    static constexpr std::array<std::string_view, 7> vip_specials{triple_xp,
+                                                                  double_bonus_collect,
+                                                                  double_xp,
+                                                                  double_levelup_reward,
+                                                                  half_price_tournament,
+                                                                  double_xp_tournament,
+                                                                  ten_xp_top_tournament};
 
     static constexpr const char* current_happy_hour_key = "current_happy_hour";
     static constexpr const char* happy_hour_queue_key = "happy_hour_queue";

@@ -30,8 +30,8 @@ int UICalendar::GetTodayIndex() {
 }
 
 std::string UICalendar::GetStringFromIndex(int index) {
-    static constexpr std::array<const char*, kDays> kWeekdays{"monday",   "tuesday", "wednesday", "thursday",
-                                                              "friday",   "saturday", "sunday"};
+    static constexpr std::array<const char*, kDays> kWeekdays{
+        "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
     return index >= 0 && index < kDays ? kWeekdays[static_cast<std::size_t>(index)] : "";
 }
 

@@ -24,8 +24,8 @@ public:
     // Shown through the localisation lookup on days the queue does not reach.
     static constexpr const char* kNoSpecial = "-----";
 
-    std::string dayPrefab;                      // the template path of one cell, with a UICalendarDay
-    engine::Ref<engine::ui::UITable> table;     // arranges the cells
+    std::string dayPrefab;                   // the template path of one cell, with a UICalendarDay
+    engine::Ref<engine::ui::UITable> table;  // arranges the cells
     std::vector<engine::Ref<UICalendarDay>> calendarDays;
 
     // The local weekday of the app clock, Monday 0 to Sunday 6.

@@ -77,7 +77,8 @@ void FeatureCreeper::ShowLocked(bool locked) {
 void FeatureCreeper::LaunchFeature(const std::string& launchName) {
     if (!launchOptions_ || launchName != featureName) return;
     if (IsDestroying()) {
-        engine::log::Error("Attempting to launch " + launchName + " but a FeatureCreeper had a null gameObject.");
+        engine::log::Error("Attempting to launch " + launchName +
+                           " but a FeatureCreeper had a null gameObject.");
     } else {
         SendClickBelow(gameObject());
     }

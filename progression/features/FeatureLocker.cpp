@@ -47,7 +47,8 @@ FeatureLocker* FeatureLocker::Instance() {
     return statics->instance.Get();
 }
 
-bool FeatureLocker::IsFeatureUnlocked(std::string_view featureName, std::int32_t defaultUnlockLevel) {
+bool FeatureLocker::IsFeatureUnlocked(std::string_view featureName,
+                                      std::int32_t defaultUnlockLevel) {
     const FeatureLocker* locker = Instance();
     if (locker == nullptr) return false;
     const LockedFeature* feature = locker->GetFeatureFromName(featureName);
@@ -82,8 +83,9 @@ void FeatureLocker::RemoveLaunch(const FeatureCreeper* creeper) {
 }
 
 const LockedFeature* FeatureLocker::GetFeatureFromName(std::string_view featureName) const {
-    const auto found = std::find_if(featureList.begin(), featureList.end(),
-                                    [featureName](const LockedFeature& f) { return f.featureName == featureName; });
+    const auto found = std::find_if(
+        featureList.begin(), featureList.end(),
+        [featureName](const LockedFeature& f) { return f.featureName == featureName; });
     return found != featureList.end() ? &*found : nullptr;
 }
 
@@ -136,7 +138,8 @@ void FeatureLocker::CheckForPopUps() {
                     feature.GetLocalizedInfoFromKey());
         popUp.gameObject().SetName("FeaturePopUp_" + feature.featureName);
         if (windows != nullptr) {
-            windows->AddToQueue(popUp.gameObject(), feature.launchOptions ? kLaunchPopUpPriority : kPopUpPriority);
+            windows->AddToQueue(popUp.gameObject(),
+                                feature.launchOptions ? kLaunchPopUpPriority : kPopUpPriority);
         }
     }
 }
@@ -160,9 +163,10 @@ std::vector<LockedFeature> FeatureLocker::TimelineFeatures() const {
     for (const LockedFeature& feature : featureList) {
         if (feature.onTimeLine && feature.unlockLevel > level) coming.push_back(feature);
     }
-    std::stable_sort(coming.begin(), coming.end(), [](const LockedFeature& a, const LockedFeature& b) {
-        return a.unlockLevel < b.unlockLevel;
-    });
+    std::stable_sort(coming.begin(), coming.end(),
+                     [](const LockedFeature& a, const LockedFeature& b) {
+                         return a.unlockLevel < b.unlockLevel;
+                     });
     return coming;
 }
 
@@ -173,7 +177,8 @@ void FeatureLocker::RegisterLaunchCreeper(FeatureCreeper& creeper) {
 }
 
 void FeatureLocker::UnregisterLaunchCreeper(const FeatureCreeper& creeper) {
-    std::erase_if(registeredLaunchCreeps_, [&creeper](const auto& ref) { return !ref || ref.Get() == &creeper; });
+    std::erase_if(registeredLaunchCreeps_,
+                  [&creeper](const auto& ref) { return !ref || ref.Get() == &creeper; });
 }
 
 FeatureLocker& AddFeatureLocker(engine::GameObject& object, std::string_view listResource) {

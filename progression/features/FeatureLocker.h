@@ -37,7 +37,8 @@ public:
     // The callbacks creepers register, keyed by the creeper so each can leave again.
     static void AddCheck(const FeatureCreeper* creeper, std::function<void(bool init)> check);
     static void RemoveCheck(const FeatureCreeper* creeper);
-    static void AddLaunch(const FeatureCreeper* creeper, std::function<void(const std::string&)> launch);
+    static void AddLaunch(const FeatureCreeper* creeper,
+                          std::function<void(const std::string&)> launch);
     static void RemoveLaunch(const FeatureCreeper* creeper);
 
     const LockedFeature* GetFeatureFromName(std::string_view featureName) const;

@@ -35,11 +35,12 @@ FeaturePopUp& FeaturePopUp::Create(engine::GameObject* parent) {
     popUp.mainMessage = main;
 
     engine::GameObject& warning = windows::AddChild(root, "WarningMessage", {0, -40, 0});
-    auto& warningLabel = windows::AddLabel(warning, "Warning", {0, 30, 0}, 32, static_cast<int>(kSize.x) - 100);
+    auto& warningLabel =
+        windows::AddLabel(warning, "Warning", {0, 30, 0}, 32, static_cast<int>(kSize.x) - 100);
     warningLabel.SetText(popUp.fiveStarWarnring);
     const engine::Ref<FeaturePopUp> self(popUp);
-    windows::AddButton(warning, "ContinueButton", {0, -110, 0}, {300, 80}, LocalizedText("continue", "Continue"),
-                       [self] {
+    windows::AddButton(warning, "ContinueButton", {0, -110, 0}, {300, 80},
+                       LocalizedText("continue", "Continue"), [self] {
                            if (self) self->ContinueLaunchFeature();
                        });
     popUp.warningMessage = warning;
@@ -51,15 +52,16 @@ FeaturePopUp& FeaturePopUp::Create(engine::GameObject* parent) {
     engine::GameObject* caption = goTo.gameObject().Parent()->FindChild("Caption");
     popUp.buttonLabel = caption != nullptr ? caption->GetComponent<engine::ui::UILabel>() : nullptr;
     popUp.optionGroup = options;
-    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X", [self] {
-        if (self) self->DestroyPopUp();
-    });
+    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X",
+                       [self] {
+                           if (self) self->DestroyPopUp();
+                       });
     return popUp;
 }
 
 void FeaturePopUp::SetUp(const std::string& featureName, const std::string& localizedName,
-                         const std::string& spriteName, const std::string& atlas, bool launchOptions,
-                         bool warningOptions, const std::string& infoText) {
+                         const std::string& spriteName, const std::string& atlas,
+                         bool launchOptions, bool warningOptions, const std::string& infoText) {
     if (optionGroup) optionGroup->SetActive(false);
     if (warningMessage) warningMessage->SetActive(false);
     if (mainMessage) mainMessage->SetActive(true);
@@ -67,7 +69,8 @@ void FeaturePopUp::SetUp(const std::string& featureName, const std::string& loca
     featureName_ = featureName;
     if (titleLabel) titleLabel->SetText(localizedName.empty() ? featureName : localizedName);
     if (featureIcon) {
-        // Art comes from the named atlas once atlases are packed; the name marks the icon meanwhile.
+        // Art comes from the named atlas once atlases are packed; the name marks the icon
+        // meanwhile.
         featureIcon->SetSpriteName(atlas.empty() ? spriteName : atlas + "/" + spriteName);
     }
     const std::string shownName = localizedName.empty() ? featureName : localizedName;

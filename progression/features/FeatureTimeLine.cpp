@@ -17,7 +17,8 @@ void TimelineItem::SetUp(const std::string& featureName, std::int32_t unlockLeve
                          const std::string& spriteName, const std::string& atlas) {
     if (featureLabel) featureLabel->SetText(featureName);
     if (levelLabel) levelLabel->SetText(std::to_string(unlockLevel));
-    if (iconSprite) iconSprite->SetSpriteName(atlas.empty() ? spriteName : atlas + "/" + spriteName);
+    if (iconSprite)
+        iconSprite->SetSpriteName(atlas.empty() ? spriteName : atlas + "/" + spriteName);
 }
 
 void FeatureTimeLine::Start() {
@@ -41,7 +42,9 @@ void FeatureTimeLine::CreateItems() {
 
 void FeatureTimeLine::SetUpTimeLine() {
     const FeatureLocker* locker = FeatureLocker::Instance();
-    if (!isReady_ || timeLineList_.size() != static_cast<std::size_t>(itemCount) || locker == nullptr) return;
+    if (!isReady_ || timeLineList_.size() != static_cast<std::size_t>(itemCount) ||
+        locker == nullptr)
+        return;
     const auto features = locker->TimelineFeatures();
     if (completeLabel) completeLabel->SetText(features.empty() ? kAllUnlocked : "");
     for (std::size_t i = 0; i < timeLineList_.size(); ++i) {
@@ -49,8 +52,9 @@ void FeatureTimeLine::SetUpTimeLine() {
         if (item == nullptr) continue;
         const bool shown = i < features.size();
         item->gameObject().SetActive(shown);
-        if (shown) item->SetUp(features[i].featureName, features[i].unlockLevel, features[i].spriteName,
-                               features[i].spriteAtlas);
+        if (shown)
+            item->SetUp(features[i].featureName, features[i].unlockLevel, features[i].spriteName,
+                        features[i].spriteAtlas);
     }
 }
 

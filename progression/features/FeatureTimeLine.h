@@ -18,8 +18,8 @@ public:
     engine::Ref<engine::ui::UISprite> iconSprite;
 
     // The name as the list holds it, the level as plain digits.
-    void SetUp(const std::string& featureName, std::int32_t unlockLevel, const std::string& spriteName,
-               const std::string& atlas);
+    void SetUp(const std::string& featureName, std::int32_t unlockLevel,
+               const std::string& spriteName, const std::string& atlas);
 };
 
 class FeatureTimeLine : public engine::Cloneable<FeatureTimeLine, engine::Behaviour> {

@@ -48,14 +48,22 @@ bool ReadWhole(const engine::JsonObject& row, const char* key, std::int32_t lowe
 
 std::string LockedFeature::GetLocalizedInfoFromKey() const {
     switch (localizeInfoKey) {
-        case InfoKey::NONE: return {};
-        case InfoKey::COUPONS: return LocalizedText("feature_coupons", "");
-        case InfoKey::DAILYGOALS: return LocalizedText("feature_daily_goals", "");
-        case InfoKey::HAPPYHOUR: return LocalizedText("feature_happy_hour", "");
-        case InfoKey::LEADERBOARDS: return LocalizedText("feature_leaderboards", "");
-        case InfoKey::SCRAPBOOKS: return LocalizedText("feature_scrapbooks", "");
-        case InfoKey::TOURNAMENTS: return LocalizedText("feature_tournaments", "");
-        case InfoKey::CLUBS: return LocalizedText("feature_locker_clubs", "");
+        case InfoKey::NONE:
+            return {};
+        case InfoKey::COUPONS:
+            return LocalizedText("feature_coupons", "");
+        case InfoKey::DAILYGOALS:
+            return LocalizedText("feature_daily_goals", "");
+        case InfoKey::HAPPYHOUR:
+            return LocalizedText("feature_happy_hour", "");
+        case InfoKey::LEADERBOARDS:
+            return LocalizedText("feature_leaderboards", "");
+        case InfoKey::SCRAPBOOKS:
+            return LocalizedText("feature_scrapbooks", "");
+        case InfoKey::TOURNAMENTS:
+            return LocalizedText("feature_tournaments", "");
+        case InfoKey::CLUBS:
+            return LocalizedText("feature_locker_clubs", "");
     }
     return {};
 }
@@ -71,17 +79,18 @@ bool LockedFeature::FromJson(const Json& json, LockedFeature& out) {
     if (row == nullptr) return false;
     LockedFeature feature;
     std::int32_t infoKey = 0;
-    const bool read =
-        ReadText(*row, "featureName", feature.featureName) && !feature.featureName.empty() &&
-        ReadWhole(*row, "unlockLevel", 0, std::numeric_limits<std::int32_t>::max(), true,
-                  feature.unlockLevel) &&
-        ReadText(*row, "spriteAtlas", feature.spriteAtlas) &&
-        ReadText(*row, "spriteName", feature.spriteName) &&
-        ReadFlag(*row, "displaysPopUp", feature.displaysPopUp) &&
-        ReadFlag(*row, "launchOptions", feature.launchOptions) &&
-        ReadFlag(*row, "showWarning", feature.showWarning) &&
-        ReadFlag(*row, "onTimeLine", feature.onTimeLine) &&
-        ReadWhole(*row, "localizeInfoKey", 0, static_cast<std::int32_t>(InfoKey::CLUBS), false, infoKey);
+    const bool read = ReadText(*row, "featureName", feature.featureName) &&
+                      !feature.featureName.empty() &&
+                      ReadWhole(*row, "unlockLevel", 0, std::numeric_limits<std::int32_t>::max(),
+                                true, feature.unlockLevel) &&
+                      ReadText(*row, "spriteAtlas", feature.spriteAtlas) &&
+                      ReadText(*row, "spriteName", feature.spriteName) &&
+                      ReadFlag(*row, "displaysPopUp", feature.displaysPopUp) &&
+                      ReadFlag(*row, "launchOptions", feature.launchOptions) &&
+                      ReadFlag(*row, "showWarning", feature.showWarning) &&
+                      ReadFlag(*row, "onTimeLine", feature.onTimeLine) &&
+                      ReadWhole(*row, "localizeInfoKey", 0,
+                                static_cast<std::int32_t>(InfoKey::CLUBS), false, infoKey);
     if (!read) return false;
     feature.localizeInfoKey = static_cast<InfoKey>(infoKey);
     out = std::move(feature);
@@ -94,7 +103,8 @@ std::vector<LockedFeature> LoadFeatureList(std::string_view resourcePath) {
     const auto document = text ? Json::Parse(*text) : std::nullopt;
     const Json* rows = document ? document->Find("features") : nullptr;
     if (rows == nullptr || !rows->IsArray()) {
-        engine::log::Error(fmt::format("The feature list {} cannot be read; no feature is listed", resourcePath));
+        engine::log::Error(
+            fmt::format("The feature list {} cannot be read; no feature is listed", resourcePath));
         return features;
     }
     std::size_t index = 0;
@@ -103,7 +113,8 @@ std::vector<LockedFeature> LoadFeatureList(std::string_view resourcePath) {
         if (LockedFeature::FromJson(row, feature)) {
             features.push_back(std::move(feature));
         } else {
-            engine::log::Warning(fmt::format("Feature list {}: row {} is malformed and skipped", resourcePath, index));
+            engine::log::Warning(fmt::format("Feature list {}: row {} is malformed and skipped",
+                                             resourcePath, index));
         }
         ++index;
     }

@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "app/DateTimeCheat.h"
 #include "app/App.h"
+#include "app/CompanyDevices.h"
+#include "app/DateTimeCheat.h"
 #include "app/player/Player.h"
 #include "app/tracking/PurchaseRecords.h"
-#include "app/CompanyDevices.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
-#include "engine/storage/Prefs.h"
 #include "engine/random/RandomSet.h"
+#include "engine/storage/Prefs.h"
 
 namespace zentorra {
 namespace {
@@ -54,7 +54,8 @@ void DailyGoalsManager::sendEvent(GoalType type, std::int32_t item, const Decima
     }
 }
 
-void DailyGoalsManager::ProcessPurchase(const PurchaseModel& currentPurchase, bool showOnCompleted) {
+void DailyGoalsManager::ProcessPurchase(const PurchaseModel& currentPurchase,
+                                        bool showOnCompleted) {
     DailyGoalsManager* manager = Existing();
     if (manager == nullptr) return;
     // The price in whole cents, so 1.99 dollars is exactly 1.99 and not its binary neighbour.
@@ -111,15 +112,18 @@ bool DailyGoalsManager::LoadStoredSet(const std::string& text) {
     const Json* goals = object->Find(dg_currentgoals_key);
     const Json* firstSet = object->Find(dg_firstSetCompleted_key);
     const Json* collected = object->Find(dg_rewardcollected_key);
-    if ((firstSet != nullptr && !firstSet->IsBool()) || (collected != nullptr && !collected->IsBool())) {
-        engine::log::Error("The daily goals record holds flags of the wrong kind; new goals are drawn");
+    if ((firstSet != nullptr && !firstSet->IsBool()) ||
+        (collected != nullptr && !collected->IsBool())) {
+        engine::log::Error(
+            "The daily goals record holds flags of the wrong kind; new goals are drawn");
         return false;
     }
     if (firstSet != nullptr) firstSetCompleted_ = *firstSet->AsBool();
     const auto createdText = created != nullptr ? created->AsString() : std::nullopt;
     const auto createdAt = createdText ? engine::DateTime::Parse(*createdText) : std::nullopt;
     if (!createdAt) {
-        engine::log::Warning("The daily goals record has no readable creation time; new goals are drawn");
+        engine::log::Warning(
+            "The daily goals record has no readable creation time; new goals are drawn");
         return false;
     }
     timeCreated_ = *createdAt;
@@ -136,7 +140,8 @@ bool DailyGoalsManager::LoadStoredSet(const std::string& text) {
         const auto idText = id != nullptr ? id->AsString() : std::nullopt;
         GoalInfo* goal = idText ? getGoalInfoDefinition(std::string(*idText)) : nullptr;
         if (goal == nullptr) {
-            engine::log::Error(fmt::format("The stored goal of tier {} is unknown; new goals are drawn", i + 1));
+            engine::log::Error(
+                fmt::format("The stored goal of tier {} is unknown; new goals are drawn", i + 1));
             return false;
         }
         loaded[i] = goal;
@@ -148,8 +153,9 @@ bool DailyGoalsManager::LoadStoredSet(const std::string& text) {
             for (const auto& key : loaded[i]->ParameterKeys()) {
                 const Json* value = parameters->Find(key);
                 if (value == nullptr || !helper_->acceptsStoredParameter(key, *value)) {
-                    engine::log::Error(fmt::format("The stored parameter {} of {} is unusable; new goals are drawn",
-                                                   key, loaded[i]->identifier));
+                    engine::log::Error(fmt::format(
+                        "The stored parameter {} of {} is unusable; new goals are drawn", key,
+                        loaded[i]->identifier));
                     return false;
                 }
             }
@@ -180,7 +186,8 @@ void DailyGoalsManager::setUpTasks() {
         }
         goal->setUp();
         if (auto& parameters = goal->parameters()) {
-            for (const auto& key : goal->ParameterKeys()) parameters->Set(key, helper_->getParameter(key));
+            for (const auto& key : goal->ParameterKeys())
+                parameters->Set(key, helper_->getParameter(key));
         }
         goal->description = helper_->getTaskLocalization(*goal);
         totalReward_ += goal->currentReward();
@@ -189,7 +196,8 @@ void DailyGoalsManager::setUpTasks() {
     WriteGoals();
 }
 
-GoalInfo* DailyGoalsManager::getRandomGoalForTier(const std::vector<std::unique_ptr<GoalInfo>>& list) {
+GoalInfo* DailyGoalsManager::getRandomGoalForTier(
+    const std::vector<std::unique_ptr<GoalInfo>>& list) {
     if (list.empty()) return nullptr;
     RandomSet set;
     std::vector<std::size_t> available;
@@ -199,7 +207,8 @@ GoalInfo* DailyGoalsManager::getRandomGoalForTier(const std::vector<std::unique_
         GoalInfo& goal = *list[k];
         goal.isAvailable = helper_->availableConditions(goal.identifier, goal.conditions()) &&
                            level >= goal.levelReq();
-        if ((!firstSetCompleted_ && goal.firstGoal()) || (goal.forceTest && companyDevice)) return &goal;
+        if ((!firstSetCompleted_ && goal.firstGoal()) || (goal.forceTest && companyDevice))
+            return &goal;
         if (goal.isAvailable && !goal.firstGoal()) {
             set.add(static_cast<std::int32_t>(k), goal.weight());
             available.push_back(k);
@@ -289,8 +298,9 @@ void DailyGoalsManager::sEvent(GoalType type, std::int32_t item, const Decimal& 
 }
 
 // Applies the event to one goal of its type; false when it does not match.
-bool DailyGoalsManager::Counts(GoalInfo& goal, GoalType type, std::int32_t item, const Decimal& amount,
-                               const std::string& actionName, const engine::JsonObject* parameters) {
+bool DailyGoalsManager::Counts(GoalInfo& goal, GoalType type, std::int32_t item,
+                               const Decimal& amount, const std::string& actionName,
+                               const engine::JsonObject* parameters) {
     switch (type) {
         case GoalType::Collect:
         case GoalType::Play:
@@ -300,7 +310,8 @@ bool DailyGoalsManager::Counts(GoalInfo& goal, GoalType type, std::int32_t item,
                 return false;
             }
             if (goal.item() != item || !compareParameters(goal, parameters)) return false;
-            goal.currentValue = Decimal::TryAdd(goal.currentValue, amount).value_or(Decimal::MaxValue);
+            goal.currentValue =
+                Decimal::TryAdd(goal.currentValue, amount).value_or(Decimal::MaxValue);
             if (goal.currentValue >= goal.currentGoalValue()) goal.completed = true;
             return true;
         case GoalType::Get:
@@ -308,22 +319,25 @@ bool DailyGoalsManager::Counts(GoalInfo& goal, GoalType type, std::int32_t item,
                 engine::log::Error("item definition needed");
                 return false;
             }
-            if (goal.item() != item || amount < goal.currentGoalValue() || !compareParameters(goal, parameters)) {
+            if (goal.item() != item || amount < goal.currentGoalValue() ||
+                !compareParameters(goal, parameters)) {
                 return false;
             }
             goal.completed = true;
             return true;
         case GoalType::Action:
             if (actionName.empty()) {
-                engine::log::Error("DailyGoalsManager Invalid action name, it has to be named as the goal identifier");
+                engine::log::Error(
+                    "DailyGoalsManager Invalid action name, it has to be named as the goal "
+                    "identifier");
                 return false;
             }
             if (goal.identifier != actionName || !compareParameters(goal, parameters)) return false;
             goal.completed = true;
             return true;
         case GoalType::Purchase:
-            if ((goal.item() != item && goal.item() != GoalItem::None) || amount < goal.currentGoalValue() ||
-                !compareParameters(goal, parameters)) {
+            if ((goal.item() != item && goal.item() != GoalItem::None) ||
+                amount < goal.currentGoalValue() || !compareParameters(goal, parameters)) {
                 return false;
             }
             goal.completed = true;
@@ -332,7 +346,8 @@ bool DailyGoalsManager::Counts(GoalInfo& goal, GoalType type, std::int32_t item,
     return false;
 }
 
-bool DailyGoalsManager::compareParameters(GoalInfo& goal, const engine::JsonObject* eventParameters) {
+bool DailyGoalsManager::compareParameters(GoalInfo& goal,
+                                          const engine::JsonObject* eventParameters) {
     auto& parameters = goal.parameters();
     if (!parameters) return true;
     if (eventParameters == nullptr && !parameters->empty()) return false;

@@ -31,7 +31,9 @@ constexpr Color kBoxColour{0.9F, 0.9F, 0.92F, 1};
 constexpr Color kAmountColour{0.45F, 0.2F, 0.05F, 1};
 constexpr Color kCoinColour{1, 0.8F, 0.2F, 1};
 
-constexpr Color Rgba(float r, float g, float b) { return {r / 255, g / 255, b / 255, 1}; }
+constexpr Color Rgba(float r, float g, float b) {
+    return {r / 255, g / 255, b / 255, 1};
+}
 
 // A built button's holder: the object that carries its background and its caption.
 GameObject& Holder(engine::ui::UIButton& button) {
@@ -61,14 +63,18 @@ void BuildRow(GameObject& root, DailyGoalsWindow& window, int index) {
     goal.checkbox = check.gameObject();
     goal.description = windows::AddLabel(row, "Description", {50, 0, 0}, 34, 680, 3);
     const engine::Ref<UIGoal> self(goal);
-    auto& button = windows::AddButton(row, "GoalButton", {50, 0, 0}, kGoalButtonSize, "", [self] {
-        if (self) self->goalButtonClick();
-    }, 3);
+    auto& button = windows::AddButton(
+        row, "GoalButton", {50, 0, 0}, kGoalButtonSize, "",
+        [self] {
+            if (self) self->goalButtonClick();
+        },
+        3);
     goal.goalButton = Holder(button);
     goal.uiGoalButton = button;
     goal.background = button.gameObject().GetComponent<engine::ui::UISprite>();
     goal.buttonDescription = Caption(button);
-    auto& logo = windows::AddSprite(Holder(button), "Logo", {-260, 0, 0}, {56, 56}, Rgba(29, 161, 242), 4);
+    auto& logo =
+        windows::AddSprite(Holder(button), "Logo", {-260, 0, 0}, {56, 56}, Rgba(29, 161, 242), 4);
     goal.logo = logo.gameObject();
 }
 
@@ -87,8 +93,10 @@ void BuildDailyGoalsWindow(GameObject& root) {
     });
     window.collectButton = collect;
     window.collectButtonLabel = Caption(collect);
-    engine::ui::Transform::Of(window.collectButtonLabel->gameObject()).SetLocalPosition({-60, 0, 0});
-    window.collectButtonLabelAmount = windows::AddLabel(Holder(collect), "Amount", {120, 0, 0}, 38, 200, 4);
+    engine::ui::Transform::Of(window.collectButtonLabel->gameObject())
+        .SetLocalPosition({-60, 0, 0});
+    window.collectButtonLabelAmount =
+        windows::AddLabel(Holder(collect), "Amount", {120, 0, 0}, 38, 200, 4);
     window.collectButtonLabelAmount->SetColor(kAmountColour);
     GameObject& coins = windows::AddChild(root, "Coins", {120, -250, 0});
     auto& coinSystem = coins.AddComponent<engine::ui::ParticleSystem>();
@@ -101,9 +109,10 @@ void BuildDailyGoalsWindow(GameObject& root) {
     coins.AddComponent<engine::fx::ParticleQuads>().SetDepth(5);
     window.coinSystem = coinSystem;
     window.statView = root.AddComponent<StatViewReplicator>();
-    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X", [self] {
-        if (self) self->Close();
-    });
+    windows::AddButton(root, "CloseButton", {kSize.x / 2 - 50, kSize.y / 2 - 50, 0}, {70, 70}, "X",
+                       [self] {
+                           if (self) self->Close();
+                       });
 }
 
 }  // namespace
@@ -116,7 +125,8 @@ void DailyGoalsWindow::OnEnable() {
         return;
     }
     collected_ = manager_->RewardCollected();
-    if (collectButtonLabelAmount) collectButtonLabelAmount->SetText(manager_->TotalReward().ToString());
+    if (collectButtonLabelAmount)
+        collectButtonLabelAmount->SetText(manager_->TotalReward().ToString());
     collectButtonCheck();
 }
 
@@ -129,11 +139,13 @@ void DailyGoalsWindow::OnDisable() {
 }
 
 void DailyGoalsWindow::Update() {
-    if (manager_ != nullptr && timerLabel) timerLabel->SetText(GoalsCountdownText(manager_->remainTime()));
+    if (manager_ != nullptr && timerLabel)
+        timerLabel->SetText(GoalsCountdownText(manager_->remainTime()));
 }
 
 bool DailyGoalsWindow::collectButtonCheck() {
-    const bool allDone = manager_ != nullptr && manager_->completedGoals() == DailyGoalsManager::NUM_OF_TIERS;
+    const bool allDone =
+        manager_ != nullptr && manager_->completedGoals() == DailyGoalsManager::NUM_OF_TIERS;
     const char* key = collected_ ? "collected" : allDone ? "collect_lower" : "continue_lower";
     const char* fallback = collected_ ? "Collected" : allDone ? "Collect" : "Continue";
     if (collectButtonLabel) collectButtonLabel->SetText(LocalizedText(key, fallback));
@@ -226,7 +238,9 @@ void UIGoal::UpdateItem() {
 void UIGoal::buttonUI(SocialNetwork network) {
     switch (network) {
         case SocialNetwork::TWITTER:
-            if (buttonDescription) engine::ui::Transform::Of(buttonDescription->gameObject()).SetLocalPosition({-1, -6, -10});
+            if (buttonDescription)
+                engine::ui::Transform::Of(buttonDescription->gameObject())
+                    .SetLocalPosition({-1, -6, -10});
             setButtonColors(Rgba(222, 222, 222), Rgba(240, 240, 240), Rgba(51, 51, 51), true);
             return;
         case SocialNetwork::FACEBOOK:
@@ -238,7 +252,8 @@ void UIGoal::buttonUI(SocialNetwork network) {
     }
 }
 
-void UIGoal::setButtonColors(const Color& button, const Color& highlight, const Color& text, bool showLogo) {
+void UIGoal::setButtonColors(const Color& button, const Color& highlight, const Color& text,
+                             bool showLogo) {
     if (background) background->SetColor(button);
     if (uiGoalButton) {
         uiGoalButton->SetDefaultColor(button);
@@ -260,7 +275,8 @@ void UIGoal::ShowCheckBox(bool shown) {
 
 void UIGoal::goalButtonClick() {
     if (DailyGoalsWindow* window = dailyGoalWindow.Get()) window->Close();
-    if (DailyGoalsManager* manager = DailyGoalsManager::Existing()) manager->DispatchAction(identifier_);
+    if (DailyGoalsManager* manager = DailyGoalsManager::Existing())
+        manager->DispatchAction(identifier_);
 }
 
 void RegisterDailyGoalsWindow() {

@@ -8,9 +8,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
 #include "ui/numbers/StatViewReplicator.h"
 

@@ -72,12 +72,18 @@ bool ReadStoredDecimal(const engine::JsonObject& entry, const char* key,
 
 const char* GoalTypeName(GoalType type) {
     switch (type) {
-        case GoalType::Collect: return "Collect";
-        case GoalType::Get: return "Get";
-        case GoalType::Play: return "Play";
-        case GoalType::Use: return "Use";
-        case GoalType::Action: return "Action";
-        case GoalType::Purchase: return "Purchase";
+        case GoalType::Collect:
+            return "Collect";
+        case GoalType::Get:
+            return "Get";
+        case GoalType::Play:
+            return "Play";
+        case GoalType::Use:
+            return "Use";
+        case GoalType::Action:
+            return "Action";
+        case GoalType::Purchase:
+            return "Purchase";
     }
     return "Unknown";
 }
@@ -154,7 +160,8 @@ bool GoalInfo::parseSerializableObject(const Json& stored) {
         !ReadStoredDecimal(*entry, goal_reward_key, reward) ||
         (parameters != nullptr && !parameters->IsObject()) ||
         (done != nullptr && !done->IsBool())) {
-        engine::log::Error(fmt::format("The stored goal {} is damaged; it is not applied", identifier));
+        engine::log::Error(
+            fmt::format("The stored goal {} is damaged; it is not applied", identifier));
         return false;
     }
     if (goalValue) goalValue_ = *goalValue;
@@ -166,7 +173,8 @@ bool GoalInfo::parseSerializableObject(const Json& stored) {
 }
 
 std::string GoalInfo::ToString() const {
-    return fmt::format("Id:{} type:{} tier:{} item:{}", identifier, GoalTypeName(type_), tier_, item_);
+    return fmt::format("Id:{} type:{} tier:{} item:{}", identifier, GoalTypeName(type_), tier_,
+                       item_);
 }
 
 void GoalSet::AddGoal(GoalInfo::Definition definition) {

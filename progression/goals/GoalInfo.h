@@ -16,10 +16,22 @@ namespace zentorra {
 class DailyGoalsManager;
 
 // How matching events count toward a goal.
-enum class GoalType : std::int32_t { Collect = 0, Get = 1, Play = 2, Use = 3, Action = 4, Purchase = 5 };
+enum class GoalType : std::int32_t {
+    Collect = 0,
+    Get = 1,
+    Play = 2,
+    Use = 3,
+    Action = 4,
+    Purchase = 5
+};
 
 // The look of a goal's row in the goals window.
-enum class GoalUIType : std::int32_t { Text = 0, DefaultButton = 1, FacebookButton = 2, TwitterButton = 3 };
+enum class GoalUIType : std::int32_t {
+    Text = 0,
+    DefaultButton = 1,
+    FacebookButton = 2,
+    TwitterButton = 3
+};
 
 // What a counted event is about; plain integers compared for equality.
 namespace GoalItem {

@@ -79,8 +79,8 @@ constexpr Color kPrizeTextColour{0.45F, 0.1F, 0.12F, 1};
 constexpr Color kTitleColour{1, 0.85F, 0.35F, 1};
 constexpr Color kDustColour{0.85F, 0.85F, 0.88F, 1};
 
-const char* const kPrizeNames[ScratchCard::kPrizeDisplays] = {"10% EXTRA", "25% EXTRA", "50% EXTRA", "JACKPOT!",
-                                                              "2 FOR 1"};
+const char* const kPrizeNames[ScratchCard::kPrizeDisplays] = {"10% EXTRA", "25% EXTRA", "50% EXTRA",
+                                                              "JACKPOT!", "2 FOR 1"};
 
 void BuildScratchCard(GameObject& root) {
     windows::MakeWindowRoot(root);
@@ -98,12 +98,13 @@ void BuildScratchCard(GameObject& root) {
     // Under the coating: the prize.
     windows::AddSprite(body, "PrizeBG", {0, -10, 0}, kScratchSize, kPrizeColour, 1);
     for (int i = 0; i < ScratchCard::kPrizeDisplays; ++i) {
-        auto& name = windows::AddLabel(body, std::string("Prize") + std::to_string(i), {0, 60, 0}, 56, 700, 2);
+        auto& name = windows::AddLabel(body, std::string("Prize") + std::to_string(i), {0, 60, 0},
+                                       56, 700, 2);
         name.SetColor(kPrizeTextColour);
         name.SetText(kPrizeNames[i]);
         card.prizeGroup[static_cast<std::size_t>(i)] = name.gameObject();
-        auto& shine = windows::AddSprite(body, std::string("Reveal") + std::to_string(i), {0, -150, 0},
-                                         {kScratchSize.x - 40, 10}, kTitleColour, 2);
+        auto& shine = windows::AddSprite(body, std::string("Reveal") + std::to_string(i),
+                                         {0, -150, 0}, {kScratchSize.x - 40, 10}, kTitleColour, 2);
         card.animationGroup[static_cast<std::size_t>(i)] = shine.gameObject();
     }
     card.rewardLabel = windows::AddLabel(body, "Reward", {0, -40, 0}, 64, 700, 2);
@@ -130,26 +131,39 @@ void BuildScratchCard(GameObject& root) {
     dustSystem.startLifetime = 0.5F;
     card.scratchDust = dustSystem;
 
-    auto& scratch = windows::AddButton(body, "ScratchButton", {0, -kCardSize.y / 2 + 60, 0}, {360, 80},
-                                       LocalizedText("scratch_all", "Reveal"), [self] {
-                                           if (self) self->OnClickScratchButton();
-                                       }, 4);
+    auto& scratch = windows::AddButton(
+        body, "ScratchButton", {0, -kCardSize.y / 2 + 60, 0}, {360, 80},
+        LocalizedText("scratch_all", "Reveal"),
+        [self] {
+            if (self) self->OnClickScratchButton();
+        },
+        4);
     card.scratchButton = scratch.gameObject().Parent();
-    auto& close = windows::AddButton(body, "CloseButton", {-200, -kCardSize.y / 2 + 60, 0}, {340, 80}, "", [self] {
-        if (self) self->RewardAnimateOut();
-    }, 4);
+    auto& close = windows::AddButton(
+        body, "CloseButton", {-200, -kCardSize.y / 2 + 60, 0}, {340, 80}, "",
+        [self] {
+            if (self) self->RewardAnimateOut();
+        },
+        4);
     card.closeButton = close.gameObject().Parent();
     GameObject* caption = close.gameObject().Parent()->FindChild("Caption");
-    card.closeButtonLabel = caption != nullptr ? caption->GetComponent<engine::ui::UILabel>() : nullptr;
-    auto& again = windows::AddButton(body, "NewCardButton", {200, -kCardSize.y / 2 + 60, 0}, {340, 80},
-                                     LocalizedText("new_card", "New Card"), [self] {
-                                         if (self) self->RewarAndNewScratchCard();
-                                     }, 4);
+    card.closeButtonLabel =
+        caption != nullptr ? caption->GetComponent<engine::ui::UILabel>() : nullptr;
+    auto& again = windows::AddButton(
+        body, "NewCardButton", {200, -kCardSize.y / 2 + 60, 0}, {340, 80},
+        LocalizedText("new_card", "New Card"),
+        [self] {
+            if (self) self->RewarAndNewScratchCard();
+        },
+        4);
     card.newCardButton = again.gameObject().Parent();
-    auto& upsell = windows::AddButton(body, "InstantUpsellButton", {0, -kCardSize.y / 2 + 150, 0}, {360, 70},
-                                      LocalizedText("two_for_one", "2 for 1"), [self] {
-                                          if (self) self->OnClickInstantUpsell();
-                                      }, 4);
+    auto& upsell = windows::AddButton(
+        body, "InstantUpsellButton", {0, -kCardSize.y / 2 + 150, 0}, {360, 70},
+        LocalizedText("two_for_one", "2 for 1"),
+        [self] {
+            if (self) self->OnClickInstantUpsell();
+        },
+        4);
     card.instantUpsellButton = upsell.gameObject().Parent();
 }
 
@@ -183,7 +197,8 @@ void ScratchCard::Awake() {
 void ScratchCard::OnEnable() {
     if (!SetupFlag()) {
         engine::log::Error(
-            "ScratchCard attempting to show when not prepared to show! Disabling ScratchCard window! "
+            "ScratchCard attempting to show when not prepared to show! Disabling ScratchCard "
+            "window! "
             "(Double-purchase, Avoiding soft crash on ScratchCard)");
         gameObject().SetActive(false);
     }
@@ -194,7 +209,8 @@ void ScratchCard::OnDisable() {
     StopAllCoroutines();
 }
 
-void ScratchCard::SetUpScratcher(const ScratchCardHandler::Card& card, const engine::Texture& layer) {
+void ScratchCard::SetUpScratcher(const ScratchCardHandler::Card& card,
+                                 const engine::Texture& layer) {
     layer_ = std::make_unique<ScratchLayer>(layer);
     if (uiTexture) uiTexture->SetMainTexture(layer_->texture());
     isInitialized = true;
@@ -209,11 +225,10 @@ void ScratchCard::SetUpScratcher(const ScratchCardHandler::Card& card, const eng
         if (card.type == ScratchCardType::INSTANT_BONUS_UPSELL) {
             SetText(rewardLabel, LocalizedText("two_for_one", "2 for 1"));
             SetText(amountLabel, (reward * engine::Decimal(2)).Format("#,##0"));
-            SetText(costLabel,
-                    fmt::format("{} ${}", LocalizedText("for_lower", "for"),
-                                engine::Decimal::FromDouble(card.salePrice)
-                                    .value_or(engine::Decimal())
-                                    .ToString()));
+            SetText(costLabel, fmt::format("{} ${}", LocalizedText("for_lower", "for"),
+                                           engine::Decimal::FromDouble(card.salePrice)
+                                               .value_or(engine::Decimal())
+                                               .ToString()));
             SetText(closeButtonLabel, LocalizedText("continue", "Continue"));
         } else {
             SetText(rewardLabel, fmt::format("+{}", reward.Format("#,##0")));
@@ -251,7 +266,8 @@ engine::Routine ScratchCard::Drag() {
             uiTexture ? engine::ui::UICamera::ForObject(uiTexture->gameObject()) : nullptr;
         if (camera != nullptr && uiTexture) {
             const Vec2 world = camera->WindowToWorld(engine::ui::UIInput::lastPointerPosition());
-            const auto local = engine::ui::Transform::Of(uiTexture->gameObject()).InverseTransformPoint({world.x, world.y, 0});
+            const auto local = engine::ui::Transform::Of(uiTexture->gameObject())
+                                   .InverseTransformPoint({world.x, world.y, 0});
             // The point in the texture's own plane, where its rectangle is before its size (its
             // scale) applies: dividing by the size again would put every touch at the centre.
             const engine::ui::Rect rect = uiTexture->LocalRect();
@@ -274,8 +290,10 @@ void ScratchCard::AfterScratch(int cleared) {
     if (cleared <= 0) return;
     if (scratchDust) scratchDust->Play(false);
     const double now = Now();
-    if (!scratchSounds.empty() && (timeStartedScratch < 0 || now - timeStartedScratch > kSoundSpacing)) {
-        const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(std::min<std::size_t>(2, scratchSounds.size()))));
+    if (!scratchSounds.empty() &&
+        (timeStartedScratch < 0 || now - timeStartedScratch > kSoundSpacing)) {
+        const auto pick = static_cast<std::size_t>(engine::Random::Range(
+            0, static_cast<int>(std::min<std::size_t>(2, scratchSounds.size()))));
         engine::audio::SoundManager::Instance().PlayCapped(scratchSounds[pick], "scratch");
         timeStartedScratch = now;
     }

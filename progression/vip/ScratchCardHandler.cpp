@@ -85,13 +85,16 @@ engine::Decimal ScratchCardAmount(ScratchCardType type, const engine::Decimal& c
     return amount > kMostCredits ? kMostCredits : amount;
 }
 
-void ScratchCardHandler::ProcessPurchase(PurchaseModel& currentPurchase, const VipHandler::RewardPlayer& reward) {
+void ScratchCardHandler::ProcessPurchase(PurchaseModel& currentPurchase,
+                                         const VipHandler::RewardPlayer& reward) {
     currentPurchase.TypeOfScratchcard = ScratchCardType::NONE;
     currentPurchase.ScratchCardAmount = engine::Decimal();
-    if (currentPurchase.PurchaseType != Consumable::credits || !(currentPurchase.SalePrice > 0)) return;
+    if (currentPurchase.PurchaseType != Consumable::credits || !(currentPurchase.SalePrice > 0))
+        return;
     if (!currentUpsellId.empty()) {
         const engine::Decimal extra = currentExtraAmount.Truncate();
-        const std::int64_t amount = (extra > kMostCredits ? kMostCredits : extra).ToInt64().value_or(0);
+        const std::int64_t amount =
+            (extra > kMostCredits ? kMostCredits : extra).ToInt64().value_or(0);
         currentPurchase.AddReward("credits", amount);
         if (reward) reward(Consumable::credits, amount);
         Clear();
@@ -138,11 +141,12 @@ std::vector<ScratchCardHandler::Card> ScratchCardHandler::PendingCards() {
         const auto value = amountText ? engine::Decimal::Parse(*amountText) : std::nullopt;
         if (id == nullptr || !id->AsString() || typeNumber < 1 || typeNumber > 5 || !value ||
             *value <= engine::Decimal() || *value > kMostCredits) {
-            engine::log::Warning(fmt::format("A damaged pending scratch card {} dropped", item.Write()));
+            engine::log::Warning(
+                fmt::format("A damaged pending scratch card {} dropped", item.Write()));
             continue;
         }
-        cards.push_back({std::string(*id->AsString()), static_cast<ScratchCardType>(typeNumber), *value,
-                         price != nullptr ? price->AsDouble().value_or(0) : 0});
+        cards.push_back({std::string(*id->AsString()), static_cast<ScratchCardType>(typeNumber),
+                         *value, price != nullptr ? price->AsDouble().value_or(0) : 0});
     }
     return cards;
 }

@@ -10,9 +10,11 @@ constexpr std::size_t kAlpha = 3;
 
 }  // namespace
 
-ScratchLayer::ScratchLayer(const engine::Texture& layer) : texture_(std::make_shared<engine::Texture>(layer)) {
+ScratchLayer::ScratchLayer(const engine::Texture& layer)
+    : texture_(std::make_shared<engine::Texture>(layer)) {
     scratchRevealThreshold = static_cast<std::int64_t>(
-        std::trunc(static_cast<double>(texture_->Width()) * static_cast<double>(texture_->Height()) * kRevealShare));
+        std::trunc(static_cast<double>(texture_->Width()) *
+                   static_cast<double>(texture_->Height()) * kRevealShare));
     Reset();
 }
 
@@ -25,7 +27,9 @@ void ScratchLayer::Reset() {
 
 bool ScratchLayer::ClearPixelAt(int x, int y) {
     const auto index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture_->Width()) +
-                        static_cast<std::size_t>(x)) * 4 + kAlpha;
+                        static_cast<std::size_t>(x)) *
+                           4 +
+                       kAlpha;
     std::uint8_t& alpha = texture_->Pixels()[index];
     if (alpha == 0) return false;
     alpha = 0;
@@ -57,8 +61,11 @@ engine::Texture MakeSilverLayer(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             // A brushed-metal sheen: diagonal bands over a light grey.
-            const auto shade = static_cast<std::uint8_t>(170 + 30 * std::sin((x + y) * 0.05) + ((x * 7 + y * 3) % 11));
-            const auto index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+            const auto shade = static_cast<std::uint8_t>(170 + 30 * std::sin((x + y) * 0.05) +
+                                                         ((x * 7 + y * 3) % 11));
+            const auto index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x)) *
+                               4;
             pixels[index] = shade;
             pixels[index + 1] = shade;
             pixels[index + 2] = static_cast<std::uint8_t>(std::min(255, shade + 12));

@@ -386,7 +386,8 @@ private:
 };
 
 // The bar with its preview overlay: the level, the progress and the previewed progress behind it.
-VipBarDisplayPreview& AddVipBar(GameObject& parent, engine::ui::Vec3 position, bool previewSelection) {
+VipBarDisplayPreview& AddVipBar(GameObject& parent, engine::ui::Vec3 position,
+                                bool previewSelection) {
     GameObject& barObject = windows::AddChild(parent, "VipBar", position);
     windows::AddSprite(barObject, "Back", {60, 0, 0}, {604, 44}, kBarBack, 1);
     auto& bar = barObject.AddComponent<VIPBarDisplay>();
@@ -450,12 +451,14 @@ void BuildStoreVipBar(GameObject& root) {
     points.SetColor(kTitleColour);
     points.gameObject().SetActive(false);
     preview.additionalPointsLabel = points;
-    auto& glow = windows::AddSprite(barObject, "PreviewGlow", {-270, 0, 0}, {72, 72}, kTitleColour, 2);
+    auto& glow =
+        windows::AddSprite(barObject, "PreviewGlow", {-270, 0, 0}, {72, 72}, kTitleColour, 2);
     glow.gameObject().SetActive(false);
     preview.previewVipLevelUpGlow = glow.gameObject();
     // Shown only while a package is previewed.
     preview.previewProgressSlider->gameObject().SetActive(false);
-    auto& help = windows::AddButton(barObject, "VipHelpButton", {410, 0, 0}, {60, 60}, "?", [] {}, 4);
+    auto& help = windows::AddButton(
+        barObject, "VipHelpButton", {410, 0, 0}, {60, 60}, "?", [] {}, 4);
     preview.barDisplay->helpButton = help.gameObject().Parent();
 }
 
@@ -467,19 +470,26 @@ void BuildVipHelpPlate(GameObject& root) {
     engine::ui::Transform::Of(root);
     auto& plate = root.AddComponent<VipHelpLevelPlate>();
     windows::AddSprite(root, "Plate", {}, kPlateSize, kBarBack, 1);
-    windows::AddLabel(root, "LevelCaption", {-30, 52, 0}, 26, 140, 2).SetText(LocalizedText("viplevel", "Level"));
+    windows::AddLabel(root, "LevelCaption", {-30, 52, 0}, 26, 140, 2)
+        .SetText(LocalizedText("viplevel", "Level"));
     plate.vipLevelLabel = windows::AddLabel(root, "Level", {60, 52, 0}, 30, 80, 2);
     plate.vipLevelLabel->SetColor(kTitleColour);
-    const auto row = [&root](const char* name, float y, const std::string& caption) -> engine::ui::UILabel& {
-        windows::AddLabel(root, std::string(name) + "Caption", {-60, y, 0}, 20, 170, 2).SetText(caption);
+    const auto row = [&root](const char* name, float y,
+                             const std::string& caption) -> engine::ui::UILabel& {
+        windows::AddLabel(root, std::string(name) + "Caption", {-60, y, 0}, 20, 170, 2)
+            .SetText(caption);
         auto& value = windows::AddLabel(root, name, {95, y, 0}, 22, 110, 2);
         value.SetColor(kMuted);
         return value;
     };
-    plate.purchasePercentLabel = row("PurchasePercent", 18, LocalizedText("vip_purchase_bonus", "Purchase bonus"));
-    plate.loginBonusPercentLabel = row("LoginPercent", -10, LocalizedText("vip_login_bonus", "Login bonus"));
-    plate.vipPointsPercentLabel = row("PointsPercent", -38, LocalizedText("vip_points_bonus", "VIP points bonus"));
-    plate.freeClubPointsLabel = row("ClubPoints", -64, LocalizedText("vip_club_points", "Free club points"));
+    plate.purchasePercentLabel =
+        row("PurchasePercent", 18, LocalizedText("vip_purchase_bonus", "Purchase bonus"));
+    plate.loginBonusPercentLabel =
+        row("LoginPercent", -10, LocalizedText("vip_login_bonus", "Login bonus"));
+    plate.vipPointsPercentLabel =
+        row("PointsPercent", -38, LocalizedText("vip_points_bonus", "VIP points bonus"));
+    plate.freeClubPointsLabel =
+        row("ClubPoints", -64, LocalizedText("vip_club_points", "Free club points"));
 }
 
 void BuildVipHelpWindow(GameObject& root) {
@@ -489,7 +499,8 @@ void BuildVipHelpWindow(GameObject& root) {
     title.SetColor(kTitleColour);
     title.SetText(LocalizedText("vip_program", "VIP Program"));
     windows::AddLabel(root, "Legend", {0, kHelpSize.y / 2 - 100, 0}, 26, 1500)
-        .SetText(LocalizedText("vip_help_legend", "Every purchase earns VIP points; each level raises your bonuses"));
+        .SetText(LocalizedText("vip_help_legend",
+                               "Every purchase earns VIP points; each level raises your bonuses"));
     auto& window = root.AddComponent<VipHelpWindow>();
     const std::int32_t levels = VipHandler::GetMaxVIPLevel();
     const float left = -(kHelpColumns - 1) * (kPlateSize.x + 12) / 2;
@@ -503,9 +514,10 @@ void BuildVipHelpWindow(GameObject& root) {
         window.vipPlates.emplace_back(plate.GetComponent<VipHelpLevelPlate>());
     }
     const engine::Ref<GameObject> self(root);
-    windows::AddButton(root, "CloseButton", {kHelpSize.x / 2 - 60, kHelpSize.y / 2 - 55, 0}, {80, 80}, "X", [self] {
-        if (self) self->SetActive(false);
-    });
+    windows::AddButton(root, "CloseButton", {kHelpSize.x / 2 - 60, kHelpSize.y / 2 - 55, 0},
+                       {80, 80}, "X", [self] {
+                           if (self) self->SetActive(false);
+                       });
 }
 
 }  // namespace

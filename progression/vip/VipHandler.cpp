@@ -67,7 +67,8 @@ std::int32_t TruncatedShare(float share, std::int64_t amount) {
 // price, so a damaged catalogue entry cannot hand out points.
 std::int32_t PointsFromSalePrice(double salePrice, const std::string& id) {
     if (!std::isfinite(salePrice) || salePrice < 0) {
-        engine::log::Warning(fmt::format("VIP points refused for package {}: price {}", id, salePrice));
+        engine::log::Warning(
+            fmt::format("VIP points refused for package {}: price {}", id, salePrice));
         return 0;
     }
     return VipHandler::CalculateVIPPointsFromPrice(static_cast<float>(salePrice));
@@ -98,8 +99,9 @@ std::int32_t VipHandler::TotalPlayerPoints() {
 std::int32_t VipHandler::GetVIPLevel(std::int32_t fromPoints) {
     const std::int32_t points = fromPoints == -1 ? TotalPlayerPoints() : fromPoints;
     const auto rows = Rows();
-    return static_cast<std::int32_t>(std::count_if(
-        rows.begin(), rows.end(), [points](const VipLevelRow& row) { return points >= row.req_points; }));
+    return static_cast<std::int32_t>(
+        std::count_if(rows.begin(), rows.end(),
+                      [points](const VipLevelRow& row) { return points >= row.req_points; }));
 }
 
 std::int32_t VipHandler::GetMaxVIPLevel() {
@@ -199,21 +201,26 @@ engine::Decimal VipHandler::GetAdditionalAmountByAmountDecimal(const engine::Dec
     return engine::Decimal::ParseAny(fmt::format("{:.7g}", extra)).value_or(engine::Decimal());
 }
 
-std::int32_t VipHandler::GetAdditionalAmountByAmount(std::int32_t amount, bool considerFirstPurchase) {
+std::int32_t VipHandler::GetAdditionalAmountByAmount(std::int32_t amount,
+                                                     bool considerFirstPurchase) {
     const float share = PurchaseShare(considerFirstPurchase);
     return TruncatedShare(share, amount);
 }
 
-std::int32_t VipHandler::HypothesizeTotalVIPPointsFromPurchase(const PurchaseModel& hypotheticalPurchase) {
-    const std::int32_t points = PointsFromSalePrice(hypotheticalPurchase.SalePrice, hypotheticalPurchase.Id);
+std::int32_t VipHandler::HypothesizeTotalVIPPointsFromPurchase(
+    const PurchaseModel& hypotheticalPurchase) {
+    const std::int32_t points =
+        PointsFromSalePrice(hypotheticalPurchase.SalePrice, hypotheticalPurchase.Id);
     return SaturatedSum(TotalPlayerPoints(), WithVipBonus(points));
 }
 
 void VipHandler::ProcessPurchase(PurchaseModel& currentPurchase, const RewardPlayer& reward) {
     const auto& accepted = AcceptedVipPurchaseTypes;
-    if (std::find(accepted.begin(), accepted.end(), currentPurchase.PurchaseType) == accepted.end()) return;
+    if (std::find(accepted.begin(), accepted.end(), currentPurchase.PurchaseType) == accepted.end())
+        return;
 
-    const engine::Decimal creditsExtra = GetAdditionalAmountByAmountDecimal(currentPurchase.Credits(), true);
+    const engine::Decimal creditsExtra =
+        GetAdditionalAmountByAmountDecimal(currentPurchase.Credits(), true);
     const std::int32_t credits = SaturatedInt32(creditsExtra.Truncate().ToDouble());
     const float share = GetPurchasePercentByLevel(-1);
     const std::int32_t keys = TruncatedShare(share, currentPurchase.Keys());

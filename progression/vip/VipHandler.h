@@ -70,10 +70,12 @@ public:
     // form keeps 7 significant digits, the whole form is truncated and saturates.
     static engine::Decimal GetAdditionalAmountByAmountDecimal(const engine::Decimal& amount,
                                                               bool considerFirstPurchase);
-    static std::int32_t GetAdditionalAmountByAmount(std::int32_t amount, bool considerFirstPurchase);
+    static std::int32_t GetAdditionalAmountByAmount(std::int32_t amount,
+                                                    bool considerFirstPurchase);
 
     // The player's points as they would be after buying that package.
-    static std::int32_t HypothesizeTotalVIPPointsFromPurchase(const PurchaseModel& hypotheticalPurchase);
+    static std::int32_t HypothesizeTotalVIPPointsFromPurchase(
+        const PurchaseModel& hypotheticalPurchase);
 
     // Grants the VIP extras of a completed purchase through `reward`, adds its points to the
     // player and records both on the purchase. Kinds outside the accepted list are left alone,

@@ -114,7 +114,8 @@ DateTime VipRecognitionFriday::GetNextDateWhenGiftWillApply(TypeOfUser type) {
     }
     const DateTime candidate = now.AddDays(DaysUntilNextFriday(7));
     const DateTime lastCollect = player != nullptr ? Local(player->last_daily_credits) : now;
-    return DaysBetween(candidate, lastCollect) >= 14 ? candidate : now.AddDays(DaysUntilNextFriday(14));
+    return DaysBetween(candidate, lastCollect) >= 14 ? candidate
+                                                     : now.AddDays(DaysUntilNextFriday(14));
 }
 
 bool VipRecognitionFriday::GiftStillApplies(const ScheduledGift& gift) {
@@ -124,28 +125,36 @@ bool VipRecognitionFriday::GiftStillApplies(const ScheduledGift& gift) {
         case TypeOfUser::Whale:
             return true;
         case TypeOfUser::Buyer:
-            return player != nullptr && DaysBetween(gift.targetDate, Local(player->last_purchase)) >= 7;
+            return player != nullptr &&
+                   DaysBetween(gift.targetDate, Local(player->last_purchase)) >= 7;
         case TypeOfUser::NonBuyer:
             break;
     }
-    return player != nullptr && DaysBetween(gift.targetDate, Local(player->last_daily_credits)) >= 14;
+    return player != nullptr &&
+           DaysBetween(gift.targetDate, Local(player->last_daily_credits)) >= 14;
 }
 
 std::optional<VipRecognitionFriday::ScheduledGift> VipRecognitionFriday::ReadCurrentGift() {
     if (!Store().HasKey(futureGiftKey)) return std::nullopt;
     const std::string text = Store().GetString(futureGiftKey);
     const auto parsed = engine::Json::Parse(text);
-    const engine::Json* target = parsed && parsed->IsObject() ? parsed->Find("target_date") : nullptr;
+    const engine::Json* target =
+        parsed && parsed->IsObject() ? parsed->Find("target_date") : nullptr;
     const engine::Json* type = parsed && parsed->IsObject() ? parsed->Find("type") : nullptr;
-    const auto date = target != nullptr && target->AsString() ? DateTime::Parse(*target->AsString()) : std::nullopt;
-    const auto kind = type != nullptr && type->AsString() ? TypeFromName(*type->AsString()) : std::nullopt;
+    const auto date = target != nullptr && target->AsString() ? DateTime::Parse(*target->AsString())
+                                                              : std::nullopt;
+    const auto kind =
+        type != nullptr && type->AsString() ? TypeFromName(*type->AsString()) : std::nullopt;
     if (!date || !kind) {
-        engine::log::Warning(fmt::format("The scheduled Friday gift {} is damaged; a new one is scheduled", text));
+        engine::log::Warning(
+            fmt::format("The scheduled Friday gift {} is damaged; a new one is scheduled", text));
         return std::nullopt;
     }
     const engine::Json* amount = parsed->Find("amount");
     const auto value = amount != nullptr ? amount->AsInt64() : std::nullopt;
-    return ScheduledGift{*date, static_cast<std::int32_t>(std::clamp<std::int64_t>(value.value_or(0), 0, INT32_MAX)), *kind};
+    return ScheduledGift{
+        *date, static_cast<std::int32_t>(std::clamp<std::int64_t>(value.value_or(0), 0, INT32_MAX)),
+        *kind};
 }
 
 void VipRecognitionFriday::CleanupFutureGifts() {
@@ -158,12 +167,13 @@ void VipRecognitionFriday::ScheduleFutureGiftAndNotification() {
     CleanupFutureGifts();
     const TypeOfUser type = FindOutTypeOfUser();
     const DateTime target = GetNextDateWhenGiftWillApply(type);
-    const engine::Json gift = engine::JsonObject{
-        {"target_date", target.ToString()}, {"amount", FiveDollarCredits()}, {"type", TypeName(type)}};
+    const engine::Json gift = engine::JsonObject{{"target_date", target.ToString()},
+                                                 {"amount", FiveDollarCredits()},
+                                                 {"type", TypeName(type)}};
     const DateTime nineUtc = target.Date() + hours{9} - engine::Clock::Current().LocalOffset();
-    LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, nineUtc, "HAPPY FRIDAY!",
-                                               "Thank You Gift Waiting for You!", notificationTag,
-                                               NotificationInterval::WEEKLY);
+    LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, nineUtc,
+                                               "HAPPY FRIDAY!", "Thank You Gift Waiting for You!",
+                                               notificationTag, NotificationInterval::WEEKLY);
     Store().SetString(futureGiftKey, gift.Write());
     Store().Flush();
 }
@@ -193,7 +203,8 @@ bool VipRecognitionFriday::FridayGiftLogic() {
 std::int32_t VipRecognitionFriday::FiveDollarCredits() {
     const std::int64_t credits = BonusServices::Current().fiveDollarPackageCredits();
     const engine::Decimal package(credits);
-    const engine::Decimal total = package + VipHandler::GetAdditionalAmountByAmountDecimal(package, false);
+    const engine::Decimal total =
+        package + VipHandler::GetAdditionalAmountByAmountDecimal(package, false);
     const engine::Decimal most(std::numeric_limits<std::int32_t>::max());
     return (total > most ? most : total).Truncate().ToInt32().value_or(0);
 }
@@ -211,8 +222,10 @@ void VipRecognitionFriday::HandleCollected() {
 
 void VipRecognitionFriday::Awake() {
     ObserveNotification(*this, notification::OnDataReady, &VipRecognitionFriday::OnDataReady);
-    ObserveNotification(*this, notification::OnBonusCollected, &VipRecognitionFriday::OnBonusCollected);
-    ObserveNotification(*this, notification::OnPurchaseCompleted, &VipRecognitionFriday::OnPurchaseCompleted);
+    ObserveNotification(*this, notification::OnBonusCollected,
+                        &VipRecognitionFriday::OnBonusCollected);
+    ObserveNotification(*this, notification::OnPurchaseCompleted,
+                        &VipRecognitionFriday::OnPurchaseCompleted);
 }
 
 void VipRecognitionFriday::OnDataReady() {
@@ -250,15 +263,17 @@ void VipRecognitionFriday::Check() {
 
 void VIPGiftPopup::SetData(std::int32_t giftCredit) {
     const std::int32_t vip = VipHandler::GetAdditionalAmountByAmount(giftCredit, false);
-    totalAmount = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{giftCredit} + vip, std::numeric_limits<std::int32_t>::max()));
+    totalAmount = static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{giftCredit} + vip, std::numeric_limits<std::int32_t>::max()));
     if (giftAmountLabel) giftAmountLabel->SetText(Whole(giftCredit));
     if (vipAmountLabel) vipAmountLabel->SetText(Whole(vip));
     if (totalAmountLabel) totalAmountLabel->SetText(Whole(totalAmount));
     if (vipDescLabel) {
-        const auto percent = static_cast<std::int64_t>(std::lround(VipHandler::GetPurchasePercentWithoutFirst(-1) * 100.0f));
-        vipDescLabel->SetText(FormatIndexed(LocalizedText("vip_bonus_with_variable_upper", "(VIP {0} BONUS +{1}%)"),
-                                            {Whole(VipHandler::GetVIPLevel(-1)), Whole(percent)}));
+        const auto percent = static_cast<std::int64_t>(
+            std::lround(VipHandler::GetPurchasePercentWithoutFirst(-1) * 100.0f));
+        vipDescLabel->SetText(
+            FormatIndexed(LocalizedText("vip_bonus_with_variable_upper", "(VIP {0} BONUS +{1}%)"),
+                          {Whole(VipHandler::GetVIPLevel(-1)), Whole(percent)}));
     }
     collected_ = false;
 }
@@ -288,7 +303,8 @@ void VipRecognitionFeedback::HasPromptedFeedback(bool prompted) {
 }
 
 void VipRecognitionFeedback::Awake() {
-    ObserveNotification(*this, notification::OnPurchaseCompleted, &VipRecognitionFeedback::OnPurchaseCompleted);
+    ObserveNotification(*this, notification::OnPurchaseCompleted,
+                        &VipRecognitionFeedback::OnPurchaseCompleted);
 }
 
 void VipRecognitionFeedback::OnPurchaseCompleted() {
@@ -340,9 +356,10 @@ void BuildGiftPopup(GameObject& root) {
     popup.totalAmountLabel = windows::AddLabel(root, "Total", {0, -100, 0}, 56, 600);
     popup.totalAmountLabel->SetColor(kTitleColour);
     const engine::Ref<VIPGiftPopup> self(popup);
-    windows::AddButton(root, "CollectButton", {0, -230, 0}, {380, 90}, LocalizedText("collect", "Collect"), [self] {
-        if (self) self->CollectReward();
-    });
+    windows::AddButton(root, "CollectButton", {0, -230, 0}, {380, 90},
+                       LocalizedText("collect", "Collect"), [self] {
+                           if (self) self->CollectReward();
+                       });
 }
 
 void BuildFeedbackPopup(GameObject& root) {
@@ -353,15 +370,17 @@ void BuildFeedbackPopup(GameObject& root) {
     windows::AddLabel(prompt, "Question", {0, 80, 0}, 40, 700)
         .SetText(LocalizedText("vip_feedback_question", "Would you tell us how we are doing?"));
     const engine::Ref<VipFeedbackPopup> self(popup);
-    windows::AddButton(prompt, "Yes", {-180, -120, 0}, {300, 90}, LocalizedText("yes", "Yes"), [self] {
-        if (self) self->yesFeedback();
-    });
+    windows::AddButton(prompt, "Yes", {-180, -120, 0}, {300, 90}, LocalizedText("yes", "Yes"),
+                       [self] {
+                           if (self) self->yesFeedback();
+                       });
     windows::AddButton(prompt, "No", {180, -120, 0}, {300, 90}, LocalizedText("no", "No"), [self] {
         if (self) self->noFeedback();
     });
     popup.feedbackPrompt = prompt;
     GameObject& thanks = windows::AddChild(root, "ThankYouPrompt");
-    windows::AddLabel(thanks, "Thanks", {0, 0, 0}, 44, 700).SetText(LocalizedText("thank_you", "Thank you!"));
+    windows::AddLabel(thanks, "Thanks", {0, 0, 0}, 44, 700)
+        .SetText(LocalizedText("thank_you", "Thank you!"));
     popup.thankYouPrompt = thanks;
 }
 

@@ -5,8 +5,8 @@
 // so it is the same whatever the scene holds.
 
 #include <array>
-#include <string>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/decimal/Decimal.h"

@@ -36,7 +36,8 @@ std::string ReelColumnsBG::SpriteName(ReelColumnBGOptions option) {
 void ReelColumnsBG::Awake() {
     ObserveNotification(*this, notification::OnReelsInitialized,
                         &ReelColumnsBG::OnReelsInitialized);
-    if (auto* grid = GetComponent<engine::ui::UIGrid>()) grid_ = engine::Ref<engine::ui::UIGrid>(grid);
+    if (auto* grid = GetComponent<engine::ui::UIGrid>())
+        grid_ = engine::Ref<engine::ui::UIGrid>(grid);
     home_ = engine::ui::Transform::Of(gameObject()).localPosition();
 }
 
@@ -86,7 +87,8 @@ engine::Routine ReelColumnsBG::Build() {
         grid_->cellWidth = config.gridColumnWidth / scale;
         grid_->Reposition();
         // The grid lays the boxes from its origin: the row is centred where the scene put it.
-        const float half = config.gridColumnWidth * static_cast<float>(machine->numberOfReels - 1) / 2;
+        const float half =
+            config.gridColumnWidth * static_cast<float>(machine->numberOfReels - 1) / 2;
         place.SetLocalPosition({home_.x - half, home_.y, home_.z});
     }
     co_await engine::WaitForFrames{1};

@@ -1,8 +1,8 @@
 #include "slots/engine/ReelSettleEffects.h"
 
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelFeatureMachines.h"
@@ -51,16 +51,14 @@ void ReelSettleEffects::FreeSpinStars(SlotMachine& machine, const MachineScreenH
         if (machine.type == MachineType::FiveStar) {
             const bool filled = screen.starBarFilled && screen.starBarFilled(reel_);
             if (!filled && screen.flyStar) {
-                screen.flyStar(reel_, row, FlyingStarTarget::StarBar, "",
-                               NextStarTime(row, true));
+                screen.flyStar(reel_, row, FlyingStarTarget::StarBar, "", NextStarTime(row, true));
             }
             manager_.SwapSymbol(reel_, row, SlotMachine::SYMBOL_WILD, true);
         }
         if (!screen.flyStar) continue;
         if (machine.type == MachineType::Stacked && freeSpin && machine.freespinsGained > 0) {
             screen.flyStar(reel_, row, FlyingStarTarget::SpinsRemaining,
-                           fmt::format("+{}", machine.freespinsGained),
-                           NextStarTime(row, true));
+                           fmt::format("+{}", machine.freespinsGained), NextStarTime(row, true));
         }
         if ((machine.type == MachineType::ReelsOne || manager_.isTumbler()) && freeSpin) {
             screen.flyStar(reel_, row, FlyingStarTarget::BonusStars, "", NextStarTime(row, false));

@@ -20,13 +20,13 @@
 #include "slots/engine/MachineScreenHooks.h"
 #include "slots/engine/ReelFeatureMachines.h"
 #include "slots/engine/ReelsOverrideScaleByLevelName.h"
+#include "slots/engine/SlotsEngine.h"
 #include "slots/engine/SymbolEffects.h"
+#include "slots/engine/WinPresentation.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/CurrentLevel.h"
 #include "ui/SlotsSounds.h"
 #include "ui/text/Localization.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/engine/WinPresentation.h"
 
 namespace zentorra {
 
@@ -97,7 +97,8 @@ void ReelsManager::Start() {
         engine::log::Error("ReelsManager: no machine in play, no reels made");
         return;
     }
-    if (const CurrentLevelInfo* level = CurrentLevel()) spinStyle = StyleFromIndex(level->spinStyle);
+    if (const CurrentLevelInfo* level = CurrentLevel())
+        spinStyle = StyleFromIndex(level->spinStyle);
     const int rows = machine->numberOfRows;
     if (rows != 3 && rows != 5) {
         reelDisplayConfig.symbolAspectRatio = static_cast<float>(
@@ -290,14 +291,15 @@ void ReelsManager::OnSlotsEngine_SpinStarted() {
 void ReelsManager::PlaySpinLoop(const SlotMachine& machine) {
     if (isTumbler() || spinLoopsSounds.empty()) return;
     const bool music = machine.spinType == SpinType::FREESPIN && CurrentLevel() != nullptr &&
-                       CurrentLevel()->soundSet && !CurrentLevel()->soundSet->freeSpinsMusic.empty();
+                       CurrentLevel()->soundSet &&
+                       !CurrentLevel()->soundSet->freeSpinsMusic.empty();
     if (music) return;
     // One loop needs no draw, so a scene with one keeps the view's draws as they were.
     std::size_t pick = 0;
     if (spinLoopsSounds.size() > 1) {
         const auto count = static_cast<double>(spinLoopsSounds.size());
-        pick = std::min(spinLoopsSounds.size() - 1,
-                        static_cast<std::size_t>(NextViewDraw() * count));
+        pick =
+            std::min(spinLoopsSounds.size() - 1, static_cast<std::size_t>(NextViewDraw() * count));
     }
     soundsPlayed.push_back(spinLoopsSounds[pick]);
     spinLoop_.Play(spinLoopsSounds[pick], spinLoopVolume);
@@ -537,7 +539,8 @@ engine::Routine ReelsManager::SpinEnded() {
         CallFreeSpinHook(&FreeSpinScreenHooks::showFreeSpinWindow);
     }
     if (ExpandingWildHandler* handler = WildHandler(); handler != nullptr && machine != nullptr &&
-        machine->spinType == SpinType::RESPIN && machine->NextToken() != SpinType::RESPIN) {
+                                                       machine->spinType == SpinType::RESPIN &&
+                                                       machine->NextToken() != SpinType::RESPIN) {
         handler->HideAllEnergyBG();
     }
     co_await engine::WaitForSeconds{kSpinEndedDelay};
@@ -658,9 +661,9 @@ void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
                       [](const engine::Decimal& value) { return value > engine::Decimal(); }));
     const MachineScreenHooks* screen = CurrentMachineScreenHooks();
     if (screen == nullptr || !screen->addWinMessage) return;
-    for (const std::string& message : WinPresentation::WinMessages(
-             winning, machine.creditWinningsMult, machine.finalCreditPayout,
-             Localization::Localize("lines"))) {
+    for (const std::string& message :
+         WinPresentation::WinMessages(winning, machine.creditWinningsMult,
+                                      machine.finalCreditPayout, Localization::Localize("lines"))) {
         screen->addWinMessage(message);
     }
 }

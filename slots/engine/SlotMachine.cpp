@@ -1,9 +1,9 @@
 #include "slots/engine/SlotMachine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-
-#include <fmt/format.h>
 
 #include "engine/log/Log.h"
 #include "engine/random/SlotRandom.h"
@@ -68,17 +68,16 @@ std::string SlotMachine::TableFault() const {
     }
     const auto reels = static_cast<std::size_t>(numberOfReels);
     if (reelsData.empty() || reelsData.size() % reels != 0) {
-        return fmt::format("{} strips do not make whole sets of {} reels", reelsData.size(),
-                           reels);
+        return fmt::format("{} strips do not make whole sets of {} reels", reelsData.size(), reels);
     }
     for (std::size_t strip = 0; strip < reelsData.size(); ++strip) {
         if (reelsData[strip].empty()) return fmt::format("strip {} is empty", strip);
     }
     for (std::size_t line = 0; line < lineStrings.size(); ++line) {
         const auto& rows = lineStrings[line];
-        const bool fits = rows.size() == reels && std::all_of(rows.begin(), rows.end(), [&](int row) {
-                              return row >= 0 && row < numberOfRows;
-                          });
+        const bool fits = rows.size() == reels &&
+                          std::all_of(rows.begin(), rows.end(),
+                                      [&](int row) { return row >= 0 && row < numberOfRows; });
         if (!fits) {
             return fmt::format("line {} does not cross one of the {} rows on each of the {} reels",
                                line, numberOfRows, reels);
@@ -92,8 +91,9 @@ std::string SlotMachine::TableFault() const {
             const auto row = payoutData.find(code);
             if (row == payoutData.end()) return fmt::format("\"{}\" has no pay row", code);
             if (row->second.size() < needed) {
-                return fmt::format("the pay row of \"{}\" holds {} pays, not the {} of runs up to {} reels",
-                                   code, row->second.size(), needed, reels);
+                return fmt::format(
+                    "the pay row of \"{}\" holds {} pays, not the {} of runs up to {} reels", code,
+                    row->second.size(), needed, reels);
             }
         }
     }
@@ -164,17 +164,18 @@ void SlotMachine::DeriveSymbols() {
     }
     BuildRollStrips();
     lineRows_.clear();
-    for (const auto& line : lineStrings) lineRows_.insert(lineRows_.end(), line.begin(), line.end());
+    for (const auto& line : lineStrings)
+        lineRows_.insert(lineRows_.end(), line.begin(), line.end());
     BuildLinesThrough();
     paidLines_.clear();
     paidLines_.reserve(lineStrings.size());
     lineSymbolIds_.clear();
     for (const std::string& code : lineSymbols) lineSymbolIds_.push_back(Intern(code));
     cells_.Resize(numberOfReels, numberOfRows, kNoSymbol);
-    lastReelStores_ = numberOfReels > 0 &&
-                      cells_.stored() >= static_cast<std::size_t>(numberOfReels - 1) *
-                                                 static_cast<std::size_t>(numberOfRows) +
-                                             kStoreRows;
+    lastReelStores_ =
+        numberOfReels > 0 && cells_.stored() >= static_cast<std::size_t>(numberOfReels - 1) *
+                                                        static_cast<std::size_t>(numberOfRows) +
+                                                    kStoreRows;
 }
 
 void SlotMachine::BuildLinesThrough() {

@@ -318,8 +318,7 @@ protected:
     // The strip of reel r in the reel set shown (StripSet), as interned ids. A reel set the
     // machine's tables do not hold shows empty cells rather than reading past the strips.
     const std::vector<SymbolId>& Strip(int reel) const {
-        const std::int64_t index =
-            reel + static_cast<std::int64_t>(numberOfReels) * StripSet();
+        const std::int64_t index = reel + static_cast<std::int64_t>(numberOfReels) * StripSet();
         if (index < 0 || index >= static_cast<std::int64_t>(strips_.size())) return noStrip_;
         return strips_[static_cast<std::size_t>(index)];
     }
@@ -380,8 +379,8 @@ protected:
     void TallyOwnLines(Pay pay) {
         const auto reels = static_cast<std::size_t>(numberOfReels);
         ClearListedLines();
-        const auto played = static_cast<std::size_t>(
-            std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
+        const auto played =
+            static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
         // Lines through a stack tend to pay alike: the last credit serves the next equal pay.
         std::int32_t lastPaid = 0;
         Decimal lastCredit;
@@ -646,7 +645,7 @@ private:
     // A count byte holds the whole window's count only when the window has fewer than 256 cells.
     bool PackedCountsFit() const { return numberOfReels * numberOfRows < 256; }
     std::vector<RollStrip> rollStrips_;
-    std::vector<std::int32_t> lineRows_;         // lines x reels, flattened
+    std::vector<std::int32_t> lineRows_;   // lines x reels, flattened
     std::vector<std::int32_t> paidLines_;  // the lines the last tally left a credit on ...
     bool linesListed_ = false;             // ... when that tally listed them (plain or own lines)
     // The reels each line of paidLines_ covered, when the plain tally listed it: the winning

@@ -135,9 +135,9 @@ void SlotMachine::LogHistory() {
 }
 
 // Inlined into LogSample: a call with seven counters to pass costs what the counting does.
-[[gnu::always_inline]] inline void SlotMachine::LogSampleInto(std::int64_t& spins, std::int64_t& hits, Decimal& win,
-                                       Decimal& secWin, std::int64_t& priTrigs,
-                                       std::int64_t& secTrigs, bool freespinTriggered) {
+[[gnu::always_inline]] inline void SlotMachine::LogSampleInto(
+    std::int64_t& spins, std::int64_t& hits, Decimal& win, Decimal& secWin, std::int64_t& priTrigs,
+    std::int64_t& secTrigs, bool freespinTriggered) {
     ++spins;
     const bool paid = !finalCreditPayout.IsZero() && !finalCreditPayout.IsNegative();
     if (paid || freespinTriggered || minigameFeatureTriggered) ++hits;
@@ -208,14 +208,14 @@ void SlotMachine::ResetSampling() {
 void SlotMachine::MergeSampling(const SlotMachine& part) {
     sampleSpend += part.sampleSpend;
     for (const auto member :
-         {&SlotMachine::sampleMG_Spins, &SlotMachine::sampleMG_Hits, &SlotMachine::sampleMG_PriTrigs,
-          &SlotMachine::sampleMG_SecTrigs, &SlotMachine::sampleMG_Respins,
-          &SlotMachine::sampleMG_RespinHits, &SlotMachine::sampleMG_RespinPriTrigs,
-          &SlotMachine::sampleMG_RespinSecTrigs, &SlotMachine::sampleFG_Spins,
-          &SlotMachine::sampleFG_Hits, &SlotMachine::sampleFG_PriTrigs,
-          &SlotMachine::sampleFG_SecTrigs, &SlotMachine::sampleFG_Respins,
-          &SlotMachine::sampleFG_RespinHits, &SlotMachine::sampleFG_RespinPriTrigs,
-          &SlotMachine::sampleFG_RespinSecTrigs}) {
+         {&SlotMachine::sampleMG_Spins, &SlotMachine::sampleMG_Hits,
+          &SlotMachine::sampleMG_PriTrigs, &SlotMachine::sampleMG_SecTrigs,
+          &SlotMachine::sampleMG_Respins, &SlotMachine::sampleMG_RespinHits,
+          &SlotMachine::sampleMG_RespinPriTrigs, &SlotMachine::sampleMG_RespinSecTrigs,
+          &SlotMachine::sampleFG_Spins, &SlotMachine::sampleFG_Hits,
+          &SlotMachine::sampleFG_PriTrigs, &SlotMachine::sampleFG_SecTrigs,
+          &SlotMachine::sampleFG_Respins, &SlotMachine::sampleFG_RespinHits,
+          &SlotMachine::sampleFG_RespinPriTrigs, &SlotMachine::sampleFG_RespinSecTrigs}) {
         this->*member += part.*member;
     }
     for (const auto member :

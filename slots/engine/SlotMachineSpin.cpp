@@ -218,9 +218,9 @@ void SlotMachine::ShowStops() {
         const std::vector<SymbolId>& strip = Strip(reel);
         const auto length = static_cast<std::int32_t>(strip.size());
         for (int row = 0; row < numberOfRows; ++row) {
-            const SymbolId id =
-                length > 0 ? strip[static_cast<std::size_t>((stops[reel] + row) % length)]
-                           : kNoSymbol;
+            const SymbolId id = length > 0
+                                    ? strip[static_cast<std::size_t>((stops[reel] + row) % length)]
+                                    : kNoSymbol;
             cells_(reel, row) = id;
             ++counts[countSlot_[id]];
         }
@@ -412,8 +412,10 @@ void SlotMachine::ForceFreespinSymbolOnReels(std::initializer_list<int> reels, b
         if (untilTrigger && reelsShowing >= freespinSymbolsToTrigger) return;
         if (reel < 0 || reel >= numberOfReels) continue;
         bool shown = false;
-        for (int row = 0; row < numberOfRows; ++row) shown = shown || cells_(reel, row) == base_.freespin;
-        if (!shown) PlaceSymbol(reel, RandomSet::singleInRange(0, numberOfRows - 1), base_.freespin);
+        for (int row = 0; row < numberOfRows; ++row)
+            shown = shown || cells_(reel, row) == base_.freespin;
+        if (!shown)
+            PlaceSymbol(reel, RandomSet::singleInRange(0, numberOfRows - 1), base_.freespin);
         ++reelsShowing;
     }
 }

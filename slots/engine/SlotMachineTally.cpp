@@ -128,7 +128,8 @@ void GatherLines(std::size_t reels, std::size_t words, std::uint64_t shown,
     std::uint64_t shown = ~std::uint64_t{0};
     for (std::size_t reel = 0; reel < reels && shown != 0; ++reel) {
         std::uint64_t reelShows = 0;
-        for (std::size_t row = 0; row < rows; ++row) reelShows |= reachBits_[cells[reel * rows + row]];
+        for (std::size_t row = 0; row < rows; ++row)
+            reelShows |= reachBits_[cells[reel * rows + row]];
         shown &= reelShows;
     }
     GatherLines(
@@ -222,8 +223,8 @@ engine::Decimal SlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
 
 // Inline into both callers, with the tables it walks read once: the call and the table reads
 // were most of a paying line's cost.
-[[gnu::always_inline]] inline SlotMachine::LinePay SlotMachine::PayingRun(
-    const std::int32_t* line, bool mayEndShort) const {
+[[gnu::always_inline]] inline SlotMachine::LinePay SlotMachine::PayingRun(const std::int32_t* line,
+                                                                          bool mayEndShort) const {
     const SymbolId* cells = cells_.data();
     const auto rows = static_cast<std::size_t>(numberOfRows);
     const int reels = numberOfReels;
@@ -378,8 +379,7 @@ void SlotMachine::TallyMinigameFeature() {
 
 void SlotMachine::SetMultiplier() {
     // A settled player has no power-up (settling needs a context that draws nothing).
-    const bool powerUp =
-        spinType == SpinType::NORMAL && !settled_ && context().PowerUpActive();
+    const bool powerUp = spinType == SpinType::NORMAL && !settled_ && context().PowerUpActive();
     creditWinningsMult = powerUp ? context().PowerUpMultiplier() : Decimal(1);
 }
 

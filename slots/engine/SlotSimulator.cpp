@@ -202,8 +202,9 @@ std::string SimulationSummary(const SimulationOptions& options, std::int32_t lin
                        options.level, options.balance.ToString(), options.bet.ToString(), lines,
                        options.powerSpins ? "on" : "off");
     if (counts.spins == 0) {
-        out += "RTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\nbase-game return n/a\n"
-               "free-spin return n/a\n";
+        out +=
+            "RTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\nbase-game return n/a\n"
+            "free-spin return n/a\n";
         return out;
     }
     const double spins = static_cast<double>(counts.spins);
@@ -226,9 +227,9 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     SimulationResult result;
     if (options.spins < 0 || options.threads < 1 ||
         options.threads > SimulationOptions::kMostThreads || options.bet <= Decimal()) {
-        result.error = fmt::format(
-            "spins must be 0 or more, threads from 1 to {} and the bet above 0",
-            SimulationOptions::kMostThreads);
+        result.error =
+            fmt::format("spins must be 0 or more, threads from 1 to {} and the bet above 0",
+                        SimulationOptions::kMostThreads);
         return result;
     }
     std::vector<Share> shares(static_cast<std::size_t>(options.threads));
@@ -261,7 +262,8 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         returns.rounds += share.returns.rounds;
         returns.counts.Add(share.returns.counts);
     }
-    result.report = total.SamplingReport() + "\n" + SimulationSummary(options, total.lineLevelSelection, returns);
+    result.report = total.SamplingReport() + "\n" +
+                    SimulationSummary(options, total.lineLevelSelection, returns);
     result.spinsPerSecond = seconds > 0 ? static_cast<double>(options.spins) / seconds : 0;
     result.returns = returns;
     result.ok = true;
@@ -270,9 +272,8 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
 
 std::vector<MachineType> SimulatedMachines() {
     std::vector<MachineType> machines;
-    for (std::int32_t value = 1; MachineTypeName(static_cast<MachineType>(value)) !=
-                                 std::to_string(value);
-         ++value) {
+    for (std::int32_t value = 1;
+         MachineTypeName(static_cast<MachineType>(value)) != std::to_string(value); ++value) {
         const auto type = static_cast<MachineType>(value);
         if (SlotMachine::HasMachineClass(type)) machines.push_back(type);
     }
@@ -284,8 +285,9 @@ std::string SimulationLine(MachineType machine, const SimulationResult& result) 
     const SpinCounts& counts = returns.counts;
     const std::string name = MachineTypeName(machine);
     if (counts.spins == 0) {
-        return name + " | return n/a | hit rate n/a | free-spin trigger n/a | feature trigger n/a"
-                      " | respin start n/a";
+        return name +
+               " | return n/a | hit rate n/a | free-spin trigger n/a | feature trigger n/a"
+               " | respin start n/a";
     }
     const double spins = static_cast<double>(counts.spins);
     const auto rate = [spins](std::int64_t count) {

@@ -24,16 +24,16 @@ constexpr std::array<const char*, 5> kStrips = {
 
 void BirthdaySlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::BirthdayParty,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.7187",
-        .freespinSymbols = 3,
-        .freespinHitrate = "43.16",
-        .freespinRTP = "0.3240",
-        .lines = Paylines::FiveByThree(25),
-        .strips = kStrips,
-    });
+                            .type = MachineType::BirthdayParty,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.7187",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "43.16",
+                            .freespinRTP = "0.3240",
+                            .lines = Paylines::FiveByThree(25),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"02", {2, 5, 10, 30}},    {"03", {2, 5, 10, 30}},   {"04", {0, 5, 15, 50}},
         {"05", {0, 5, 15, 50}},    {"06", {0, 5, 15, 50}},   {"07", {0, 8, 20, 80}},

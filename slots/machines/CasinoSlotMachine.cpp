@@ -36,16 +36,16 @@ constexpr std::array<const char*, 10> kStrips = {
 
 void CasinoSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Casino,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.3754",
-        .freespinSymbols = 2,
-        .freespinHitrate = "32.08",
-        .freespinRTP = "0.3350",
-        .lines = Paylines::FiveByThree(25),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Casino,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.3754",
+                            .freespinSymbols = 2,
+                            .freespinHitrate = "32.08",
+                            .freespinRTP = "0.3350",
+                            .lines = Paylines::FiveByThree(25),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"02", {0, 2, 10, 20}},  {"03", {0, 2, 10, 20}},  {"04", {0, 5, 10, 30}},
         {"05", {0, 5, 10, 30}},  {"06", {0, 5, 15, 50}},  {"07", {0, 8, 20, 50}},
@@ -179,10 +179,10 @@ void CasinoSlotMachine::AddFreespinScatter() {
 
 std::string CasinoSlotMachine::SamplingReport() const {
     const auto d = [](std::int64_t count) { return Decimal(count); };
-    std::string out = "^v^v^v  Sampled " +
-                      std::to_string(sampleMG_Spins + sampleMG_Respins + sampleFG_Spins +
-                                     sampleFG_Respins) +
-                      " Spins in " + MachineTypeName(type) + " v^v^v^\n";
+    std::string out =
+        "^v^v^v  Sampled " +
+        std::to_string(sampleMG_Spins + sampleMG_Respins + sampleFG_Spins + sampleFG_Respins) +
+        " Spins in " + MachineTypeName(type) + " v^v^v^\n";
     out += "    machine RTP  --  " +
            perc(sampleMG_Win + sampleMG_RespinWin + sampleFG_Win + sampleFG_RespinWin,
                 sampleSpend.Value()) +

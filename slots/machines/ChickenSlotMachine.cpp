@@ -32,16 +32,16 @@ constexpr std::array<const char*, 10> kStrips = {
 
 void ChickenSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Chicken,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.5196",
-        .freespinSymbols = 3,
-        .freespinHitrate = "46.30",
-        .freespinRTP = "0.4988",
-        .lines = Paylines::FiveByThree(25),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Chicken,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.5196",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "46.30",
+                            .freespinRTP = "0.4988",
+                            .lines = Paylines::FiveByThree(25),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"02", {0, 1, 10, 25}},  {"03", {0, 1, 10, 25}},   {"04", {0, 2, 15, 40}},
         {"05", {0, 2, 15, 40}},  {"06", {0, 5, 20, 100}},  {"07", {0, 5, 20, 100}},

@@ -25,19 +25,19 @@ constexpr std::array<const char*, 3> kStrips = {
 
 void FierySevensSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::FierySevens,
-        .reels = 3,
-        .rows = 3,
-        .hitrate = "0.4329",
-        .freespinSymbols = 3,
-        .freespinHitrate = "74.14",
-        .freespinRTP = "0.1897",
-        .minigameSymbols = 3,
-        .minigameHitrate = "87.79",
-        .minigameRTP = "0.2454",
-        .lines = Paylines::ThreeByThree(1),
-        .strips = kStrips,
-    });
+                            .type = MachineType::FierySevens,
+                            .reels = 3,
+                            .rows = 3,
+                            .hitrate = "0.4329",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "74.14",
+                            .freespinRTP = "0.1897",
+                            .minigameSymbols = 3,
+                            .minigameHitrate = "87.79",
+                            .minigameRTP = "0.2454",
+                            .lines = Paylines::ThreeByThree(1),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"05", {0, 2, 0, 0}},      {"05wi", {0, 4, 0, 0}},   {"ab", {0, 10, 0, 0}},
         {"abwi", {0, 20, 0, 0}},   {"06", {0, 20, 0, 0}},    {"06wi", {0, 40, 0, 0}},

@@ -71,22 +71,22 @@ FiveStarSlotMachine::Decimal FiveStarSlotMachine::FreeSpinBet(const Decimal& acc
 
 void FiveStarSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::FiveStar,
-        .reels = kReels,
-        .rows = 3,
-        .hitrate = "0.6350",
-        .freespinSymbols = 1,
-        .freespinHitrate = "90.7",
-        .freespinRTP = "0.3475",
-        .minigameHitrate = "44.79",
-        .minigameRTP = "0.2454",
-        .lines = Paylines::FiveByThree(30),
-        .strips = kStrips,
-    });
+                            .type = MachineType::FiveStar,
+                            .reels = kReels,
+                            .rows = 3,
+                            .hitrate = "0.6350",
+                            .freespinSymbols = 1,
+                            .freespinHitrate = "90.7",
+                            .freespinRTP = "0.3475",
+                            .minigameHitrate = "44.79",
+                            .minigameRTP = "0.2454",
+                            .lines = Paylines::FiveByThree(30),
+                            .strips = kStrips,
+                        });
     payoutData = {
-        {"01", {0, 5, 7, 10}},   {"02", {0, 5, 7, 10}},   {"03", {0, 7, 10, 15}},
-        {"04", {0, 7, 10, 15}},  {"05", {0, 10, 15, 25}}, {"06", {2, 12, 20, 30}},
-        {"07", {3, 15, 25, 40}}, {"08", {4, 20, 35, 50}}, {"09", {5, 25, 40, 60}},
+        {"01", {0, 5, 7, 10}},   {"02", {0, 5, 7, 10}},     {"03", {0, 7, 10, 15}},
+        {"04", {0, 7, 10, 15}},  {"05", {0, 10, 15, 25}},   {"06", {2, 12, 20, 30}},
+        {"07", {3, 15, 25, 40}}, {"08", {4, 20, 35, 50}},   {"09", {5, 25, 40, 60}},
         {"10", {6, 30, 50, 75}}, {"wi", {10, 50, 75, 150}}, {"bo", {10, 50, 75, 150}},
     };
     stairwayData = Stairway::TableA();

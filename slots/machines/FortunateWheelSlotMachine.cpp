@@ -29,18 +29,18 @@ constexpr std::array<std::int32_t, FortunateWheelSlotMachine::kWheelSize> kWheel
 
 void FortunateWheelSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::FortunateWheel,
-        .reels = 3,
-        .rows = 3,
-        .hitrate = "0.3571",
-        .freespinSymbols = 1,
-        .freespinHitrate = "90.43",
-        .freespinRTP = "0.1042",
-        .minigameHitrate = "42.02",
-        .minigameRTP = "0.3215",
-        .lines = Paylines::ThreeByThree(5),
-        .strips = kStrips,
-    });
+                            .type = MachineType::FortunateWheel,
+                            .reels = 3,
+                            .rows = 3,
+                            .hitrate = "0.3571",
+                            .freespinSymbols = 1,
+                            .freespinHitrate = "90.43",
+                            .freespinRTP = "0.1042",
+                            .minigameHitrate = "42.02",
+                            .minigameRTP = "0.3215",
+                            .lines = Paylines::ThreeByThree(5),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"04", {0, 2}},  {"05", {0, 5}},    {"ab", {0, 5}},  {"06", {0, 10}},
         {"07", {0, 20}}, {"08", {0, 40}},   {"a7", {0, 20}}, {"09", {0, 40}},

@@ -45,28 +45,49 @@ void Fill(RandomSet& roller, const Weights& weights) {
 
 void GoldenDragonSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::GoldenDragon,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.4715",
-        .freespinSymbols = 3,
-        .freespinHitrate = "44.36",
-        .freespinRTP = "0.4196",
-        .minigameSymbols = 3,
-        .lines = Paylines::FiveByThree(30),
-        .strips = kStrips,
-    });
+                            .type = MachineType::GoldenDragon,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.4715",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "44.36",
+                            .freespinRTP = "0.4196",
+                            .minigameSymbols = 3,
+                            .lines = Paylines::FiveByThree(30),
+                            .strips = kStrips,
+                        });
     payoutData = {
-        {"02", {2, 5, 25, 100}},   {"03", {0, 5, 25, 100}},   {"04", {0, 5, 25, 100}},
-        {"05", {0, 5, 30, 125}},   {"06", {0, 10, 40, 150}},  {"07", {0, 10, 40, 150}},
-        {"08", {0, 15, 75, 250}},  {"09", {0, 15, 75, 250}},  {"10", {2, 20, 100, 500}},
+        {"02", {2, 5, 25, 100}},   {"03", {0, 5, 25, 100}},  {"04", {0, 5, 25, 100}},
+        {"05", {0, 5, 30, 125}},   {"06", {0, 10, 40, 150}}, {"07", {0, 10, 40, 150}},
+        {"08", {0, 15, 75, 250}},  {"09", {0, 15, 75, 250}}, {"10", {2, 20, 100, 500}},
         {"wi", {2, 25, 125, 750}}, {"bo", {0, 1, 5, 10}},
     };
     stairwayData = Stairway::TableB();
-    Fill(lionPrizeRoller, {{1, 487}, {2, 200}, {3, 180}, {4, 100}, {5, 10}, {10, 10}, {20, 5},
-                           {30, 5}, {35, 1}, {40, 1}, {50, 1}});
-    Fill(crabPrizeRoller, {{1, 479}, {2, 200}, {3, 272}, {4, 10}, {5, 7}, {10, 7}, {20, 5},
-                           {30, 5}, {40, 5}, {50, 5}, {60, 1}, {70, 1}, {80, 1}, {90, 1},
+    Fill(lionPrizeRoller, {{1, 487},
+                           {2, 200},
+                           {3, 180},
+                           {4, 100},
+                           {5, 10},
+                           {10, 10},
+                           {20, 5},
+                           {30, 5},
+                           {35, 1},
+                           {40, 1},
+                           {50, 1}});
+    Fill(crabPrizeRoller, {{1, 479},
+                           {2, 200},
+                           {3, 272},
+                           {4, 10},
+                           {5, 7},
+                           {10, 7},
+                           {20, 5},
+                           {30, 5},
+                           {40, 5},
+                           {50, 5},
+                           {60, 1},
+                           {70, 1},
+                           {80, 1},
+                           {90, 1},
                            {100, 1}});
     Fill(freespinMultRollers[0], {{2, 60}, {3, 30}, {5, 10}});
     Fill(freespinMultRollers[1], {{2, 60}, {3, 25}, {5, 8}, {6, 7}});
@@ -110,9 +131,8 @@ std::int32_t GoldenDragonSlotMachine::LinePay(const std::int32_t* rows, std::int
 }
 
 void GoldenDragonSlotMachine::TallyLines() {
-    TallyOwnLines([this](const std::int32_t* rows, std::int32_t* winning) {
-        return LinePay(rows, winning);
-    });
+    TallyOwnLines(
+        [this](const std::int32_t* rows, std::int32_t* winning) { return LinePay(rows, winning); });
 }
 
 engine::Decimal GoldenDragonSlotMachine::GetLineValue(const std::vector<std::int32_t>& line,
@@ -146,8 +166,7 @@ void GoldenDragonSlotMachine::TallyFreespinFeature() {
     }
 }
 
-void GoldenDragonSlotMachine::PayPrize(const std::string& symbol, SymbolId& id,
-                                       RandomSet& roller) {
+void GoldenDragonSlotMachine::PayPrize(const std::string& symbol, SymbolId& id, RandomSet& roller) {
     if (id == kNoSymbol) id = Intern(symbol);
     const int ends[] = {0, numberOfReels - 1};
     int count = 0;

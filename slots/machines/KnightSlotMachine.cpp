@@ -31,18 +31,18 @@ void Fill(RandomSet& roller, std::initializer_list<std::pair<std::int32_t, std::
 
 void KnightSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Knight,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.5762",
-        .freespinSymbols = 3,
-        .freespinHitrate = "34.45",
-        .freespinRTP = "0.3323",
-        .minigameHitrate = "32.79",
-        .minigameRTP = "0.2454",
-        .lines = Paylines::FiveByThree(25),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Knight,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.5762",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "34.45",
+                            .freespinRTP = "0.3323",
+                            .minigameHitrate = "32.79",
+                            .minigameRTP = "0.2454",
+                            .lines = Paylines::FiveByThree(25),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"02", {2, 5, 10, 50}},  {"03", {2, 5, 10, 50}},  {"04", {0, 5, 15, 50}},
         {"05", {0, 5, 15, 50}},  {"06", {0, 10, 20, 50}}, {"07", {0, 10, 20, 50}},

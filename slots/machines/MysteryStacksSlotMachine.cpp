@@ -50,7 +50,8 @@ const std::array<StripLayout, 5>& Layouts() {
          "06 04 07 bo 03 10 05 02 04 08 01 09 07 06 05 04 02 09 03 10",
          "09 04 05 07 02 01 08 bo 04 09 05 10 07 02 bo 04 09 05 "
          "06 07 03 10 04 09 05 07 01 bo 06 09 03 08 05 01 09",
-         {{51, "10"}, {58, "09"}, {122, "06"}, {129, "06"}, {142, "05"}}},    }};
+         {{51, "10"}, {58, "09"}, {122, "06"}, {129, "06"}, {142, "05"}}},
+    }};
     return layouts;
 }
 
@@ -132,7 +133,7 @@ constexpr std::array<std::array<std::array<std::int16_t, 11>, 11>, 5> kException
 }  // namespace
 
 void MysteryStacksSlotMachine::KeyTable::Add(RandomSet& roller, std::int32_t key,
-                                            std::int32_t weight) {
+                                             std::int32_t weight) {
     roller.add(key, weight);
     const std::int32_t before = sums.empty() ? 0 : sums.back();
     // The keys that draws reach first, one every kGuideStep draws.
@@ -145,16 +146,16 @@ void MysteryStacksSlotMachine::KeyTable::Add(RandomSet& roller, std::int32_t key
 
 void MysteryStacksSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::MysteryStacks,
-        .reels = 5,
-        .rows = 4,
-        .hitrate = "0.3754",
-        .freespinSymbols = 3,
-        .freespinHitrate = "102.0",
-        .freespinRTP = "0.2062",
-        .lines = Paylines::FiveByFour(),
-        .strips = {},
-    });
+                            .type = MachineType::MysteryStacks,
+                            .reels = 5,
+                            .rows = 4,
+                            .hitrate = "0.3754",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "102.0",
+                            .freespinRTP = "0.2062",
+                            .lines = Paylines::FiveByFour(),
+                            .strips = {},
+                        });
     std::array<std::vector<std::string>, 5> freespinStrips;
     for (std::size_t reel = 0; reel < 5; ++reel) {
         const StripLayout& layout = Layouts()[reel];
@@ -172,9 +173,9 @@ void MysteryStacksSlotMachine::InitMachineData() {
     }
     for (std::vector<std::string>& strip : freespinStrips) reelsData.push_back(std::move(strip));
     payoutData = {
-        {"01", {0, 1, 5, 11}},   {"02", {0, 2, 7, 12}},     {"03", {0, 3, 8, 13}},
-        {"04", {0, 4, 9, 14}},   {"05", {0, 5, 10, 15}},    {"06", {0, 6, 13, 20}},
-        {"07", {0, 7, 14, 25}},  {"08", {0, 8, 15, 30}},    {"09", {4, 10, 24, 40}},
+        {"01", {0, 1, 5, 11}},   {"02", {0, 2, 7, 12}},       {"03", {0, 3, 8, 13}},
+        {"04", {0, 4, 9, 14}},   {"05", {0, 5, 10, 15}},      {"06", {0, 6, 13, 20}},
+        {"07", {0, 7, 14, 25}},  {"08", {0, 8, 15, 30}},      {"09", {4, 10, 24, 40}},
         {"10", {5, 12, 25, 50}}, {"wi", {10, 50, 250, 1000}}, {"bo", {0, 0, 0, 0}},
     };
     mysterySymbols.assign(5, "01");
@@ -195,10 +196,10 @@ void MysteryStacksSlotMachine::InitMachineData() {
         for (std::int32_t reel = 0; reel < 5; ++reel) {
             for (std::int32_t symbol = 1; symbol <= 11; ++symbol) {
                 if (symbol == exception) continue;
-                normalKeys_.Add(mysterySymbolRoller, symbol + 16 * reel + 128 * exception,
-                                kExceptionWeights[static_cast<std::size_t>(reel)]
-                                                 [static_cast<std::size_t>(exception - 1)]
-                                                 [static_cast<std::size_t>(symbol - 1)]);
+                normalKeys_.Add(
+                    mysterySymbolRoller, symbol + 16 * reel + 128 * exception,
+                    kExceptionWeights[static_cast<std::size_t>(reel)][static_cast<std::size_t>(
+                        exception - 1)][static_cast<std::size_t>(symbol - 1)]);
             }
         }
     }
@@ -304,7 +305,8 @@ void MysteryStacksSlotMachine::TallyLines() {
     std::uint32_t pairsThatRun = 0;
     for (int first = 0; first < kRows; ++first) {
         for (int second = 0; second < kRows; ++second) {
-            if (RunsPastReel0(window, first, second)) pairsThatRun |= 1u << (first * kRows + second);
+            if (RunsPastReel0(window, first, second))
+                pairsThatRun |= 1u << (first * kRows + second);
         }
     }
     TallyOwnLines([&](const std::int32_t* rows, std::int32_t* winning) {
@@ -334,9 +336,12 @@ MysteryStacksSlotMachine::Window MysteryStacksSlotMachine::ReadWindow() const {
     return window;
 }
 
-inline std::int32_t MysteryStacksSlotMachine::LinePay(const Window& window, const std::int32_t* rows,
-                                               std::int32_t* winning) {
-    const auto at = [rows](int reel) { return static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(rows[reel]); };
+inline std::int32_t MysteryStacksSlotMachine::LinePay(const Window& window,
+                                                      const std::int32_t* rows,
+                                                      std::int32_t* winning) {
+    const auto at = [rows](int reel) {
+        return static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(rows[reel]);
+    };
     // Most lines end at reel 1, where nothing pays.
     if (!RunsPastReel0(window, rows[0], rows[1])) return 0;
     const bool wildFirst = window.kinds[at(0)] == kWild;
@@ -357,8 +362,8 @@ inline std::int32_t MysteryStacksSlotMachine::LinePay(const Window& window, cons
             break;
         }
     }
-    return LinePays::BetterOfWildsAndRun(*this, rows, winning, PayOf(baseSymbols().wild, wilds), wilds,
-                                         PayOf(symbol, run), run);
+    return LinePays::BetterOfWildsAndRun(*this, rows, winning, PayOf(baseSymbols().wild, wilds),
+                                         wilds, PayOf(symbol, run), run);
 }
 
 void MysteryStacksSlotMachine::TallyFreespinFeature() {

@@ -27,9 +27,7 @@ public:
         std::int32_t exceptionReel = kNoExceptionReel;
         std::int32_t exceptionSymbol = 0;
     };
-    static MysteryKey DecodeKey(std::int32_t key) {
-        return {key & 15, (key >> 4) & 7, key >> 7};
-    }
+    static MysteryKey DecodeKey(std::int32_t key) { return {key & 15, (key >> 4) & 7, key >> 7}; }
 
     // The symbol each reel's mystery cells show on the current roll.
     std::vector<std::string> mysterySymbols;

@@ -29,7 +29,11 @@ constexpr std::array<std::array<std::int32_t, 5>, 50> kFiveByFour = {{
 }};
 
 constexpr std::array<std::array<std::int32_t, 3>, 5> kThreeByThree = {{
-    {1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0},
+    {1, 1, 1},
+    {0, 0, 0},
+    {2, 2, 2},
+    {0, 1, 2},
+    {2, 1, 0},
 }};
 
 // The first `count` lines of a list, clamped to its length.

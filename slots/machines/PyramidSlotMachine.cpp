@@ -75,22 +75,22 @@ void Fill(RandomSet& roller, std::initializer_list<std::pair<std::int32_t, std::
 
 void PyramidSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Pyramid,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.3284",
-        .freespinSymbols = 9,
-        .freespinHitrate = "23.37",
-        .freespinRTP = "0.3547",
-        .minigameHitrate = "23.37",
-        .minigameRTP = "0.3547",
-        .lines = Paylines::FiveByThree(25),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Pyramid,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.3284",
+                            .freespinSymbols = 9,
+                            .freespinHitrate = "23.37",
+                            .freespinRTP = "0.3547",
+                            .minigameHitrate = "23.37",
+                            .minigameRTP = "0.3547",
+                            .lines = Paylines::FiveByThree(25),
+                            .strips = kStrips,
+                        });
     payoutData = {
-        {"02", {1, 3, 10, 30}},  {"03", {1, 3, 10, 30}},   {"04", {0, 5, 15, 50}},
-        {"05", {0, 5, 15, 50}},  {"06", {0, 5, 15, 50}},   {"07", {0, 8, 20, 100}},
-        {"08", {2, 8, 20, 100}}, {"09", {2, 8, 20, 200}},  {"10", {5, 10, 300, 1000}},
+        {"02", {1, 3, 10, 30}},  {"03", {1, 3, 10, 30}},  {"04", {0, 5, 15, 50}},
+        {"05", {0, 5, 15, 50}},  {"06", {0, 5, 15, 50}},  {"07", {0, 8, 20, 100}},
+        {"08", {2, 8, 20, 100}}, {"09", {2, 8, 20, 200}}, {"10", {5, 10, 300, 1000}},
         {"wi", {0, 0, 0, 0}},    {"bo", {0, 0, 0, 0}},
     };
     stairwayData = Stairway::TableA();
@@ -209,9 +209,9 @@ void PyramidSlotMachine::MergeSampling(const SlotMachine& part) {
 
 std::string PyramidSlotMachine::SamplingReport() const {
     static constexpr std::array<const char*, 5> kLabels = {"MG A", "MG B", "MG C", "FG D", "FG E"};
-    static constexpr std::array<const char*, 5> kHeadings = {
-        "    Main Game A", "    Main Game B", "    Main Game C", "    Free Game D",
-        "    Free Game E"};
+    static constexpr std::array<const char*, 5> kHeadings = {"    Main Game A", "    Main Game B",
+                                                             "    Main Game C", "    Free Game D",
+                                                             "    Free Game E"};
     std::int64_t spins = 0;
     Decimal mainWin, freeWin;
     for (std::size_t i = 0; i < sampleGroups.size(); ++i) {
@@ -221,14 +221,16 @@ std::string PyramidSlotMachine::SamplingReport() const {
     const auto line = [this](const char* label, const Decimal& win) {
         return fmt::format("        {:<15}:  {}\n", label, perc(win, sampleSpend.Value()));
     };
-    std::string out = fmt::format("^v^v^v  Sampled {} Spins in {} v^v^v^\n", spins,
-                                  MachineTypeName(type));
+    std::string out =
+        fmt::format("^v^v^v  Sampled {} Spins in {} v^v^v^\n", spins, MachineTypeName(type));
     out += "    machine RTP  --  " +
            perc(mainWin + freeWin + sampleMG_BonusWin, sampleSpend.Value()) + "\n";
-    for (std::size_t i = 0; i < kFirstFreeGameSet; ++i) out += line(kLabels[i], sampleGroups[i].win);
+    for (std::size_t i = 0; i < kFirstFreeGameSet; ++i)
+        out += line(kLabels[i], sampleGroups[i].win);
     out += line("MG Total", mainWin);
     out += line("Bonus", sampleMG_BonusWin);
-    for (std::size_t i = kFirstFreeGameSet; i < 5; ++i) out += line(kLabels[i], sampleGroups[i].win);
+    for (std::size_t i = kFirstFreeGameSet; i < 5; ++i)
+        out += line(kLabels[i], sampleGroups[i].win);
     out += line("FG Total", freeWin) + "\n";
     for (std::size_t i = 0; i < sampleGroups.size(); ++i) {
         const SampleGroup& group = sampleGroups[i];

@@ -39,21 +39,21 @@ constexpr std::array<const char*, 10> kStrips = {
 
 void QuorinSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Quorin,
-        .reels = kReels,
-        .rows = kRows,
-        .hitrate = "0.4478",
-        .freespinSymbols = 3,
-        .freespinHitrate = "58.88",
-        .freespinRTP = "0.3417",
-        .lines = Paylines::FiveByFour(),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Quorin,
+                            .reels = kReels,
+                            .rows = kRows,
+                            .hitrate = "0.4478",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "58.88",
+                            .freespinRTP = "0.3417",
+                            .lines = Paylines::FiveByFour(),
+                            .strips = kStrips,
+                        });
     payoutData = {
-        {"02", {1, 5, 8, 30}},    {"03", {1, 5, 8, 30}},    {"04", {0, 5, 10, 50}},
-        {"05", {0, 5, 10, 50}},   {"06", {0, 10, 15, 70}},  {"07", {0, 10, 15, 70}},
-        {"08", {0, 15, 30, 80}},  {"09", {0, 15, 30, 80}},  {"10", {2, 20, 50, 100}},
-        {"wi", {0, 0, 0, 0}},     {"bo", {0, 1, 1, 1}},
+        {"02", {1, 5, 8, 30}},   {"03", {1, 5, 8, 30}},   {"04", {0, 5, 10, 50}},
+        {"05", {0, 5, 10, 50}},  {"06", {0, 10, 15, 70}}, {"07", {0, 10, 15, 70}},
+        {"08", {0, 15, 30, 80}}, {"09", {0, 15, 30, 80}}, {"10", {2, 20, 50, 100}},
+        {"wi", {0, 0, 0, 0}},    {"bo", {0, 1, 1, 1}},
     };
     stairwayData = Stairway::TableB();
 }

@@ -32,19 +32,19 @@ constexpr std::int32_t kSpinsPerMark = 2;
 
 void ReelsOneSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::ReelsOne,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.4329",
-        .freespinSymbols = 3,
-        .freespinHitrate = "74.14",
-        .freespinRTP = "0.1897",
-        .minigameSymbols = 3,
-        .minigameHitrate = "87.79",
-        .minigameRTP = "0.2454",
-        .lines = Paylines::FiveByThree(30),
-        .strips = kStrips,
-    });
+                            .type = MachineType::ReelsOne,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.4329",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "74.14",
+                            .freespinRTP = "0.1897",
+                            .minigameSymbols = 3,
+                            .minigameHitrate = "87.79",
+                            .minigameRTP = "0.2454",
+                            .lines = Paylines::FiveByThree(30),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"03", {0, 5, 15, 50}},    {"04", {0, 5, 40, 100}},    {"05", {0, 10, 50, 200}},
         {"06", {0, 10, 60, 300}},  {"07", {0, 15, 75, 500}},   {"08", {0, 20, 100, 600}},

@@ -27,17 +27,17 @@ constexpr std::array<const char*, 5> kStrips = {
 
 void StackedSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Stacked,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.3754",
-        .freespinSymbols = 3,
-        .freespinHitrate = "90.43",
-        .freespinRTP = "0.1042",
-        .minigameSymbols = 3,
-        .lines = Paylines::FiveByThree(30),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Stacked,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.3754",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "90.43",
+                            .freespinRTP = "0.1042",
+                            .minigameSymbols = 3,
+                            .lines = Paylines::FiveByThree(30),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"01", {0, 5, 20, 50}},    {"02", {0, 5, 25, 75}},      {"03", {0, 10, 30, 100}},
         {"04", {0, 10, 50, 150}},  {"05", {0, 15, 60, 200}},    {"06", {0, 15, 80, 250}},

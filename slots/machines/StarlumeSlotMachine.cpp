@@ -32,22 +32,22 @@ bool Chains(SpinType kind) {
 
 void StarlumeSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Starlume,
-        .reels = static_cast<std::int32_t>(kReels),
-        .rows = kRows,
-        .hitrate = "0.4329",
-        .freespinSymbols = 1,
-        .freespinHitrate = "70.0",
-        .freespinRTP = "0.3746",
-        .minigameHitrate = "23.37",
-        .minigameRTP = "0.3547",
-        .lines = Paylines::FiveByThree(25),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Starlume,
+                            .reels = static_cast<std::int32_t>(kReels),
+                            .rows = kRows,
+                            .hitrate = "0.4329",
+                            .freespinSymbols = 1,
+                            .freespinHitrate = "70.0",
+                            .freespinRTP = "0.3746",
+                            .minigameHitrate = "23.37",
+                            .minigameRTP = "0.3547",
+                            .lines = Paylines::FiveByThree(25),
+                            .strips = kStrips,
+                        });
     payoutData = {
-        {"01", {0, 2, 5, 20}},   {"02", {0, 2, 5, 20}},   {"03", {0, 2, 8, 25}},
-        {"04", {0, 5, 8, 30}},   {"05", {0, 5, 10, 50}},  {"06", {0, 8, 10, 70}},
-        {"07", {0, 8, 10, 70}},  {"08", {0, 10, 15, 100}}, {"09", {0, 10, 15, 100}},
+        {"01", {0, 2, 5, 20}},    {"02", {0, 2, 5, 20}},    {"03", {0, 2, 8, 25}},
+        {"04", {0, 5, 8, 30}},    {"05", {0, 5, 10, 50}},   {"06", {0, 8, 10, 70}},
+        {"07", {0, 8, 10, 70}},   {"08", {0, 10, 15, 100}}, {"09", {0, 10, 15, 100}},
         {"10", {0, 15, 35, 300}}, {"wi", {0, 0, 0, 0}},
     };
     stairwayData = {{2, 5, 5, 10}, {0, 3, 8, 10}, {0, 5, 10, 15},
@@ -92,8 +92,8 @@ void StarlumeSlotMachine::SetSlotResults() {
 
 void StarlumeSlotMachine::CountUnlockedCells() {
     const BaseSymbols& base = baseSymbols();
-    numScatterSymbols = numFreespinSymbols = numMinigameSymbols = numWildSymbols =
-        numRubySymbols = 0;
+    numScatterSymbols = numFreespinSymbols = numMinigameSymbols = numWildSymbols = numRubySymbols =
+        0;
     for (int reel = 0; reel < numberOfReels; ++reel) {
         if (reelsLocked[static_cast<std::size_t>(reel)] != 0) continue;
         for (int row = 0; row < numberOfRows; ++row) {

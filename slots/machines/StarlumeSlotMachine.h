@@ -30,7 +30,9 @@ public:
     void setReelsExpandingAndLocking(const std::array<bool, kReels>& expanding) {
         expanding_ = expanding;
     }
-    const std::array<std::int32_t, kReels>& rowToExpandFrom() const override { return rowToExpandFrom_; }
+    const std::array<std::int32_t, kReels>& rowToExpandFrom() const override {
+        return rowToExpandFrom_;
+    }
     void setRowToExpandFrom(const std::array<std::int32_t, kReels>& rows) {
         rowToExpandFrom_ = rows;
     }

@@ -86,11 +86,16 @@ void Tessel1SlotMachine::InitMachineData() {
         .strips = kStrips,
         .pays =
             {
-                {"02", {0, 10, 40, 200}},   {"03", {0, 10, 40, 200}},
-                {"04", {0, 20, 80, 400}},   {"05", {0, 20, 80, 400}},
-                {"06", {0, 30, 120, 600}},  {"07", {0, 30, 120, 600}},
-                {"08", {0, 50, 200, 1000}}, {"09", {0, 60, 240, 1200}},
-                {"10", {0, 75, 300, 1500}}, {"wi", {0, 0, 0, 0}},
+                {"02", {0, 10, 40, 200}},
+                {"03", {0, 10, 40, 200}},
+                {"04", {0, 20, 80, 400}},
+                {"05", {0, 20, 80, 400}},
+                {"06", {0, 30, 120, 600}},
+                {"07", {0, 30, 120, 600}},
+                {"08", {0, 50, 200, 1000}},
+                {"09", {0, 60, 240, 1200}},
+                {"10", {0, 75, 300, 1500}},
+                {"wi", {0, 0, 0, 0}},
                 {"bo", {0, 0, 0, 0}},
             },
     });
@@ -98,18 +103,18 @@ void Tessel1SlotMachine::InitMachineData() {
 
 void Tessel1SlotMachine::InitTesselData(TesselTables tables) {
     SetUpMachine(*this, {
-        .type = tables.type,
-        .reels = 5,
-        .rows = tables.rows,
-        .ways = tables.ways,
-        .hitrate = "0.3754",
-        .freespinSymbols = 3,
-        .freespinHitrate = "90.43",
-        .freespinRTP = "0.1042",
-        .minigameSymbols = tables.minigameSymbolsToTrigger,
-        .lines = std::move(tables.lines),
-        .strips = tables.strips,
-    });
+                            .type = tables.type,
+                            .reels = 5,
+                            .rows = tables.rows,
+                            .ways = tables.ways,
+                            .hitrate = "0.3754",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "90.43",
+                            .freespinRTP = "0.1042",
+                            .minigameSymbols = tables.minigameSymbolsToTrigger,
+                            .lines = std::move(tables.lines),
+                            .strips = tables.strips,
+                        });
     payoutData = std::move(tables.pays);
     stairwayData = Stairway::TableB();
 }

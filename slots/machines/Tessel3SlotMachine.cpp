@@ -38,16 +38,16 @@ void Tessel3SlotMachine::InitMachineData() {
     std::vector<std::vector<std::int32_t>> lines;
     for (const auto& line : kLines) lines.emplace_back(line.begin(), line.end());
     SetUpMachine(*this, {
-        .type = MachineType::Tessel3,
-        .reels = 3,
-        .rows = 3,
-        .hitrate = "0.3754",
-        .freespinSymbols = 3,
-        .freespinHitrate = "90.43",
-        .freespinRTP = "0.1042",
-        .lines = std::move(lines),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Tessel3,
+                            .reels = 3,
+                            .rows = 3,
+                            .hitrate = "0.3754",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "90.43",
+                            .freespinRTP = "0.1042",
+                            .lines = std::move(lines),
+                            .strips = kStrips,
+                        });
     // Pays for 1, 2 and 3 of a kind; a key with "wi" once or twice pays a run holding as many
     // wilds.
     payIndexBase = 1;
@@ -121,7 +121,8 @@ std::int32_t Tessel3SlotMachine::CombinationOf(std::int32_t table, std::int32_t 
     const std::int32_t clamped = std::clamp(draw, 1, std::max(total, 1));
     // The guide gives the entry that holds the first draw of the step; the draw lies a few
     // entries on at most.
-    auto at = static_cast<std::size_t>(draws.guide[static_cast<std::size_t>((clamped - 1) / kGuideStep)]);
+    auto at =
+        static_cast<std::size_t>(draws.guide[static_cast<std::size_t>((clamped - 1) / kGuideStep)]);
     while (draws.sums[at] < clamped) ++at;
     return static_cast<std::int32_t>(at);
 }
@@ -201,9 +202,9 @@ void Tessel3SlotMachine::FindPayingLines() {
         for (int reel = 0; reel < kReels; ++reel) {
             const std::vector<SymbolId>& strip = Strip(reel);
             for (int row = 0; row < kRows; ++row) {
-                const SymbolId id =
-                    strip[static_cast<std::size_t>(at[reel] + row) % strip.size()];
-                window[static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(row)] = CellOf(id);
+                const SymbolId id = strip[static_cast<std::size_t>(at[reel] + row) % strip.size()];
+                window[static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(row)] =
+                    CellOf(id);
             }
         }
         std::uint32_t& paying = payingLines_[static_cast<std::size_t>(combination)];
@@ -223,7 +224,8 @@ Tessel3SlotMachine::Window Tessel3SlotMachine::ReadWindow() {
     Window window;
     for (int reel = 0; reel < kReels; ++reel) {
         for (int row = 0; row < kRows; ++row) {
-            window[static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(row)] = CellOf(Cell(reel, row));
+            window[static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(row)] =
+                CellOf(Cell(reel, row));
         }
     }
     return window;
@@ -232,7 +234,8 @@ Tessel3SlotMachine::Window Tessel3SlotMachine::ReadWindow() {
 Tessel3SlotMachine::LineWin Tessel3SlotMachine::LinePay(const Window& window,
                                                         const std::int32_t* rows) const {
     const auto at = [&](int reel) -> const WindowCell& {
-        return window[static_cast<std::size_t>(reel) * kRows + static_cast<std::size_t>(rows[reel])];
+        return window[static_cast<std::size_t>(reel) * kRows +
+                      static_cast<std::size_t>(rows[reel])];
     };
     const WindowCell& first = at(0);
     if (!first.line && !first.wild) return {};
@@ -266,8 +269,8 @@ Tessel3SlotMachine::LineWin Tessel3SlotMachine::LinePay(const Window& window,
     const int lineWilds = at(0).wild + at(1).wild + at(2).wild;
     const std::int32_t floatingPay = PayOf(floating_, lineWilds, floating + 1);
     if (floatingPay <= 0) return {};
-    const std::uint32_t cells = (at(0).floating ? 1u : 0u) | (at(1).floating ? 2u : 0u) |
-                                (at(2).floating ? 4u : 0u);
+    const std::uint32_t cells =
+        (at(0).floating ? 1u : 0u) | (at(1).floating ? 2u : 0u) | (at(2).floating ? 4u : 0u);
     return {floatingPay, cells};
 }
 

@@ -48,8 +48,8 @@ constexpr std::array<std::array<std::int16_t, kClasses>, 4> kLowest = {{
 // Entries pinned in every table: the telling rows (low, mid, high, bonus).
 const std::map<std::int32_t, std::array<std::int16_t, 4>>& PinnedRows() {
     static const std::map<std::int32_t, std::array<std::int16_t, 4>> rows = {
-        {0, {318, 315, 310, 247}},   {2240, {493, 493, 493, 667}}, {9214, {47, 47, 47, 35}},
-        {9710, {4, 16, 18, 66}},     {9999, {317, 314, 309, 246}},
+        {0, {318, 315, 310, 247}}, {2240, {493, 493, 493, 667}}, {9214, {47, 47, 47, 35}},
+        {9710, {4, 16, 18, 66}},   {9999, {317, 314, 309, 246}},
     };
     return rows;
 }

@@ -35,24 +35,24 @@ constexpr std::int32_t kMarkFreeSpins = 2;
 
 void TumblerSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Tumble,
-        .reels = kReels,
-        .rows = kRows,
-        .hitrate = "0.3113",
-        .freespinSymbols = 3,
-        .freespinHitrate = "87.79",
-        .freespinRTP = "0.1666",
-        .minigameSymbols = 3,
-        .minigameHitrate = "98.77",
-        .minigameRTP = "0.2181",
-        .lines = Paylines::FiveByThree(20),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Tumble,
+                            .reels = kReels,
+                            .rows = kRows,
+                            .hitrate = "0.3113",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "87.79",
+                            .freespinRTP = "0.1666",
+                            .minigameSymbols = 3,
+                            .minigameHitrate = "98.77",
+                            .minigameRTP = "0.2181",
+                            .lines = Paylines::FiveByThree(20),
+                            .strips = kStrips,
+                        });
     payoutData = {
-        {"05", {0, 5, 10, 50}},  {"06", {0, 5, 15, 75}},     {"07", {0, 10, 20, 100}},
-        {"08", {0, 10, 40, 150}}, {"09", {0, 15, 50, 300}},   {"10", {0, 15, 100, 500}},
+        {"05", {0, 5, 10, 50}},     {"06", {0, 5, 15, 75}},     {"07", {0, 10, 20, 100}},
+        {"08", {0, 10, 40, 150}},   {"09", {0, 15, 50, 300}},   {"10", {0, 15, 100, 500}},
         {"11", {2, 25, 250, 1000}}, {"12", {5, 50, 500, 5000}}, {"wi", {0, 0, 0, 0}},
-        {"sc", {0, 1, 5, 25}},    {"bo", {0, 1, 1, 1}},       {"mg", {0, 0, 0, 0}},
+        {"sc", {0, 1, 5, 25}},      {"bo", {0, 1, 1, 1}},       {"mg", {0, 0, 0, 0}},
     };
     stairwayData = Stairway::TableC();
     symbolDropAmount_.Resize(kReels, kRows, 0);
@@ -109,8 +109,8 @@ void TumblerSlotMachine::TallyLines() {
     }
     SlotMachine::TallyLines();
     if (!Tumbles()) return;
-    const auto played = static_cast<std::size_t>(
-        std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
+    const auto played =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(spinLineLevel, 0, numberOfLines()));
     for (std::size_t i = 0; i < played && !willTumble_; ++i) {
         willTumble_ = lineCreditValues[i] > Decimal();
     }
@@ -175,7 +175,8 @@ void TumblerSlotMachine::ActuateResults() {
     if (spinType == SpinType::FREESPIN) {
         const int collected = accumulatedFreespinSymbols;
         for (const int mark : kCollectionMarks) {
-            if (reachThreshold(collected, numFreespinSymbols, mark)) freespinsGained += kMarkFreeSpins;
+            if (reachThreshold(collected, numFreespinSymbols, mark))
+                freespinsGained += kMarkFreeSpins;
         }
         accumulatedFreespinSymbols = std::min(collected + numFreespinSymbols, kMostCollected);
     }

@@ -69,12 +69,8 @@ private:
     void TumbleWindow();
     void TumbleReel(int reel);
     // The chain has run its course: the window pays nothing and does not tumble again.
-    bool ChainCapped() const {
-        return spinType == SpinType::RESPIN && tumbles_ >= kMostTumbles;
-    }
-    bool Tumbles() const {
-        return spinType == SpinType::NORMAL || spinType == SpinType::RESPIN;
-    }
+    bool ChainCapped() const { return spinType == SpinType::RESPIN && tumbles_ >= kMostTumbles; }
+    bool Tumbles() const { return spinType == SpinType::NORMAL || spinType == SpinType::RESPIN; }
     void ClearLineWins();
 
     Grid<std::int32_t> symbolDropAmount_;

@@ -39,22 +39,22 @@ constexpr std::array<const char*, 10> kStrips = {
 
 void WaysOneSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::WaysOne,
-        .reels = 5,
-        .rows = 3,
-        .ways = true,
-        .hitrate = "0.3754",
-        .freespinSymbols = 3,
-        .freespinHitrate = "90.43",
-        .freespinRTP = "0.1042",
-        .lines = Paylines::StraightRows(5, 3),
-        .strips = kStrips,
-    });
+                            .type = MachineType::WaysOne,
+                            .reels = 5,
+                            .rows = 3,
+                            .ways = true,
+                            .hitrate = "0.3754",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "90.43",
+                            .freespinRTP = "0.1042",
+                            .lines = Paylines::StraightRows(5, 3),
+                            .strips = kStrips,
+                        });
     payoutData = {
-        {"01", {0, 1, 3, 10}}, {"02", {0, 1, 3, 10}},  {"03", {0, 1, 3, 10}},
-        {"04", {0, 1, 3, 10}}, {"05", {0, 2, 5, 20}},  {"06", {0, 3, 10, 30}},
-        {"07", {0, 4, 12, 40}}, {"08", {0, 5, 15, 50}}, {"09", {0, 8, 25, 75}},
-        {"10", {0, 10, 50, 100}}, {"wi", {0, 0, 0, 0}}, {"bo", {0, 0, 0, 0}},
+        {"01", {0, 1, 3, 10}},    {"02", {0, 1, 3, 10}},  {"03", {0, 1, 3, 10}},
+        {"04", {0, 1, 3, 10}},    {"05", {0, 2, 5, 20}},  {"06", {0, 3, 10, 30}},
+        {"07", {0, 4, 12, 40}},   {"08", {0, 5, 15, 50}}, {"09", {0, 8, 25, 75}},
+        {"10", {0, 10, 50, 100}}, {"wi", {0, 0, 0, 0}},   {"bo", {0, 0, 0, 0}},
     };
     stairwayData = Stairway::TableB();
 }

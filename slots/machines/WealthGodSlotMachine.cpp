@@ -30,17 +30,17 @@ constexpr std::array<const char*, 10> kStrips = {
 
 void WealthGodSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::WealthGod,
-        .reels = 5,
-        .rows = 3,
-        .ways = true,
-        .hitrate = "0.5968",
-        .freespinSymbols = 3,
-        .freespinHitrate = "44.78",
-        .freespinRTP = "0.3532",
-        .lines = Paylines::StraightRows(5, 3),
-        .strips = kStrips,
-    });
+                            .type = MachineType::WealthGod,
+                            .reels = 5,
+                            .rows = 3,
+                            .ways = true,
+                            .hitrate = "0.5968",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "44.78",
+                            .freespinRTP = "0.3532",
+                            .lines = Paylines::StraightRows(5, 3),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"03", {2, 5, 10, 75}},   {"04", {2, 5, 10, 75}},   {"05", {0, 5, 15, 75}},
         {"06", {0, 5, 15, 75}},   {"07", {0, 10, 25, 200}}, {"08", {0, 10, 25, 200}},

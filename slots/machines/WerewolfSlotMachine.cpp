@@ -33,23 +33,24 @@ constexpr std::array<const char*, 10> kStrips = {
 
 void WerewolfSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::Werewolf,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.5015",
-        .freespinSymbols = 3,
-        .freespinHitrate = "19.44",
-        .freespinRTP = "0.3425",
-        .lines = Paylines::FiveByThree(25),
-        .strips = kStrips,
-    });
+                            .type = MachineType::Werewolf,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.5015",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "19.44",
+                            .freespinRTP = "0.3425",
+                            .lines = Paylines::FiveByThree(25),
+                            .strips = kStrips,
+                        });
     payoutData = {
         {"02", {0, 5, 20, 100}},  {"03", {0, 5, 20, 100}},  {"04", {0, 10, 30, 100}},
         {"05", {0, 10, 30, 100}}, {"06", {0, 10, 30, 200}}, {"07", {0, 15, 45, 300}},
         {"08", {0, 15, 45, 300}}, {"09", {0, 20, 50, 500}}, {"10", {0, 30, 100, 800}},
         {"wi", {0, 0, 0, 0}},     {"bo", {0, 0, 0, 0}},
     };
-    stairwayData = {{1, 2, 3, 5}, {0, 2, 4, 5}, {0, 3, 5, 7}, {0, 0, 4, 5}, {0, 0, 0, 12}, {0, 0, 0, 25}};
+    stairwayData = {{1, 2, 3, 5}, {0, 2, 4, 5},  {0, 3, 5, 7},
+                    {0, 0, 4, 5}, {0, 0, 0, 12}, {0, 0, 0, 25}};
     hotStreak_ = false;
 }
 

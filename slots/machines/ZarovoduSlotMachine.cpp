@@ -43,16 +43,16 @@ constexpr std::array<std::pair<const char*, std::array<std::int32_t, 4>>, 9> kLi
 
 void ZarovoduSlotMachine::InitMachineData() {
     SetUpMachine(*this, {
-        .type = MachineType::ZarovoduCity,
-        .reels = 5,
-        .rows = 3,
-        .hitrate = "0.3512",
-        .freespinSymbols = 3,
-        .freespinHitrate = "38.89",
-        .freespinRTP = "0.3006",
-        .lines = Paylines::FiveByThree(25),
-        .strips = kStrips,
-    });
+                            .type = MachineType::ZarovoduCity,
+                            .reels = 5,
+                            .rows = 3,
+                            .hitrate = "0.3512",
+                            .freespinSymbols = 3,
+                            .freespinHitrate = "38.89",
+                            .freespinRTP = "0.3006",
+                            .lines = Paylines::FiveByThree(25),
+                            .strips = kStrips,
+                        });
     for (const auto& [code, pays] : kLinePays) {
         for (const std::int32_t times : {1, 3, 9}) {
             std::vector<std::int32_t> row;

@@ -107,11 +107,14 @@ void CurrencyStatView::RefreshLabel(TickOptions options) {
             value = PlayerStatsUIDeductibles::ShownCredits();
             format = BrevantoGame::numberFormat;
             break;
-        case VariableSpriteType::keys: value = engine::Decimal(player->Properties().keys); break;
+        case VariableSpriteType::keys:
+            value = engine::Decimal(player->Properties().keys);
+            break;
         case VariableSpriteType::eggs:
             value = engine::Decimal(static_cast<std::int64_t>(player->Properties().Eggs().size()));
             break;
-        case VariableSpriteType::powerups: break;  // no power-up balance is shown
+        case VariableSpriteType::powerups:
+            break;  // no power-up balance is shown
         default:
             engine::log::Error(std::string("currency not implmented for display: ") +
                                VariableGameBasedSprite::TypeName(currency));

@@ -184,12 +184,24 @@ void DoubleUpManager::Close() {
     Dub::last_awarded_amount = Decimal();
 }
 
-void DoubleUpManager::chooseRed() { Choose(Dub::RED); }
-void DoubleUpManager::chooseBlack() { Choose(Dub::BLACK); }
-void DoubleUpManager::chooseSpade() { Choose(Dub::SPADE); }
-void DoubleUpManager::chooseHeart() { Choose(Dub::HEART); }
-void DoubleUpManager::chooseClub() { Choose(Dub::CLUB); }
-void DoubleUpManager::chooseDiamond() { Choose(Dub::DIAMOND); }
+void DoubleUpManager::chooseRed() {
+    Choose(Dub::RED);
+}
+void DoubleUpManager::chooseBlack() {
+    Choose(Dub::BLACK);
+}
+void DoubleUpManager::chooseSpade() {
+    Choose(Dub::SPADE);
+}
+void DoubleUpManager::chooseHeart() {
+    Choose(Dub::HEART);
+}
+void DoubleUpManager::chooseClub() {
+    Choose(Dub::CLUB);
+}
+void DoubleUpManager::chooseDiamond() {
+    Choose(Dub::DIAMOND);
+}
 
 void DoubleUpManager::Choose(int choice) {
     if (!ready_ || betTimes >= BET_MAX_TIMES || Dub::last_awarded_amount <= Decimal()) return;
@@ -372,9 +384,9 @@ void BuildCard(engine::GameObject& root) {
     tilted.SetActive(false);
 }
 
-engine::ui::UIButton& GuessButton(engine::GameObject& root, const char* name,
-                                  engine::ui::Vec3 at, const char* caption,
-                                  void (DoubleUpManager::*guess)(), DoubleUpManager& window) {
+engine::ui::UIButton& GuessButton(engine::GameObject& root, const char* name, engine::ui::Vec3 at,
+                                  const char* caption, void (DoubleUpManager::*guess)(),
+                                  DoubleUpManager& window) {
     const engine::Ref<DoubleUpManager> target(&window);
     return windows::AddButton(
         root, name, at, {200, 80}, caption,

@@ -69,7 +69,8 @@ void BuildFiveStarFillBar(GameObject& root) {
                   {0.3F, 0.3F, 0.4F, 1}, 1);
         GameObject& starObject = AddChild(barObject, "Star" + std::to_string(index + 1), place);
         auto& star = starObject.AddComponent<FiveStarFilledSprite>();
-        Tile(starObject, "Tile", {}, {kStarSize, kStarSize}, kStar, std::to_string(index + 1), 24, 2);
+        Tile(starObject, "Tile", {}, {kStarSize, kStarSize}, kStar, std::to_string(index + 1), 24,
+             2);
         GameObject& wild = AddChild(starObject, "Wild");
         Tile(wild, "Tile", {}, {kStarSize, kStarSize}, kWild, "WILD", 13, 4);
         wild.SetActive(false);
@@ -82,7 +83,8 @@ void BuildFiveStarFillBar(GameObject& root) {
 
 void BuildFeatureDecorations(GameObject& screen) {
     if (GameObject* topBar = screen.FindChild("TopBar")) {
-        AddChild(*topBar, "FiveStarBarMount", {-440, -53, 0}).AddComponent<FiveStarBarTransformMount>();
+        AddChild(*topBar, "FiveStarBarMount", {-440, -53, 0})
+            .AddComponent<FiveStarBarTransformMount>();
     }
     BuildHotStreakEffect(screen);
     BuildPrizeCellValues(screen);

@@ -15,9 +15,9 @@
 #include "engine/loop/Routine.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UITexture.h"
 
 namespace zentorra {

@@ -91,7 +91,8 @@ void BuildStartWindow(GameObject& root) {
     auto& window = root.AddComponent<FreeSpinStartBar>();
     FramedPanel(root, {980, 500}, "FREE SPINS!", 84);
     window.spinsStartLabel = &AddLabel(root, "Spins", {0, 20, 0}, 54, 880, 2);
-    auto& button = AddButton(root, "SpinEm", {0, -150, 0}, {420, 110}, "SPIN 'EM!", [] {}, 3);
+    auto& button = AddButton(
+        root, "SpinEm", {0, -150, 0}, {420, 110}, "SPIN 'EM!", [] {}, 3);
     button.gameObject().AddComponent<FreeSpinSpinEmButton>();
 }
 
@@ -111,7 +112,8 @@ void BuildChooseABonus(GameObject& root) {
         choice.fallFrom = &AddChild(holder, "FallFrom");
         // Far enough down to leave the window's frame.
         choice.fallTo = &AddChild(holder, "FallTo", {0, -700, 0});
-        choice.button = &AddButton(holder, "Face", {}, {170, 170}, "?", [] {}, 3);
+        choice.button = &AddButton(
+            holder, "Face", {}, {170, 170}, "?", [] {}, 3);
         choice.fallAnimationTween = choice.button->gameObject().Parent();
         GameObject& resultRoot = AddChild(holder, "ResultRoot");
         choice.resultRoot = &resultRoot;
@@ -143,8 +145,8 @@ void BuildStatusBar(GameObject& root) {
     AddLabel(root, "TotalCaption", {-20, 0, 0}, 22, 0, 2).SetText("WON");
     auto& total = ColouredLabel(root, "Total", {130, 0, 0}, 32, 2, kGold);
     bar.spinsTotalWonLabel = &CountingTotal(total, 1);
-    for (const auto& [name, x, text] : {std::tuple{"Mult2x", 250.0F, "2x"},
-                                        std::tuple{"Mult3x", 250.0F, "3x"}}) {
+    for (const auto& [name, x, text] :
+         {std::tuple{"Mult2x", 250.0F, "2x"}, std::tuple{"Mult3x", 250.0F, "3x"}}) {
         auto& mark = AddLabel(root, name, {x, 0, 0}, 30, 0, 3);
         mark.SetText(text);
         mark.SetColor({1, 0.4F, 0.3F, 1});
@@ -170,8 +172,8 @@ void BuildResults(GameObject& root) {
     auto& results = root.AddComponent<FreeSpinResults>();
     FramedPanel(root, {780, 400}, "FREE SPINS OVER", 60);
     results.spinsResultsLabel = &AddLabel(root, "Won", {0, 10, 0}, 44, 720, 2);
-    results.continueButton =
-        &AddButton(root, "Continue", {0, -120, 0}, {320, 90}, "CONTINUE", [] {}, 3);
+    results.continueButton = &AddButton(
+        root, "Continue", {0, -120, 0}, {320, 90}, "CONTINUE", [] {}, 3);
     GameObject& effect = AddChild(root, "ContinueEffect", {0, -120, 0});
     auto& particles = effect.AddComponent<engine::ui::ParticleSystem>();
     particles.startColor = kGold;
@@ -189,8 +191,8 @@ void BuildZarovoduResults(GameObject& root) {
     AddLabel(root, "ValueCaption", {170, 40, 0}, 30, 0, 2).SetText("BONUS");
     auto& value = ColouredLabel(root, "Value", {170, -20, 0}, 56, 2, kGold);
     results.zarovoduTotalBonusValue = &value;
-    results.continueButton =
-        &AddButton(root, "Continue", {0, -150, 0}, {320, 90}, "CONTINUE", [] {}, 3);
+    results.continueButton = &AddButton(
+        root, "Continue", {0, -150, 0}, {320, 90}, "CONTINUE", [] {}, 3);
 }
 
 void BuildBirthdayPartyChoice(GameObject& root) {
@@ -202,13 +204,13 @@ void BuildBirthdayPartyChoice(GameObject& root) {
     const char* const wilds[] = {"WILDS x2 TO x4", "WILDS x3 TO x6", "WILDS x4 TO x10"};
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 340;
-        auto& button = AddButton(root, "Set" + std::to_string(i), {x, 40, 0}, {300, 140},
-                                 spins[i], [] {}, 3);
+        auto& button = AddButton(
+            root, "Set" + std::to_string(i), {x, 40, 0}, {300, 140}, spins[i], [] {}, 3);
         panel.choiceButtons.emplace_back(&button.gameObject());
         AddLabel(root, "Wilds" + std::to_string(i), {x, -60, 0}, 28, 0, 3).SetText(wilds[i]);
     }
-    panel.randomPick = &AddButton(root, "RandomPick", {0, -170, 0}, {360, 90}, "SURPRISE ME",
-                                  [] {}, 3);
+    panel.randomPick = &AddButton(
+        root, "RandomPick", {0, -170, 0}, {360, 90}, "SURPRISE ME", [] {}, 3);
 }
 
 void BuildFlyingStarsPanel(GameObject& root) {
@@ -259,8 +261,8 @@ constexpr engine::ui::Vec2 kChestSize{150, 130};
 void BuildArenaChest(GameObject& root) {
     auto& chest = root.AddComponent<UIArenaChest>();
     GameObject& closed = AddChild(root, "Closed");
-    AddSprite(closed, "Body", {0, -8, 0}, {kChestSize.x, kChestSize.y - 16},
-              {0.55F, 0.3F, 0.1F, 1}, 4);
+    AddSprite(closed, "Body", {0, -8, 0}, {kChestSize.x, kChestSize.y - 16}, {0.55F, 0.3F, 0.1F, 1},
+              4);
     AddSprite(closed, "Lid", {0, kChestSize.y / 2 - 22, 0}, {kChestSize.x + 10, 30}, kFrame, 5);
     AddSprite(closed, "Lock", {0, 10, 0}, {30, 36}, kGold, 6);
     auto& mark = AddLabel(closed, "Mark", {0, -36, 0}, 36, 0, 7);
@@ -308,7 +310,6 @@ void BuildBattleArena(GameObject& root) {
 }  // namespace
 
 void RegisterFreeSpinTemplates() {
-
     RegisterFolderTemplate(Path("FreeSpinStartBar"), BuildStartWindow);
     RegisterFolderTemplate(Path("FreeSpinStatusBar"), BuildStatusBar);
     RegisterFolderTemplate(Path("FreeSpinResults"), BuildResults);

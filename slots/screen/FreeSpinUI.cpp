@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/FreeSpinHooks.h"
+#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/engine/SlotMachine.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/BirthdayPartyChoiceSelection.h"
@@ -16,7 +17,6 @@
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FiveStarFillBar.h"
-#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/GameControlUI.h"
 #include "slots/screen/UIBattleArena.h"
@@ -88,7 +88,8 @@ void FreeSpinUI::InitMonoSingleton() {
 // and a window's wake can wake this controller (a scene waking inside another object's wake)
 // while the rest of the folder is still to come.
 void FreeSpinUI::SetupFreeSpinWindows() {
-    if (auto* loader = GetComponent<PrefabsFromFolder>(); loader != nullptr && !loader->initalized) {
+    if (auto* loader = GetComponent<PrefabsFromFolder>();
+        loader != nullptr && !loader->initalized) {
         loader->Init();
     }
     if (!freeSpinStartBar) freeSpinStartBar = GetFreeSpinWindow<FreeSpinStartBar>();
@@ -104,14 +105,16 @@ void FreeSpinUI::SetupFreeSpinWindows() {
     }
     if (!battleArena) battleArena = GetFreeSpinWindow<UIBattleArena>();
     if (!fiveStarsFillBar) fiveStarsFillBar = GetFreeSpinWindow<FiveStarFillBar>();
-    if (!birthdayPartyChoice) birthdayPartyChoice = GetFreeSpinWindow<BirthdayPartyChoiceSelection>();
+    if (!birthdayPartyChoice)
+        birthdayPartyChoice = GetFreeSpinWindow<BirthdayPartyChoiceSelection>();
     if (!zarovoduResults) zarovoduResults = GetFreeSpinWindow<ZarovoduCityResults>();
 }
 
 void FreeSpinUI::ReportMissing(const std::string& typeName) {
-    engine::log::Error(fmt::format("GetFreeSpinWindow<{0}>() could not find it's window. (found "
-                                   ":0 '{0}' when searching).",
-                                   typeName));
+    engine::log::Error(
+        fmt::format("GetFreeSpinWindow<{0}>() could not find it's window. (found "
+                    ":0 '{0}' when searching).",
+                    typeName));
 }
 
 void FreeSpinUI::InstallHooks() {
@@ -127,16 +130,13 @@ void FreeSpinUI::InstallHooks() {
         return true;
     };
     const auto choosing = [self] { return self && self->isChoosingPrize; };
-    SetFreeSpinScreenHooks({call(&FreeSpinUI::UpdateFreeSpinsRemaining),
-                            call(&FreeSpinUI::UpdateFreeSpinsText),
-                            call(&FreeSpinUI::EndFreeSpin),
-                            call(&FreeSpinUI::ShowFreeSpinWindow), opensPick, choosing,
-                            call(&FreeSpinUI::PrizeChosen),
-                            [self] { return self && self->ShowBirthdayPartyChoice(); },
-                            [self] {
-                                return self && self->birthdayPartyChoice &&
-                                       self->birthdayPartyChoice->Pending();
-                            }});
+    SetFreeSpinScreenHooks(
+        {call(&FreeSpinUI::UpdateFreeSpinsRemaining), call(&FreeSpinUI::UpdateFreeSpinsText),
+         call(&FreeSpinUI::EndFreeSpin), call(&FreeSpinUI::ShowFreeSpinWindow), opensPick, choosing,
+         call(&FreeSpinUI::PrizeChosen), [self] { return self && self->ShowBirthdayPartyChoice(); },
+         [self] {
+             return self && self->birthdayPartyChoice && self->birthdayPartyChoice->Pending();
+         }});
 }
 
 void FreeSpinUI::Start() {
@@ -167,7 +167,8 @@ engine::Routine FreeSpinUI::ShowUIElementsBaseOnMachineType() {
     co_await engine::WaitForFrames{1};
     freeSpinUIElements.clear();
     const MachineType type = CurrentType();
-    for (FreeSpinUIElement* element : gameObject().GetComponentsInChildren<FreeSpinUIElement>(true)) {
+    for (FreeSpinUIElement* element :
+         gameObject().GetComponentsInChildren<FreeSpinUIElement>(true)) {
         freeSpinUIElements.emplace_back(element);
         element->gameObject().SetActive(element->Listed(type));
     }
@@ -268,7 +269,8 @@ bool FreeSpinUI::WonPrizePick() const {
     if (machine == nullptr) return false;
     if (hasPrizeSelection()) return machine->freespinFeatureTriggered;
     const auto* bonus = MachineValues<BonusPrizeMachine>(machine);
-    return machine->type == MachineType::Chicken && bonus != nullptr && bonus->bonusPrizeTriggered();
+    return machine->type == MachineType::Chicken && bonus != nullptr &&
+           bonus->bonusPrizeTriggered();
 }
 
 void FreeSpinUI::ShowChoosePrize() {
@@ -336,8 +338,7 @@ void FreeSpinUI::UpdateFreeSpinsRemaining() {
 
 void FreeSpinUI::UpdateFreeSpinsText() {
     const GameControlUI* hud = GameControlUI::Instance();
-    if (hud != nullptr &&
-        hud->showCoinStacks == GameControlUI::InGameCoinStacksOption::AllWins) {
+    if (hud != nullptr && hud->showCoinStacks == GameControlUI::InGameCoinStacksOption::AllWins) {
         // The total moves when the coins have landed; a later win moves it once, later.
         CancelInvoke("UpdateFreeSpinsPayout");
         Invoke("UpdateFreeSpinsPayout", &FreeSpinUI::UpdateFreeSpinsPayout, kPayoutDelay);
@@ -505,8 +506,7 @@ void FreeSpinUI::OnSpinEnded() {
             if (panel != nullptr) panel->SetAlpha(0);
             respinStreakMessage->Show();
             respinStreakMessage->PlayIntialLockedParticle();
-        } else if (streak->winningStreak() == 0 &&
-                   respinStreakMessage->gameObject().ActiveSelf()) {
+        } else if (streak->winningStreak() == 0 && respinStreakMessage->gameObject().ActiveSelf()) {
             respinStreakMessage->Hide();
             if (panel != nullptr) panel->SetAlpha(1);
             if (hud != nullptr && machine->NextToken() == SpinType::NONE) hud->ShowSpinControls();

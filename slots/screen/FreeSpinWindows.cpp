@@ -1,8 +1,8 @@
 #include "slots/screen/FreeSpinWindows.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
@@ -96,7 +96,8 @@ void FreeSpinLockedSymbolsIndicator::RefreshLocked() {
     for (int reel = 0; reel < std::min(machine->numberOfReels, held.reels()); ++reel) {
         for (int row = 0; row < std::min(machine->numberOfRows, held.rows()); ++row) {
             if (held(reel, row) == 0) continue;
-            const auto& marker = machine->GetSymbol(reel, row) == "wi" ? unlockedWild : unlockedHigh;
+            const auto& marker =
+                machine->GetSymbol(reel, row) == "wi" ? unlockedWild : unlockedHigh;
             if (marker) marker->SetActive(true);
             if (lockedIn) lockedIn->gameObject().SetActive(true);
         }
@@ -134,7 +135,8 @@ engine::Routine BonusStarsBar::SetVisibleStarsAfter(int setTo, float delay) {
             co_return;
         }
         for (int i = visibleStars; i < setTo; ++i) {
-            if (stars[static_cast<std::size_t>(i)]) stars[static_cast<std::size_t>(i)]->SetActive(true);
+            if (stars[static_cast<std::size_t>(i)])
+                stars[static_cast<std::size_t>(i)]->SetActive(true);
         }
         visibleStars = setTo;
     } else if (setTo == 0) {

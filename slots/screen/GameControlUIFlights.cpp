@@ -91,8 +91,8 @@ void GameControlUI::AddFlightHooks(MachineScreenHooks& hooks) {
         if (boxes == nullptr) return;
         const std::optional<StarFlight> flight = FlightTo(target, reel);
         if (!flight) {
-            engine::log::Error("No target for the flying star of cell " +
-                               std::to_string(reel) + "," + std::to_string(row));
+            engine::log::Error("No target for the flying star of cell " + std::to_string(reel) +
+                               "," + std::to_string(row));
             return;
         }
         boxes->CreateFlyingStarEffect(reel, row, flight->target, text, flight->receiver, seconds,

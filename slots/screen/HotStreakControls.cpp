@@ -24,8 +24,7 @@ void HotStreakControls::OnSlotsEngine_Postspin() {
     const SlotMachine& machine = *slots->machine();
     const bool streak = MachineValues<HotStreakMachine>(&machine)->hotStreak();
     const bool locked = slots->betSelectionLocked();
-    engine::GameObject* maxBet =
-        hud->maxBetButton ? &hud->maxBetButton->gameObject() : nullptr;
+    engine::GameObject* maxBet = hud->maxBetButton ? &hud->maxBetButton->gameObject() : nullptr;
     if (locked && !streak) {
         if (maxBet != nullptr) maxBet->SetActive(false);
     } else if (locked) {

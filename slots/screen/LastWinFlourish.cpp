@@ -56,7 +56,8 @@ std::optional<std::pair<int, int>> WinAmountFlight::WinningCell(const SlotMachin
     }
     if (auto cell = FirstFlagged(machine.slotWinningSymbols)) return cell;
     if (auto cell = FirstFlagged(machine.scatterWinningSymbols)) return cell;
-    if (!machine.waysWinningSymbols.empty()) return FirstFlagged(machine.waysWinningSymbols.front());
+    if (!machine.waysWinningSymbols.empty())
+        return FirstFlagged(machine.waysWinningSymbols.front());
     return std::nullopt;
 }
 

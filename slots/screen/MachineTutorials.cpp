@@ -71,8 +71,8 @@ GameObject& BuildSpeechWindow(GameObject& group, const GroupShape& shape,
     scale.duration = 0.3f;
     scale.method = engine::ui::UITweener::Method::EaseOut;
     engine::ui::Transform::Of(window).SetLocalScale(scale.from);
-    auto& background = AddSprite(window, "Bubble", {kBubble.x / 2, 0, 0}, kBubble,
-                                 kBubbleColour, kBubbleDepth);
+    auto& background =
+        AddSprite(window, "Bubble", {kBubble.x / 2, 0, 0}, kBubble, kBubbleColour, kBubbleDepth);
     auto& text = AddLabel(window, "Text", {kBubble.x / 2, 0, 0}, 26,
                           static_cast<int>(kBubble.x) - 30, kBubbleDepth + 1);
     text.SetText(shape.text);
@@ -158,27 +158,27 @@ void BuildMachineTutorials(GameObject& screen) {
     manager.changeBetButton = screen.FindChild("SpinControls/BetControls/BetList");
     manager.storeButton = screen.FindChild("TopBar/Amounts/CreditsView/More");
     // The controls' places follow the spin controls' and the top bar's layouts.
-    manager.maxBetTutorial = &BuildGroup(
-        panel, {"MaxBetTutorial",
-                {{-160, -313, 0}, {44, -472, 0}},
-                "Bet more, win more! MAX BET plays the highest bet you can afford.",
-                {0, 28, 0},
-                kBelowBubble,
-                {{-183, kBubbleRise, 0}, {-183, kBubbleRise, 0}}});
-    manager.changeBetTutorial = &BuildGroup(
-        panel, {"ChangeBetTutorial",
-                {{-440, -313, 0}, {-194, -472, 0}},
-                "Tap here to choose the bet you play.",
-                {0, 28, 0},
-                kBelowBubble,
-                {{-60, kBubbleRise, 0}, {-60, kBubbleRise, 0}}});
-    manager.storeButtonTutorial = &BuildGroup(
-        panel, {"StoreTutorial",
-                {{319, 330, 0}, {306, 585, 0}},
-                "Need more credits? Tap MORE for the store.",
-                {0, -22, 0},
-                -kBelowBubble - kBubble.y,
-                {{-250, -kBubbleRise, 0}, {-325, -kBubbleRise, 0}}});
+    manager.maxBetTutorial =
+        &BuildGroup(panel, {"MaxBetTutorial",
+                            {{-160, -313, 0}, {44, -472, 0}},
+                            "Bet more, win more! MAX BET plays the highest bet you can afford.",
+                            {0, 28, 0},
+                            kBelowBubble,
+                            {{-183, kBubbleRise, 0}, {-183, kBubbleRise, 0}}});
+    manager.changeBetTutorial =
+        &BuildGroup(panel, {"ChangeBetTutorial",
+                            {{-440, -313, 0}, {-194, -472, 0}},
+                            "Tap here to choose the bet you play.",
+                            {0, 28, 0},
+                            kBelowBubble,
+                            {{-60, kBubbleRise, 0}, {-60, kBubbleRise, 0}}});
+    manager.storeButtonTutorial =
+        &BuildGroup(panel, {"StoreTutorial",
+                            {{319, 330, 0}, {306, 585, 0}},
+                            "Need more credits? Tap MORE for the store.",
+                            {0, -22, 0},
+                            -kBelowBubble - kBubble.y,
+                            {{-250, -kBubbleRise, 0}, {-325, -kBubbleRise, 0}}});
 }
 
 }  // namespace zentorra

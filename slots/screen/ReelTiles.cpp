@@ -47,9 +47,10 @@ void PaintTile(engine::Texture& picture, int left, Paint paint) {
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const std::array<std::uint8_t, 4> colour = paint(x, y);
-            const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
-                             static_cast<std::size_t>(left + x)) *
-                            4;
+            const auto at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
+                 static_cast<std::size_t>(left + x)) *
+                4;
             std::copy(colour.begin(), colour.end(),
                       pixels.begin() + static_cast<std::ptrdiff_t>(at));
         }

@@ -41,7 +41,8 @@ Look ReelLook(Reel::ReelState state) {
 }
 
 std::string Bar(const Look& look) {
-    return fmt::format("[{}]{}[-]", look.colour, std::string(static_cast<std::size_t>(look.bar), '='));
+    return fmt::format("[{}]{}[-]", look.colour,
+                       std::string(static_cast<std::size_t>(look.bar), '='));
 }
 
 struct Wanted {
@@ -68,8 +69,7 @@ std::string ReelsDebugDisplay::StateText(ReelsManager::SpinState state, int spin
 
 std::string ReelsDebugDisplay::ReelText(Reel::ReelState state, float rotationStep, int backIndex) {
     const Look look = ReelLook(state);
-    return fmt::format("{} {}\nstep {:.1f} back {}", look.name, Bar(look), rotationStep,
-                       backIndex);
+    return fmt::format("{} {}\nstep {:.1f} back {}", look.name, Bar(look), rotationStep, backIndex);
 }
 
 void ReelsDebugDisplay::Build(const ReelsManager& manager) {
@@ -103,8 +103,10 @@ void ReelsDebugDisplay::LateUpdate() {
     if (!built_) Build(*manager);
     Show(manager->debugReelDisplay);
     if (!manager->debugReelDisplay) return;
-    state_->SetText(StateText(manager->GetSpinState(), manager->ReelsSpinning(), machine->spinType));
-    const bool won = manager->ReelsSpinning() <= 0 && machine->finalCreditPayout > engine::Decimal();
+    state_->SetText(
+        StateText(manager->GetSpinState(), manager->ReelsSpinning(), machine->spinType));
+    const bool won =
+        manager->ReelsSpinning() <= 0 && machine->finalCreditPayout > engine::Decimal();
     won_->gameObject().Parent()->SetActive(won);
     if (won) {
         won_->SetText("WON: " + machine->finalCreditPayout.Format(BrevantoGame::numberFormat));

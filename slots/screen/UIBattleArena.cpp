@@ -1,8 +1,8 @@
 #include "slots/screen/UIBattleArena.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
@@ -59,10 +59,17 @@ void UIArenaChest::ButtonClick() {
     UIBattleArena* arena = UIBattleArena::Instance();
     if (arena == nullptr) return;
     switch (chestType) {
-        case ArenaChestType::PRIZE: arena->RevealPrizeChest(index); return;
-        case ArenaChestType::ODDS: arena->RevealOddsChest(index); return;
-        case ArenaChestType::SPIN: arena->RevealSpinChests(index); return;
-        case ArenaChestType::NONE: return;
+        case ArenaChestType::PRIZE:
+            arena->RevealPrizeChest(index);
+            return;
+        case ArenaChestType::ODDS:
+            arena->RevealOddsChest(index);
+            return;
+        case ArenaChestType::SPIN:
+            arena->RevealSpinChests(index);
+            return;
+        case ArenaChestType::NONE:
+            return;
     }
 }
 
@@ -84,7 +91,8 @@ UIBattleArena::E_MODE UIBattleArena::SetMode(MachineType type) {
     constexpr std::array<Mode, 9> kByType{Mode::KNIGHTS,  Mode::PYRAMID, Mode::KNIGHTS,
                                           Mode::ZAROVODU, Mode::KNIGHTS, Mode::KNIGHTS,
                                           Mode::KNIGHTS,  Mode::KNIGHTS, Mode::CHICKEN};
-    const auto offset = static_cast<std::int32_t>(type) - static_cast<std::int32_t>(MachineType::Knight);
+    const auto offset =
+        static_cast<std::int32_t>(type) - static_cast<std::int32_t>(MachineType::Knight);
     if (offset < 0 || offset >= static_cast<std::int32_t>(kByType.size())) return Mode::KNIGHTS;
     return kByType[static_cast<std::size_t>(offset)];
 }
@@ -288,7 +296,8 @@ void UIBattleArena::SetPrizeValues() {
 
 void UIBattleArena::SetSpinValues() {
     const auto spins = [](std::int32_t value) { return std::to_string(value); };
-    WriteValues(spinChests, spinSelected, spins(GetSpinCount()), Texts(GetOtherSpinCounts(), spins));
+    WriteValues(spinChests, spinSelected, spins(GetSpinCount()),
+                Texts(GetOtherSpinCounts(), spins));
 }
 
 void UIBattleArena::SetMultiValues() {
@@ -321,12 +330,16 @@ void UIBattleArena::RevealOtherPrizes() {
     OpenOthers(prizeChests, prizeSelected);
     prizeSelectionMade = true;
     switch (arenaMode) {
-        case Mode::KNIGHTS: Invoke("SwitchToOdds", &UIBattleArena::SwitchToOdds, kStageDelay); break;
+        case Mode::KNIGHTS:
+            Invoke("SwitchToOdds", &UIBattleArena::SwitchToOdds, kStageDelay);
+            break;
         case Mode::PYRAMID:
             Invoke("SwitchToSpins", &UIBattleArena::SwitchToSpins, kStageDelay);
             break;
         case Mode::ZAROVODU:
-        case Mode::CHICKEN: oddSelectionMade = true; break;
+        case Mode::CHICKEN:
+            oddSelectionMade = true;
+            break;
     }
     OnComplete();
 }

@@ -23,7 +23,8 @@ const HotStreakMachine* WereWolfHotStreakEffect::werewolfMachine() const {
 void WereWolfHotStreakEffect::Start() {
     startMachine_ = EngineMachine();
     if (werewolfMachine() != nullptr) {
-        ObserveNotification(*this, notification::OnSpinEnded, &WereWolfHotStreakEffect::OnSpinEnded);
+        ObserveNotification(*this, notification::OnSpinEnded,
+                            &WereWolfHotStreakEffect::OnSpinEnded);
     } else {
         startMachine_ = nullptr;
     }

@@ -166,10 +166,9 @@ private:
             if (!left || !right) return;
             gaps.push_back(toLocal.Apply({(left->x + right->x) / 2, left->y}).x);
         }
-        std::stable_sort(gaps.begin(), gaps.end(),
-                         [](float a, float b) {
-                             return std::round(std::abs(a)) < std::round(std::abs(b));
-                         });
+        std::stable_sort(gaps.begin(), gaps.end(), [](float a, float b) {
+            return std::round(std::abs(a)) < std::round(std::abs(b));
+        });
         for (std::size_t i = 0; i < manager->coinStacks.size(); ++i) {
             GeneralCoinStack* stack = manager->coinStacks[i].Get();
             if (stack == nullptr) continue;

@@ -19,7 +19,8 @@ std::string Receiver() {
 }
 
 void CallPlugin(const char* method, std::vector<platform::NativeArg> args) {
-    if (platform::NativePlugin* plugin = platform::NativeBridge::Instance(GoogleIAP::kPluginClass)) {
+    if (platform::NativePlugin* plugin =
+            platform::NativeBridge::Instance(GoogleIAP::kPluginClass)) {
         plugin->Call(method, args);
     }
 }

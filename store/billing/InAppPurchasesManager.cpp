@@ -55,7 +55,8 @@ InAppPurchasesManager& InAppPurchasesManager::Instance() {
 
 InAppPurchasesManager::InAppPurchasesManager(
     std::function<std::unique_ptr<PurchasesBridge>(InAppPurchasesManager&)> makeBridge) {
-    purchasesBridge = makeBridge ? makeBridge(*this) : std::make_unique<GooglePurchasesBridge>(*this);
+    purchasesBridge =
+        makeBridge ? makeBridge(*this) : std::make_unique<GooglePurchasesBridge>(*this);
 }
 
 void InAppPurchasesManager::Init(const std::optional<std::string>& key) {
@@ -110,8 +111,7 @@ void InAppPurchasesManager::Remove(std::vector<Listener>& list, ListenerId id) {
     std::erase_if(list, [id](const Listener& listener) { return listener.id == id; });
 }
 
-void InAppPurchasesManager::addPurchaseListener(ListenerId id, Callback success,
-                                                Callback failure) {
+void InAppPurchasesManager::addPurchaseListener(ListenerId id, Callback success, Callback failure) {
     Add(successCallbacks, id, std::move(success));
     Add(errorCallbacks, id, std::move(failure));
 }

@@ -64,8 +64,8 @@ bool PurchaseJournal::Granted(const std::string& token) const {
 void PurchaseJournal::Write(const std::vector<Entry>& entries) const {
     engine::JsonArray list;
     for (const Entry& entry : entries) {
-        list.push_back(engine::JsonObject{
-            {"token", entry.token}, {"sku", entry.sku}, {"json", entry.json}});
+        list.push_back(
+            engine::JsonObject{{"token", entry.token}, {"sku", entry.sku}, {"json", entry.json}});
     }
     engine::Prefs::Current().SetString(kEntriesKey, engine::Json(std::move(list)).Write());
 }

@@ -21,7 +21,8 @@ constexpr engine::ui::Vec3 kFocusPlace{-250, 18, 0};
 // The package the store preselects on the shown tab (the most popular one, by default), and its
 // plate, whose tap selects it.
 StoreTutorialFocus::PreferredItem PreselectedPackage(const engine::GameObject& storeWindow) {
-    for (StoreTabContentsRadio* radio : storeWindow.GetComponentsInChildren<StoreTabContentsRadio>()) {
+    for (StoreTabContentsRadio* radio :
+         storeWindow.GetComponentsInChildren<StoreTabContentsRadio>()) {
         StoreTabContentsRadioButton* row = radio->defaultSelectedButton.Get();
         if (row == nullptr || !row->gameObject().ActiveInHierarchy()) continue;
         engine::GameObject* plate =

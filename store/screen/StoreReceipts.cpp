@@ -131,11 +131,11 @@ void StoreReceiptTrigger::QueueStoreReceipt(const std::vector<Award>& rewardList
     }
     if (!wrapper.RewardList.empty()) {
         for (const Award& award : wrapper.RewardList) state.existingIds.insert(award.id);
-        const auto at = std::upper_bound(state.orderedRewards.begin(), state.orderedRewards.end(),
-                                         receiptPriority,
-                                         [](int priority, const RewardWrapper& queued) {
-                                             return priority < queued.RewardPriority;
-                                         });
+        const auto at =
+            std::upper_bound(state.orderedRewards.begin(), state.orderedRewards.end(),
+                             receiptPriority, [](int priority, const RewardWrapper& queued) {
+                                 return priority < queued.RewardPriority;
+                             });
         state.orderedRewards.insert(at, std::move(wrapper));
     }
     // Also when every award was queued before: a scene change may have dropped their window.

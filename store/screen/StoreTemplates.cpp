@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/Templates.h"
+#include "engine/core/TypeName.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UICheckbox.h"
-#include "engine/core/TypeName.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -98,7 +98,8 @@ void AddVipBar(GameObject& window) {
     engine::ui::Transform::Of(*bar).SetLocalPosition({0, 365, 0});
     const auto* display = bar->GetComponentInChildren<VIPBarDisplay>(true);
     if (display == nullptr || !display->helpButton) return;
-    for (engine::ui::UIButton* help : display->helpButton->GetComponentsInChildren<engine::ui::UIButton>(true)) {
+    for (engine::ui::UIButton* help :
+         display->helpButton->GetComponentsInChildren<engine::ui::UIButton>(true)) {
         help->onClick.Add([] {
             if (StoreViewUI* view = StoreViewUI::Instance()) view->ShowVipWindow();
         });

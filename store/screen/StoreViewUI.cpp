@@ -235,8 +235,9 @@ void StoreViewUI::ShowScratchCard(const PurchaseModel& purchase, ScratchCardType
     // The card offers the waiting cards one after another: a second purchase's card follows the
     // first one's closing rather than showing the first card again.
     const StoreWindowManager* manager = StoreWindowManager::Instance();
-    if (manager != nullptr && std::find(manager->queuedWindows.begin(), manager->queuedWindows.end(),
-                                        scratchCard) != manager->queuedWindows.end()) {
+    if (manager != nullptr &&
+        std::find(manager->queuedWindows.begin(), manager->queuedWindows.end(), scratchCard) !=
+            manager->queuedWindows.end()) {
         return;
     }
     AddToStoreQueue(scratchCard.Get());

@@ -123,7 +123,8 @@ public:
     void OpenStore(Consumable tab, const std::string& specialMode) override;
     bool IsStoreOpen() const override;
     void RefreshTabs() override;
-    void QueueReceipts(const std::vector<ConsumableAmountPair>& lines, bool showStoreAfter) override;
+    void QueueReceipts(const std::vector<ConsumableAmountPair>& lines,
+                       bool showStoreAfter) override;
     void QueueClubReceipt(std::int32_t clubPoints) override;
     void QueueAwardReceipts(const std::vector<Award>& awards, int receiptPriority,
                             bool showStoreAfter, int windowPriority) override;

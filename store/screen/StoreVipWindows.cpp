@@ -25,15 +25,18 @@ void InstallStoreVipWindows() {
     RegisterScratchCard();
     StoreServices& services = StoreServices::Current();
     services.setUpVipStatus = [](const PurchaseModel& purchase) {
-        if (auto* window = StoreWindowOf<VipStatusWindow>(&StoreViewUI::vipStatusWindow)) window->Setup(purchase);
+        if (auto* window = StoreWindowOf<VipStatusWindow>(&StoreViewUI::vipStatusWindow))
+            window->Setup(purchase);
     };
     services.initVipHelp = [] {
-        if (auto* window = StoreWindowOf<VipHelpWindow>(&StoreViewUI::vipHelpWindow)) window->Init();
+        if (auto* window = StoreWindowOf<VipHelpWindow>(&StoreViewUI::vipHelpWindow))
+            window->Init();
     };
     // The purchase's card was drawn and kept waiting with it; the store's card offers the one
     // that has waited longest, so each is paid once, in turn.
     services.setUpScratcher = [](const PurchaseModel&, ScratchCardType) {
-        if (auto* card = StoreWindowOf<ScratchCard>(&StoreViewUI::scratchCard)) card->SetUpNextPendingCard();
+        if (auto* card = StoreWindowOf<ScratchCard>(&StoreViewUI::scratchCard))
+            card->SetUpNextPendingCard();
     };
     services.vipPackSelected = &VipPreviewer::NewPackSelected;
     // The header and the rows read the bonus the purchase will be granted: the VIP table's.

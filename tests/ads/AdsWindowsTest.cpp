@@ -26,8 +26,9 @@ protected:
 
     static bool Shows(const char* text) {
         const std::vector<std::string> texts = testing::DrawnTexts();
-        return std::any_of(texts.begin(), texts.end(),
-                           [text](const std::string& drawn) { return drawn.find(text) != std::string::npos; });
+        return std::any_of(texts.begin(), texts.end(), [text](const std::string& drawn) {
+            return drawn.find(text) != std::string::npos;
+        });
     }
     // A picture of the screen, with the texts it must show.
     void Picture(const char* file, std::initializer_list<const char*> texts) {
@@ -49,7 +50,8 @@ TEST_F(AdsWindowsTest, TheStandaloneVideoButtonMarksAVideoGivesTheTableItsBonusA
         AdsWrapperHooks& hooks = AdsWrapperHooks::Current();
         hooks.blackjackTableExists = [table = c.table] { return table; };
         hooks.applyBlackjackVideoBonus = [&bonuses] { ++bonuses; };
-        auto& opener = engine::GameObject::Create("WatchVideosButton").AddComponent<ConnectionlessPopupButton>();
+        auto& opener = engine::GameObject::Create("WatchVideosButton")
+                           .AddComponent<ConnectionlessPopupButton>();
         opener.windowType = ConnectionlessWindowType::WatchVideosPopupStandalone;
         opener.queueTheWindow = false;
         opener.OnClick();
@@ -82,8 +84,9 @@ TEST_F(AdsWindowsTest, TheEarnMoreWindowRedrawsAndAnswersTheVideoCallback) {
     ASSERT_NE(window, nullptr);
     world.StepFrames(2);
     const auto state = [window] {
-        return std::vector<bool>{window->videoButton_enabled->ActiveSelf(), window->videoButton_loading->ActiveSelf(),
-                                 window->videoButton_disabled->ActiveSelf(), window->closeButton->ActiveSelf()};
+        return std::vector<bool>{
+            window->videoButton_enabled->ActiveSelf(), window->videoButton_loading->ActiveSelf(),
+            window->videoButton_disabled->ActiveSelf(), window->closeButton->ActiveSelf()};
     };
     EXPECT_EQ(state(), (std::vector<bool>{true, false, false, true}));
     Picture("earn-more-window.png", {"Earn more credits", "Watch video", "X"});
@@ -92,7 +95,8 @@ TEST_F(AdsWindowsTest, TheEarnMoreWindowRedrawsAndAnswersTheVideoCallback) {
     world.RunFor(4.9);
     EXPECT_EQ(state(), (std::vector<bool>{true, false, false, true}));
     world.RunFor(0.2);
-    EXPECT_EQ(state(), (std::vector<bool>{true, false, true, true})) << "no answer in time is a failure";
+    EXPECT_EQ(state(), (std::vector<bool>{true, false, true, true}))
+        << "no answer in time is a failure";
 
     NotificationCenter::DefaultCenter()->PostNotification(nullptr, notification::OnVideoFinished);
     EXPECT_EQ(state(), (std::vector<bool>{true, false, false, true}));
@@ -100,15 +104,18 @@ TEST_F(AdsWindowsTest, TheEarnMoreWindowRedrawsAndAnswersTheVideoCallback) {
     window->watchVideoCallback(true);
     world.RunFor(6);
     EXPECT_TRUE(AdsWrapper::ShowingVideoAd());
-    EXPECT_EQ(state(), (std::vector<bool>{true, false, false, true})) << "the answer stopped the wait";
+    EXPECT_EQ(state(), (std::vector<bool>{true, false, false, true}))
+        << "the answer stopped the wait";
 
     window->videoClicked();
     EXPECT_TRUE(log.Contains("VIDEO CLICKED"));
     window->Close();
-    EXPECT_EQ(EarnMoreWindow::CallerContext(), EarnMoreWindow::Context::OutOfCredits) << "a video was clicked";
+    EXPECT_EQ(EarnMoreWindow::CallerContext(), EarnMoreWindow::Context::OutOfCredits)
+        << "a video was clicked";
     ConnectionlessPopupManager::EnableWindow<EarnMoreWindow>(128, false);
     window->Close();
-    EXPECT_EQ(EarnMoreWindow::CallerContext(), EarnMoreWindow::Context::None) << "closed without a video";
+    EXPECT_EQ(EarnMoreWindow::CallerContext(), EarnMoreWindow::Context::None)
+        << "closed without a video";
 }
 
 TEST_F(AdsWindowsTest, TheRemovalsReceiptAndTipShowTheirTextsAndClose) {
@@ -128,14 +135,16 @@ TEST_F(AdsWindowsTest, TheSwitchesListTurnsItsTypesAndAllMovesEverySwitch) {
     ASSERT_EQ(list.sliderList.size(), 7u);
     std::vector<std::string> labels;
     for (const auto& item : list.sliderList) labels.push_back(item->name->text());
-    EXPECT_EQ(labels, (std::vector<std::string>{"All", "Bonus Chips", "Bribe Cycle", "Coupon Expiration", "Eggs",
-                                                "Scrapbook", "Happy Hour"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"All", "Bonus Chips", "Bribe Cycle", "Coupon Expiration",
+                                        "Eggs", "Scrapbook", "Happy Hour"}));
     const auto values = [&list] {
         std::vector<float> shown;
         for (const auto& item : list.sliderList) shown.push_back(item->slider->value());
         return shown;
     };
-    EXPECT_EQ(values(), (std::vector<float>{1, 1, 1, 1, 0, 1, 1})) << "each switch as its type stands";
+    EXPECT_EQ(values(), (std::vector<float>{1, 1, 1, 1, 0, 1, 1}))
+        << "each switch as its type stands";
     EXPECT_FALSE(list.sliderList[4]->light->ActiveSelf());
     Picture("push-notification-switches.png", {"All", "Bonus Chips", "Happy Hour"});
 
@@ -148,12 +157,14 @@ TEST_F(AdsWindowsTest, TheSwitchesListTurnsItsTypesAndAllMovesEverySwitch) {
     list.sliderList[0]->Press();
     EXPECT_EQ(values(), (std::vector<float>(7, 1)));
     EXPECT_TRUE(LocalNotificationsPlugin::AllOn());
-    EXPECT_EQ(std::count_if(platform::LocalNotifications::Calls().begin(), platform::LocalNotifications::Calls().end(),
+    EXPECT_EQ(std::count_if(platform::LocalNotifications::Calls().begin(),
+                            platform::LocalNotifications::Calls().end(),
                             [](const auto& call) { return call.method == "disableNotifications"; }),
               1)
         << "moving the other switches switches nothing again";
     EXPECT_STREQ(UIPushSlider::Label(static_cast<UIPushSlider::UI_PUSH_TYPE>(9)), "");
-    EXPECT_EQ(UIPushSlider::Controls(static_cast<UIPushSlider::UI_PUSH_TYPE>(9)), NotificationType::BONUS_CREDITS);
+    EXPECT_EQ(UIPushSlider::Controls(static_cast<UIPushSlider::UI_PUSH_TYPE>(9)),
+              NotificationType::BONUS_CREDITS);
 }
 
 TEST_F(AdsWindowsTest, GameServicesHereLogTheirCallbacksAndShowAchievementsThroughTheSdk) {
@@ -166,9 +177,10 @@ TEST_F(AdsWindowsTest, GameServicesHereLogTheirCallbacksAndShowAchievementsThrou
     center.reportScoreFinished("high_score");
     center.playerLoggedOut();
     center.resetAchievmenetsFinished();
-    for (const char* line : {"GameCenter playerFailedToAuthenticate: no network",
-                             "GameCenter reportScoreFinished for category: high_score", "GameCenter playerLoggedOut",
-                             "GameCenter resetAchievmenetsFinished"}) {
+    for (const char* line :
+         {"GameCenter playerFailedToAuthenticate: no network",
+          "GameCenter reportScoreFinished for category: high_score", "GameCenter playerLoggedOut",
+          "GameCenter resetAchievmenetsFinished"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
     auto& group = engine::GameObject::Create("AchievementButtons");
@@ -191,9 +203,12 @@ TEST_F(AdsWindowsTest, TheRaterIsSetUpOnceAndOnlyWithItsPlugin) {
 
     engine::HeadlessWorld withPlugin;
     struct RaterStandIn : platform::NativePlugin {
-        std::string Call(std::string_view, const std::vector<platform::NativeArg>&) override { return {}; }
+        std::string Call(std::string_view, const std::vector<platform::NativeArg>&) override {
+            return {};
+        }
     };
-    platform::NativeBridge::Register(AppRaterPlugin::kPluginClass, std::make_shared<RaterStandIn>());
+    platform::NativeBridge::Register(AppRaterPlugin::kPluginClass,
+                                     std::make_shared<RaterStandIn>());
     AppRaterPlugin::init("Brevanto", "https://example.test/app", 3, 5, 100, "NativeCallbacks");
     EXPECT_TRUE(AppRaterPlugin::initialized());
 }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,8 +9,8 @@
 
 #include "ads/AdsInstall.h"
 #include "ads/ScheduleNotificationManager.h"
-#include "app/tracking/TrackerManager.h"
 #include "app/AppTestSupport.h"
+#include "app/tracking/TrackerManager.h"
 #include "platform/LocalNotifications.h"
 #include "services/LocalNotificationsPlugin.h"
 #include "services/PushNotifier.h"
@@ -49,8 +48,8 @@ protected:
     }
     static std::size_t WireCount(const std::string& method) {
         const auto& calls = platform::LocalNotifications::Calls();
-        return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(),
-                                                      [&](const auto& call) { return call.method == method; }));
+        return static_cast<std::size_t>(std::count_if(
+            calls.begin(), calls.end(), [&](const auto& call) { return call.method == method; }));
     }
 };
 
@@ -67,25 +66,36 @@ TEST_F(LocalNotificationsTest, APostGoesOutAsNineStringsAfterTheNightShift) {
     };
     const Case cases[] = {
         {"defaults: the game's name, the type's message, no extra data",
-         [] { LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH, Local("2024-03-14T21:00:00Z")); },
+         [] {
+             LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH,
+                                                        Local("2024-03-14T21:00:00Z"));
+         },
          {"4", "Brevanto", "Your egg hatched!", "3600", "false", "0", "", "", "0"}},
         {"at night: 23:15 goes out at 08:15",
-         [] { LocalNotificationsPlugin::PostNotification(Type::BONUS_CREDITS, Local("2024-03-14T23:15:00Z"), "Bonus!"); },
+         [] {
+             LocalNotificationsPlugin::PostNotification(Type::BONUS_CREDITS,
+                                                        Local("2024-03-14T23:15:00Z"), "Bonus!");
+         },
          {"1", "Brevanto", "Bonus!", "44100", "false", "0", "", "", "0"}},
         {"a title, extra data as JSON text and a weekly repeat",
          [] {
-             LocalNotificationsPlugin::PostNotification(Type::HAPPY_HOUR, Local("2024-03-15T09:00:00Z"), "HAPPY FRIDAY!",
-                                                        "Come in", "friday_gift", NotificationInterval::WEEKLY);
+             LocalNotificationsPlugin::PostNotification(
+                 Type::HAPPY_HOUR, Local("2024-03-15T09:00:00Z"), "HAPPY FRIDAY!", "Come in",
+                 "friday_gift", NotificationInterval::WEEKLY);
          },
          {"6", "HAPPY FRIDAY!", "Come in", "46800", "true", "604800", "\"friday_gift\"", "", "0"}},
         {"a priority",
          [] {
-             LocalNotificationsPlugin::PostNotification(Type::NEW_MACHINE, Local("2024-03-14T20:30:00Z"), "New!",
-                                                        NotificationInterval::DAILY, NotificationPriority::HIGH);
+             LocalNotificationsPlugin::PostNotification(
+                 Type::NEW_MACHINE, Local("2024-03-14T20:30:00Z"), "New!",
+                 NotificationInterval::DAILY, NotificationPriority::HIGH);
          },
          {"7", "Brevanto", "New!", "1800", "true", "86400", "", "", "1"}},
         {"a time already past goes out at once",
-         [] { LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH, Local("2024-03-14T19:00:00Z"), "Late"); },
+         [] {
+             LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH,
+                                                        Local("2024-03-14T19:00:00Z"), "Late");
+         },
          {"4", "Brevanto", "Late", "0", "false", "0", "", "", "0"}},
     };
     for (const Case& c : cases) {
@@ -98,22 +108,29 @@ TEST_F(LocalNotificationsTest, APostGoesOutAsNineStringsAfterTheNightShift) {
 }
 
 TEST_F(LocalNotificationsTest, ASingleInstancedTypeKeepsOnlyItsLatestNotification) {
-    LocalNotificationsPlugin::PostNotification(Type::COUPON_EXPIRATION, Local("2024-03-15T12:00:00Z"), "first");
-    LocalNotificationsPlugin::PostNotification(Type::COUPON_EXPIRATION, Local("2024-03-15T13:00:00Z"), "second");
-    LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH, Local("2024-03-15T12:00:00Z"), "one");
-    LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH, Local("2024-03-15T13:00:00Z"), "two");
+    LocalNotificationsPlugin::PostNotification(Type::COUPON_EXPIRATION,
+                                               Local("2024-03-15T12:00:00Z"), "first");
+    LocalNotificationsPlugin::PostNotification(Type::COUPON_EXPIRATION,
+                                               Local("2024-03-15T13:00:00Z"), "second");
+    LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH, Local("2024-03-15T12:00:00Z"),
+                                               "one");
+    LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH, Local("2024-03-15T13:00:00Z"),
+                                               "two");
     ASSERT_EQ(Pending().size(), 3u);
     EXPECT_EQ(Pending()[0].message, "second");
     EXPECT_EQ(LastWire("cancelNotification"), (std::vector<std::string>{"2", "Brevanto", "", "0"}));
-    EXPECT_EQ(WireCount("cancelNotification"), 2u) << "only the single-instanced posts cancel first";
+    EXPECT_EQ(WireCount("cancelNotification"), 2u)
+        << "only the single-instanced posts cancel first";
     LocalNotificationsPlugin::KillNotification(Type::EGG_HATCH);
     EXPECT_EQ(LastWire("cancelNotification"), (std::vector<std::string>{"4", "Brevanto", "", "1"}));
     EXPECT_EQ(Pending().size(), 1u);
 }
 
 TEST_F(LocalNotificationsTest, ATaggedCancelLeavesTheOthersOfItsType) {
-    LocalNotificationsPlugin::PostNotification(Type::HAPPY_HOUR, Local("2024-03-15T12:00:00Z"), "", "a", "happy_hour");
-    LocalNotificationsPlugin::PostNotification(Type::HAPPY_HOUR, Local("2024-03-15T12:00:00Z"), "", "b", "friday_gift");
+    LocalNotificationsPlugin::PostNotification(Type::HAPPY_HOUR, Local("2024-03-15T12:00:00Z"), "",
+                                               "a", "happy_hour");
+    LocalNotificationsPlugin::PostNotification(Type::HAPPY_HOUR, Local("2024-03-15T12:00:00Z"), "",
+                                               "b", "friday_gift");
     LocalNotificationsPlugin::KillNotification(Type::HAPPY_HOUR, "happy_hour");
     ASSERT_EQ(Pending().size(), 1u);
     EXPECT_EQ(Pending()[0].extraData, "friday_gift");
@@ -121,24 +138,29 @@ TEST_F(LocalNotificationsTest, ATaggedCancelLeavesTheOthersOfItsType) {
 
 TEST_F(LocalNotificationsTest, SwitchingEveryTypeGoesThroughThePluginAndIsRecorded) {
     InstallAdsHooks();
-    auto tracker = std::make_shared<testing::RecordingTracker>(std::vector<std::string>{Events::NOTIFICATAION_ALL});
+    auto tracker = std::make_shared<testing::RecordingTracker>(
+        std::vector<std::string>{Events::NOTIFICATAION_ALL});
     TrackerManager::Instance().addTracker(tracker);
     LocalNotificationsPlugin::DisableNotifications();
-    LocalNotificationsPlugin::PostNotification(Type::NEW_MACHINE, Local("2024-03-15T12:00:00Z"), "New!");
+    LocalNotificationsPlugin::PostNotification(Type::NEW_MACHINE, Local("2024-03-15T12:00:00Z"),
+                                               "New!");
     EXPECT_TRUE(Pending().empty()) << "every type off";
     LocalNotificationsPlugin::EnableNotifications();
     TrackerManager::Instance().removeTracker(tracker);
     EXPECT_EQ(WireCount("disableNotifications"), 1u);
     EXPECT_EQ(WireCount("enableNotifications"), 1u);
-    EXPECT_THAT(tracker->events, ::testing::ElementsAre("All notification changed {\"AllNotificationsChanged\":false}",
-                                                        "All notification changed {\"AllNotificationsChanged\":true}"));
+    EXPECT_THAT(
+        tracker->events,
+        ::testing::ElementsAre("All notification changed {\"AllNotificationsChanged\":false}",
+                               "All notification changed {\"AllNotificationsChanged\":true}"));
 }
 
 TEST_F(LocalNotificationsTest, WithoutThePluginNothingIsSentButTheSwitchesStillWork) {
     engine::HeadlessWorld bare;
     LocalNotificationsPlugin::Initialize("Brevanto", true);
     EXPECT_FALSE(LocalNotificationsPlugin::Available());
-    LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH, Local("2024-03-15T12:00:00Z"), "egg");
+    LocalNotificationsPlugin::PostNotification(Type::EGG_HATCH, Local("2024-03-15T12:00:00Z"),
+                                               "egg");
     LocalNotificationsPlugin::DisableNotifications();
     LocalNotificationsPlugin::DisableNotification(Type::EGG_HATCH);
     EXPECT_TRUE(platform::LocalNotifications::Calls().empty());

@@ -185,9 +185,9 @@ TEST_F(RegisteredDevices, ThePackedListRegistersNoDevice) {
     RunOn("an-tester");
     engine::HeadlessWorld world;
     ASSERT_NE(CompanyDevices::Instance(), nullptr);
-    for (const auto* list : {&CompanyDevices::Instance()->deviceIds,
-                             &CompanyDevices::Instance()->allowedAddresses,
-                             &CompanyDevices::Instance()->allowedIDFAs}) {
+    for (const auto* list :
+         {&CompanyDevices::Instance()->deviceIds, &CompanyDevices::Instance()->allowedAddresses,
+          &CompanyDevices::Instance()->allowedIDFAs}) {
         EXPECT_TRUE(list->empty());
     }
     EXPECT_TRUE(CompanyDevices::Instance()->allowedEmails.empty());

@@ -51,14 +51,13 @@ int main(int argc, char** argv) {
     const long killAt = std::strtol(argv[3], nullptr, 10);
     engine::log::SetEcho(false);
     engine::Files::SetDataPath(argv[1]);
-    engine::Prefs::Scoped store(
-        engine::Prefs::Open(engine::Files::DataPath() / "preferences.db", engine::Durability::Full));
+    engine::Prefs::Scoped store(engine::Prefs::Open(engine::Files::DataPath() / "preferences.db",
+                                                    engine::Durability::Full));
     engine::net::ScopedReachability offline(false);
     engine::HeadlessWorld world;
     auto& object = engine::GameObject::Create("App");
     object.AddComponent<zentorra::Player>();
-    object.AddComponent<zentorra::App>().playerData =
-        object.GetComponent<zentorra::Player>();
+    object.AddComponent<zentorra::App>().playerData = object.GetComponent<zentorra::Player>();
     engine::GameObject::Create("Score").AddComponent<zentorra::PlayerScore>();
     world.StepFrames(1);
     zentorra::Player& player = *zentorra::App::Player();
@@ -74,7 +73,8 @@ int main(int argc, char** argv) {
     if (mode == "play") {
         zentorra::BrevantoGame::DubZilch::cheat = true;
         zentorra::BrevantoGame::DubZilch::last_awarded_amount = 10;
-        DoubleUpManager* window = zentorra::ConnectionlessPopupManager::EnableWindow<DoubleUpManager>();
+        DoubleUpManager* window =
+            zentorra::ConnectionlessPopupManager::EnableWindow<DoubleUpManager>();
         if (window == nullptr) return 3;
         world.RunUntil([window] { return window->gameObject().ActiveSelf(); }, 60);
         KillAfter(1, killAt);

@@ -61,10 +61,12 @@ int main(int argc, char** argv) {
     player.Initialize();
 
     zentorra::DailyGoalsManager& goals = *zentorra::DailyGoalsManager::Instance();
-    goals.InitDailyGoals(std::make_unique<ActionGoals>(goals), std::make_unique<DyingHelper>(argv[3]));
+    goals.InitDailyGoals(std::make_unique<ActionGoals>(goals),
+                         std::make_unique<DyingHelper>(argv[3]));
     if (mode == "complete") {
         for (int tier = 1; tier <= 3; ++tier) {
-            zentorra::DailyGoalsManager::sendEvent(GoalType::Action, 0, 0, "action_" + std::to_string(tier));
+            zentorra::DailyGoalsManager::sendEvent(GoalType::Action, 0, 0,
+                                                   "action_" + std::to_string(tier));
         }
     } else if (mode == "collect") {
         goals.collectReward();

@@ -23,7 +23,6 @@
 #include "lobby/menus/ButtonLevelLoader.h"
 #include "lobby/menus/UnlockLocationDialog.h"
 
-
 int main(int argc, char** argv) {
     if (argc < 4) return 2;
     const std::string mode = argv[2];
@@ -51,8 +50,9 @@ int main(int argc, char** argv) {
         player.SaveState();
     } else if (mode == "unlock") {
         if (stage == "before_flush") {
-            zentorra::TrackerManager::Instance().addTracker(std::make_shared<testsupport::DyingTracker>(
-                std::vector<std::string>{zentorra::Events::CREDITS_VALUE}));
+            zentorra::TrackerManager::Instance().addTracker(
+                std::make_shared<testsupport::DyingTracker>(
+                    std::vector<std::string>{zentorra::Events::CREDITS_VALUE}));
         }
         dialog.SetUnlockWindow("Locked", 9);
         dialog.OnUnlockButtonPress();

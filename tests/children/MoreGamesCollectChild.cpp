@@ -20,7 +20,6 @@
 #include "lobby/crosspromo/MoreGamesBonusManager.h"
 #include "platform/InstalledApps.h"
 
-
 int main(int argc, char** argv) {
     if (argc < 4) return 2;
     const std::string mode = argv[2];
@@ -39,8 +38,9 @@ int main(int argc, char** argv) {
 
     if (mode == "collect") {
         if (stage == "before_flush") {
-            zentorra::TrackerManager::Instance().addTracker(std::make_shared<testsupport::DyingTracker>(
-                std::vector<std::string>{zentorra::Events::REWARD_COLLECTED, zentorra::Events::CREDITS_VALUE}));
+            zentorra::TrackerManager::Instance().addTracker(
+                std::make_shared<testsupport::DyingTracker>(std::vector<std::string>{
+                    zentorra::Events::REWARD_COLLECTED, zentorra::Events::CREDITS_VALUE}));
         }
         zentorra::MoreGamesBonusManager::CollectNow();
         if (stage == "after_flush") std::raise(SIGKILL);

@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     });
 
     engine::Files::SetDataPath(folder);
-    engine::Prefs::Scoped store(
-        engine::Prefs::Open(engine::Files::DataPath() / "preferences.db", engine::Durability::Full));
+    engine::Prefs::Scoped store(engine::Prefs::Open(engine::Files::DataPath() / "preferences.db",
+                                                    engine::Durability::Full));
     engine::net::ScopedReachability offline(false);
     engine::HeadlessWorld world;
     platform::DesktopBillingPlugin::Install();

@@ -81,12 +81,9 @@ TEST_F(CheatsOverlay, EachRowChangesWhatItsCaptionSays) {
          [](Player& p) { EXPECT_EQ(p.credits(), Decimal(0)); }},
         {"Out of Credits", [](Player& p) { p.SetCredits(Decimal(1234)); },
          [](Player& p) { EXPECT_EQ(p.credits(), Decimal(0)); }},
-        {"Add Level", [](Player& p) { p.level = 5; },
-         [](Player& p) { EXPECT_EQ(p.level, 6); }},
-        {"Reduce Level", [](Player& p) { p.level = 5; },
-         [](Player& p) { EXPECT_EQ(p.level, 4); }},
-        {"Reduce Level", [](Player& p) { p.level = 1; },
-         [](Player& p) { EXPECT_EQ(p.level, 1); }},
+        {"Add Level", [](Player& p) { p.level = 5; }, [](Player& p) { EXPECT_EQ(p.level, 6); }},
+        {"Reduce Level", [](Player& p) { p.level = 5; }, [](Player& p) { EXPECT_EQ(p.level, 4); }},
+        {"Reduce Level", [](Player& p) { p.level = 1; }, [](Player& p) { EXPECT_EQ(p.level, 1); }},
         {"Add XP", [](Player& p) { p.experience(Decimal(0)); },
          [xpTenth](Player& p) { EXPECT_EQ(p.experience(), xpTenth); }},
         {"Make Purchaser", [](Player& p) { p.TotalPurchase(0); },
@@ -211,7 +208,8 @@ TEST_F(CheatsOverlay, SwitchRowsFlipAndTheirCaptionsFollow) {
         {"Force ads to show", "Restore ads logic", [] { return AdsWrapper::AdsHacked(); }},
         {"Force Chartboost ads", "Restore Chartboost logic",
          [] { return AdsWrapper::ChartboostForced(); }},
-        {"Force Applovin ads", "Restore Applovin logic", [] { return AdsWrapper::ApplovinForced(); }},
+        {"Force Applovin ads", "Restore Applovin logic",
+         [] { return AdsWrapper::ApplovinForced(); }},
         {"Toggle Scratcher Iteration", "Toggle Scratcher Iteration",
          [] { return ScratchCardHandler::toggleIter(); }},
     };
@@ -247,9 +245,9 @@ TEST_F(CheatsOverlay, DrawsWithImGuiOnTheOffscreenRenderer) {
         },
         "cheats-overlay.png");
     ASSERT_TRUE(picture.has_value());
-    EXPECT_GT(engine::render::test::InkIn(*picture, 0, 0, test::kPictureWidth / 2,
-                                          test::kPictureHeight),
-              20000);
+    EXPECT_GT(
+        engine::render::test::InkIn(*picture, 0, 0, test::kPictureWidth / 2, test::kPictureHeight),
+        20000);
 }
 
 }  // namespace

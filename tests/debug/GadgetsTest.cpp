@@ -12,15 +12,15 @@
 #include "debug/AutoPlay.h"
 #include "debug/FreeSpinsZeroCheat.h"
 #include "debug/PrettyPrint.h"
-#include "engine/ui/BoxCollider.h"
-#include "debug/ReelOverrides.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
 #include "debug/ReadOutLabels.h"
+#include "debug/ReelOverrides.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/random/Random.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotsEngine.h"
 
 namespace zentorra::debug {
 namespace {
@@ -35,16 +35,17 @@ TEST(PrettyPrintText, NestedValuesPrintAsIndentedLines) {
         bool types;
         const char* expected;
     } cases[] = {
-        {"a dictionary of a list", P::Of(P::Object{{"a", P::Of(P::List{P::Integer(1), P::Integer(2)})}}),
-         false, "{\n\t\"a\" : [\n\t\t1,\n\t\t2\n\t]\n}"},
+        {"a dictionary of a list",
+         P::Of(P::Object{{"a", P::Of(P::List{P::Integer(1), P::Integer(2)})}}), false,
+         "{\n\t\"a\" : [\n\t\t1,\n\t\t2\n\t]\n}"},
         {"an empty list", P::Of(P::List{}), false, "[\n]"},
         {"nothing", P::Null(), true, "null"},
         {"quoted kinds carry no type", P::Of(P::List{P::String("x"), P::Character('c')}), true,
          "[\n\t\"x\",\n\t'c'\n]"},
         {"other kinds carry their type", P::Of(P::List{P::Integer(3), P::Boolean(true)}), true,
          "[\n\t3 (Int32),\n\tTrue (Boolean)\n]"},
-        {"an array prints as a list",
-         P::Value{P::Array{P::List{P::Integer(1)}}}, false, "[\n\t1\n]"},
+        {"an array prints as a list", P::Value{P::Array{P::List{P::Integer(1)}}}, false,
+         "[\n\t1\n]"},
     };
     for (const auto& c : cases) EXPECT_EQ(P::printJSON(c.value, c.types), c.expected) << c.name;
 }
@@ -68,7 +69,8 @@ TEST(FrameRateLabel, ColoursByRateAndFormatsTwoDecimals) {
         {25, {0, 1, 0, 1}, "25.00 FPS"},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(engine::ui::SameColor(FramesPerSecondLabel::ColorOf(c.rate), c.color)) << c.rate;
+        EXPECT_TRUE(engine::ui::SameColor(FramesPerSecondLabel::ColorOf(c.rate), c.color))
+            << c.rate;
         EXPECT_EQ(FramesPerSecondLabel::Text(c.rate), c.text);
     }
 }
@@ -142,8 +144,9 @@ TEST_F(Gadgets, AutoPlayCountsMiniGamesAndShowsItsCountsInItsLabel) {
     EXPECT_TRUE(panel.ActiveSelf());
     NotificationCenter::DefaultCenter()->PostNotification({}, notification::OnMiniGameComplete);
     EXPECT_EQ(AutoPlaySelf::counts().stairwaysPlayed, 1);
-    EXPECT_EQ(label.text().rfind("Total Spins: 0\nTotal Stairways: 1\nTotal Level Loads: 0 (next in ", 0),
-              0u)
+    EXPECT_EQ(
+        label.text().rfind("Total Spins: 0\nTotal Stairways: 1\nTotal Level Loads: 0 (next in ", 0),
+        0u)
         << label.text();
     EXPECT_NE(label.text().find("\nUptime: 00:00:"), std::string::npos) << label.text();
     // Without a slot engine the step finds nothing to spin and keeps looking.
@@ -271,17 +274,36 @@ TEST_F(Gadgets, TheJackpotAndFastExperienceBoxesSwitchTheirSettingsAndTheJackpot
         float chance;
         bool fastExp;
     } cases[] = {
-        {"jackpot checked", &Grid::OnForceVerdaneJackpotClicked, {true},
-         Grid::kForcedVerdaneJackpotChance, false},
-        {"jackpot unchecked again", &Grid::OnForceVerdaneJackpotClicked, {true, false}, kBefore, false},
-        {"jackpot checked twice keeps the first chance", &Grid::OnForceVerdaneJackpotClicked,
-         {true, true, false}, kBefore, false},
-        {"jackpot unchecked first changes nothing", &Grid::OnForceVerdaneJackpotClicked, {false},
-         kBefore, false},
+        {"jackpot checked",
+         &Grid::OnForceVerdaneJackpotClicked,
+         {true},
+         Grid::kForcedVerdaneJackpotChance,
+         false},
+        {"jackpot unchecked again",
+         &Grid::OnForceVerdaneJackpotClicked,
+         {true, false},
+         kBefore,
+         false},
+        {"jackpot checked twice keeps the first chance",
+         &Grid::OnForceVerdaneJackpotClicked,
+         {true, true, false},
+         kBefore,
+         false},
+        {"jackpot unchecked first changes nothing",
+         &Grid::OnForceVerdaneJackpotClicked,
+         {false},
+         kBefore,
+         false},
         {"fast experience checked", &Grid::OnEarnFastExperienceClicked, {true}, kBefore, true},
-        {"fast experience unchecked again", &Grid::OnEarnFastExperienceClicked, {true, false},
-         kBefore, false},
-        {"fast experience checked twice", &Grid::OnEarnFastExperienceClicked, {true, true}, kBefore,
+        {"fast experience unchecked again",
+         &Grid::OnEarnFastExperienceClicked,
+         {true, false},
+         kBefore,
+         false},
+        {"fast experience checked twice",
+         &Grid::OnEarnFastExperienceClicked,
+         {true, true},
+         kBefore,
          true},
     };
     for (const auto& c : cases) {
@@ -313,7 +335,8 @@ TEST_F(Gadgets, TheJackpotAndFastExperienceBoxesAreWiredToTheirHandlersAtStart) 
     world.StepFrames(1);
     overrides.debugForceVerdaneJackpot->SetChecked(true);
     overrides.earnFastExperience->SetChecked(true);
-    EXPECT_EQ(slots->verdaneJackpotChance, ReelOverrideResultsGridOfButtons::kForcedVerdaneJackpotChance);
+    EXPECT_EQ(slots->verdaneJackpotChance,
+              ReelOverrideResultsGridOfButtons::kForcedVerdaneJackpotChance);
     EXPECT_TRUE(score->forceFastExp);
     overrides.debugForceVerdaneJackpot->SetChecked(false);
     overrides.earnFastExperience->SetChecked(false);

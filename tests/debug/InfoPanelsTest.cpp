@@ -5,12 +5,12 @@
 #include "RegisteredApp.h"
 #include "debug/DebugInfoOverlays.h"
 #include "debug/DebugInfoPanel.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/machines/FiveStarSlotMachine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITable.h"
+#include "slots/engine/SlotsEngine.h"
+#include "slots/machines/FiveStarSlotMachine.h"
 
 namespace zentorra::debug {
 namespace {

@@ -18,9 +18,9 @@
 #include "engine/time/Clock.h"
 #include "lobby/LobbyTestSupport.h"
 #include "progression/bonuses/GeneralBonusCollectWindow.h"
-#include "support/UiPictures.h"
 #include "store/Offers.h"
 #include "store/screen/OfferTemplates.h"
+#include "support/UiPictures.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/MonolithTemplates.h"
 #include "ui/text/Localization.h"
@@ -85,7 +85,8 @@ TEST_F(PanelWindows, TheIncentiveRowsOpenTheVideoPopupWithAdsForcedOnlyAtABlackj
         const char* name;
         std::function<void()> press;
     } cases[] = {
-        {"the overlay's row", [&] { EXPECT_TRUE(Press(overlay.Controls(), "Force Incentive Popup")); }},
+        {"the overlay's row",
+         [&] { EXPECT_TRUE(Press(overlay.Controls(), "Force Incentive Popup")); }},
         {"the scripted panel's button",
          [&] {
              ScriptedDebugPanelContent& content = Open();
@@ -165,8 +166,8 @@ TEST_F(PanelWindows, MachinesAndLanguagesOpenTheirSelectorsAndParkThePanel) {
     localization->languages = {{"en", ""}, {"de", ""}};
     localization->SetCurrentLanguage("en");
     std::vector<std::shared_ptr<LevelDefinition>> levels;
-    for (const char* name : {"Rara Ruva", "Golden Dragon", "Quorin", "Werewolf", "Pyramid", "Casino",
-                             "Ways One", "Tessel1"}) {
+    for (const char* name : {"Rara Ruva", "Golden Dragon", "Quorin", "Werewolf", "Pyramid",
+                             "Casino", "Ways One", "Tessel1"}) {
         levels.push_back(zentorra::testing::Machine(name));
     }
     zentorra::testing::MakeLevelManager(std::move(levels));

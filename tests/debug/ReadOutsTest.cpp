@@ -15,11 +15,11 @@
 #include "debug/DebugStats.h"
 #include "debug/DebugUI.h"
 #include "debug/PlaybackWindowSizer.h"
+#include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "lobby/LobbyTestSupport.h"
-#include "engine/core/GameObject.h"
-#include "engine/json/Json.h"
 
 namespace zentorra::debug {
 namespace {
@@ -140,8 +140,8 @@ TEST_F(MachineReadOuts, TheStatisticsShowTheRecordedNumbersAndNoReturnWithoutSpe
     prefs.SetFloat("totalWon_Machine1", 700);
     const std::vector<std::string> columns = DebugStats::ColumnTexts();
     const std::vector<std::string> expected = {
-        "Level\nMachine0\nMachine1\n", "Spins\n1,200\n0\n", "Total Spent\n2,000\n0\n",
-        "Total Won\n1,600\n700\n",   "Spin Wins\n50%\n0%\n", "Free Spins\n25%\n0%\n",
+        "Level\nMachine0\nMachine1\n", "Spins\n1,200\n0\n",    "Total Spent\n2,000\n0\n",
+        "Total Won\n1,600\n700\n",     "Spin Wins\n50%\n0%\n", "Free Spins\n25%\n0%\n",
         "Mini game\n(3) 5%\n(0) 0%\n", "RTP Total\n80%\n0%\n",
     };
     EXPECT_EQ(columns, expected);

@@ -207,8 +207,8 @@ TEST_F(ScriptedPanel, TheGeneratedTreeFollowsTheLayoutWithoutABlackjackSectionWi
         "  ScriptedButton_Next LTO!",
         "ScriptedSection_Date & Time",
         "  [2: ScriptedLabel_Simulated_Date: ScriptedLabel_]",
-        std::string("  [3: ScriptedButton_-21 ") + kSpace + " ScriptedButton_+21 ScriptedButton_-14 " +
-            kSpace + " ScriptedButton_+14]",
+        std::string("  [3: ScriptedButton_-21 ") + kSpace +
+            " ScriptedButton_+21 ScriptedButton_-14 " + kSpace + " ScriptedButton_+14]",
         "  [3: ScriptedButton_-1 ScriptedButton_RESET ScriptedButton_+1]",
         "  ScriptedLabel_(Minimize)",
         "  [3: ScriptedButton_-1 ScriptedButton_RESET ScriptedButton_+1]",
@@ -317,7 +317,8 @@ TEST_F(ScriptedPanel, TheHandlersChangeWhatTheirControlsSay) {
     const struct {
         const char* control;
         double scale;
-    } scales[] = {{"ScriptedButton_.25", 0.25}, {"ScriptedButton_1.5", 1.5}, {"ScriptedButton_1", 1}};
+    } scales[] = {
+        {"ScriptedButton_.25", 0.25}, {"ScriptedButton_1.5", 1.5}, {"ScriptedButton_1", 1}};
     for (const auto& scale : scales) {
         Press(Control(content, "Date & Time", scale.control));
         EXPECT_EQ(engine::Time::timeScale(), scale.scale) << scale.control;
@@ -430,7 +431,8 @@ TEST_F(ScriptedPanel, TheSectionsScrollUnderAClipThatFitsTheScreenAndNothingOver
     const engine::ui::Vec2 bottom = camera->WorldToWindow({origin.x, origin.y + window->y * scale});
     EXPECT_LE(bottom.y, camera->pixelRect().height);
 
-    GameObject& top = *content.gameObject().FindChild("ScriptedSection_Plugin Tracker")->FindChild("Banner");
+    GameObject& top =
+        *content.gameObject().FindChild("ScriptedSection_Plugin Tracker")->FindChild("Banner");
     GameObject& last = *content.gameObject().FindChild("ScriptedSection_Ads")->FindChild("Banner");
     EXPECT_TRUE(Visible(top));
     EXPECT_FALSE(Visible(last));

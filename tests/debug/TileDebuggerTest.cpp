@@ -11,9 +11,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/LobbyScenes.h"
+#include "lobby/LobbyTestSupport.h"
 #include "lobby/menus/BLLCreator.h"
 #include "lobby/menus/ButtonLevelLoader.h"
-#include "lobby/LobbyTestSupport.h"
 #include "support/UiPictures.h"
 
 namespace zentorra::debug {
@@ -35,7 +35,8 @@ protected:
             download->background = {0.8F, 0.4F, 1, 1};
             auto later = zentorra::testing::Machine("Later", 50);
             later->releaseDate = "3/1/2024";
-            zentorra::testing::MakeLevelManager({zentorra::testing::Machine("Plain"), download, later});
+            zentorra::testing::MakeLevelManager(
+                {zentorra::testing::Machine("Plain"), download, later});
             LobbyScenes::BuildSlotLobby();
             engine::FindObjectOfType<BLLCreator>()->showTileDebuggers = showTileDebuggers;
         });

@@ -78,8 +78,8 @@ TEST_F(TweakPanelTemplate, TheTabOpensThePanelWhoseControlsAreBoundToTheirOperat
         EXPECT_EQ(player().credits(), engine::Decimal(c.credits));
     }
 
-    panel.timeScaleSlider->SetValue(static_cast<float>((2 - panel.minTimeScale) /
-                                                       (panel.maxTimeScale - panel.minTimeScale)));
+    panel.timeScaleSlider->SetValue(
+        static_cast<float>((2 - panel.minTimeScale) / (panel.maxTimeScale - panel.minTimeScale)));
     EXPECT_NEAR(engine::Time::timeScale(), 2, 1e-5);
     EXPECT_EQ(panel.timeScaleLabel->text(), "2.00");
 

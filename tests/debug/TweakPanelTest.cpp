@@ -68,8 +68,8 @@ TEST_F(TweakPanel, HalfAndOneAndAHalfRoundDownToWholeFirstBetsAndRefuseABadLadde
         std::int32_t before;
         std::int32_t after;
     } cases[] = {
-        {"-50%", 1000, 500}, {"-50%", 15, 0}, {"-50%", 19, 0}, {"-50%", 45, 20},
-        {"+50%", 1000, 1500}, {"+50%", 1005, 1500},
+        {"-50%", 1000, 500}, {"-50%", 15, 0},      {"-50%", 19, 0},
+        {"-50%", 45, 20},    {"+50%", 1000, 1500}, {"+50%", 1005, 1500},
     };
     for (const auto& c : cases) {
         player().SetCredits(Decimal(c.before));
@@ -81,7 +81,8 @@ TEST_F(TweakPanel, HalfAndOneAndAHalfRoundDownToWholeFirstBetsAndRefuseABadLadde
         EXPECT_EQ(player().credits(), Decimal(c.after)) << c.control << " of " << c.before;
     }
     engine::log::Capture log;
-    for (const auto& ladder : {std::vector<Decimal>{}, std::vector<Decimal>{Decimal(0), Decimal(5)}}) {
+    for (const auto& ladder :
+         {std::vector<Decimal>{}, std::vector<Decimal>{Decimal(0), Decimal(5)}}) {
         BrevantoConstants::UseLadder(ladder);
         player().SetCredits(Decimal(1000));
         panel->OnMinus50PercentButtonClicked();
@@ -132,9 +133,8 @@ TEST_F(TweakPanel, LevelsStopAtOneAndTheDoubleUpCheatArmsOnTheFirstPress) {
 }
 
 TEST_F(TweakPanel, AfterDontShowNoLaterSceneGetsThePanelBack) {
-    engine::RegisterTemplate(DebugTweakPanelInstantiator::kPanelPath, [](GameObject& root) {
-        root.AddComponent<DebugTweakPanel>();
-    });
+    engine::RegisterTemplate(DebugTweakPanelInstantiator::kPanelPath,
+                             [](GameObject& root) { root.AddComponent<DebugTweakPanel>(); });
     auto& first = world.Spawn<DebugTweakPanelInstantiator>("Instantiator");
     world.StepFrames(1);
     ASSERT_EQ(first.gameObject().ChildCount(), 1u);

@@ -42,7 +42,8 @@ inline void ExpectStepKeptWhole(const char* program, const std::string& flag, co
         const char* stage;
         bool kept;
     };
-    for (const Case& c : {Case{"none", true}, Case{"before_flush", false}, Case{"after_flush", true}}) {
+    for (const Case& c :
+         {Case{"none", true}, Case{"before_flush", false}, Case{"after_flush", true}}) {
         engine::test::TempDir folder;
         const std::string path = folder.Path().string();
         const ChildState before = RunCrashChild(program, path, prepare, "none", false, flag);
@@ -50,7 +51,8 @@ inline void ExpectStepKeptWhole(const char* program, const std::string& flag, co
         RunCrashChild(program, path, act, c.stage, std::string(c.stage) != "none", flag);
         const ChildState after = RunCrashChild(program, path, "check", "none", false, flag);
         EXPECT_EQ(after.flag, c.kept ? 1 : 0) << c.stage;
-        EXPECT_EQ(after.credits, c.kept ? before.credits + creditChange : before.credits) << c.stage;
+        EXPECT_EQ(after.credits, c.kept ? before.credits + creditChange : before.credits)
+            << c.stage;
     }
 }
 

@@ -19,9 +19,9 @@
 #include "lobby/catalogue/LevelAtlasLoader.h"
 #include "lobby/catalogue/LoadRemoteAsset.h"
 #include "lobby/menus/ButtonLevelLoader.h"
-#include "ui/CurrentLevel.h"
 #include "support/NetStepping.h"
 #include "support/TestGameServer.h"
+#include "ui/CurrentLevel.h"
 
 namespace zentorra {
 namespace {
@@ -50,7 +50,8 @@ std::string Png(int width) {
 }
 
 std::string Definition(const std::string& name) {
-    return "{\"levelName\": \"" + name + "\", \"machineType\": \"Tessel1\", \"price\": 5, "
+    return "{\"levelName\": \"" + name +
+           "\", \"machineType\": \"Tessel1\", \"price\": 5, "
            "\"unlockLevel\": 1, \"downloadOnly\": true}";
 }
 
@@ -71,7 +72,8 @@ public:
         if (ok) {
             auto bundle = std::make_shared<MachineBundle>();
             bundle->name = name;
-            pending[name]->answer = BundleFetch::Result(std::shared_ptr<const MachineBundle>(bundle));
+            pending[name]->answer =
+                BundleFetch::Result(std::shared_ptr<const MachineBundle>(bundle));
         } else {
             pending[name]->answer = BundleFetch::Result(std::string("broken"));
         }
@@ -83,9 +85,8 @@ public:
 class DownloadsTest : public testing::LobbyFixture {
 protected:
     DownloadsTest() {
-        LoadRemoteAsset::SetDownloadListener([this](const std::string& name) {
-            notified.push_back(name);
-        });
+        LoadRemoteAsset::SetDownloadListener(
+            [this](const std::string& name) { notified.push_back(name); });
     }
     ~DownloadsTest() override { BundleLoader::Install(nullptr); }
 
@@ -138,11 +139,13 @@ TEST_F(DownloadsTest, RefusedBundles) {
         {"a folder entry", {{"Fresh.json", good}, {"art/logo.png", Png(2)}}, "a path entry"},
         {"over the cap", {{"Fresh.json", good}, {"big.bin", huge}}, "over the size cap"},
         {"no definition", {{"Fresh.png", Png(2)}}, "no definition"},
-        {"another machine's definition", {{"Fresh.json", Definition("Other")}},
+        {"another machine's definition",
+         {{"Fresh.json", Definition("Other")}},
          "a definition the build cannot play"},
         {"an unplayable type",
-         {{"Fresh.json", "{\"levelName\": \"Fresh\", \"machineType\": \"Poker\", \"price\": 5, "
-                         "\"unlockLevel\": 1}"}},
+         {{"Fresh.json",
+           "{\"levelName\": \"Fresh\", \"machineType\": \"Poker\", \"price\": 5, "
+           "\"unlockLevel\": 1}"}},
          "a definition the build cannot play"},
     };
     for (const Case& c : cases) {
@@ -151,7 +154,8 @@ TEST_F(DownloadsTest, RefusedBundles) {
         EXPECT_NE(std::get<std::string>(result).find(c.reason), std::string::npos)
             << c.name << ": " << std::get<std::string>(result);
     }
-    const auto ok = BundleArchive::Read(Zip({{"Fresh.json", good}, {"Fresh.png", Png(3)}}), "Fresh", 1);
+    const auto ok =
+        BundleArchive::Read(Zip({{"Fresh.json", good}, {"Fresh.png", Png(3)}}), "Fresh", 1);
     ASSERT_TRUE(std::holds_alternative<std::shared_ptr<const MachineBundle>>(ok));
     EXPECT_EQ(std::get<std::shared_ptr<const MachineBundle>>(ok)->textures.at("Fresh")->Width(), 3);
 }
@@ -160,13 +164,15 @@ TEST_F(DownloadsTest, AHungRequestFailsAtItsTimeOutAndTheNextOneRuns) {
     testsupport::TestGameServer host;
     host.Answer("GET", "/blackjack/v1/Slow.zip", testsupport::ServerReply::Delayed(3000ms));
     host.Answer("GET", "/blackjack/v1/Fresh.zip",
-                testsupport::ServerReply::Bytes(Zip({{"Fresh.json", Definition("Fresh")}}), "application/zip"));
+                testsupport::ServerReply::Bytes(Zip({{"Fresh.json", Definition("Fresh")}}),
+                                                "application/zip"));
     BundleLoader::Install(std::make_unique<ContentHostLoader>(host.Url() + "/", ".zip", 300ms));
     engine::log::Capture log;
     LoadRemoteAsset& downloads = *LoadRemoteAsset::Instance();
     downloads.ExecuteRequest("Slow", 1);
     downloads.ExecuteRequest("Fresh", 1);
-    EXPECT_TRUE(testsupport::StepUntil(world, [] { return LoadRemoteAsset::AssetLoaded("Fresh"); }));
+    EXPECT_TRUE(
+        testsupport::StepUntil(world, [] { return LoadRemoteAsset::AssetLoaded("Fresh"); }));
     EXPECT_TRUE(log.Contains("Error loading: Slow"));
     EXPECT_FALSE(LoadRemoteAsset::AssetLoaded("Slow"));
     testsupport::DrainTransfers(world);
@@ -174,9 +180,10 @@ TEST_F(DownloadsTest, AHungRequestFailsAtItsTimeOutAndTheNextOneRuns) {
 
 TEST_F(DownloadsTest, ADownloadOnlyMachineIsComingSoonUntilItsBundleArrivesThenCached) {
     testsupport::TestGameServer host;
-    host.Answer("GET", "/blackjack/v1/Fresh.zip",
-                testsupport::ServerReply::Bytes(Zip({{"Fresh.json", Definition("Fresh")}, {"Fresh.png", Png(4)}}),
-                                   "application/zip"));
+    host.Answer(
+        "GET", "/blackjack/v1/Fresh.zip",
+        testsupport::ServerReply::Bytes(
+            Zip({{"Fresh.json", Definition("Fresh")}, {"Fresh.png", Png(4)}}), "application/zip"));
     BundleLoader::Install(std::make_unique<ContentHostLoader>(host.Url() + "/", ".zip"));
     auto fresh = testing::Machine("Fresh");
     fresh->downloadOnly = true;
@@ -235,13 +242,15 @@ TEST_F(DownloadsTest, AMachinesTexturesComeFromItsBundleByTheNamesLastPart) {
     auto bundle = std::make_shared<MachineBundle>();
     bundle->name = "Fresh";
     bundle->textures["Fresh_BG"] = std::make_shared<engine::Texture>(5, 5);
-    loader.pending["Fresh"]->answer = BundleFetch::Result(std::shared_ptr<const MachineBundle>(bundle));
+    loader.pending["Fresh"]->answer =
+        BundleFetch::Result(std::shared_ptr<const MachineBundle>(bundle));
     world.StepFrames(1);
     // A folder in the name is dropped (the UI's seam refuses such names before they get here).
     ASSERT_NE(LevelAtlasLoader::LoadTextureFromBundle("Fresh", "backgrounds/Fresh_BG", true),
               nullptr);
     EXPECT_EQ(LoadTextureFromBundle("Fresh", "Fresh_BG", true)->Width(), 5);
-    EXPECT_EQ(LoadTextureFromBundle("Fresh", "Fresh_BG", false), nullptr) << "built in: packed only";
+    EXPECT_EQ(LoadTextureFromBundle("Fresh", "Fresh_BG", false), nullptr)
+        << "built in: packed only";
 }
 
 TEST_F(DownloadsTest, EnteringAMachinePointsTheReferenceAtlasesAtItsOwn) {
@@ -249,12 +258,15 @@ TEST_F(DownloadsTest, EnteringAMachinePointsTheReferenceAtlasesAtItsOwn) {
     auto background = std::make_shared<engine::ui::UIAtlas>(LevelAtlasLoader::kBackgroundReference);
     engine::ui::UIAtlas::Register(symbols);
     engine::ui::UIAtlas::Register(background);
-    const std::string table = "{\"sprites\": [{\"name\": \"seven\", \"x\": 0, \"y\": 0, "
-                              "\"width\": 2, \"height\": 2}]}";
-    const auto read = BundleArchive::Read(
-        Zip({{"Fresh.json", Definition("Fresh")}, {"Fresh_symbols.json", table},
-             {"Fresh_symbols.png", Png(4)}, {"Fresh_BG.json", table}, {"Fresh_BG.png", Png(2)}}),
-        "Fresh", 1);
+    const std::string table =
+        "{\"sprites\": [{\"name\": \"seven\", \"x\": 0, \"y\": 0, "
+        "\"width\": 2, \"height\": 2}]}";
+    const auto read = BundleArchive::Read(Zip({{"Fresh.json", Definition("Fresh")},
+                                               {"Fresh_symbols.json", table},
+                                               {"Fresh_symbols.png", Png(4)},
+                                               {"Fresh_BG.json", table},
+                                               {"Fresh_BG.png", Png(2)}}),
+                                          "Fresh", 1);
     ASSERT_TRUE(std::holds_alternative<std::shared_ptr<const MachineBundle>>(read));
     ManualLoader& loader = UseManualLoader();
     LoadRemoteAsset::Instance()->ExecuteRequest("Fresh", 1);

@@ -21,12 +21,14 @@ TEST_F(LevelCatalogueTest, RowsTheBuildCannotPlayAreLeftOutAndLogged) {
         const char* why;  // nullptr: kept
     };
     const Case cases[] = {
-        {R"({"levelName": "Good", "machineType": "Tessel1", "price": 0.5, "unlockLevel": 1})", nullptr},
+        {R"({"levelName": "Good", "machineType": "Tessel1", "price": 0.5, "unlockLevel": 1})",
+         nullptr},
         {R"({"levelName": "Nothing", "machineType": "Roulette", "price": 1, "unlockLevel": 1})",
          "does not play"},
         {R"({"levelName": "../up", "machineType": "Tessel1", "price": 1, "unlockLevel": 1})",
          "not plain"},
-        {R"({"levelName": "", "machineType": "Tessel1", "price": 1, "unlockLevel": 1})", "not plain"},
+        {R"({"levelName": "", "machineType": "Tessel1", "price": 1, "unlockLevel": 1})",
+         "not plain"},
         {R"({"levelName": "Free", "machineType": "Tessel1", "price": 0, "unlockLevel": 1})",
          "price is not positive"},
         {R"({"levelName": "Owing", "machineType": "Tessel1", "price": -3, "unlockLevel": 1})",
@@ -46,7 +48,8 @@ TEST_F(LevelCatalogueTest, RowsTheBuildCannotPlayAreLeftOutAndLogged) {
     };
     for (const Case& c : cases) check(c.row, c.why);
     // A known type whose machine this build does not have yet (while there is one).
-    for (std::int32_t value = 1; value <= static_cast<std::int32_t>(MachineType::GoldenDragon); ++value) {
+    for (std::int32_t value = 1; value <= static_cast<std::int32_t>(MachineType::GoldenDragon);
+         ++value) {
         const auto type = static_cast<MachineType>(value);
         if (SlotMachine::HasMachineClass(type)) continue;
         const std::string name = MachineTypeName(type);
@@ -77,7 +80,8 @@ TEST_F(LevelCatalogueTest, TheTemplateGivesTheSettingsAndTheListInOrder) {
     EXPECT_EQ(b.unlockLevel, 4);
     EXPECT_EQ(b.releaseDate, "2024-04-01T09:00:00Z");
     EXPECT_FLOAT_EQ(b.reelsBG.g, 0.2f);
-    EXPECT_FLOAT_EQ(catalogue->levels[1]->machineLevelColor.r, 0.078f) << "unset fields keep defaults";
+    EXPECT_FLOAT_EQ(catalogue->levels[1]->machineLevelColor.r, 0.078f)
+        << "unset fields keep defaults";
 }
 
 TEST_F(LevelCatalogueTest, TheShippedCatalogueListsTheBuiltMachines) {

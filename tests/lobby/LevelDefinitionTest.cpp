@@ -31,7 +31,8 @@ TEST_F(LevelDefinitionTest, AReleaseTwentyOneWholeDaysAheadHidesTheMachine) {
         engine::Ticks ahead;
         bool enabled;
     };
-    for (const Case& c : {Case{20 * 24h + 23h, true}, Case{21 * 24h, false}, Case{-3 * 24h, true}}) {
+    for (const Case& c :
+         {Case{20 * 24h + 23h, true}, Case{21 * 24h, false}, Case{-3 * 24h, true}}) {
         engine::log::Capture log;
         auto machine = Machine("Dated");
         machine->enabled = false;  // the set-up decides, whatever the asset held
@@ -100,8 +101,8 @@ TEST_F(LevelDefinitionTest, TheNewWindowAndTheDaysRemaining) {
         engine::Ticks release;
         bool isNew;
     };
-    for (const NewCase& c : {NewCase{10h, true}, NewCase{25h, false}, NewCase{-(13 * 24h + 20h), true},
-                             NewCase{-14 * 24h, false}}) {
+    for (const NewCase& c : {NewCase{10h, true}, NewCase{25h, false},
+                             NewCase{-(13 * 24h + 20h), true}, NewCase{-14 * 24h, false}}) {
         auto machine = Machine("New");
         machine->releaseDate = Iso(Now() + c.release);
         machine->SetupTimeDate();
@@ -129,9 +130,9 @@ TEST_F(LevelDefinitionTest, ClientVersionsAgainstTheMinimum) {
         bool ok;
     };
     const Case cases[] = {
-        {"1.12", 12, true},   {"1.12", 13, false}, {"2.12.7", 12, true},
-        {"157", 157, true},   {"157", 158, false},  // a version code without a dot: read whole
-        {"beta", 999, true},  // cannot be compared: listed, logged
+        {"1.12", 12, true},  {"1.12", 13, false}, {"2.12.7", 12, true},
+        {"157", 157, true},  {"157", 158, false},  // a version code without a dot: read whole
+        {"beta", 999, true},                       // cannot be compared: listed, logged
     };
     for (const Case& c : cases) {
         UseVersion(c.version);

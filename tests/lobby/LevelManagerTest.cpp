@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/scenes/SceneSwitch.h"
 #include "app/tracking/TrackingHandler.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/QMRWrapper.h"
 #include "lobby/catalogue/LevelCatalogue.h"
@@ -22,8 +21,8 @@
 namespace zentorra {
 namespace {
 
-using testing::MakeLevelManager;
 using testing::Machine;
+using testing::MakeLevelManager;
 
 class LevelManagerTest : public testing::LobbyFixture {
 protected:
@@ -193,8 +192,9 @@ TEST_F(LevelManagerTest, TheClubsAndScrapbookScenesHoldOneOverlay) {
         const char* to;
         std::int32_t overlays;
     };
-    for (const Step& step : {Step{"ClubsScene", 1}, Step{"ScrapbookScene", 1}, Step{"ClubsScene", 1},
-                             Step{"Brevanto_MainMenu", 0}, Step{"Lobby", 0}}) {
+    for (const Step& step :
+         {Step{"ClubsScene", 1}, Step{"ScrapbookScene", 1}, Step{"ClubsScene", 1},
+          Step{"Brevanto_MainMenu", 0}, Step{"Lobby", 0}}) {
         SwitchScene(step.to);
         EXPECT_EQ(slots.overlayCount, step.overlays) << step.to;
     }

@@ -41,7 +41,8 @@ protected:
         std::vector<std::string> names;
         for (const auto& item : items) {
             const auto* tile = item ? item->GetComponent<ButtonLevelLoader>() : nullptr;
-            names.push_back(item ? item->Name() + ":" + std::to_string(tile ? tile->GetIndex() : -9) : "-");
+            names.push_back(item ? item->Name() + ":" + std::to_string(tile ? tile->GetIndex() : -9)
+                                 : "-");
         }
         return names;
     }
@@ -52,10 +53,11 @@ TEST_F(LobbyMenusTest, TheCatalogueNamesTheFormAndAnythingElseIsTheCarousel) {
         const char* name;
         LobbyMenuForm form;
     };
-    for (const Case& c : {Case{"plain", LobbyMenuForm::Plain}, Case{"ring", LobbyMenuForm::Ring},
-                          Case{"row", LobbyMenuForm::Row}, Case{"grid", LobbyMenuForm::Grid},
-                          Case{"carousel", LobbyMenuForm::Carousel}, Case{"", LobbyMenuForm::Carousel},
-                          Case{"Grid", LobbyMenuForm::Carousel}}) {
+    for (const Case& c :
+         {Case{"plain", LobbyMenuForm::Plain}, Case{"ring", LobbyMenuForm::Ring},
+          Case{"row", LobbyMenuForm::Row}, Case{"grid", LobbyMenuForm::Grid},
+          Case{"carousel", LobbyMenuForm::Carousel}, Case{"", LobbyMenuForm::Carousel},
+          Case{"Grid", LobbyMenuForm::Carousel}}) {
         EXPECT_EQ(LobbyMenuFormNamed(c.name), c.form) << c.name;
     }
 }

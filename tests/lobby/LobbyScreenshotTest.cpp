@@ -60,11 +60,13 @@ TEST_F(LobbyScreenshotTest, TheLobbyInBothOrientations) {
         const char* file;
         int width, height;
     };
-    for (const Shot& shot : {Shot{"lobby-landscape.png", 1280, 720}, Shot{"lobby-portrait.png", 720, 1280}}) {
+    for (const Shot& shot :
+         {Shot{"lobby-landscape.png", 1280, 720}, Shot{"lobby-portrait.png", 720, 1280}}) {
         const engine::Texture picture = Shoot(shot.file, shot.width, shot.height);
         ASSERT_EQ(picture.Width(), shot.width);
         // The front tile is the new machine, in its own colour at the middle of the screen.
-        const auto middle = testing_support::PixelAt(picture, shot.width / 2 - 100, shot.height / 2 + 50);
+        const auto middle =
+            testing_support::PixelAt(picture, shot.width / 2 - 100, shot.height / 2 + 50);
         EXPECT_LT(middle.r, 0.2f) << shot.file;
         EXPECT_GT(middle.b, 0.6f) << shot.file;
     }

@@ -97,7 +97,8 @@ TEST_F(LobbyTileTest, TheTileStatesFollowLevelReleaseAndDownload) {
         EXPECT_EQ(tile.locked, c.locked) << c.name;
         EXPECT_EQ(Shown(tile.lockRoot), c.lockShown) << c.name;
         EXPECT_EQ(Shown(tile.comingSoonRoot), c.comingSoon) << c.name;
-        EXPECT_EQ(Shown(tile.comingSoonRoot) && Shown(tile.comingSoonDateRoot), c.dateShown) << c.name;
+        EXPECT_EQ(Shown(tile.comingSoonRoot) && Shown(tile.comingSoonDateRoot), c.dateShown)
+            << c.name;
         EXPECT_EQ(Shown(tile.newRoot), c.isNew) << c.name;
         EXPECT_EQ(tile.levelTitle->gameObject().ActiveSelf(), c.title) << c.name;
     }
@@ -140,7 +141,7 @@ TEST_F(LobbyTileTest, TapsWhileTheSwitchTurnsOrAMachineLoadsDoNothing) {
 TEST_F(LobbyTileTest, SevenTapsOnALockShakeItHarderThenTheShakeStays) {
     OpenLobby({Machine("A"), Machine("Locked", 9)}, 1);
     ButtonLevelLoader& tile = Tile("Locked");
-    const std::vector<float> expected = {7.00265f, 12.0053f, 17.00795f, 22.0106f,
+    const std::vector<float> expected = {7.00265f,  12.0053f, 17.00795f, 22.0106f,
                                          27.01325f, 32.0159f, 37.01855f, 37.01855f};
     const auto rest = engine::ui::Transform::Of(*tile.lockRoot).localPosition();
     for (float magnitude : expected) {
@@ -205,7 +206,8 @@ TEST_F(LobbyTileTest, ALaunchPlaysItsSoundFliesTheLogoAndScattersTheOtherTiles) 
         const auto from = before[i];
         const auto now = Transform::Of(others[i]->gameObject()).localPosition();
         // Each flies straight away from the launched tile, never towards it.
-        const float outwards = (now.x - from.x) * (from.x - here.x) + (now.z - from.z) * (from.z - here.z);
+        const float outwards =
+            (now.x - from.x) * (from.x - here.x) + (now.z - from.z) * (from.z - here.z);
         EXPECT_GE(outwards, 0);
         EXPECT_FALSE(others[i]->gameObject().GetComponent<engine::ui::BoxCollider>()->Enabled());
     }

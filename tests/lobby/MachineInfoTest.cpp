@@ -23,9 +23,10 @@ TEST_F(MachineInfoTest, TheFeatureLineByMachineType) {
         std::int32_t type;
         const char* text;
     };
-    for (const Case& c : {Case{0, "reelset_info_error"}, Case{1, "\u2022 Free Spins with Multiplier!"},
-                          Case{16, "\u2022 All Wways Pay!"}, Case{17, "\u2022 Ruveror Udizoz"},
-                          Case{18, "reelset_info_error"}, Case{23, "reelset_info_error"}}) {
+    for (const Case& c :
+         {Case{0, "reelset_info_error"}, Case{1, "\u2022 Free Spins with Multiplier!"},
+          Case{16, "\u2022 All Wways Pay!"}, Case{17, "\u2022 Ruveror Udizoz"},
+          Case{18, "reelset_info_error"}, Case{23, "reelset_info_error"}}) {
         EXPECT_EQ(MachineFeatureInfo::SetReelSetInfo(c.type), c.text) << c.type;
     }
     EXPECT_EQ(MachineFeatureInfo::SetMinGameInfo(3), "minigame_info_error");

@@ -13,13 +13,15 @@
 
 namespace zentorra::testing {
 
-inline void SaveScreenshot(engine::HeadlessWorld& world, const std::string& fileName, int frames = 5) {
+inline void SaveScreenshot(engine::HeadlessWorld& world, const std::string& fileName,
+                           int frames = 5) {
     const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {
         engine::ui::FillDrawList(frame);
     };
     const auto folder = std::filesystem::path(BREVANTO_SCREENSHOT_DIR);
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens, {folder / fileName, frames, 1280, 720}));
+    ASSERT_TRUE(engine::render::TakeScreenshot(world.GetEngine(), screens,
+                                               {folder / fileName, frames, 1280, 720}));
 }
 
 }  // namespace zentorra::testing

@@ -93,12 +93,14 @@ TEST_F(DeviceIds, TheNativeAnswersPassThrough) {
     }
 
     // They come through the plugin registry: without the plugins, the fallbacks.
-    platform::NativePlugin* device = platform::NativeBridge::Instance(platform::kDeviceIdPluginClass);
+    platform::NativePlugin* device =
+        platform::NativeBridge::Instance(platform::kDeviceIdPluginClass);
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->Call("getCountry", {}), "DE");
     EXPECT_THROW(device->Call("getNothing", {}), std::invalid_argument);
-    for (const char* className : {platform::kDeviceIdPluginClass, platform::kAdIdPluginClass,
-                                  platform::kDevicePropertiesClass, platform::kRemoteNotificationPluginClass}) {
+    for (const char* className :
+         {platform::kDeviceIdPluginClass, platform::kAdIdPluginClass,
+          platform::kDevicePropertiesClass, platform::kRemoteNotificationPluginClass}) {
         platform::NativeBridge::Unregister(className);
     }
     const std::optional<std::string> fallbacks[] = {"", "1.0", "NA", "", "", std::nullopt};

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UILabel.h"
+#include "progression/bonuses/BonusServices.h"
 #include "progression/features/FeatureLocker.h"
 #include "social/ClubGates.h"
 #include "social/ClubManager.h"
@@ -19,7 +20,6 @@
 #include "social/ClubsBonusHandler.h"
 #include "social/ClubsLevelUpFrictionless.h"
 #include "social/SocialInstall.h"
-#include "progression/bonuses/BonusServices.h"
 #include "store/StoreServices.h"
 
 namespace zentorra {

@@ -29,9 +29,9 @@ TEST_F(CatalogueTest, ThePackagesCreditsFollowTheCollectBonus) {
         const char* id;
         double credits;
     } cases[] = {
-        {200, "blackjack_credits1", 3600},    {100, "blackjack_credits1", 3000},
-        {0, "blackjack_credits4", 52500},     {200, "blackjack_credits7", 1440000},
-        {150, "blackjack_credits2", 10100},   {200, "blackjack_app_bundle1", 45000},
+        {200, "blackjack_credits1", 3600},   {100, "blackjack_credits1", 3000},
+        {0, "blackjack_credits4", 52500},    {200, "blackjack_credits7", 1440000},
+        {150, "blackjack_credits2", 10100},  {200, "blackjack_app_bundle1", 45000},
         {100, "blackjack_bundle5", 1575000},
     };
     for (const auto& c : cases) {
@@ -89,9 +89,9 @@ TEST_F(CatalogueTest, ThePicksWindowAroundTheTargetPrice) {
     for (const auto& c : cases) {
         std::vector<std::string> expected;
         for (const auto& digit : c.ids) expected.push_back("blackjack_credits" + digit);
-        EXPECT_EQ(Ids(StoreController::GetNearestPackagesToPrice(Consumable::credits, c.target,
-                                                                 c.count)),
-                  expected)
+        EXPECT_EQ(
+            Ids(StoreController::GetNearestPackagesToPrice(Consumable::credits, c.target, c.count)),
+            expected)
             << c.target << " x" << c.count;
     }
     EXPECT_TRUE(StoreController::GetNearestPackagesToPrice(Consumable::keys, 5, 3).empty())
@@ -106,10 +106,10 @@ TEST_F(CatalogueTest, TheBundleOfferedFollowsTheLastPurchaseAsTheRecordKeepsIt) 
         float last;
         const char* id;
     } cases[] = {
-        {0, "blackjack_app_bundle1"},        {1.99F, "blackjack_app_bundle1"},
-        {6.99F, "blackjack_app_bundle2"},    {14.98F, "blackjack_app_bundle2"},
-        {14.99F, "blackjack_app_bundle3"},   {39.99F, "blackjack_app_bundle4"},
-        {89.99F, "blackjack_bundle5"},       {199.99F, "blackjack_bundle5"},
+        {0, "blackjack_app_bundle1"},      {1.99F, "blackjack_app_bundle1"},
+        {6.99F, "blackjack_app_bundle2"},  {14.98F, "blackjack_app_bundle2"},
+        {14.99F, "blackjack_app_bundle3"}, {39.99F, "blackjack_app_bundle4"},
+        {89.99F, "blackjack_bundle5"},     {199.99F, "blackjack_bundle5"},
         {5000, "blackjack_bundle5"},
     };
     for (const auto& c : cases) {

@@ -43,7 +43,8 @@ TEST_F(PlayerCardTest, TheFrontFillsTheCardToThePlayersTotalOnASteppedTween) {
     EXPECT_LT(half, 0.249F / 2);
     world.RunFor(card.sliderTime);
     EXPECT_NEAR(card.progressBar->value(), 0.249F, 1e-4F);
-    EXPECT_EQ(Text(card.totalSpentLabel), "$249.99") << "the bar fills to the dollars, the label ends on the cents";
+    EXPECT_EQ(Text(card.totalSpentLabel), "$249.99")
+        << "the bar fills to the dollars, the label ends on the cents";
     EXPECT_EQ(Text(card.currentBonus), "20%");
     EXPECT_TRUE(SameColour(card.barForegroundSprite->color(), card.tierColors[1])) << "tier 1";
 }
@@ -52,7 +53,11 @@ TEST_F(PlayerCardTest, TheFilledCardShowsWhatThePlayerSpentToTheCent) {
     const struct {
         float total;
         const char* shown;
-    } cases[] = {{19.99F, "$19.99"}, {4.99F + 14.99F, "$19.98"}, {0.99F, "$0.99"}, {5, "$5"}, {1000.5F, "$1000.50"}};
+    } cases[] = {{19.99F, "$19.99"},
+                 {4.99F + 14.99F, "$19.98"},
+                 {0.99F, "$0.99"},
+                 {5, "$5"},
+                 {1000.5F, "$1000.50"}};
     for (const auto& c : cases) {
         player().TotalPurchase(c.total);
         UIPlayerCard& card = *OpenFront().playerCard;

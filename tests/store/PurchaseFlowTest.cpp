@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/storage/Prefs.h"
-#include "store/StoreTestSupport.h"
 #include "store/StoreConfig.h"
+#include "store/StoreTestSupport.h"
 #include "store/billing/PurchaseJournal.h"
 
 namespace zentorra {
@@ -46,10 +46,10 @@ TEST_F(PurchaseFlowTest, OnePurchaseIsGrantedRecordedTrackedAndShownOnce) {
     EXPECT_EQ(prefs().GetInt("player_num_purchase"), 1) << "saved";
     EXPECT_FALSE(prefs().HasPendingWrites()) << "the grant and the journal in one flush";
     EXPECT_EQ(completed(), 1);
-    EXPECT_EQ(Receipts(), (std::vector<std::string>{"ReceiptLine credits 3600",
-                                                    "ReceiptLine keys 0", "ReceiptLine eggs 0",
-                                                    "ReceiptLine powerups 0",
-                                                    "VipStatus blackjack_credits1"}));
+    EXPECT_EQ(Receipts(),
+              (std::vector<std::string>{"ReceiptLine credits 3600", "ReceiptLine keys 0",
+                                        "ReceiptLine eggs 0", "ReceiptLine powerups 0",
+                                        "VipStatus blackjack_credits1"}));
     const auto events = AnalyticsEvents();
     for (const char* name : {"Purchase Intent", "Real Purchase", "Transaction"}) {
         EXPECT_NE(std::find(events.begin(), events.end(), name), events.end()) << name;
@@ -164,16 +164,15 @@ TEST_F(PurchaseFlowTest, ABuyCallsModelServesOnlyItsOwnProductOnce) {
 }
 
 TEST_F(PurchaseFlowTest, BuyingBeforeBillingIsReadyFailsAtOnceWithoutAnIntent) {
-    InAppPurchasesManager fresh([](InAppPurchasesManager& m) {
-        return std::make_unique<PurchasesBridge>(m);
-    });
+    InAppPurchasesManager fresh(
+        [](InAppPurchasesManager& m) { return std::make_unique<PurchasesBridge>(m); });
     std::vector<NativePurchaseErrorCode> failures;
-    fresh.addPurchaseListener(this, {}, [&failures](const NativePurchase& p) {
-        failures.push_back(p.errorCode);
-    });
+    fresh.addPurchaseListener(
+        this, {}, [&failures](const NativePurchase& p) { failures.push_back(p.errorCode); });
     const auto events = AnalyticsEvents().size();
     fresh.Purchase("blackjack_credits1");
-    EXPECT_EQ(failures, std::vector<NativePurchaseErrorCode>{NativePurchaseErrorCode::Not_Initialized});
+    EXPECT_EQ(failures,
+              std::vector<NativePurchaseErrorCode>{NativePurchaseErrorCode::Not_Initialized});
     EXPECT_EQ(AnalyticsEvents().size(), events);
 }
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Screen.h"
 #include "store/StoreTestSupport.h"
 #include "store/screen/StoreReceipts.h"
-#include "store/screen/StoreVipWindows.h"
 #include "store/screen/StoreViewUI.h"
+#include "store/screen/StoreVipWindows.h"
 #include "store/screen/StoreWindowManager.h"
 #include "ui/layout/UISavedLayoutsManager.h"
 

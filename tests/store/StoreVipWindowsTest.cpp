@@ -35,12 +35,16 @@ protected:
         return *bar;
     }
     static StoreTabContentsRadio& CreditsRadio() {
-        for (auto* radio : screen().storeTabs->tabContentsRoot->GetComponentsInChildren<StoreTabContentsRadio>(true)) {
+        for (auto* radio :
+             screen().storeTabs->tabContentsRoot->GetComponentsInChildren<StoreTabContentsRadio>(
+                 true)) {
             if (radio->TabType == Consumable::credits) return *radio;
         }
         throw std::runtime_error("no credits tab");
     }
-    static std::string Text(const engine::Ref<engine::ui::UILabel>& label) { return label ? label->text() : "(none)"; }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& label) {
+        return label ? label->text() : "(none)";
+    }
 };
 
 TEST_F(StoreVipWindowsTest, TheBarsHelpListsEveryLevelsPerks) {
@@ -49,7 +53,8 @@ TEST_F(StoreVipWindowsTest, TheBarsHelpListsEveryLevelsPerks) {
     Settle();
     ASSERT_TRUE(Up(screen().vipHelpWindow)) << "the bar's ? opens the help window";
     const auto& plates = screen().vipHelpWindow->GetComponent<VipHelpWindow>()->vipPlates;
-    ASSERT_EQ(static_cast<std::int32_t>(plates.size()), VipHandler::GetMaxVIPLevel()) << "a plate per level";
+    ASSERT_EQ(static_cast<std::int32_t>(plates.size()), VipHandler::GetMaxVIPLevel())
+        << "a plate per level";
     const struct {
         std::size_t plate;
         const char* level;
@@ -83,9 +88,11 @@ TEST_F(StoreVipWindowsTest, TheStoreShowsTheVipBonusAPurchaseWillBeGranted) {
         screen().RefreshTabs();  // as after a purchase
         world.StepFrames(1);
         const std::int32_t level = VipHandler::GetVIPLevel(-1);
-        EXPECT_EQ(Text(screen().storeWindow->GetComponent<StoreFrontWindow>()->VipBonusLabel), c.header)
+        EXPECT_EQ(Text(screen().storeWindow->GetComponent<StoreFrontWindow>()->VipBonusLabel),
+                  c.header)
             << "VIP level " << level;
-        EXPECT_EQ(Text(CreditsRadio().radioButtons[0]->purchasePercentLabel), c.row) << "VIP level " << level;
+        EXPECT_EQ(Text(CreditsRadio().radioButtons[0]->purchasePercentLabel), c.row)
+            << "VIP level " << level;
         screen().CloseStore();
         Settle();
     }
@@ -102,11 +109,13 @@ TEST_F(StoreVipWindowsTest, AnotherPackageSelectedPreviewsItsPointsOnTheBarForAW
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(preview->additionalPointsLabel);
     const PurchaseModel& picked = radio.radioButtons[0]->package;
-    const std::int32_t gained = VipHandler::HypothesizeTotalVIPPointsFromPurchase(picked) - VipHandler::TotalPlayerPoints();
+    const std::int32_t gained =
+        VipHandler::HypothesizeTotalVIPPointsFromPurchase(picked) - VipHandler::TotalPlayerPoints();
     EXPECT_TRUE(preview->additionalPointsLabel->gameObject().ActiveInHierarchy());
     EXPECT_EQ(preview->additionalPointsLabel->text(), "+ " + std::to_string(gained) + " VIP pts");
     world.RunFor(preview->previewSeconds + 0.5);
-    EXPECT_FALSE(preview->additionalPointsLabel->gameObject().ActiveInHierarchy()) << "the bar comes back";
+    EXPECT_FALSE(preview->additionalPointsLabel->gameObject().ActiveInHierarchy())
+        << "the bar comes back";
 }
 
 TEST_F(StoreVipWindowsTest, APurchaseShowsTheVipStatusThenItsScratchCardWhichPaysOnce) {

@@ -1,7 +1,5 @@
 #include "support/TestGameServer.h"
 
-#include "support/TestClubRoutes.h"
-
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -18,6 +16,7 @@
 #include <utility>
 
 #include "engine/json/Json.h"
+#include "support/TestClubRoutes.h"
 
 namespace testsupport {
 
@@ -234,7 +233,9 @@ void TestGameServer::Stop() {
     if (impl_->listener.joinable()) impl_->listener.join();
 }
 
-TestClubRoutes& TestGameServer::Clubs() { return impl_->clubs; }
+TestClubRoutes& TestGameServer::Clubs() {
+    return impl_->clubs;
+}
 
 std::string TestGameServer::Url() const {
     return "http://127.0.0.1:" + std::to_string(impl_->port);

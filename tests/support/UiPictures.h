@@ -30,7 +30,8 @@ inline engine::Texture ShootUi(engine::Engine& engine, const std::string& name, 
 
 inline engine::render::Rgba PixelAt(const engine::Texture& picture, int x, int y) {
     const auto index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) +
-                        static_cast<std::size_t>(x)) * 4;
+                        static_cast<std::size_t>(x)) *
+                       4;
     const auto pixels = picture.Pixels();
     return {pixels[index] / 255.0F, pixels[index + 1] / 255.0F, pixels[index + 2] / 255.0F, 1};
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -99,10 +99,10 @@ TEST_F(Carousel, ClosestStopsOfATenTileWheel) {
         float angle;
         float stop;
     };
-    for (const Case& c : {Case{100, 108}, Case{350, 360}, Case{0, 0}, Case{17.9F, 0}, Case{18, 36},
-                          Case{341.9F, 324}, Case{-50, 0},
-                          Case{std::numeric_limits<float>::quiet_NaN(), 360}, Case{1e30F, 360},
-                          Case{std::numeric_limits<float>::infinity(), 360}}) {
+    for (const Case& c :
+         {Case{100, 108}, Case{350, 360}, Case{0, 0}, Case{17.9F, 0}, Case{18, 36},
+          Case{341.9F, 324}, Case{-50, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 360},
+          Case{1e30F, 360}, Case{std::numeric_limits<float>::infinity(), 360}}) {
         EXPECT_FLOAT_EQ(wheel.carousel->GetClosestStop(c.angle), c.stop) << c.angle;
         EXPECT_FLOAT_EQ(UICarousel::lastStopRotation, c.stop);
     }
@@ -139,7 +139,8 @@ TEST_F(Carousel, TheArrowStepsAndTheWheelSettlesOnTheNextTile) {
     arrow.carousel = wheel.carousel;
     world.StepFrames(1);
     arrow.gameObject().SendMessage("OnClick");
-    ASSERT_TRUE(RunUntil([&] { return !wheel.hinge->useSpring && world.GetEngine().Clock().frameCount > 5; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return !wheel.hinge->useSpring && world.GetEngine().Clock().frameCount > 5; }));
     EXPECT_NEAR(engine::fx::DeltaAngle(wheel.carousel->hingeAngle(), 36), 0, 1);
     EXPECT_FALSE(wheel.carousel->hasStepped);
 }
@@ -150,7 +151,9 @@ TEST_F(Carousel, TheRadiusComesFromTheTilesAndTheTilesStandOnTheCircle) {
     const float scale = Transform::Of(wheel.carousel->gameObject()).lossyScale().x;
     const float radius = 10 * (2 * 1 + 200) / 6.28318F;
     EXPECT_NEAR(wheel.carousel->radius, scale * radius, 1e-4);
-    const auto at = [&](int i) { return Transform::Of(*wheel.tiles[static_cast<std::size_t>(i)]).localPosition(); };
+    const auto at = [&](int i) {
+        return Transform::Of(*wheel.tiles[static_cast<std::size_t>(i)]).localPosition();
+    };
     EXPECT_NEAR(at(0).x, 0, 1e-3);
     EXPECT_NEAR(at(0).z, -radius, 1e-3);
     EXPECT_NEAR(at(1).x, radius * std::sin(36 * 3.14159265F / 180), 1e-2);
@@ -227,8 +230,7 @@ TEST_F(Carousel, TwoWheelsKeepTheirOwnTiles) {
     for (const Wheel* w : std::vector<const Wheel*>{&wheel, &narrow}) {
         const auto& fade = *w->tiles[1]->GetComponent<UICarouselItemAlpha>();
         EXPECT_EQ(fade.carousel.Get(), w->carousel);
-        const float expected =
-            1 - std::fabs(OffsetFromCentre(*w->tiles[1]) / w->carousel->radius);
+        const float expected = 1 - std::fabs(OffsetFromCentre(*w->tiles[1]) / w->carousel->radius);
         EXPECT_NEAR(fade.Visibility(), expected, 1e-5);
         EXPECT_NEAR(w->sprites[1]->alpha(), expected, 1e-5);
     }
@@ -236,7 +238,8 @@ TEST_F(Carousel, TwoWheelsKeepTheirOwnTiles) {
 
 TEST_F(Carousel, AFadeWhoseFocusEqualsTheRadiusNeverDivides) {
     world.StepFrames(2);
-    for (auto* tile : wheel.tiles) tile->GetComponent<UICarouselItemAlpha>()->focus = wheel.carousel->radius;
+    for (auto* tile : wheel.tiles)
+        tile->GetComponent<UICarouselItemAlpha>()->focus = wheel.carousel->radius;
     world.StepFrames(2);
     EXPECT_FLOAT_EQ(wheel.sprites[0]->alpha(), 1);
     EXPECT_FLOAT_EQ(wheel.sprites[1]->alpha(), 0);
@@ -296,7 +299,8 @@ TEST_F(Carousel, AScreenshotShowsTheTilesRoundTheWheel) {
     engine::ui::FillDrawList(list);
     std::vector<std::string> drawn;
     for (const auto& command : list.commands) {
-        if (const auto* quad = std::get_if<engine::render::Quad>(&command)) drawn.push_back(quad->sprite);
+        if (const auto* quad = std::get_if<engine::render::Quad>(&command))
+            drawn.push_back(quad->sprite);
     }
     EXPECT_EQ(drawn.size(), 5U);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Machine 5"), 0);

@@ -1,5 +1,3 @@
-#include "ui/FrameSkipper.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/loop/Time.h"
+#include "ui/FrameSkipper.h"
 
 namespace zentorra {
 namespace {
@@ -36,11 +35,11 @@ TEST_P(FrameSkipperCases, RunsItsLogicOnTheFramesItSkipsTo) {
     EXPECT_EQ(skipper.frames, GetParam().frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FrameSkipperCases,
-    ::testing::Values(SkipCase{3, false, {1, 4, 7}}, SkipCase{0, false, {1}},
-                      SkipCase{-1, false, {1, 2, 3, 4, 5, 6, 7, 8}}, SkipCase{3, true, {}},
-                      SkipCase{30, false, {1}}, SkipCase{-5, false, {}}));
+INSTANTIATE_TEST_SUITE_P(Table, FrameSkipperCases,
+                         ::testing::Values(SkipCase{3, false, {1, 4, 7}}, SkipCase{0, false, {1}},
+                                           SkipCase{-1, false, {1, 2, 3, 4, 5, 6, 7, 8}},
+                                           SkipCase{3, true, {}}, SkipCase{30, false, {1}},
+                                           SkipCase{-5, false, {}}));
 
 TEST(FrameSkipper, CallbacksRunWithTheLogicAndOnDemand) {
     engine::HeadlessWorld world;

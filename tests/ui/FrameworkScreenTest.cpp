@@ -55,10 +55,11 @@ protected:
         GameObject& localizationObject = GameObject::Create("Localization");
         localizationObject.SetActive(false);
         localization = &localizationObject.AddComponent<Localization>();
-        localization->languages = {{"tests", "orientation_portrait = Hochformat\n"
-                                              "orientation_landscape = Querformat\n"
-                                              "connection_failed = Zweite Tabelle\n"
-                                              "support_id = Kundennummer"}};
+        localization->languages = {{"tests",
+                                    "orientation_portrait = Hochformat\n"
+                                    "orientation_landscape = Querformat\n"
+                                    "connection_failed = Zweite Tabelle\n"
+                                    "support_id = Kundennummer"}};
         localizationObject.SetActive(true);
 
         root = &engine::ui::UIRoot::Create();
@@ -122,10 +123,14 @@ protected:
 
     static engine::ui::Pivot PivotFor(UIAnchor::Side side) {
         switch (side) {
-            case UIAnchor::Side::TopLeft: return engine::ui::Pivot::TopLeft;
-            case UIAnchor::Side::TopRight: return engine::ui::Pivot::TopRight;
-            case UIAnchor::Side::BottomLeft: return engine::ui::Pivot::BottomLeft;
-            default: return engine::ui::Pivot::BottomRight;
+            case UIAnchor::Side::TopLeft:
+                return engine::ui::Pivot::TopLeft;
+            case UIAnchor::Side::TopRight:
+                return engine::ui::Pivot::TopRight;
+            case UIAnchor::Side::BottomLeft:
+                return engine::ui::Pivot::BottomLeft;
+            default:
+                return engine::ui::Pivot::BottomRight;
         }
     }
     static GameObject& Child(GameObject& parent, const std::string& name, Vec3 position = {}) {
@@ -153,7 +158,9 @@ protected:
         const int w = picture.Width();
         const int h = picture.Height();
         const std::vector<std::tuple<std::string, int, int>> corners = {
-            {"corner_tl", 3, 3}, {"corner_tr", w - 4, 3}, {"corner_bl", 3, h - 4},
+            {"corner_tl", 3, 3},
+            {"corner_tr", w - 4, 3},
+            {"corner_bl", 3, h - 4},
             {"corner_br", w - 4, h - 4}};
         for (const auto& [name, x, y] : corners) {
             const auto expected = engine::render::PlaceholderColor(name);
@@ -167,9 +174,7 @@ protected:
         GameObject* object = root->gameObject().FindChild("Window/" + path);
         return object != nullptr ? object->GetComponent<engine::ui::UILabel>()->text() : "";
     }
-    std::string CounterText() const {
-        return counter->GetComponent<engine::ui::UILabel>()->text();
-    }
+    std::string CounterText() const { return counter->GetComponent<engine::ui::UILabel>()->text(); }
 
     engine::HeadlessWorld world;
     Localization* localization = nullptr;

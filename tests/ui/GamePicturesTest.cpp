@@ -22,8 +22,8 @@ using engine::Texture;
 using engine::render::SpriteArt;
 
 struct Ink {
-    int red = 0;    // strong red pixels
-    int dark = 0;   // near-black pixels
+    int red = 0;   // strong red pixels
+    int dark = 0;  // near-black pixels
     int opaque = 0;
 };
 
@@ -81,10 +81,10 @@ TEST_F(GamePicturesTest, SuitsAreDrawnRedAndBlackInEveryForm) {
         const char* sprite;
         bool red;
     };
-    for (const Case& c : {Case{"heart", true}, Case{"diamond", true}, Case{"spade", false},
-                          Case{"club", false}, Case{"queen_heart", true}, Case{"king_spade", false},
-                          Case{"doubleUp_card_diamond", true}, Case{"cardHeart_persp", true},
-                          Case{"cardClub_persp", false}}) {
+    for (const Case& c :
+         {Case{"heart", true}, Case{"diamond", true}, Case{"spade", false}, Case{"club", false},
+          Case{"queen_heart", true}, Case{"king_spade", false}, Case{"doubleUp_card_diamond", true},
+          Case{"cardHeart_persp", true}, Case{"cardClub_persp", false}}) {
         const std::optional<Texture> picture = DrawCardPicture(c.sprite);
         ASSERT_TRUE(picture) << c.sprite;
         const Ink ink = InkOf(*picture);

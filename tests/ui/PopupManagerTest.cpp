@@ -207,8 +207,8 @@ protected:
 };
 
 TEST_F(PopupManagerTest, AFolderAskedForDuringItsLoadIsLoadedOnce) {
-    zentorra::RegisterFolderTemplate("prefabs/Asking/First",
-                                     [](GameObject& root) { root.AddComponent<AsksForItsFolder>(); });
+    zentorra::RegisterFolderTemplate(
+        "prefabs/Asking/First", [](GameObject& root) { root.AddComponent<AsksForItsFolder>(); });
     zentorra::RegisterFolderTemplate("prefabs/Asking/Second", [](GameObject&) {});
     GameObject& holder = FolderHolder("Asking", "prefabs/Asking");
     EXPECT_EQ(holder.ChildCount(), 2U);

@@ -14,8 +14,8 @@ namespace zentorra {
 namespace {
 
 using engine::GameObject;
-using engine::ui::TweenAlpha;
 using engine::ui::Transform;
+using engine::ui::TweenAlpha;
 
 class TweenControls : public testing::AppFixture {
 protected:
@@ -161,7 +161,8 @@ TEST_F(TweenControls, ToggleAlphaTweensShowsInOrderHidesInReverseAndCutsAnUnfini
     auto& toggle = button.AddComponent<ToggleAlphaTweens>();
     toggle.buttonCollider = &collider;
     for (int i = 0; i < 3; ++i) {
-        auto& tween = AlphaTween(list, "Item" + std::to_string(i), 0.2F * static_cast<float>(i), 0.2F);
+        auto& tween =
+            AlphaTween(list, "Item" + std::to_string(i), 0.2F * static_cast<float>(i), 0.2F);
         tween.SetValue(0);
         tween.SetEnabled(false);
         toggle.alphaTweens.emplace_back(&tween);

@@ -139,8 +139,7 @@ TEST_P(CentredGrid, PlacesItsChildren) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CentredGrid,
     ::testing::Values(GridCase{4, 0, {{100, 0}, {-100, 0}, {300, 0}, {-300, 0}}},
-                      GridCase{3, 0, {{0, 0}, {-200, 0}, {200, 0}}},
-                      GridCase{1, 0, {{0, 0}}},
+                      GridCase{3, 0, {{0, 0}, {-200, 0}, {200, 0}}}, GridCase{1, 0, {{0, 0}}},
                       GridCase{5, 2, {{0, 0}, {-200, 0}, {0, -200}, {-200, -200}, {0, -400}}}));
 
 struct ScrollCase {
@@ -151,9 +150,10 @@ struct ScrollCase {
 };
 
 TEST_F(Widgets, ScrollArrowsSnapTheStripToWholePages) {
-    for (const ScrollCase& c : {ScrollCase{-1234, true, 500, -1500}, ScrollCase{-1500, false, 500, -1000},
-                                ScrollCase{-1000, false, 500, -500}, ScrollCase{200, true, 500, 0},
-                                ScrollCase{-1234, true, 0, std::nanf("")}}) {
+    for (const ScrollCase& c :
+         {ScrollCase{-1234, true, 500, -1500}, ScrollCase{-1500, false, 500, -1000},
+          ScrollCase{-1000, false, 500, -500}, ScrollCase{200, true, 500, 0},
+          ScrollCase{-1234, true, 0, std::nanf("")}}) {
         auto& strip = GameObject::Create("Strip");
         strip.AddComponent<engine::ui::UIDraggablePanel>();
         Transform::Of(strip).SetLocalPosition({c.from, 3, 0});
@@ -190,8 +190,11 @@ TEST_F(Widgets, CentringWithoutADraggableParentWarnsAndStops) {
     auto& target = GameObject::Create("Target");
     engine::log::Capture log;
     centre.RecenterOnGameObject(&target);
-    EXPECT_TRUE(log.Contains("UICenterOnTarget requires ui.UIDraggablePanel on a parent object in order to work") ||
-                log.Contains("UICenterOnTarget requires UIDraggablePanel on a parent object in order to work"));
+    EXPECT_TRUE(
+        log.Contains(
+            "UICenterOnTarget requires ui.UIDraggablePanel on a parent object in order to work") ||
+        log.Contains(
+            "UICenterOnTarget requires UIDraggablePanel on a parent object in order to work"));
     EXPECT_FALSE(centre.Enabled());
     EXPECT_EQ(centre.centeredObject(), nullptr);
 }

@@ -20,14 +20,17 @@ using engine::ui::Transform;
 using engine::ui::Vec2;
 using engine::ui::Vec3;
 
-void UIAnchor::Awake() { FindRoot(); }
+void UIAnchor::Awake() {
+    FindRoot();
+}
 
 void UIAnchor::FindRoot() {
     if (root_) return;
     root_ = engine::ui::UIRoot::Find(gameObject());
-    if (root_) scaleListener_ = root_->onScaleChanged().Add([self = Self().As<UIAnchor>()] {
-        if (self) self->Anchor();
-    });
+    if (root_)
+        scaleListener_ = root_->onScaleChanged().Add([self = Self().As<UIAnchor>()] {
+            if (self) self->Anchor();
+        });
 }
 
 void UIAnchor::OnDestroy() {
@@ -50,7 +53,9 @@ void UIAnchor::Update() {
     if (!runOnce) Anchor();
 }
 
-void UIAnchor::OnEnable() { Invoke("Anchor", &UIAnchor::Anchor, 0.3); }
+void UIAnchor::OnEnable() {
+    Invoke("Anchor", &UIAnchor::Anchor, 0.3);
+}
 
 void UIAnchor::UpdateLockZ() {
     lockedZPosition = Transform::Of(gameObject()).localPosition().z;
@@ -108,16 +113,32 @@ std::optional<UIAnchor::AnchorPoint> UIAnchor::ComputeAnchorPoint() const {
     float x = rect->x + rect->width / 2;
     float y = rect->y + rect->height / 2;
     switch (side) {
-        case Side::BottomLeft: case Side::Left: case Side::TopLeft: x = rect->x; break;
-        case Side::TopRight: case Side::Right: case Side::BottomRight:
+        case Side::BottomLeft:
+        case Side::Left:
+        case Side::TopLeft:
+            x = rect->x;
+            break;
+        case Side::TopRight:
+        case Side::Right:
+        case Side::BottomRight:
             x = rect->x + rect->width;
             break;
-        default: break;
+        default:
+            break;
     }
     switch (side) {
-        case Side::TopLeft: case Side::Top: case Side::TopRight: y = rect->y + rect->height; break;
-        case Side::BottomLeft: case Side::Bottom: case Side::BottomRight: y = rect->y; break;
-        default: break;
+        case Side::TopLeft:
+        case Side::Top:
+        case Side::TopRight:
+            y = rect->y + rect->height;
+            break;
+        case Side::BottomLeft:
+        case Side::Bottom:
+        case Side::BottomRight:
+            y = rect->y;
+            break;
+        default:
+            break;
     }
     x += rect->width * relativeOffset.x + pixelOffset.x;
     y += rect->height * relativeOffset.y + pixelOffset.y;

@@ -22,8 +22,15 @@ namespace zentorra {
 class UIAnchor : public engine::Behaviour {
 public:
     enum class Side : std::int32_t {
-        BottomLeft = 0, Left = 1, TopLeft = 2, Top = 3, TopRight = 4,
-        Right = 5, BottomRight = 6, Bottom = 7, Center = 8
+        BottomLeft = 0,
+        Left = 1,
+        TopLeft = 2,
+        Top = 3,
+        TopRight = 4,
+        Right = 5,
+        BottomRight = 6,
+        Bottom = 7,
+        Center = 8
     };
     struct AnchorLimits {
         bool enabled = false;

@@ -73,7 +73,9 @@ void SetToPositionOfObjectWithTag::Start() {
 }
 
 namespace {
-float Pick(bool preserve, float captured, float authored) { return preserve ? captured : authored; }
+float Pick(bool preserve, float captured, float authored) {
+    return preserve ? captured : authored;
+}
 }  // namespace
 
 void OnAwakeMoveChildrenToElsewhere::Start() {

@@ -209,7 +209,8 @@ void UICarousel::HideFarTiles() {
     const float limit = Transform::Of(gameObject()).WorldZ() - margin;
     for (const auto& tile : list) {
         if (!tile) {
-            const std::string wheel = IsDestroying() ? gameObject().Name() + "[ZOMBIE]" : gameObject().Name();
+            const std::string wheel =
+                IsDestroying() ? gameObject().Name() + "[ZOMBIE]" : gameObject().Name();
             engine::log::Warning("For some reason some gameobject in " + wheel + " list is null.");
             continue;
         }

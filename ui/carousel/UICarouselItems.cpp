@@ -86,11 +86,11 @@ const char* UICarouselItemAlpha::EmptyWarning() const {
 void UICarouselItemAdditiveFade::Start() {
     UICarouselItemFade::Start();
     colors_.clear();
-    for (const auto& target : targets) colors_.push_back(target ? target->color() : engine::ui::Color{});
+    for (const auto& target : targets)
+        colors_.push_back(target ? target->color() : engine::ui::Color{});
 }
 
-void UICarouselItemAdditiveFade::ApplyTo(engine::ui::UIWidget& target, std::size_t index,
-                                          float v) {
+void UICarouselItemAdditiveFade::ApplyTo(engine::ui::UIWidget& target, std::size_t index, float v) {
     const engine::ui::Color recorded = index < colors_.size() ? colors_[index] : target.color();
     const engine::ui::Color black{0, 0, 0, recorded.a};
     target.SetColor(engine::ui::LerpColor(black, recorded, std::clamp(v, 0.0F, 1.0F)));

@@ -7,7 +7,9 @@
 
 namespace zentorra {
 namespace {
-bool Portrait() { return UISavedLayoutsManager::currentLayoutType() == UISavedLayoutType::Portrait; }
+bool Portrait() {
+    return UISavedLayoutsManager::currentLayoutType() == UISavedLayoutType::Portrait;
+}
 }  // namespace
 
 void UIGridOrientation::Start() {

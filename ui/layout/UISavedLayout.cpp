@@ -21,7 +21,9 @@ void UISavedLayout::OnEnable() {
     firstEnable = false;
 }
 
-void UISavedLayout::OnDestroy() { listener_.Unregister(); }
+void UISavedLayout::OnDestroy() {
+    listener_.Unregister();
+}
 
 void UISavedLayoutsSetter::Awake() {
     if (UISavedLayoutsManager::Instance() != nullptr) {

@@ -13,13 +13,13 @@ namespace zentorra {
 const UISavedLayoutData& UISavedLayoutTransformBasedOnReelSet::Choose(
     std::int32_t machine, UISavedLayoutType layout) const {
     const bool portrait = layout == UISavedLayoutType::Portrait;
-    if (applyIfReelSet == machine ||
-        std::find(applyIfReelSets.begin(), applyIfReelSets.end(), machine) !=
-            applyIfReelSets.end()) {
+    if (applyIfReelSet == machine || std::find(applyIfReelSets.begin(), applyIfReelSets.end(),
+                                               machine) != applyIfReelSets.end()) {
         return portrait ? portraitLayout : landscapeLayout;
     }
     for (auto it = additionalLayouts.rbegin(); it != additionalLayouts.rend(); ++it) {
-        if (it->applyIfReelSet == machine) return portrait ? it->portraitLayout : it->landscapeLayout;
+        if (it->applyIfReelSet == machine)
+            return portrait ? it->portraitLayout : it->landscapeLayout;
     }
     return defaultLayout;
 }
@@ -39,7 +39,8 @@ void UISavedLayoutTransformBasedOnReelSet::TweenToNormal(bool /*state*/, float d
                                                          engine::ui::UITweener::Method easeType) {
     const CurrentLevelInfo* level = CurrentLevel();
     if (level == nullptr || applyIfReelSet != level->machineType) return;
-    auto& position = engine::ui::TweenPosition::Begin(gameObject(), duration, currentLayout.position);
+    auto& position =
+        engine::ui::TweenPosition::Begin(gameObject(), duration, currentLayout.position);
     position.method = easeType;
     auto& scale = engine::ui::TweenScale::Begin(gameObject(), duration, currentLayout.scale);
     scale.method = easeType;

@@ -7,8 +7,7 @@
 
 namespace zentorra {
 
-std::optional<int> UISavedLayoutUIRoot::FittedHeight(int width, int height,
-                                                     engine::ui::Vec2 aspect,
+std::optional<int> UISavedLayoutUIRoot::FittedHeight(int width, int height, engine::ui::Vec2 aspect,
                                                      int landscapeHeight, int portraitHeight) {
     // A minimised window (or a headless one) has no shape to fit; the last height stays.
     if (width <= 0 || height <= 0 || aspect.x <= 0 || aspect.y <= 0) return std::nullopt;
@@ -63,9 +62,8 @@ void UISavedLayoutUIRoot::Reposition(UISavedLayoutType layout) {
 
 void UISavedLayoutUIRoot::adjustAspect() {
     if (!uiRoot) return;
-    const auto height =
-        FittedHeight(engine::ui::Screen::width(), engine::ui::Screen::height(), baseAspectRatio,
-                     landscapeBaseHeight, portraitBaseHeight);
+    const auto height = FittedHeight(engine::ui::Screen::width(), engine::ui::Screen::height(),
+                                     baseAspectRatio, landscapeBaseHeight, portraitBaseHeight);
     if (height) uiRoot->SetManualHeight(*height);
 }
 

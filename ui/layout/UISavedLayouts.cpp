@@ -78,8 +78,8 @@ void UISavedLayoutLabel::Reposition(UISavedLayoutType layout) {
 }
 
 void UISavedLayoutParent::Reposition(UISavedLayoutType layout) {
-    engine::GameObject* parent = (layout == UISavedLayoutType::Portrait ? portraitParent
-                                                                        : landscapeParent).Get();
+    engine::GameObject* parent =
+        (layout == UISavedLayoutType::Portrait ? portraitParent : landscapeParent).Get();
     gameObject().SetParent(parent);
     if (!SendRepositionMessage || parent == nullptr) return;
     if (auto* table = parent->GetComponent<engine::ui::UITable>()) table->Reposition();
@@ -203,8 +203,10 @@ void UISavedLayoutParticle::Apply(const UISavedLayoutParticleData& record) {
 void UISavedLayoutParticle::Capture(UISavedLayoutParticleData& record) {
     CaptureLocalTransform(gameObject(), record);
     if (!particles_) return;
-    record.velocityOverLifetimeRandomMin = {particles_->minVelocity.x, particles_->minVelocity.y, 0};
-    record.velocityOverLifetimeRandomMax = {particles_->maxVelocity.x, particles_->maxVelocity.y, 0};
+    record.velocityOverLifetimeRandomMin = {particles_->minVelocity.x, particles_->minVelocity.y,
+                                            0};
+    record.velocityOverLifetimeRandomMax = {particles_->maxVelocity.x, particles_->maxVelocity.y,
+                                            0};
 }
 
 }  // namespace zentorra

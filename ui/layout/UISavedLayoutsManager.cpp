@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Statics.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Screen.h"
 
 namespace zentorra {
@@ -19,7 +19,9 @@ struct ManagerState {
     long long lastSearchFrame = -1;
 };
 
-ManagerState* State() { return engine::StaticState<ManagerState>(); }
+ManagerState* State() {
+    return engine::StaticState<ManagerState>();
+}
 
 }  // namespace
 

@@ -16,7 +16,8 @@ using engine::ui::Transform;
 
 void AnimateIntermittently::Start() {
     if (intermittentTime > 0) {
-        InvokeRepeating("Animate", &AnimateIntermittently::Animate, intermittentTime, intermittentTime);
+        InvokeRepeating("Animate", &AnimateIntermittently::Animate, intermittentTime,
+                        intermittentTime);
     }
 }
 
@@ -58,7 +59,8 @@ void CoinStarEffect::OnEnable() {
     flight.onComplete = [self] {
         if (self && self->tweenAlpha) self->tweenAlpha->PlayForward();
     };
-    flight_ = engine::tween::MovePath(engine::Ref<Transform>(Transform::Of(gameObject())), std::move(flight));
+    flight_ = engine::tween::MovePath(engine::Ref<Transform>(Transform::Of(gameObject())),
+                                      std::move(flight));
 }
 
 void CoinStarEffect::OnDisable() {

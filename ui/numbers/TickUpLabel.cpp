@@ -12,10 +12,14 @@ namespace {
 
 const char* OptionName(TickOptions options) {
     switch (options) {
-        case TickOptions::TickTo: return "TickTo";
-        case TickOptions::TickUpOnly: return "TickUpOnly";
-        case TickOptions::TickDownOnly: return "TickDownOnly";
-        case TickOptions::Instant: return "Instant";
+        case TickOptions::TickTo:
+            return "TickTo";
+        case TickOptions::TickUpOnly:
+            return "TickUpOnly";
+        case TickOptions::TickDownOnly:
+            return "TickDownOnly";
+        case TickOptions::Instant:
+            return "Instant";
     }
     return "Unknown";
 }
@@ -37,8 +41,9 @@ engine::ui::UILabel* TickUpLabel::Label() {
 }
 
 std::string TickUpLabel::ShownText() const {
-    return prefix + (useMetricDisplay ? MetricSystem::ConvertCurrencyToMetric(currentValue, 2, 2, 2, 10)
-                                      : currentValue.Format(format));
+    return prefix + (useMetricDisplay
+                         ? MetricSystem::ConvertCurrencyToMetric(currentValue, 2, 2, 2, 10)
+                         : currentValue.Format(format));
 }
 
 void TickUpLabel::Show() {
@@ -135,14 +140,22 @@ void TickUpLabel::Finish() {
 std::string Ordinal::AddOrdinal(std::int32_t n) {
     if (n < 0) return "th";
     switch (n % 100) {
-        case 11: case 12: case 13: return "th";
-        default: break;
+        case 11:
+        case 12:
+        case 13:
+            return "th";
+        default:
+            break;
     }
     switch (n % 10) {
-        case 1: return "st";
-        case 2: return "nd";
-        case 3: return "rd";
-        default: return "th";
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
     }
 }
 

@@ -156,8 +156,12 @@ bool CameraOperator::Close(float delay) {
     return manager != nullptr && manager->EnableCamerasExcept(camera, delay, gameObject());
 }
 
-bool CameraOperator::TurnOff() { return Close(closeDelay); }
-bool CameraOperator::TurnOffImmediate() { return Close(0); }
+bool CameraOperator::TurnOff() {
+    return Close(closeDelay);
+}
+bool CameraOperator::TurnOffImmediate() {
+    return Close(0);
+}
 
 void CameraButtonActivate::OnClick() {
     if (!cameraOperator) return;

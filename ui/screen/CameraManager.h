@@ -47,7 +47,8 @@ private:
                          engine::Ref<engine::GameObject> root);
     engine::Routine Close(engine::Ref<engine::ui::UICamera> cam, float delay,
                           engine::Ref<engine::GameObject> root);
-    std::vector<engine::Ref<engine::ui::UICamera>> TakeSnapshot(const engine::Ref<engine::GameObject>& root);
+    std::vector<engine::Ref<engine::ui::UICamera>> TakeSnapshot(
+        const engine::Ref<engine::GameObject>& root);
 
     std::vector<Snapshot> snapshots_;
     engine::RoutineHandle closing_{};

@@ -29,10 +29,10 @@ void UIReactToBanner::Initialize() {
         Invoke("Initialize", &UIReactToBanner::Initialize, retryInitializeWindow);
         return;
     }
-    subscription_ = controller_->SubscribeToBannerChanged([self = Self().As<UIReactToBanner>()](
-                                                              bool showing) {
-        if (self) self->OnBannerChangedState(showing);
-    });
+    subscription_ =
+        controller_->SubscribeToBannerChanged([self = Self().As<UIReactToBanner>()](bool showing) {
+            if (self) self->OnBannerChangedState(showing);
+        });
     RunPreFilter();
     OnBannerChangedState(controller_->BannerShowing());
     initialized = true;

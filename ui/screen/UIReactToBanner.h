@@ -13,8 +13,14 @@ namespace zentorra {
 class UIReactToBanner : public engine::Behaviour {
 public:
     enum class ComponentMode : std::int32_t {
-        None = 0, RootHeight = 1, AnchoredUI = 2, YOffset = 3, ScaleDown = 4, XOffset = 5,
-        UGUIScaler = 6, UGUIOffsetTop = 7
+        None = 0,
+        RootHeight = 1,
+        AnchoredUI = 2,
+        YOffset = 3,
+        ScaleDown = 4,
+        XOffset = 5,
+        UGUIScaler = 6,
+        UGUIOffsetTop = 7
     };
     static constexpr float retryInitializeWindow = 2.0F;
     static constexpr float kScaleSeconds = 0.1F;

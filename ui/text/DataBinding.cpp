@@ -80,7 +80,9 @@ void DefaultDataBind::Update() {
     }
 }
 
-void AfterLocalizeBehaviour::Awake() { Answers("OnLocalize", &AfterLocalizeBehaviour::OnLocalize); }
+void AfterLocalizeBehaviour::Awake() {
+    Answers("OnLocalize", &AfterLocalizeBehaviour::OnLocalize);
+}
 
 void AfterLocalizeBehaviour::Schedule() {
     if (IsActiveAndEnabled()) StartCoroutine(AtEndOfFrame());

@@ -19,7 +19,12 @@ class UILabel;
 namespace zentorra {
 
 enum class DefaultDataType : std::int32_t {
-    NONE = 0, SUPPORT_ID = 1, VERSION = 2, EMAIL = 3, CLUB_BONUS_CREDITS = 4, CLUB_LEVELUP = 5,
+    NONE = 0,
+    SUPPORT_ID = 1,
+    VERSION = 2,
+    EMAIL = 3,
+    CLUB_BONUS_CREDITS = 4,
+    CLUB_LEVELUP = 5,
     CLUB_BIGWIN = 6
 };
 
@@ -92,8 +97,7 @@ class OnLocalizeReplaceStringAll : public AfterLocalizeBehaviour {
 public:
     std::string oldValue = "(newline)";
     std::string newValue = "(space)";
-    std::map<std::string, std::string> SpecialCharacterCodes{{"(newline)", "\n"},
-                                                             {"(space)", " "}};
+    std::map<std::string, std::string> SpecialCharacterCodes{{"(newline)", "\n"}, {"(space)", " "}};
 
     virtual void DoReplace();
     std::string TryCheckSpecial(const std::string& text) const;

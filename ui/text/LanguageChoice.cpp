@@ -4,13 +4,13 @@
 
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
-#include "ui/PlainName.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/UITweener.h"
 #include "engine/ui/UICheckbox.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "platform/DeviceLocale.h"
+#include "ui/PlainName.h"
 #include "ui/text/Localization.h"
 
 namespace zentorra {
@@ -125,10 +125,10 @@ void LanguageRadioButtons::UpdateLanguages() {
         checkbox->group = static_cast<int>(gameObject().Path().size()) + 1;
         checkbox->SetChecked(table.name == localization->currentLanguage());
         label->SetText(table.name);
-        checkbox->onStateChange.Add([self, sender = engine::Ref<engine::GameObject>(button)](
-                                        bool checked) {
-            if (checked && self && sender) self->onLanguageClicked(*sender);
-        });
+        checkbox->onStateChange.Add(
+            [self, sender = engine::Ref<engine::GameObject>(button)](bool checked) {
+                if (checked && self && sender) self->onLanguageClicked(*sender);
+            });
     }
     if (grid) grid->Reposition();
 }

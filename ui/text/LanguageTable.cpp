@@ -40,16 +40,19 @@ LanguageDictionary LanguageTable::Parse(std::string_view text, std::string_view 
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
-        while (!line.empty() && static_cast<unsigned char>(line.front()) < 0x20) line.remove_prefix(1);
+        while (!line.empty() && static_cast<unsigned char>(line.front()) < 0x20)
+            line.remove_prefix(1);
         if (line.empty() || line.starts_with("//")) continue;
         if (line.size() > kMaxLineLength) {
-            engine::log::Warning(fmt::format("Language table {}: line {} is longer than {} bytes, "
-                                             "left out", tableName, lineNumber, kMaxLineLength));
+            engine::log::Warning(
+                fmt::format("Language table {}: line {} is longer than {} bytes, "
+                            "left out",
+                            tableName, lineNumber, kMaxLineLength));
             continue;
         }
         if (!engine::utf8::IsValid(line)) {
-            engine::log::Warning(fmt::format(
-                "Language table {}: line {} is not UTF-8, left out", tableName, lineNumber));
+            engine::log::Warning(fmt::format("Language table {}: line {} is not UTF-8, left out",
+                                             tableName, lineNumber));
             continue;
         }
         const std::size_t equals = line.find('=');

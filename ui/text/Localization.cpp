@@ -4,12 +4,12 @@
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
-#include "ui/PlainName.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/UILocalize.h"
 #include "engine/ui/UIRoot.h"
+#include "ui/PlainName.h"
 
 namespace zentorra {
 namespace {
@@ -21,7 +21,9 @@ struct Registration {
     engine::Ref<Localization> instance;
 };
 
-Registration* State() { return engine::StaticState<Registration>(); }
+Registration* State() {
+    return engine::StaticState<Registration>();
+}
 
 }  // namespace
 
@@ -57,15 +59,16 @@ std::string Localization::Localize(const std::string& key, const std::string& de
 
 void Localization::Register() {
     State()->instance = this;
-    engine::ui::UILocalize::SetSource(
-        {[](const std::string& key) { return Localize(key); },
-         [] {
-             const Localization* localization = instance();
-             return localization != nullptr ? localization->currentLanguage() : std::string();
-         },
-         [](const std::string& key, const std::string& fallback) {
-             return Localize(key, fallback);
-         }});
+    engine::ui::UILocalize::SetSource({[](const std::string& key) { return Localize(key); },
+                                       [] {
+                                           const Localization* localization = instance();
+                                           return localization != nullptr
+                                                      ? localization->currentLanguage()
+                                                      : std::string();
+                                       },
+                                       [](const std::string& key, const std::string& fallback) {
+                                           return Localize(key, fallback);
+                                       }});
 }
 
 void Localization::Awake() {

@@ -75,10 +75,16 @@ bool ApplyGameColorTheme::ApplySprite(const GameColorTheme& theme) {
     const BorderSettings* border = nullptr;
     bool overlayShown = true;
     switch (applyColor) {
-        case S::ButtonDefault: case S::ButtonImportant: case S::VIP: case S::ButtonSecondary:
+        case S::ButtonDefault:
+        case S::ButtonImportant:
+        case S::VIP:
+        case S::ButtonSecondary:
             name = theme.buttonSpriteName;
             break;
-        case S::Trough: case S::Window: case S::WindowBackground: case S::VIPBackground:
+        case S::Trough:
+        case S::Window:
+        case S::WindowBackground:
+        case S::VIPBackground:
             name = theme.windowSpriteName;
             break;
         case S::ButtonBevelOverlay:
@@ -139,10 +145,14 @@ void SetLabelColorFromTheme::Awake() {
     if (level == nullptr || label == nullptr) return;
     const auto machineColor = [level](ColorTheme which) -> Color {
         switch (which) {
-            case ColorTheme::ButtonColor: return level->buttons;
-            case ColorTheme::BackgroundColor: return level->background;
-            case ColorTheme::ReelColor: return level->reelsBG;
-            default: return {1, 0, 1, 1};
+            case ColorTheme::ButtonColor:
+                return level->buttons;
+            case ColorTheme::BackgroundColor:
+                return level->background;
+            case ColorTheme::ReelColor:
+                return level->reelsBG;
+            default:
+                return {1, 0, 1, 1};
         }
     };
     if (applyFontColor) {

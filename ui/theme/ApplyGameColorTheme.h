@@ -44,7 +44,10 @@ private:
 
 // The colour of a machine, by what it colours.
 enum class ColorTheme : std::int32_t {
-    ButtonColor = 0, BackgroundColor = 1, ReelColor = 2, MachineLevelColor = 3,
+    ButtonColor = 0,
+    BackgroundColor = 1,
+    ReelColor = 2,
+    MachineLevelColor = 3,
     SpinButtonColor = 4
 };
 

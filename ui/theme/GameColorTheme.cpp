@@ -7,9 +7,9 @@
 #include "app/config/ApplicationConfig.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
-#include "ui/PlainName.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Resources.h"
+#include "ui/PlainName.h"
 
 namespace zentorra {
 namespace {
@@ -18,13 +18,31 @@ struct ThemeState {
     std::shared_ptr<const GameColorTheme> current;
 };
 
-ThemeState* State() { return engine::StaticState<ThemeState>(); }
+ThemeState* State() {
+    return engine::StaticState<ThemeState>();
+}
 
-constexpr std::array<std::string_view, 21> kSettingNames = {
-    "None", "ButtonDefault", "ButtonImportant", "Trough", "Window", "WindowBackground", "VIP",
-    "VIPBackground", "VIPWindow", "VIPLight", "ButtonBevelOverlay", "WindowBevelOverlay",
-    "SpecialOverlay", "PlayerExprienceBar", "SpinButton", "ButtonSecondary", "TitleText",
-    "DescriptionText", "Subtext", "WindowGradientTop", "WindowGradientBottom"};
+constexpr std::array<std::string_view, 21> kSettingNames = {"None",
+                                                            "ButtonDefault",
+                                                            "ButtonImportant",
+                                                            "Trough",
+                                                            "Window",
+                                                            "WindowBackground",
+                                                            "VIP",
+                                                            "VIPBackground",
+                                                            "VIPWindow",
+                                                            "VIPLight",
+                                                            "ButtonBevelOverlay",
+                                                            "WindowBevelOverlay",
+                                                            "SpecialOverlay",
+                                                            "PlayerExprienceBar",
+                                                            "SpinButton",
+                                                            "ButtonSecondary",
+                                                            "TitleText",
+                                                            "DescriptionText",
+                                                            "Subtext",
+                                                            "WindowGradientTop",
+                                                            "WindowGradientBottom"};
 
 void ReadText(const engine::Json& asset, std::string_view key, std::string& text) {
     const engine::Json* value = asset.Find(key);
@@ -130,22 +148,38 @@ void GameColorTheme::SetCurrent(std::shared_ptr<const GameColorTheme> theme) {
 Color GameColorTheme::GetColor(GameColorThemeSettings setting) const {
     using S = GameColorThemeSettings;
     switch (setting) {
-        case S::ButtonDefault: return buttonDefault;
-        case S::ButtonImportant: return buttonImportant;
-        case S::Trough: return trough;
-        case S::Window: return windowSolid;
-        case S::WindowBackground: return windowBackground;
-        case S::VIP: return VIP;
-        case S::VIPBackground: return VIPBackground;
-        case S::VIPWindow: return VIPWindow;
-        case S::VIPLight: return VIPLight;
-        case S::ButtonBevelOverlay: return buttonBevelOverlay;
-        case S::WindowBevelOverlay: return windowBevelOverlay;
-        case S::PlayerExprienceBar: return playerXPFill;
-        case S::ButtonSecondary: return buttonSecondary;
-        case S::WindowGradientTop: return windowTop;
-        case S::WindowGradientBottom: return windowBottom;
-        default: break;
+        case S::ButtonDefault:
+            return buttonDefault;
+        case S::ButtonImportant:
+            return buttonImportant;
+        case S::Trough:
+            return trough;
+        case S::Window:
+            return windowSolid;
+        case S::WindowBackground:
+            return windowBackground;
+        case S::VIP:
+            return VIP;
+        case S::VIPBackground:
+            return VIPBackground;
+        case S::VIPWindow:
+            return VIPWindow;
+        case S::VIPLight:
+            return VIPLight;
+        case S::ButtonBevelOverlay:
+            return buttonBevelOverlay;
+        case S::WindowBevelOverlay:
+            return windowBevelOverlay;
+        case S::PlayerExprienceBar:
+            return playerXPFill;
+        case S::ButtonSecondary:
+            return buttonSecondary;
+        case S::WindowGradientTop:
+            return windowTop;
+        case S::WindowGradientBottom:
+            return windowBottom;
+        default:
+            break;
     }
     engine::log::Warning("Color not implemented? GameColorThemeSettings." +
                          std::string(SettingName(setting)));
@@ -155,34 +189,61 @@ Color GameColorTheme::GetColor(GameColorThemeSettings setting) const {
 TextColorSetting GameColorTheme::GetTextColorSetting(GameColorThemeSettings setting) const {
     using S = GameColorThemeSettings;
     switch (setting) {
-        case S::ButtonDefault: return buttonDefaultText;
-        case S::ButtonImportant: return buttonImportantText;
-        case S::Trough: case S::VIP: case S::VIPBackground: case S::DescriptionText:
+        case S::ButtonDefault:
+            return buttonDefaultText;
+        case S::ButtonImportant:
+            return buttonImportantText;
+        case S::Trough:
+        case S::VIP:
+        case S::VIPBackground:
+        case S::DescriptionText:
             return descriptionText;
-        case S::Window: case S::TitleText: return titleText;
-        case S::WindowBackground: case S::Subtext: return subtext;
-        case S::ButtonSecondary: return buttonSecondaryText;
-        default: break;
+        case S::Window:
+        case S::TitleText:
+            return titleText;
+        case S::WindowBackground:
+        case S::Subtext:
+            return subtext;
+        case S::ButtonSecondary:
+            return buttonSecondaryText;
+        default:
+            break;
     }
     engine::log::Warning("Warning: Text setting not implemented for GameColorThemeSettings." +
                          std::string(SettingName(setting)));
     return titleText;
 }
 
-Color GameColorTheme::GetTextEffectColor(GameColorThemeSettings setting, bool getEffectColor) const {
+Color GameColorTheme::GetTextEffectColor(GameColorThemeSettings setting,
+                                         bool getEffectColor) const {
     using S = GameColorThemeSettings;
     const TextColorSetting* text = nullptr;
     switch (setting) {
-        case S::ButtonDefault: text = &buttonDefaultText; break;
-        case S::ButtonImportant: text = &buttonImportantText; break;
-        case S::Trough: case S::DescriptionText: text = &descriptionText; break;
-        case S::Window: case S::WindowBackground: case S::VIP: case S::VIPBackground:
+        case S::ButtonDefault:
+            text = &buttonDefaultText;
+            break;
+        case S::ButtonImportant:
+            text = &buttonImportantText;
+            break;
+        case S::Trough:
+        case S::DescriptionText:
+            text = &descriptionText;
+            break;
+        case S::Window:
+        case S::WindowBackground:
+        case S::VIP:
+        case S::VIPBackground:
         case S::TitleText:
             text = &titleText;
             break;
-        case S::ButtonSecondary: text = &buttonSecondaryText; break;
-        case S::Subtext: text = &subtext; break;
-        default: break;
+        case S::ButtonSecondary:
+            text = &buttonSecondaryText;
+            break;
+        case S::Subtext:
+            text = &subtext;
+            break;
+        default:
+            break;
     }
     if (text == nullptr) {
         engine::log::Warning("Text Effect Color not implemented? GameColorThemeSettings." +

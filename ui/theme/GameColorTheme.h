@@ -21,11 +21,27 @@ namespace zentorra {
 using engine::ui::Color;
 
 enum class GameColorThemeSettings : std::int32_t {
-    None = 0, ButtonDefault = 1, ButtonImportant = 2, Trough = 3, Window = 4,
-    WindowBackground = 5, VIP = 6, VIPBackground = 7, VIPWindow = 8, VIPLight = 9,
-    ButtonBevelOverlay = 10, WindowBevelOverlay = 11, SpecialOverlay = 12,
-    PlayerExprienceBar = 13, SpinButton = 14, ButtonSecondary = 15, TitleText = 16,
-    DescriptionText = 17, Subtext = 18, WindowGradientTop = 19, WindowGradientBottom = 20
+    None = 0,
+    ButtonDefault = 1,
+    ButtonImportant = 2,
+    Trough = 3,
+    Window = 4,
+    WindowBackground = 5,
+    VIP = 6,
+    VIPBackground = 7,
+    VIPWindow = 8,
+    VIPLight = 9,
+    ButtonBevelOverlay = 10,
+    WindowBevelOverlay = 11,
+    SpecialOverlay = 12,
+    PlayerExprienceBar = 13,
+    SpinButton = 14,
+    ButtonSecondary = 15,
+    TitleText = 16,
+    DescriptionText = 17,
+    Subtext = 18,
+    WindowGradientTop = 19,
+    WindowGradientBottom = 20
 };
 
 std::string_view SettingName(GameColorThemeSettings setting);

@@ -13,8 +13,7 @@ struct Configuration {
     std::shared_ptr<const GameCurrencyTheme> theme;
 };
 
-const std::string* Required(const std::string& field, const char* what,
-                            StoreCurrencySprites type) {
+const std::string* Required(const std::string& field, const char* what, StoreCurrencySprites type) {
     if (!field.empty()) return &field;
     engine::log::Error(std::string("No currency ") + what + " found for " +
                        GameCurrencyTheme::TypeName(type) + " - check the GameCurrencyTheme");
@@ -34,11 +33,16 @@ void GameCurrencyTheme::SetConfigured(std::shared_ptr<const GameCurrencyTheme> t
 
 const char* GameCurrencyTheme::TypeName(StoreCurrencySprites type) {
     switch (type) {
-        case StoreCurrencySprites::Credits: return "Credits";
-        case StoreCurrencySprites::Coins: return "Coins";
-        case StoreCurrencySprites::Chips: return "Chips";
-        case StoreCurrencySprites::Cash: return "Cash";
-        case StoreCurrencySprites::GoldChips: return "GoldChips";
+        case StoreCurrencySprites::Credits:
+            return "Credits";
+        case StoreCurrencySprites::Coins:
+            return "Coins";
+        case StoreCurrencySprites::Chips:
+            return "Chips";
+        case StoreCurrencySprites::Cash:
+            return "Cash";
+        case StoreCurrencySprites::GoldChips:
+            return "GoldChips";
     }
     return "Unknown";
 }
@@ -83,11 +87,16 @@ std::string GameCurrencyTheme::GetCurrencySpriteName(int scale) const {
 
 std::string GameCurrencyTheme::SpriteSuffixOf(StoreCurrencySprites type) {
     switch (type) {
-        case StoreCurrencySprites::Coins: return "_gold";
-        case StoreCurrencySprites::Chips: return "_chips";
-        case StoreCurrencySprites::Cash: return "_cash";
-        case StoreCurrencySprites::GoldChips: return "_goldChips";
-        case StoreCurrencySprites::Credits: break;
+        case StoreCurrencySprites::Coins:
+            return "_gold";
+        case StoreCurrencySprites::Chips:
+            return "_chips";
+        case StoreCurrencySprites::Cash:
+            return "_cash";
+        case StoreCurrencySprites::GoldChips:
+            return "_goldChips";
+        case StoreCurrencySprites::Credits:
+            break;
     }
     return "";
 }

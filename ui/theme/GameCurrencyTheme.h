@@ -19,7 +19,11 @@ class UIAtlas;
 namespace zentorra {
 
 enum class StoreCurrencySprites : std::int32_t {
-    Credits = 0, Coins = 1, Chips = 2, Cash = 3, GoldChips = 4
+    Credits = 0,
+    Coins = 1,
+    Chips = 2,
+    Cash = 3,
+    GoldChips = 4
 };
 
 class GameCurrencyTheme {

@@ -33,11 +33,16 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 Color MachineColor(const CurrentLevelInfo& level, ColorTheme which) {
     switch (which) {
-        case ColorTheme::ButtonColor: return level.buttons;
-        case ColorTheme::BackgroundColor: return level.background;
-        case ColorTheme::ReelColor: return level.reelsBG;
-        case ColorTheme::MachineLevelColor: return level.machineLevelColor;
-        default: return {1, 0, 1, 1};
+        case ColorTheme::ButtonColor:
+            return level.buttons;
+        case ColorTheme::BackgroundColor:
+            return level.background;
+        case ColorTheme::ReelColor:
+            return level.reelsBG;
+        case ColorTheme::MachineLevelColor:
+            return level.machineLevelColor;
+        default:
+            return {1, 0, 1, 1};
     }
 }
 
@@ -62,22 +67,32 @@ std::shared_ptr<const engine::Texture> LoadPackedTexture(const std::string& path
 
 const char* VariableGameBasedSprite::TypeName(VariableSpriteType type) {
     switch (type) {
-        case VariableSpriteType::credits: return "credits";
-        case VariableSpriteType::keys: return "keys";
-        case VariableSpriteType::eggs: return "eggs";
-        case VariableSpriteType::powerups: return "powerups";
-        case VariableSpriteType::flat: return "flat";
-        case VariableSpriteType::face: return "face";
+        case VariableSpriteType::credits:
+            return "credits";
+        case VariableSpriteType::keys:
+            return "keys";
+        case VariableSpriteType::eggs:
+            return "eggs";
+        case VariableSpriteType::powerups:
+            return "powerups";
+        case VariableSpriteType::flat:
+            return "flat";
+        case VariableSpriteType::face:
+            return "face";
     }
     return "credits";
 }
 
 VariableSpriteType VariableGameBasedSprite::ConvertConsumableToSpriteType(std::int32_t consumable) {
     switch (consumable) {
-        case 1: return VariableSpriteType::powerups;
-        case 2: return VariableSpriteType::keys;
-        case 3: return VariableSpriteType::eggs;
-        default: return VariableSpriteType::credits;
+        case 1:
+            return VariableSpriteType::powerups;
+        case 2:
+            return VariableSpriteType::keys;
+        case 3:
+            return VariableSpriteType::eggs;
+        default:
+            return VariableSpriteType::credits;
     }
 }
 
@@ -98,13 +113,18 @@ std::string VariableGameBasedSprite::SpriteName(VariableSpriteType type, int suf
         case VariableSpriteType::credits:
             return withCurrencyAtlas ? "credits_" + std::to_string(suffix)
                                      : "sprite_store_credits_" + std::to_string(suffix) + currency;
-        case VariableSpriteType::keys: return "sprite_store_keys_1";
-        case VariableSpriteType::eggs: return "sprite_store_eggs_1";
-        case VariableSpriteType::powerups: return "sprite_store_powerups_1";
+        case VariableSpriteType::keys:
+            return "sprite_store_keys_1";
+        case VariableSpriteType::eggs:
+            return "sprite_store_eggs_1";
+        case VariableSpriteType::powerups:
+            return "sprite_store_powerups_1";
         case VariableSpriteType::flat:
-            return withCurrencyAtlas ? "stackable"
-                                     : "Sprite" + FlatCurrencyNameFromSuffix(currency) + "LayingFlat";
-        case VariableSpriteType::face: return "sprite_face_credits" + currency;
+            return withCurrencyAtlas
+                       ? "stackable"
+                       : "Sprite" + FlatCurrencyNameFromSuffix(currency) + "LayingFlat";
+        case VariableSpriteType::face:
+            return "sprite_face_credits" + currency;
     }
     return {};
 }
@@ -130,7 +150,8 @@ void VariableGameBasedSprite::OnEnable() {
 
 void VariableGameBasedSprite::ChangeSprite(VariableSpriteType type, int suffixNumber) {
     iconType = type;
-    spriteSuffixNumber = type == VariableSpriteType::eggs ? 1 : std::clamp(suffixNumber, 0, kMaxSuffix);
+    spriteSuffixNumber =
+        type == VariableSpriteType::eggs ? 1 : std::clamp(suffixNumber, 0, kMaxSuffix);
     const GameCurrencyTheme* theme = GameCurrencyTheme::Configured();
     const bool atlas = useCurrencyAtlas && theme != nullptr && theme->atlas != nullptr;
     if (auto* sprite = GetComponent<engine::ui::UISprite>()) {
@@ -179,8 +200,8 @@ void SetSpriteToGameColorThemeSuffix::Refresh() {
     } else if (atlas && atlas->HasSprite(baseSpriteName)) {
         sprite->SetSpriteName(baseSpriteName);
     } else {
-        engine::log::Error("Sprites: '" + name + "' & '" + baseSpriteName + "' not found in atlas " +
-                           (atlas ? atlas->name() : std::string()));
+        engine::log::Error("Sprites: '" + name + "' & '" + baseSpriteName +
+                           "' not found in atlas " + (atlas ? atlas->name() : std::string()));
     }
 }
 
@@ -242,7 +263,8 @@ void SetTextureBasedOnLevel::Apply() {
     if (widget == nullptr) return;
     widget->SetMainTexture(std::move(texture));
     if (applyCustomOffset) {
-        widget->SetUvRect({textureUVOffset.x, textureUVOffset.y, textureUVScale.x, textureUVScale.y});
+        widget->SetUvRect(
+            {textureUVOffset.x, textureUVOffset.y, textureUVScale.x, textureUVScale.y});
     }
 }
 
@@ -250,7 +272,8 @@ void SetLoadScreenBasedOnLevel::Start() {
     const CurrentLevelInfo* level = CurrentLevel();
     auto* widget = GetComponent<engine::ui::UITexture>();
     if (level == nullptr || level->loadScreenSetName.empty() || widget == nullptr) return;
-    auto texture = LoadTextureFromBundle(level->name, level->loadScreenSetName, level->downloadOnly);
+    auto texture =
+        LoadTextureFromBundle(level->name, level->loadScreenSetName, level->downloadOnly);
     if (!texture) {
         engine::log::Warning(level->loadScreenSetName + " was not loaded");
         return;
@@ -313,7 +336,9 @@ void FireworkColorChanger::OnEnable() {
     Invoke("StopFireworks", &FireworkColorChanger::StopFireworks, durationTime);
 }
 
-void FireworkColorChanger::SetActive(bool active) { gameObject().SetActive(active); }
+void FireworkColorChanger::SetActive(bool active) {
+    gameObject().SetActive(active);
+}
 
 void FireworkColorChanger::EmitNow() {
     if (PS) PS->Emit(1);

@@ -30,7 +30,12 @@ namespace zentorra {
 std::shared_ptr<const engine::Texture> LoadPackedTexture(const std::string& path);
 
 enum class VariableSpriteType : std::int32_t {
-    credits = 0, keys = 1, eggs = 2, powerups = 3, flat = 4, face = 5
+    credits = 0,
+    keys = 1,
+    eggs = 2,
+    powerups = 3,
+    flat = 4,
+    face = 5
 };
 
 class VariableGameBasedSprite : public engine::Behaviour {

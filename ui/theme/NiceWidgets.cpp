@@ -270,16 +270,23 @@ void NiceButton::UpdateOverlay() {
 
 GameColorThemeSettings NiceButton::StyleSetting(ButtonStyle style) {
     switch (style) {
-        case ButtonStyle::Default: return GameColorThemeSettings::ButtonDefault;
-        case ButtonStyle::Secondary: return GameColorThemeSettings::ButtonSecondary;
-        case ButtonStyle::Important: return GameColorThemeSettings::ButtonImportant;
-        case ButtonStyle::Subtle: return GameColorThemeSettings::Window;
-        case ButtonStyle::None: break;
+        case ButtonStyle::Default:
+            return GameColorThemeSettings::ButtonDefault;
+        case ButtonStyle::Secondary:
+            return GameColorThemeSettings::ButtonSecondary;
+        case ButtonStyle::Important:
+            return GameColorThemeSettings::ButtonImportant;
+        case ButtonStyle::Subtle:
+            return GameColorThemeSettings::Window;
+        case ButtonStyle::None:
+            break;
     }
     return GameColorThemeSettings::None;
 }
 
-void NiceButton::UpdateColorTheme() { ApplyColorTheme(StyleSetting(buttonStyle)); }
+void NiceButton::UpdateColorTheme() {
+    ApplyColorTheme(StyleSetting(buttonStyle));
+}
 
 void NiceButton::SetColor(const Color& color) {
     buttonStyle = ButtonStyle::None;

@@ -71,8 +71,13 @@ private:
 
 class NiceButton : public NiceWidget {
 public:
-    enum class ButtonStyle : std::int32_t { None = 0, Default = 1, Secondary = 2, Important = 3,
-                                            Subtle = 4 };
+    enum class ButtonStyle : std::int32_t {
+        None = 0,
+        Default = 1,
+        Secondary = 2,
+        Important = 3,
+        Subtle = 4
+    };
     ButtonStyle buttonStyle = ButtonStyle::Default;
 
     engine::ui::UISprite* background() override;

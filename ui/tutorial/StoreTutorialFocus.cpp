@@ -140,7 +140,8 @@ void StoreTutorialFocus::PutBack(engine::GameObject& go) {
 }
 
 engine::Routine StoreTutorialFocus::HideBackgroundAfterFade() {
-    co_await engine::WaitForSeconds{backgroundAlpha ? backgroundAlpha->duration + backgroundAlpha->delay : 0};
+    co_await engine::WaitForSeconds{
+        backgroundAlpha ? backgroundAlpha->duration + backgroundAlpha->delay : 0};
     if (backgroundAlpha) backgroundAlpha->gameObject().SetActive(false);
 }
 

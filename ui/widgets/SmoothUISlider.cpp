@@ -1,10 +1,10 @@
 #include "ui/widgets/SmoothUISlider.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/log/Log.h"
 #include "engine/ui/UISlider.h"
@@ -50,7 +50,8 @@ bool SmoothUISlider::IsRunning() const {
 }
 
 void SmoothUISlider::Show(float value) {
-    if (auto* slider = GetComponent<engine::ui::UISlider>()) slider->SetValue(std::max(value, kLeast));
+    if (auto* slider = GetComponent<engine::ui::UISlider>())
+        slider->SetValue(std::max(value, kLeast));
 }
 
 void SmoothUISlider::SetSlider(float value) {
@@ -72,9 +73,9 @@ void SmoothUISlider::StartSlider() {
 void SmoothUISlider::BuildChain() {
     if (chain_ != 0) tween::Kill(chain_);
     if (debug) {
-        engine::log::Error(fmt::format(
-            "StartTweeningSlider ---------> slider up (toValue: {}, maxUpTimes: {})",
-            mSliderValue_, maxUpTimes));
+        engine::log::Error(
+            fmt::format("StartTweeningSlider ---------> slider up (toValue: {}, maxUpTimes: {})",
+                        mSliderValue_, maxUpTimes));
     }
     const engine::Ref<SmoothUISlider> self(this);
     const auto begin = [self] {
@@ -144,9 +145,9 @@ void SmoothUISlider::OnMaxUpReached() {
 void SmoothUISlider::OnTweenComplete() {
     chain_ = 0;
     if (debug) {
-        engine::log::Error(fmt::format(
-            "OnTweenComplete - final tween complete... mSliderValue: {} / {}\n{}", mSliderTween_,
-            mSliderValue_, gameObject().Path()));
+        engine::log::Error(
+            fmt::format("OnTweenComplete - final tween complete... mSliderValue: {} / {}\n{}",
+                        mSliderTween_, mSliderValue_, gameObject().Path()));
     }
     SetSlider(mSliderValue_);
     Tell("OnProgressTweenComplete");

@@ -337,7 +337,8 @@ TEST_F(Centre, APostInsideAPostLeavesTheOuterPostItsSenderAndData) {
     ASSERT_EQ(b.received.size(), 3u);
     EXPECT_EQ(b.received[2].sender.Get(), nullptr);
     EXPECT_EQ(b.received[2].data, nullptr);
-    EXPECT_EQ(data.use_count(), 3) << "this test's and the copies A and B kept: the centre keeps none";
+    EXPECT_EQ(data.use_count(), 3)
+        << "this test's and the copies A and B kept: the centre keeps none";
 }
 
 TEST_F(Centre, AnObserverAddedDuringAPostIsCalledInThatPost) {

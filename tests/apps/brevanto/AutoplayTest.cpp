@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "apps/ProgramRun.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageTestSupport.h"
-#include "apps/ProgramRun.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ using GameRun = zentorra::testing::ProgramRun;
 
 // The built game on its own data folder.
 GameRun Play(const std::filesystem::path& data, const std::string& arguments) {
-    return zentorra::testing::RunProgram("BREVANTO_DATA_DIR='" + data.string() + "' '" BREVANTO_GAME
-                                         "' " + arguments);
+    return zentorra::testing::RunProgram("BREVANTO_DATA_DIR='" + data.string() +
+                                         "' '" BREVANTO_GAME "' " + arguments);
 }
 
 // A player made by the game, then given `credits` and the store rows `rows`.
@@ -105,14 +105,15 @@ void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked, const std:
     engine::test::TempDir data;
     ASSERT_NO_FATAL_FAILURE(MakePlayer(data.Path(), kRich));
 
-    const GameRun run = Play(data.Path(), "--machine " + machine + " --autoplay " +
-                                              std::to_string(spinsAsked) + " " + options +
-                                              " --headless");
+    const GameRun run =
+        Play(data.Path(), "--machine " + machine + " --autoplay " + std::to_string(spinsAsked) +
+                              " " + options + " --headless");
     output = run.output;
     ASSERT_EQ(run.status, 0) << run.output;
 
     const LoggedSpins logged = AddUpLoggedSpins(run.output, kRich);
-    EXPECT_EQ(logged.presses, spinsAsked) << "one line a press, its free spins and respins included";
+    EXPECT_EQ(logged.presses, spinsAsked)
+        << "one line a press, its free spins and respins included";
     EXPECT_EQ(logged.queued, 0);
     ExpectSummary(run.output, logged.presses, kRich, logged.balance);
     EXPECT_EQ(StoredCredits(data.Path()), logged.balance);
@@ -182,22 +183,21 @@ TEST_P(AutoplayOfThemedMachines, PlaysItsFeaturesAndAddsUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfThemedMachines,
-                         ::testing::Values(ThemedRun{"Werewolf", 300, false},
-                                           ThemedRun{"GoldenDragon", 50, false},
-                                           ThemedRun{"Quorin", 50, false},
-                                           ThemedRun{"Pyramid", 300, true},
-                                           ThemedRun{"Casino", 300, false},
-                                           ThemedRun{"WaysOne", 300, true}),
-                         [](const ::testing::TestParamInfo<ThemedRun>& caseInfo) {
-                             return std::string(caseInfo.param.machine);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Machines, AutoplayOfThemedMachines,
+    ::testing::Values(ThemedRun{"Werewolf", 300, false}, ThemedRun{"GoldenDragon", 50, false},
+                      ThemedRun{"Quorin", 50, false}, ThemedRun{"Pyramid", 300, true},
+                      ThemedRun{"Casino", 300, false}, ThemedRun{"WaysOne", 300, true}),
+    [](const ::testing::TestParamInfo<ThemedRun>& caseInfo) {
+        return std::string(caseInfo.param.machine);
+    });
 
 // Rara Ruva's run ends with its multiplier pick, which the autoplay answers as a player taps.
 TEST(Autoplay, RaraRuvaCollectsItsStarsAndPicksItsMultiplier) {
     std::string output;
     ExpectAutoplayAddsUp("RaraRuva", 150, "--seed 1", output);
-    EXPECT_NE(output.find("free spins: 5 won"), std::string::npos) << "this seed locks all five stars";
+    EXPECT_NE(output.find("free spins: 5 won"), std::string::npos)
+        << "this seed locks all five stars";
 }
 
 // Machines whose features wait for the player: the Birthday choice (the random pick), the prize
@@ -446,12 +446,13 @@ TEST(AutoplayCrash, AGameKilledDuringPickedFreeSpinsResumesThemAndAddsUp) {
     int resumed = 0;
     for (int round = 0; round < 3; ++round) {
         const double killShare = share(random);
-        SCOPED_TRACE("killed after " + std::to_string(killShare) + " of the time to the free spins");
+        SCOPED_TRACE("killed after " + std::to_string(killShare) +
+                     " of the time to the free spins");
         engine::test::TempDir data;
         ASSERT_NO_FATAL_FAILURE(MakePlayer(data.Path(), kRich));
         {
-            GameProcess game(data.Path(),
-                             {"--machine", "Knight", "--autoplay", "6", "--seed", "5", "--headless"});
+            GameProcess game(data.Path(), {"--machine", "Knight", "--autoplay", "6", "--seed", "5",
+                                           "--headless"});
             ASSERT_TRUE(game.ReadUntil("free spins: 3 won")) << game.Output();
             ASSERT_NE(game.Output().find("pick: "), std::string::npos) << "the pick won them";
             EXPECT_TRUE(game.KillAfterProcessorTime(killShare * game.ProcessorSeconds()))
@@ -464,7 +465,8 @@ TEST(AutoplayCrash, AGameKilledDuringPickedFreeSpinsResumesThemAndAddsUp) {
                                !StoredText(data.Path(), "Knight_betLevel").empty();
         if (spinsLeft) ++resumed;
 
-        const GameRun again = Play(data.Path(), "--machine Knight --autoplay 2 --seed 1 --headless");
+        const GameRun again =
+            Play(data.Path(), "--machine Knight --autoplay 2 --seed 1 --headless");
         ASSERT_EQ(again.status, 0) << again.output;
         const LoggedSpins logged = AddUpLoggedSpins(again.output, left);
         EXPECT_EQ(logged.queued, spinsLeft ? 1 : 0) << again.output;

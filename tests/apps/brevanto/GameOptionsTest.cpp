@@ -72,7 +72,8 @@ TEST(GameOptions, KeepTheirValuesForARun) {
 
     EXPECT_EQ(headless.options.width, 1280);
     EXPECT_EQ(headless.options.height, 720);
-    const Parsed portrait = Parse({"--screenshot", "shot.png", "--width", "720", "--height", "1280"});
+    const Parsed portrait =
+        Parse({"--screenshot", "shot.png", "--width", "720", "--height", "1280"});
     EXPECT_EQ(portrait.error, "");
     EXPECT_EQ(portrait.options.width, 720);
     EXPECT_EQ(portrait.options.height, 1280);

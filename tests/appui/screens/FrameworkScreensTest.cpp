@@ -4,6 +4,7 @@
 #include "app/AppTestSupport.h"
 #include "app/scenes/Game.h"
 #include "app/scenes/SceneChecker.h"
+#include "app/scenes/SceneSwitch.h"
 #include "app/scenes/ZentorraUtils.h"
 #include "appui/screens/LocalizedText.h"
 #include "appui/screens/ScreenRecognizer.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "ui/LoadSceneButton.h"
-#include "app/scenes/SceneSwitch.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {

@@ -27,7 +27,8 @@ protected:
         auto& bannerObject = GameObject::Create("Club banner");
         banner = &bannerObject.AddComponent<ClubScoreNotificationManager>();
         banner->clubGainContext = &GameObject::Create("Reason").AddComponent<engine::ui::UILabel>();
-        banner->clubPointsAmount = &GameObject::Create("Amount").AddComponent<engine::ui::UILabel>();
+        banner->clubPointsAmount =
+            &GameObject::Create("Amount").AddComponent<engine::ui::UILabel>();
         bannerObject.SetActive(false);
         auto& object = GameObject::Create("Club slide");
         object.SetActive(false);

@@ -150,10 +150,11 @@ TEST_F(TournamentPlayTest, TheHalfPriceHourChargesHalfAndPlaysTheFee) {
         world.StepFrames(120);
     }
     // The day's special, as the product's happy hours answer it.
-    prefs().SetString(SpecialsManager::current_happy_hour_key,
-                      SpecialsManager::HappyHour{"half_price_tournament", SpecialsManager::LocalNow()}
-                          .ToJson()
-                          .Write());
+    prefs().SetString(
+        SpecialsManager::current_happy_hour_key,
+        SpecialsManager::HappyHour{"half_price_tournament", SpecialsManager::LocalNow()}
+            .ToJson()
+            .Write());
     blackjack::InstallTableServices();
     ASSERT_TRUE(blackjack::Services().isSpecialActive("half_price_tournament"));
     player().SetCredits(10000);

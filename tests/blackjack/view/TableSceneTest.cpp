@@ -308,10 +308,10 @@ TEST_F(TableSceneTest, ADealSoundsItsCardsAndChips) {
     EXPECT_EQ(count(sounds.cardThump.name), dealt) << "each card dealt";
     EXPECT_EQ(count(sounds.cardFlip.name), 1) << "the hole card";
     EXPECT_GE(count(sounds.chipStackSound.name), 2) << "the bet's chips and the payout's";
-    for (const auto& clip : {sounds.cardThump, sounds.cardFlip, sounds.chipSound,
-                             sounds.chipStackSound}) {
-        EXPECT_TRUE(std::filesystem::exists(engine::Resources::Root() / "sounds" /
-                                            (clip.name + ".wav")))
+    for (const auto& clip :
+         {sounds.cardThump, sounds.cardFlip, sounds.chipSound, sounds.chipStackSound}) {
+        EXPECT_TRUE(
+            std::filesystem::exists(engine::Resources::Root() / "sounds" / (clip.name + ".wav")))
             << clip.name;
     }
 }

@@ -64,11 +64,16 @@ TEST_F(Views, CardCodesDecodeIntoFaceSuitLabelsAndCentreArt) {
         int score;
     };
     const Case cases[] = {
-        {0, "A", "diamond", "diamond", true, 1},          {12, "K", "diamond", "king_diamond", true, 10},
-        {13, "A", "club", "club", false, 1},              {25, "K", "club", "king_club", false, 10},
-        {51, "K", "spade", "king_spade", false, 10},      {311, "K", "spade", "king_spade", false, 10},
-        {50, "Q", "spade", "queen_spade", false, 10},     {36, "J", "heart", "jack_heart", true, 10},
-        {9, "10", "diamond", "diamond", true, 10},        {27, "2", "heart", "heart", true, 2},
+        {0, "A", "diamond", "diamond", true, 1},
+        {12, "K", "diamond", "king_diamond", true, 10},
+        {13, "A", "club", "club", false, 1},
+        {25, "K", "club", "king_club", false, 10},
+        {51, "K", "spade", "king_spade", false, 10},
+        {311, "K", "spade", "king_spade", false, 10},
+        {50, "Q", "spade", "queen_spade", false, 10},
+        {36, "J", "heart", "jack_heart", true, 10},
+        {9, "10", "diamond", "diamond", true, 10},
+        {27, "2", "heart", "heart", true, 2},
     };
     GameObject& root = Root();
     for (const Case& c : cases) {
@@ -269,9 +274,8 @@ TEST_F(Chips, ChipsStackFivePerColumnAndNewColumnsStepLeft) {
 
 TEST_F(Chips, SpriteNamesOfTheColoursAndOfValuesOutsideThem) {
     const std::vector<std::pair<int, const char*>> cases = {
-        {0, "chipRed"},    {1, "chipGreen"},  {2, "chipBlue"},  {3, "chipYellow"},
-        {4, "chipPurple"}, {5, "chipBlack"},  {6, "chipWhite"}, {7, "chipGreen"},
-        {-1, "chipGreen"}};
+        {0, "chipRed"},   {1, "chipGreen"}, {2, "chipBlue"},  {3, "chipYellow"}, {4, "chipPurple"},
+        {5, "chipBlack"}, {6, "chipWhite"}, {7, "chipGreen"}, {-1, "chipGreen"}};
     for (const auto& [color, name] : cases) {
         EXPECT_EQ(ChipLayout::getChipSpriteName(color), name) << color;
     }
@@ -432,8 +436,8 @@ protected:
 };
 
 TEST_F(Hud, TheSideBetLabelAndTheWinEffects) {
-    for (const auto& [amount, text] : std::vector<std::pair<int, std::string>>{
-             {0, "NONE"}, {-5, "NONE"}, {1500, "1,500"}}) {
+    for (const auto& [amount, text] :
+         std::vector<std::pair<int, std::string>>{{0, "NONE"}, {-5, "NONE"}, {1500, "1,500"}}) {
         hud_.SetSideBetMainLabel(amount);
         EXPECT_EQ(hud_.sideBetLabel->text(), text) << amount;
     }

@@ -1,5 +1,3 @@
-#include "engine/audio/MixerAudio.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/audio/MixerAudio.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/StorageTestSupport.h"
@@ -18,7 +17,8 @@ void WriteWav(const std::filesystem::path& file) {
     const std::uint32_t samples = 800;
     std::vector<char> bytes;
     const auto put = [&bytes](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
     };
     const auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
     tag("RIFF");
@@ -26,16 +26,17 @@ void WriteWav(const std::filesystem::path& file) {
     tag("WAVE");
     tag("fmt ");
     put(16, 4);
-    put(1, 2);      // PCM
-    put(1, 2);      // mono
-    put(8000, 4);   // sample rate
-    put(8000, 4);   // byte rate
-    put(1, 2);      // block align
-    put(8, 2);      // bits
+    put(1, 2);     // PCM
+    put(1, 2);     // mono
+    put(8000, 4);  // sample rate
+    put(8000, 4);  // byte rate
+    put(1, 2);     // block align
+    put(8, 2);     // bits
     tag("data");
     put(samples, 4);
     bytes.insert(bytes.end(), samples, static_cast<char>(128));
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 class MixerAudioTest : public ::testing::Test {

@@ -1,7 +1,6 @@
-#include "engine/audio/SoundManager.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundManager.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 
@@ -100,10 +99,10 @@ TEST(ClipNames, OnlyPlainNamesStayInsideTheSoundsFolder) {
         const char* name;
         bool plain;
     };
-    for (const Case& c : {Case{"bonus", true}, Case{"Reel Stop 2", true}, Case{"win.big", true},
-                          Case{"", false}, Case{"../secret", false}, Case{"a/b", false},
-                          Case{"a\\b", false}, Case{".hidden", false}, Case{"a..b", false},
-                          Case{"/etc/passwd", false}, Case{"x\ny", false}}) {
+    for (const Case& c :
+         {Case{"bonus", true}, Case{"Reel Stop 2", true}, Case{"win.big", true}, Case{"", false},
+          Case{"../secret", false}, Case{"a/b", false}, Case{"a\\b", false}, Case{".hidden", false},
+          Case{"a..b", false}, Case{"/etc/passwd", false}, Case{"x\ny", false}}) {
         EXPECT_EQ(engine::audio::IsPlainClipName(c.name), c.plain) << c.name;
     }
 }

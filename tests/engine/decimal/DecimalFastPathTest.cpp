@@ -70,14 +70,18 @@ TEST(DecimalFastPath, OperatorsAgreeWithTheGeneralCodeInValueScaleAndFailure) {
             ASSERT_TRUE(same(Decimal::TrySubtract(a, b), [&] { return a - b; }))
                 << a.ToString() << " - " << b.ToString();
             // The compound forms add in place when they can: a running total.
-            ASSERT_TRUE(same(Decimal::TryAdd(a, b), [&] {
-                Decimal total = a;
-                return total += b;
-            })) << a.ToString() << " += " << b.ToString();
-            ASSERT_TRUE(same(Decimal::TrySubtract(a, b), [&] {
-                Decimal total = a;
-                return total -= b;
-            })) << a.ToString() << " -= " << b.ToString();
+            ASSERT_TRUE(same(Decimal::TryAdd(a, b),
+                             [&] {
+                                 Decimal total = a;
+                                 return total += b;
+                             }))
+                << a.ToString() << " += " << b.ToString();
+            ASSERT_TRUE(same(Decimal::TrySubtract(a, b),
+                             [&] {
+                                 Decimal total = a;
+                                 return total -= b;
+                             }))
+                << a.ToString() << " -= " << b.ToString();
             ASSERT_TRUE(same(Decimal::TryMultiply(a, b), [&] { return a * b; }))
                 << a.ToString() << " * " << b.ToString();
             if (const auto difference = Decimal::TrySubtract(a, b)) {

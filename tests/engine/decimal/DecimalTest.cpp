@@ -512,9 +512,20 @@ TEST(DecimalCompare, OrdersByValueAcrossScales) {
 // the two print alike, zeros made by arithmetic (whose sign is dropped) included.
 TEST(DecimalCompare, IdenticalMeansTheSameText) {
     const Decimal values[] = {
-        D("1.0"),  D("1.00"), D("1"),    D("0"),   D("-0.00"), D("0.00"),
-        D("1.5") - D("1.5"),  D("-1.5") + D("1.5"), D("-2") * D("0.00"),
-        D("0.00") * D("-3"),  -D("0.0"), D("-1"),   D(kMax),   D(kMin),
+        D("1.0"),
+        D("1.00"),
+        D("1"),
+        D("0"),
+        D("-0.00"),
+        D("0.00"),
+        D("1.5") - D("1.5"),
+        D("-1.5") + D("1.5"),
+        D("-2") * D("0.00"),
+        D("0.00") * D("-3"),
+        -D("0.0"),
+        D("-1"),
+        D(kMax),
+        D(kMin),
     };
     for (const Decimal& a : values) {
         for (const Decimal& b : values) {

@@ -41,9 +41,9 @@ TEST_P(FixedStep, RunsAsOftenAsTheFrameTimeHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, FixedStep,
                          ::testing::Values(FrameCase{1.0 / 60, 60, 50},  // one second
-                                           FrameCase{0.01, 1, 0},       // too short for one
-                                           FrameCase{0.01, 2, 1},       // the remainder carries
-                                           FrameCase{0.05, 1, 2},       // a long frame runs two
+                                           FrameCase{0.01, 1, 0},        // too short for one
+                                           FrameCase{0.01, 2, 1},        // the remainder carries
+                                           FrameCase{0.05, 1, 2},        // a long frame runs two
                                            FrameCase{0.02, 10, 10}));
 
 TEST(FixedStep, RunsBeforeTheUpdateOfItsFrameAndOnTheFixedTime) {

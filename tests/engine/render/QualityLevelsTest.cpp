@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/QualityLevels.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -20,8 +20,8 @@ TEST(QualityLevels, NamedLevelsClampAndTheLowerOnesScaleByNearestPixel) {
         const char* name;
         bool smooth;
     } cases[] = {
-        {0, "Fastest", false}, {1, "Fast", false},      {2, "Simple", false},
-        {3, "Good", true},     {4, "Beautiful", true},  {5, "Fantastic", true},
+        {0, "Fastest", false},  {1, "Fast", false},     {2, "Simple", false},
+        {3, "Good", true},      {4, "Beautiful", true}, {5, "Fantastic", true},
         {-3, "Fastest", false}, {9, "Fantastic", true},
     };
     for (const auto& c : cases) {

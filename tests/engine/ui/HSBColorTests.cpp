@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/ui/HSBColor.h"
 #include "engine/loop/HeadlessWorld.h"
+#include "engine/ui/HSBColor.h"
 #include "engine/ui/UIWidget.h"
 
 namespace {

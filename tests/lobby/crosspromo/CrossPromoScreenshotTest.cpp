@@ -49,7 +49,8 @@ TEST_F(HighRollerLookTest, TheLobbysHighRollerLook) {
     toggle->GetComponent<ButtonToggleHighRoller>()->OnClick();
     EXPECT_TRUE(HighRollerManager::isEnabled());
     engine::ui::Screen::SetSize(1280, 720);
-    const engine::Texture picture = testing_support::ShootUi(world.GetEngine(), "lobby-high-roller.png", 90, 1280, 720);
+    const engine::Texture picture =
+        testing_support::ShootUi(world.GetEngine(), "lobby-high-roller.png", 90, 1280, 720);
     ASSERT_EQ(picture.Width(), 1280);
     EXPECT_TRUE(engine::Find("HighRollerBanner")->ActiveSelf());
     // The background went dark and the banner below the wheel is gold.
@@ -92,7 +93,8 @@ TEST_F(CrossPromoWindowsShot, ThePartnerPopupWithInstalledAndMissingPartners) {
 TEST_F(CrossPromoWindowsShot, TheGameOfTheWeekWindow) {
     GameOfTheWeek::Instance();
     player().level = 8;
-    AnswerPartners("{\"network_games\":[" + testing::PartnerJson("Other", "com.other", "other.png") +
+    AnswerPartners("{\"network_games\":[" +
+                   testing::PartnerJson("Other", "com.other", "other.png") +
                    "],\"network_promos\":[" +
                    testing::PartnerJson("Moonlit Bingo", "com.promo.week", "week.png") + "]}");
     ServeIcons(230, 120, 30);

@@ -14,8 +14,8 @@
 #include "app/core/NotificationCenter.h"
 #include "app/player/Player.h"
 #include "app/server/JsonApiRequester.h"
-#include "engine/render/Texture.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/crosspromo/CrossPromotion.h"
 #include "lobby/crosspromo/InstalledAppsPlugin.h"
@@ -35,7 +35,8 @@ public:
                             &PartnerAnswers::Heard);
     }
     void Heard(const Notification& notification) {
-        const std::any* response = notification.data ? notification.data->Find("response") : nullptr;
+        const std::any* response =
+            notification.data ? notification.data->Find("response") : nullptr;
         withReply.push_back(response != nullptr && response->has_value());
     }
     std::vector<bool> withReply;
@@ -115,8 +116,9 @@ protected:
         std::string games;
         for (int i = 0; i < count; ++i) {
             if (i > 0) games += ",";
-            games += PartnerJson("Partner " + std::to_string(i), "com.partner.p" + std::to_string(i),
-                                 "p" + std::to_string(i) + ".png");
+            games +=
+                PartnerJson("Partner " + std::to_string(i), "com.partner.p" + std::to_string(i),
+                            "p" + std::to_string(i) + ".png");
         }
         AnswerPartners("{\"network_games\":[" + games + "]" + extra + "}");
         ServeIcons();

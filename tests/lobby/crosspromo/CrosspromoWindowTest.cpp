@@ -138,7 +138,8 @@ TEST_F(CrosspromoWindowTest, NoBundleOrABadVersionBuildsNoTiles) {
     EXPECT_TRUE(Load(4, "3x").empty());
     EXPECT_TRUE(log.Contains("not a whole number"));
     EXPECT_EQ(loader->asked.size(), 1u);
-    window->data = {engine::JsonObject{{"tag", "Odd"}, {"urls", engine::JsonObject{{"android", 5}}}}};
+    window->data = {
+        engine::JsonObject{{"tag", "Odd"}, {"urls", engine::JsonObject{{"android", 5}}}}};
     window->loadRemoteAsset("Crosspromo", "1");
     world.StepFrames(5);
     const auto tiles = window->grid->gameObject().GetComponentsInChildren<CrosspromoItem>(true);

@@ -27,8 +27,9 @@ protected:
         week = GameOfTheWeek::Instance();
         player().level = 6;
         AnswerPartners("{\"network_games\":[" + PartnerJson("Other", "com.other", "other.png") +
-                       "],\"network_promos\":[" + PartnerJson("Week Game", std::string(" ") + kPromo, "week.png") +
-                       "," + PartnerJson("Second", "com.second", "second.png") + "]}");
+                       "],\"network_promos\":[" +
+                       PartnerJson("Week Game", std::string(" ") + kPromo, "week.png") + "," +
+                       PartnerJson("Second", "com.second", "second.png") + "]}");
         ServeIcons();
     }
     void DataReady() {
@@ -103,14 +104,16 @@ TEST_F(GameOfTheWeekTest, TheWindowShowsTheFirstPromotionAndItsReward) {
     EXPECT_EQ(window->gamePackage, kPromo) << "trimmed";
     EXPECT_EQ(window->gameNameLabel->text(), "Week Game");
     EXPECT_EQ(window->bodyLabel->text(), "Download now and get");
-    EXPECT_EQ(window->rewardLabel->text().rfind(GameOfTheWeek::getInstalledReward(1.99).Format("#,##0"), 0), 0u);
+    EXPECT_EQ(window->rewardLabel->text().rfind(
+                  GameOfTheWeek::getInstalledReward(1.99).Format("#,##0"), 0),
+              0u);
     Settle();
     EXPECT_EQ(server.RequestsTo("GET", "/cdn/network_games/<id>").size(), 2u)
         << "the list's icon, then the promotion's own";
     native->calls.clear();
     engine::Events()->DispatchGlobal(GameOfTheWeekWindow::kInstallEvent);
-    EXPECT_EQ(native->calls,
-              std::vector<std::string>{std::string("open ") + kPromo + " utm_source=gameoftheweek"});
+    EXPECT_EQ(native->calls, std::vector<std::string>{std::string("open ") + kPromo +
+                                                      " utm_source=gameoftheweek"});
 }
 
 TEST_F(GameOfTheWeekTest, LevelFivePlayersNeverSeeIt) {

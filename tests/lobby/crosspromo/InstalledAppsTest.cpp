@@ -42,7 +42,8 @@ TEST_F(InstalledAppsTest, AFirstOfflineRunUsesTheTenBuiltInPartnersAndStillAnnou
     EXPECT_FALSE(prefs().HasKey(InstalledAppsPlugin::SAVE_GAME_NETWORK_KEY));
     InstalledAppsPlugin::UpdateInstalledApps();
     ASSERT_EQ(native->calls.size(), 1u) << "checked once the request failed";
-    EXPECT_EQ(native->calls[0].rfind("check com.zentorra.partner.slots01,", 0), 0u) << native->calls[0];
+    EXPECT_EQ(native->calls[0].rfind("check com.zentorra.partner.slots01,", 0), 0u)
+        << native->calls[0];
     EXPECT_EQ(Installed(), std::vector<bool>(10, false)) << "the desktop reports none installed";
 
     InstalledAppsPlugin::Init();
@@ -61,12 +62,14 @@ TEST_F(InstalledAppsTest, TheServerListReplacesTheBuiltInOneTrimmedAndIsSavedWit
     EXPECT_EQ(InstalledAppsPlugin::PackagesToCheck()[1].GetGameName(), "Two");
     EXPECT_EQ(InstalledAppsPlugin::PackagesToCheck()[1].GetAssetName(), "two.png");
     EXPECT_FALSE(InstalledAppsPlugin::NetworkPromos().has_value()) << "no game of the week";
-    const auto saved = ReadSavedPartnerEntries(prefs().GetString(InstalledAppsPlugin::SAVE_GAME_NETWORK_KEY));
+    const auto saved =
+        ReadSavedPartnerEntries(prefs().GetString(InstalledAppsPlugin::SAVE_GAME_NETWORK_KEY));
     ASSERT_TRUE(saved.has_value());
     ASSERT_EQ(saved->size(), 3u);
     EXPECT_EQ((*saved)[0].packageName, "com.partner.one") << "saved trimmed";
     InstalledAppsPlugin::UpdateInstalledApps();
-    EXPECT_EQ(native->calls, std::vector<std::string>{"check com.partner.one,com.partner.two,com.partner.three"});
+    EXPECT_EQ(native->calls,
+              std::vector<std::string>{"check com.partner.one,com.partner.two,com.partner.three"});
 }
 
 TEST_F(InstalledAppsTest, TheSavedListIsUsedAtTheNextStartBeforeTheReplyAndTheServersAfter) {
@@ -81,7 +84,8 @@ TEST_F(InstalledAppsTest, TheSavedListIsUsedAtTheNextStartBeforeTheReplyAndTheSe
     EXPECT_EQ(Packages(), kThree);
     ASSERT_TRUE(InstalledAppsPlugin::NetworkPromos().has_value());
     ASSERT_EQ(InstalledAppsPlugin::NetworkPromos()->size(), 1u);
-    const engine::Json* package = InstalledAppsPlugin::NetworkPromos()->front().Find("package_name");
+    const engine::Json* package =
+        InstalledAppsPlugin::NetworkPromos()->front().Find("package_name");
     ASSERT_NE(package, nullptr);
     EXPECT_EQ(package->AsString().value_or(""), "com.promo.app");
 }
@@ -89,8 +93,8 @@ TEST_F(InstalledAppsTest, TheSavedListIsUsedAtTheNextStartBeforeTheReplyAndTheSe
 TEST_F(InstalledAppsTest, ASavedListThatIsNotAnArrayOfValidEntriesGivesTheBuiltInOne) {
     const std::vector<std::string> builtIn = InstalledAppsPlugin::defaultPackagesToUse();
     for (const std::string& saved :
-         {std::string(), std::string("[]"), std::string("{}"), std::string("not json"), std::string("[1]"),
-          "[" + PartnerJson("Bad", "com/../x", "a.png") + "]",
+         {std::string(), std::string("[]"), std::string("{}"), std::string("not json"),
+          std::string("[1]"), "[" + PartnerJson("Bad", "com/../x", "a.png") + "]",
           "[" + PartnerJson("Ok", "com.ok", "a.png") + ",{\"name\":\"half\"}]"}) {
         EXPECT_FALSE(ReadSavedPartnerEntries(saved).has_value()) << saved;
     }
@@ -111,8 +115,10 @@ TEST_F(InstalledAppsTest, OneBadEntryIsSkippedAndLoggedAndTheRestIsKeptAndSaved)
     EXPECT_TRUE(log.Contains("entry 1 is not an object"));
     EXPECT_TRUE(log.Contains("entry 3 names a package or an icon that is not a plain name"));
     EXPECT_EQ(Packages(), (std::vector<std::string>{"com.good.one", "com.numbered"}));
-    EXPECT_EQ(InstalledAppsPlugin::PackagesToCheck()[1].GetGameName(), "7") << "read in its text form";
-    const auto saved = ReadSavedPartnerEntries(prefs().GetString(InstalledAppsPlugin::SAVE_GAME_NETWORK_KEY));
+    EXPECT_EQ(InstalledAppsPlugin::PackagesToCheck()[1].GetGameName(), "7")
+        << "read in its text form";
+    const auto saved =
+        ReadSavedPartnerEntries(prefs().GetString(InstalledAppsPlugin::SAVE_GAME_NETWORK_KEY));
     ASSERT_TRUE(saved.has_value()) << "the next start reads the checked list";
     EXPECT_EQ(saved->size(), 2u);
 }
@@ -139,15 +145,17 @@ TEST_F(InstalledAppsTest, TheNativeAnswerIsReadCharacterByCharacter) {
     EXPECT_TRUE(native->calls.empty()) << "nothing malformed reaches the plugin";
     EXPECT_TRUE(InstalledAppsPlugin::IsInstalled("com.partner.two"));
     InstalledAppsPlugin::OpenApp("com.partner.two", "utm_source=networkbonus");
-    EXPECT_EQ(native->calls, (std::vector<std::string>{"check com.partner.two",
-                                                       "open com.partner.two utm_source=networkbonus"}));
+    EXPECT_EQ(native->calls,
+              (std::vector<std::string>{"check com.partner.two",
+                                        "open com.partner.two utm_source=networkbonus"}));
 }
 
 TEST_F(InstalledAppsTest, TenIconPrefetchesLeaveTheServerQueueToItsOwnRequests) {
     std::string games;
     for (int i = 0; i < 10; ++i) {
         if (i > 0) games += ",";
-        games += PartnerJson("Game", "com.partner.g" + std::to_string(i), "icon" + std::to_string(i) + ".png");
+        games += PartnerJson("Game", "com.partner.g" + std::to_string(i),
+                             "icon" + std::to_string(i) + ".png");
     }
     AnswerPartners("{\"network_games\":[" + games + "]}");
     server.AnswerWith("GET", "/cdn/network_games/<id>", [](const testsupport::RecordedRequest&) {
@@ -159,13 +167,16 @@ TEST_F(InstalledAppsTest, TenIconPrefetchesLeaveTheServerQueueToItsOwnRequests) 
     testsupport::StepUntil(world, [this] { return !answers->withReply.empty(); });
     // The queue is free for the next request while the icons download.
     bool answered = false;
-    App::ApiRequester()->DoGet("/api/other", [&answered](const std::string&, const auto&) { answered = true; });
+    App::ApiRequester()->DoGet("/api/other",
+                               [&answered](const std::string&, const auto&) { answered = true; });
     testsupport::StepUntil(world, [&answered] { return answered; });
     EXPECT_TRUE(answered);
     Settle();
     EXPECT_EQ(server.RequestsTo("GET", "/cdn/network_games/<id>").size(), 10u);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(net::ImageRequest::ImageInLocal("networkgameiconicon" + std::to_string(i) + ".png")) << i;
+        EXPECT_TRUE(
+            net::ImageRequest::ImageInLocal("networkgameiconicon" + std::to_string(i) + ".png"))
+            << i;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ads/VideoWindows.h"
 #include "engine/core/Find.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/crosspromo/CrossPromoTestSupport.h"
@@ -12,7 +13,6 @@
 #include "lobby/crosspromo/MoreGamesBonusViews.h"
 #include "lobby/crosspromo/MoreGamesPopup.h"
 #include "lobby/menus/LobbyWidgets.h"
-#include "ads/VideoWindows.h"
 #include "progression/bonuses/BonusServices.h"
 #include "progression/features/FeatureLocker.h"
 #include "ui/ConnectionlessPopupManager.h"
@@ -57,8 +57,9 @@ TEST_F(MoreGamesBonusTest, ThreeOfTenInstalledMakeFifteenOfFifty) {
 }
 
 // Each start of the partner list is one run: the cases each get a fresh fixture.
-class MoreGamesTotalsTest : public MoreGamesBonusTest,
-                            public ::testing::WithParamInterface<std::tuple<int, const char*, int>> {};
+class MoreGamesTotalsTest
+    : public MoreGamesBonusTest,
+      public ::testing::WithParamInterface<std::tuple<int, const char*, int>> {};
 
 TEST_P(MoreGamesTotalsTest, TheLabelsAndThePanelShowTheTotals) {
     const auto [partners, answer, installed] = GetParam();
@@ -83,7 +84,8 @@ TEST_P(MoreGamesTotalsTest, TheLabelsAndThePanelShowTheTotals) {
     panel.amountLabel = &lobby_widgets::Label(panelObject, "Amount", {}, 20, 1);
     panel.installedLabel = &lobby_widgets::Label(panelObject, "Installed", {}, 20, 1);
     GameObject& increase = lobby_widgets::Child(panelObject, "Increase", {});
-    panel.increaseButton = &lobby_widgets::Child(increase, "Sprite", {}).AddComponent<engine::ui::UIButton>();
+    panel.increaseButton =
+        &lobby_widgets::Child(increase, "Sprite", {}).AddComponent<engine::ui::UIButton>();
     panelObject.SetActive(true);
     EXPECT_TRUE(panelObject.ActiveSelf()) << "a first collect is open";
     EXPECT_EQ(panel.amountLabel->text(),
@@ -170,13 +172,15 @@ TEST_F(MoreGamesBonusTest, FivePartnersShowFiveTilesAndASecondClickIsIgnored) {
     native->calls.clear();
     installed.OnButtonClick();
     installed.OnButtonClick();
-    EXPECT_EQ(native->calls, std::vector<std::string>{"open com.partner.p1 utm_source=networkbonus"});
+    EXPECT_EQ(native->calls,
+              std::vector<std::string>{"open com.partner.p1 utm_source=networkbonus"});
 }
 
 // Partners known only by their package id look all alike: they get no tile, and the popup says
 // when no partner is installed rather than showing a row of blank tiles.
-class MoreGamesPopupListTest : public MoreGamesBonusTest,
-                               public ::testing::WithParamInterface<std::tuple<bool, const char*, std::size_t, bool>> {};
+class MoreGamesPopupListTest
+    : public MoreGamesBonusTest,
+      public ::testing::WithParamInterface<std::tuple<bool, const char*, std::size_t, bool>> {};
 
 TEST_P(MoreGamesPopupListTest, TilesForNamedPartnersAndALineWhenNoneIsInstalled) {
     const auto [named, answer, tiles, saysNone] = GetParam();
@@ -196,7 +200,8 @@ TEST_P(MoreGamesPopupListTest, TilesForNamedPartnersAndALineWhenNoneIsInstalled)
     MoreGamesPopup* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     std::size_t shown = 0;
-    for (const auto& tile : popup->itemsToGenerate) shown += tile->gameObject().ActiveSelf() ? 1 : 0;
+    for (const auto& tile : popup->itemsToGenerate)
+        shown += tile->gameObject().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, tiles);
     ASSERT_TRUE(popup->noneInstalledLabel);
     EXPECT_EQ(popup->noneInstalledLabel->gameObject().ActiveSelf(), saysNone);

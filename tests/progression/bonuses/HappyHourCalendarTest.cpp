@@ -22,12 +22,21 @@ using namespace std::chrono_literals;
 // Texts as a language table would give them, so cells show words rather than keys.
 std::string Text(const std::string& key, const std::string& fallback) {
     static const std::map<std::string, std::string> texts{
-        {"monday", "Monday"},       {"tuesday", "Tuesday"},   {"wednesday", "Wednesday"},
-        {"thursday", "Thursday"},   {"friday", "Friday"},     {"saturday", "Saturday"},
-        {"sunday", "Sunday"},       {"3x_xp", "Triple XP"},   {"2x_xp", "Double XP"},
-        {"2x_bonus_collect", "Double Bonus"},                 {"bonus_each_2_hours", "Bonus every 2 hours"},
-        {"2x_levelup_reward", "Double Level-Up Reward"},      {"half_price_tournament", "Half-Price Tournaments"},
-        {"2x_xp_tournament", "Double XP Tournaments"},        {"10x_xp_tournament_top5", "10x XP for the Top 5"},
+        {"monday", "Monday"},
+        {"tuesday", "Tuesday"},
+        {"wednesday", "Wednesday"},
+        {"thursday", "Thursday"},
+        {"friday", "Friday"},
+        {"saturday", "Saturday"},
+        {"sunday", "Sunday"},
+        {"3x_xp", "Triple XP"},
+        {"2x_xp", "Double XP"},
+        {"2x_bonus_collect", "Double Bonus"},
+        {"bonus_each_2_hours", "Bonus every 2 hours"},
+        {"2x_levelup_reward", "Double Level-Up Reward"},
+        {"half_price_tournament", "Half-Price Tournaments"},
+        {"2x_xp_tournament", "Double XP Tournaments"},
+        {"10x_xp_tournament_top5", "10x XP for the Top 5"},
     };
     const auto found = texts.find(key);
     return found != texts.end() ? found->second : fallback.empty() ? key : fallback;
@@ -76,21 +85,27 @@ TEST_F(CalendarFixture, TodaysCellCarriesTodaysSpecialAndTheNextSixFollowIt) {
 
 TEST_F(CalendarFixture, DaysTheQueueDoesNotReachShowTheEmptyMark) {
     const engine::DateTime today = SpecialsManager::LocalNow();
-    prefs().SetString(SpecialsManager::current_happy_hour_key, SpecialsManager::HappyHour{"2x_xp", today}.ToJson().Write());
+    prefs().SetString(SpecialsManager::current_happy_hour_key,
+                      SpecialsManager::HappyHour{"2x_xp", today}.ToJson().Write());
     // The advance keeps a week queued; a shorter list stored beside today's entry is shown as
     // far as it goes.
-    prefs().SetString(SpecialsManager::happy_hour_queue_key,
-                      engine::Json(engine::JsonArray{SpecialsManager::HappyHour{"3x_xp", today.AddDays(1)}.ToJson()})
-                          .Write());
+    prefs().SetString(
+        SpecialsManager::happy_hour_queue_key,
+        engine::Json(
+            engine::JsonArray{SpecialsManager::HappyHour{"3x_xp", today.AddDays(1)}.ToJson()})
+            .Write());
     UICalendar& calendar = Open();
     EXPECT_EQ(Detail(calendar, 2), "Double XP");
     EXPECT_EQ(Detail(calendar, 3), "Triple XP");
-    for (const int cell : {4, 5, 6, 0, 1}) EXPECT_EQ(Detail(calendar, cell), UICalendar::kNoSpecial) << cell;
+    for (const int cell : {4, 5, 6, 0, 1})
+        EXPECT_EQ(Detail(calendar, cell), UICalendar::kNoSpecial) << cell;
 }
 
 TEST_F(CalendarFixture, WeekdayNamesCoverTheWeekOnly) {
-    const std::vector<std::string> names{"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(UICalendar::GetStringFromIndex(i), names[static_cast<std::size_t>(i)]);
+    const std::vector<std::string> names{"monday", "tuesday",  "wednesday", "thursday",
+                                         "friday", "saturday", "sunday"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(UICalendar::GetStringFromIndex(i), names[static_cast<std::size_t>(i)]);
     EXPECT_EQ(UICalendar::GetStringFromIndex(-1), "");
     EXPECT_EQ(UICalendar::GetStringFromIndex(7), "");
     clock().SetLocalOffset(-16h);  // still Tuesday locally

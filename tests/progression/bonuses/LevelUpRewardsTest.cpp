@@ -26,7 +26,8 @@ protected:
     static Player& player() { return *App::Player(); }
     void TodaysSpecial(const std::string& id) {
         const engine::DateTime today = SpecialsManager::LocalNow();
-        prefs().SetString(SpecialsManager::current_happy_hour_key, SpecialsManager::HappyHour{id, today}.ToJson().Write());
+        prefs().SetString(SpecialsManager::current_happy_hour_key,
+                          SpecialsManager::HappyHour{id, today}.ToJson().Write());
     }
 
     // A choice window on an inactive parent, shown by the test.
@@ -75,10 +76,10 @@ struct SkipCase {
 
 TEST_F(LevelUpFixture, LevelsSkippedSinceTheLoadArePaidOnceBeforeTheOffer) {
     const SkipCase cases[] = {
-        {9, 0, 12, 100},   // levels 10 and 11
-        {9, 11, 12, 0},    // the server's level is the last one rewarded
-        {5, 3, 12, 300},   // a server mark below the load mark is ignored
-        {0, 0, 12, 0},     // marks unset: nothing is known to be skipped
+        {9, 0, 12, 100},  // levels 10 and 11
+        {9, 11, 12, 0},   // the server's level is the last one rewarded
+        {5, 3, 12, 300},  // a server mark below the load mark is ignored
+        {0, 0, 12, 0},    // marks unset: nothing is known to be skipped
     };
     for (const auto& c : cases) {
         BonusServices::Current().levelMarks = [&c] {
@@ -88,7 +89,8 @@ TEST_F(LevelUpFixture, LevelsSkippedSinceTheLoadArePaidOnceBeforeTheOffer) {
         ChooseBonusReward& window = Window();
         const Decimal before = player().credits();
         window.parentWindow->SetActive(true);
-        EXPECT_EQ(player().credits() - before, Decimal(c.paidBefore)) << c.firstLevelOnLoad << "/" << c.levelOnServerLoad;
+        EXPECT_EQ(player().credits() - before, Decimal(c.paidBefore))
+            << c.firstLevelOnLoad << "/" << c.levelOnServerLoad;
         EXPECT_EQ(window.coinRewardLabel->text(), "50");
         window.parentWindow->SetActive(false);
         window.parentWindow->SetActive(true);

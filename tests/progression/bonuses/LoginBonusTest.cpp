@@ -6,6 +6,7 @@
 #include "app/AppTestSupport.h"
 #include "appui/screens/LocalizedText.h"
 #include "appui/screens/WindowTemplates.h"
+#include "engine/ui/Transform.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/ScreenshotSupport.h"
 #include "progression/bonuses/BonusCollectPopUp.h"
@@ -15,7 +16,6 @@
 #include "progression/bonuses/PostLoadCollectBonus.h"
 #include "progression/bonuses/SpecialsManager.h"
 #include "progression/features/FeatureLocker.h"
-#include "engine/ui/Transform.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra::testing {
@@ -27,7 +27,9 @@ using engine::Decimal;
 // Counts the posts the Friday gift listens to.
 class CollectListener : public engine::Behaviour {
 public:
-    void Awake() override { ObserveNotification(*this, notification::OnBonusCollected, &CollectListener::OnCollected); }
+    void Awake() override {
+        ObserveNotification(*this, notification::OnBonusCollected, &CollectListener::OnCollected);
+    }
     void OnCollected() { ++posts; }
     int posts = 0;
 };
@@ -48,12 +50,15 @@ protected:
 
     void TodaysSpecial(const std::string& id) {
         const engine::DateTime today = SpecialsManager::LocalNow();
-        prefs().SetString(SpecialsManager::happy_hour_queue_key,
-                          engine::Json(engine::JsonArray{SpecialsManager::HappyHour{id, today}.ToJson()}).Write());
+        prefs().SetString(
+            SpecialsManager::happy_hour_queue_key,
+            engine::Json(engine::JsonArray{SpecialsManager::HappyHour{id, today}.ToJson()})
+                .Write());
         EXPECT_TRUE(SpecialsManager::IsActive(id));
     }
     BonusCollectPopUp& Open() {
-        auto* window = ConnectionlessPopupManager::EnableWindow<BonusCollectPopUp>(BonusCollectPopUp::kPriority, false);
+        auto* window = ConnectionlessPopupManager::EnableWindow<BonusCollectPopUp>(
+            BonusCollectPopUp::kPriority, false);
         EXPECT_NE(window, nullptr);
         world.StepFrames(1);
         return *window;
@@ -78,7 +83,8 @@ TEST_F(LoginBonusFixture, TheWindowSumsWhatIsReadyAndPaysItOnce) {
         {"level 2", 750, 4.99f, "2x_xp", 0, "200", "20", "Level 2 (+10%)", "220"},
         {"level 25", 2511200, 4.99f, "2x_xp", 0, "200", "800", "Level 25 (+400%)", "1,000"},
         {"level 7", 16800, 100.0f, "2x_xp", 0, "200", "120", "Level 7 (+60%)", "320"},
-        {"double bonus day", 750, 4.99f, "2x_bonus_collect", 0, "400", "40", "Level 2 (+10%)", "440"},
+        {"double bonus day", 750, 4.99f, "2x_bonus_collect", 0, "400", "40", "Level 2 (+10%)",
+         "440"},
         {"install bonus too", 0, 0, "2x_xp", 500, "200", "0", "Level 1 (+0%)", "700"},
     };
     for (const auto& c : cases) {
@@ -160,22 +166,26 @@ TEST_F(LoginBonusFixture, ACollectPostsForTheGiftAndGivesClubPointsOnceClubsAreO
     clock().Advance(std::chrono::duration_cast<engine::Ticks>(5h));
     Open().CollectBonus();
     EXPECT_EQ(listener.posts, 2);
-    EXPECT_EQ(BonusServices::Current().recordedClubPoints.size(), 1u) << "clubs locked below level 8";
+    EXPECT_EQ(BonusServices::Current().recordedClubPoints.size(), 1u)
+        << "clubs locked below level 8";
 }
 
 TEST_F(LoginBonusFixture, TheLoginManagerOpensTheWindowASecondAfterTheStart) {
     engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
     world.RunFor(0.9);
-    EXPECT_FALSE(ConnectionlessPopupManager::GetWindow<BonusCollectPopUp>()->gameObject().ActiveSelf());
+    EXPECT_FALSE(
+        ConnectionlessPopupManager::GetWindow<BonusCollectPopUp>()->gameObject().ActiveSelf());
     world.RunFor(0.3);
-    EXPECT_TRUE(ConnectionlessPopupManager::GetWindow<BonusCollectPopUp>()->gameObject().ActiveSelf());
+    EXPECT_TRUE(
+        ConnectionlessPopupManager::GetWindow<BonusCollectPopUp>()->gameObject().ActiveSelf());
 }
 
 TEST_F(LoginBonusFixture, TheLoginManagerLeavesTheWindowShutWithNothingToCollect) {
     player().last_daily_credits = Now();
     engine::GameObject::Create("LoginManager").AddComponent<LoginManager>();
     world.RunFor(1.5);
-    EXPECT_FALSE(ConnectionlessPopupManager::GetWindow<BonusCollectPopUp>()->gameObject().ActiveSelf());
+    EXPECT_FALSE(
+        ConnectionlessPopupManager::GetWindow<BonusCollectPopUp>()->gameObject().ActiveSelf());
 }
 
 TEST_F(LoginBonusFixture, Screenshot) {
@@ -240,7 +250,8 @@ TEST_F(PostLoadFixture, ACreditsIconSitsByItsAmountsDigits) {
     auto& iconObject = engine::GameObject::Create("Icon");
     iconObject.SetParent(&window.gameObject());
     auto& icon = iconObject.AddComponent<DynamicCreditsIcon>();
-    const std::pair<std::int32_t, float> cases[] = {{99, 135}, {100, 120}, {9999, 95}, {99999, 80}, {100000, 70}};
+    const std::pair<std::int32_t, float> cases[] = {
+        {99, 135}, {100, 120}, {9999, 95}, {99999, 80}, {100000, 70}};
     for (const auto& [amount, x] : cases) {
         window.tapWinnings = amount;
         icon.TapBonus = true;

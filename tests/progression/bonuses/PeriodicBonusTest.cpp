@@ -45,8 +45,10 @@ protected:
     void Special(const std::string& id) {
         clock().Advance(std::chrono::duration_cast<engine::Ticks>(240h));
         const engine::DateTime today = SpecialsManager::LocalNow();
-        prefs().SetString(SpecialsManager::happy_hour_queue_key,
-                          engine::Json(engine::JsonArray{SpecialsManager::HappyHour{id, today}.ToJson()}).Write());
+        prefs().SetString(
+            SpecialsManager::happy_hour_queue_key,
+            engine::Json(engine::JsonArray{SpecialsManager::HappyHour{id, today}.ToJson()})
+                .Write());
         EXPECT_TRUE(SpecialsManager::IsActive(id));
     }
     void Half(bool half) { prefs().SetInt(PeriodicBonus::kHalfBonusTimeKey, half ? 1 : 0); }
@@ -105,9 +107,9 @@ struct AmountCase {
 
 TEST_F(BonusFixture, AmountsAddTheIncreasesBeforeDoublingAndTheDebugExtraAfter) {
     const AmountCase cases[] = {
-        {0, kNoBonusSpecial, 0, 200, 200},       {14, kNoBonusSpecial, 0, 480, 480},
-        {16, kNoBonusSpecial, 0, 510, 510},      {70, kNoBonusSpecial, 0, 200 + 300 + 500 + 25, 1025},
-        {0, "2x_bonus_collect", 0, 400, 400},    {16, "2x_bonus_collect", 0, 1020, 1020},
+        {0, kNoBonusSpecial, 0, 200, 200},     {14, kNoBonusSpecial, 0, 480, 480},
+        {16, kNoBonusSpecial, 0, 510, 510},    {70, kNoBonusSpecial, 0, 200 + 300 + 500 + 25, 1025},
+        {0, "2x_bonus_collect", 0, 400, 400},  {16, "2x_bonus_collect", 0, 1020, 1020},
         {0, "2x_bonus_collect", 50, 450, 400},
     };
     for (const auto& c : cases) {
@@ -118,14 +120,16 @@ TEST_F(BonusFixture, AmountsAddTheIncreasesBeforeDoublingAndTheDebugExtraAfter) 
         EXPECT_EQ(GeneralBonusCollectWindow::CreditsBonus(), c.lobby) << c.increases << c.special;
         EXPECT_EQ(BonusCollectEffect::CreditsBonus(), c.panel) << c.increases << c.special;
         player().bonuses_collected = 4;
-        EXPECT_EQ(GeneralBonusCollectWindow::CalculateBonusAmount(), c.lobby * 3) << "the fifth is the mega bonus";
+        EXPECT_EQ(GeneralBonusCollectWindow::CalculateBonusAmount(), c.lobby * 3)
+            << "the fifth is the mega bonus";
         player().bonuses_collected = 5;
         EXPECT_EQ(GeneralBonusCollectWindow::CalculateBonusAmount(), c.lobby);
     }
 }
 
 TEST_F(BonusFixture, TheNextIncreaseShrinksInSteps) {
-    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 20}, {14, 20}, {15, 10}, {64, 10}, {65, 5}, {500, 5}};
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 20},  {14, 20}, {15, 10},
+                                                           {64, 10}, {65, 5},  {500, 5}};
     for (const auto& [times, next] : cases) {
         prefs().SetInt(ChooseBonusReward::kIncreaseKey, times);
         EXPECT_EQ(ChooseBonusReward::TheoreticalBonusIncrease(), next) << times;
@@ -168,10 +172,13 @@ protected:
         auto& object = engine::GameObject::Create("BonusPanel");
         panel = &object.AddComponent<BonusCollectEffect>();
         panel->amountLabel = object.AddComponent<engine::ui::UILabel>();
-        panel->collectButtonLabel = engine::GameObject::Create("Button").AddComponent<engine::ui::UILabel>();
-        panel->megaBonusUntil = engine::GameObject::Create("Mega").AddComponent<engine::ui::UILabel>();
+        panel->collectButtonLabel =
+            engine::GameObject::Create("Button").AddComponent<engine::ui::UILabel>();
+        panel->megaBonusUntil =
+            engine::GameObject::Create("Mega").AddComponent<engine::ui::UILabel>();
         panel->buttonCollider = Button();
-        panel->particleSystem = engine::GameObject::Create("Coins").AddComponent<engine::ui::ParticleSystem>();
+        panel->particleSystem =
+            engine::GameObject::Create("Coins").AddComponent<engine::ui::ParticleSystem>();
         for (int i = 0; i < 5; ++i) panel->pips.emplace_back(engine::GameObject::Create("Pip"));
         panel->OnDataReady();
     }
@@ -259,7 +266,8 @@ TEST_F(PanelFixture, ClockChangesNeverPayTwiceInOneInterval) {
         }
         EXPECT_EQ(paid, c.paid) << c.name;
         for (std::size_t i = 1; i < stamps.size(); ++i) {
-            EXPECT_GT(stamps[i] - stamps[i - 1], std::chrono::duration_cast<engine::Ticks>(14400s)) << c.name;
+            EXPECT_GT(stamps[i] - stamps[i - 1], std::chrono::duration_cast<engine::Ticks>(14400s))
+                << c.name;
         }
     }
 }

@@ -18,7 +18,9 @@ protected:
         RegisterWindowTemplates();
         RegisterSecretGiftWindows();
         Economy::setLevel(5);  // the first gift level reached: the economy moves on to the next
-        BonusServices::Current().toggleGiftIndicator = [this](bool shown) { indicator.push_back(shown); };
+        BonusServices::Current().toggleGiftIndicator = [this](bool shown) {
+            indicator.push_back(shown);
+        };
     }
     static Player& player() { return *App::Player(); }
 

@@ -31,18 +31,22 @@ protected:
 
     std::vector<HappyHour> Queue() {
         std::vector<HappyHour> list;
-        const auto parsed = engine::Json::Parse(prefs().GetString(SpecialsManager::happy_hour_queue_key, "[]"));
-        for (const engine::Json& item : *parsed->AsArray()) list.push_back(*HappyHour::FromJson(item));
+        const auto parsed =
+            engine::Json::Parse(prefs().GetString(SpecialsManager::happy_hour_queue_key, "[]"));
+        for (const engine::Json& item : *parsed->AsArray())
+            list.push_back(*HappyHour::FromJson(item));
         return list;
     }
     std::optional<HappyHour> StoredCurrent() {
-        const auto parsed = engine::Json::Parse(prefs().GetString(SpecialsManager::current_happy_hour_key, "{}"));
+        const auto parsed =
+            engine::Json::Parse(prefs().GetString(SpecialsManager::current_happy_hour_key, "{}"));
         return HappyHour::FromJson(*parsed);
     }
     void StoreQueue(const std::vector<HappyHour>& list) {
         engine::JsonArray array;
         for (const auto& entry : list) array.push_back(entry.ToJson());
-        prefs().SetString(SpecialsManager::happy_hour_queue_key, engine::Json(std::move(array)).Write());
+        prefs().SetString(SpecialsManager::happy_hour_queue_key,
+                          engine::Json(std::move(array)).Write());
     }
     static std::vector<const platform::LocalNotifications::Scheduled*> HappyHourNotifications() {
         std::vector<const platform::LocalNotifications::Scheduled*> found;
@@ -58,7 +62,9 @@ protected:
         for (const auto id : ids) count += SpecialsManager::IsActive(id) ? 1 : 0;
         return count;
     }
-    void AdvanceDays(int days) { clock().Advance(std::chrono::duration_cast<engine::Ticks>(days * 24h)); }
+    void AdvanceDays(int days) {
+        clock().Advance(std::chrono::duration_cast<engine::Ticks>(days * 24h));
+    }
 };
 
 bool InList(std::span<const std::string_view> list, const std::string& id) {
@@ -85,7 +91,8 @@ TEST_F(SpecialsFixture, TheFirstCallMakesTodayCurrentAndQueuesTheSevenDaysAfter)
     const auto notes = HappyHourNotifications();
     ASSERT_EQ(notes.size(), 8u);
     const auto nineToday = *engine::DateTime::Parse("2024-03-14T09:00:00-05:00");
-    EXPECT_EQ(notes[0]->when, std::max(nineToday, clock().UtcNow())) << "a time already past goes out at once";
+    EXPECT_EQ(notes[0]->when, std::max(nineToday, clock().UtcNow()))
+        << "a time already past goes out at once";
     EXPECT_EQ(notes[7]->when, nineToday.AddDays(7));
     EXPECT_EQ(notes[0]->title, "New Happy Hour!");
     EXPECT_EQ(notes[0]->extraData, SpecialsManager::notification_tag);
@@ -133,7 +140,8 @@ TEST_F(SpecialsFixture, ADateGoingBackMakesANewQueueFromToday) {
     SpecialsManager::IsActive("none");
     AdvanceDays(-1);
     EXPECT_EQ(ActiveCount(SpecialsManager::regular_specials), 1);
-    EXPECT_TRUE(SpecialsManager::TimesMatch(SpecialsManager::GetCurrentHappyHour()->starting, Today()));
+    EXPECT_TRUE(
+        SpecialsManager::TimesMatch(SpecialsManager::GetCurrentHappyHour()->starting, Today()));
     const auto queue = Queue();
     ASSERT_EQ(queue.size(), 7u);
     EXPECT_TRUE(SpecialsManager::TimesMatch(queue.front().starting, Today().AddDays(1)));
@@ -193,8 +201,10 @@ TEST_F(SpecialsFixture, DamagedKeysAreDroppedWithALogLineAndANewScheduleMade) {
     const std::string damaged[][2] = {
         {"not json", "[]"},
         {"[1,2]", "{\"a\":1}"},
-        {"{\"id\":\"2x_xp\",\"starting\":\"the 14th\"}", "[{\"id\":5},{\"starting\":\"3/15/2024\"}]"},
-        {"{\"starting\":\"3/14/2024 1:00:00 PM\"}", "[{\"id\":\"2x_xp\",\"starting\":\"13/45/2024\"}]"},
+        {"{\"id\":\"2x_xp\",\"starting\":\"the 14th\"}",
+         "[{\"id\":5},{\"starting\":\"3/15/2024\"}]"},
+        {"{\"starting\":\"3/14/2024 1:00:00 PM\"}",
+         "[{\"id\":\"2x_xp\",\"starting\":\"13/45/2024\"}]"},
     };
     for (const auto& keys : damaged) {
         prefs().SetString(SpecialsManager::current_happy_hour_key, keys[0]);
@@ -209,13 +219,16 @@ TEST_F(SpecialsFixture, DamagedKeysAreDroppedWithALogLineAndANewScheduleMade) {
 }
 
 TEST_F(SpecialsFixture, ANewQueueCancelsOnlyTheHappyHoursOwnNotifications) {
-    LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, Today(), "Thanks!", "A gift", "friday_gift");
+    LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, Today(), "Thanks!",
+                                               "A gift", "friday_gift");
     SpecialsManager::IsActive("none");
     AdvanceDays(20);
     SpecialsManager::IsActive("none");
     const auto notes = HappyHourNotifications();
     EXPECT_EQ(notes.size(), 9u);
-    EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](auto* n) { return n->extraData == "friday_gift"; }), 1);
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                            [](auto* n) { return n->extraData == "friday_gift"; }),
+              1);
 }
 
 TEST_F(SpecialsFixture, TheListOfAllStartsWithToday) {

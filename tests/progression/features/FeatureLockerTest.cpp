@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/AppTestSupport.h"
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
@@ -11,8 +13,6 @@
 #include "progression/features/FeatureTimeLine.h"
 #include "ui/WindowBuilder.h"
 #include "ui/WindowsManager.h"
-
-#include <fstream>
 
 namespace zentorra::testing {
 namespace {
@@ -59,8 +59,8 @@ TEST_F(FeatureLockerTest, ListedLevelsOverrideTheCallersDefault) {
         bool unlocked;
     };
     const std::vector<Case> cases = {
-        {"CLUBS", 8, 9, false},        {"CLUBS", 8, 10, true},         {"DAILY_GOALS", 7, 6, false},
-        {"DAILY_GOALS", 7, 7, true},   {"clubs", 8, 8, true},          {"ADS", 0, 0, true},
+        {"CLUBS", 8, 9, false},      {"CLUBS", 8, 10, true}, {"DAILY_GOALS", 7, 6, false},
+        {"DAILY_GOALS", 7, 7, true}, {"clubs", 8, 8, true},  {"ADS", 0, 0, true},
     };
     for (const auto& c : cases) {
         player().level = c.playerLevel;
@@ -125,8 +125,9 @@ TEST_F(FeatureLockerTest, ListFilesSkipBadRowsAndUnreadableListsGiveNone) {
 
 TEST_F(FeatureLockerTest, PackedLobbyListNamesTheDailyGoalsLevel) {
     const auto features = LoadFeatureList("data/features/GameLobby.json");
-    const auto goals = std::find_if(features.begin(), features.end(),
-                                    [](const LockedFeature& f) { return f.featureName == "DAILY_GOALS"; });
+    const auto goals = std::find_if(features.begin(), features.end(), [](const LockedFeature& f) {
+        return f.featureName == "DAILY_GOALS";
+    });
     ASSERT_NE(goals, features.end());
     EXPECT_EQ(goals->unlockLevel, 7);
 }
@@ -185,8 +186,9 @@ TEST_F(FeatureLockerTest, CreeperWithoutALockerCountsAsUnlocked) {
 }
 
 TEST_F(FeatureLockerTest, TimelineListsTheComingFeaturesOrAllUnlocked) {
-    auto& locker = Locker({Feature("CLUBS", 8, false, false, true), Feature("OFF", 20),
-                           Feature("ADS", 5, false, false, true), Feature("OLD", 2, false, false, true)});
+    auto& locker =
+        Locker({Feature("CLUBS", 8, false, false, true), Feature("OFF", 20),
+                Feature("ADS", 5, false, false, true), Feature("OLD", 2, false, false, true)});
     GameObject& holder = GameObject::Create("Timeline");
     auto& timeline = holder.AddComponent<FeatureTimeLine>();
     timeline.completeLabel = windows::AddLabel(holder, "Complete", {}, 30);

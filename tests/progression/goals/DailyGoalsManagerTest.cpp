@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "app/tracking/PurchaseRecords.h"
 #include "app/CompanyDevices.h"
+#include "app/tracking/PurchaseRecords.h"
 #include "progression/goals/GoalsTestSupport.h"
 
 namespace zentorra::testing {
@@ -41,12 +41,30 @@ TEST_F(DailyGoalsManagerTest, EventsCountByTheirType) {
         int progress;
     };
     const std::vector<Case> cases = {
-        {"collect below", [] { Hand(); Hand(); }, 0, false, 2},
-        {"collect at", [] { Hand(); Hand(); Hand(); }, 0, true, 3},
-        {"collect without item", [] { DailyGoalsManager::sendEvent(GoalType::Collect, 0, 5); }, 0, false, 0},
-        {"collect other item", [] { DailyGoalsManager::sendEvent(GoalType::Collect, GoalItem::Score, 5); }, 0,
+        {"collect below",
+         [] {
+             Hand();
+             Hand();
+         },
+         0, false, 2},
+        {"collect at",
+         [] {
+             Hand();
+             Hand();
+             Hand();
+         },
+         0, true, 3},
+        {"collect without item", [] { DailyGoalsManager::sendEvent(GoalType::Collect, 0, 5); }, 0,
          false, 0},
-        {"get in small steps", [] { Score(1); Score(1); Score(1); }, 1, false, 0},
+        {"collect other item",
+         [] { DailyGoalsManager::sendEvent(GoalType::Collect, GoalItem::Score, 5); }, 0, false, 0},
+        {"get in small steps",
+         [] {
+             Score(1);
+             Score(1);
+             Score(1);
+         },
+         1, false, 0},
         {"get below", [] { Score(2); }, 1, false, 0},
         {"get at", [] { Score(3); }, 1, true, 0},
         {"purchase 0.99", [] { Purchase("0.99"); }, 2, false, 0},
@@ -63,9 +81,10 @@ TEST_F(DailyGoalsManagerTest, EventsCountByTheirType) {
 }
 
 TEST_F(DailyGoalsManagerTest, ParametersMatchByTheProductsComparison) {
-    DailyGoalsManager& manager =
-        Start({Row("hands_level", GoalType::Collect, 1, GoalItem::Hand, "2", 50, {"level", "colour"}),
-               Row("t2", GoalType::Play, 2, GoalItem::Tournament, "1"), Row("t3", GoalType::Use, 3, 4, "1")});
+    DailyGoalsManager& manager = Start(
+        {Row("hands_level", GoalType::Collect, 1, GoalItem::Hand, "2", 50, {"level", "colour"}),
+         Row("t2", GoalType::Play, 2, GoalItem::Tournament, "1"),
+         Row("t3", GoalType::Use, 3, 4, "1")});
     GoalInfo& goal = *manager.getCurrentGoalInfo(0);
     EXPECT_EQ(goal.parameters()->Find("level")->AsInt64(), 5);
 
@@ -209,9 +228,10 @@ TEST_F(DailyGoalsManagerTest, CountdownShowsWholeHoursAndStopsAtZero) {
         engine::Ticks left;
         const char* text;
     };
-    const std::vector<Case> cases = {{hours{24}, "24:00:00"},     {hours{5} + seconds{189}, "5:03:09"},
-                                     {seconds{59}, "0:00:59"},    {seconds{0}, "0:00:00"},
-                                     {-seconds{30}, "0:00:00"},   {std::chrono::milliseconds{999}, "0:00:00"}};
+    const std::vector<Case> cases = {
+        {hours{24}, "24:00:00"},   {hours{5} + seconds{189}, "5:03:09"},
+        {seconds{59}, "0:00:59"},  {seconds{0}, "0:00:00"},
+        {-seconds{30}, "0:00:00"}, {std::chrono::milliseconds{999}, "0:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(GoalsCountdownText(c.left), c.text);
     DailyGoalsManager& manager = Start(ThreeGoals());
     EXPECT_EQ(GoalsCountdownText(manager.remainTime()), "24:00:00");
@@ -289,8 +309,10 @@ TEST_F(DailyGoalsRecordTest, DamagedRecordsGiveANewSetAndNoPayment) {
         {"not JSON", "{not json"},
         {"an array", "[1,2,3]"},
         {"goals not an array", R"({"dg_currentgoals":{},"dg_timecreated":"3/14/2024 5:07:09 PM"})"},
-        {"flag of the wrong kind", replace(R"("dg_rewardcollected":false)", R"("dg_rewardcollected":"no")")},
-        {"decimal that does not parse", replace(R"("goal_goalvalue":"3")", R"("goal_goalvalue":"3x")")},
+        {"flag of the wrong kind",
+         replace(R"("dg_rewardcollected":false)", R"("dg_rewardcollected":"no")")},
+        {"decimal that does not parse",
+         replace(R"("goal_goalvalue":"3")", R"("goal_goalvalue":"3x")")},
         {"decimal as a number", replace(R"("goal_goalvalue":"3")", R"("goal_goalvalue":3)")},
         {"unknown id", replace(R"("goal_id":"win_hands")", R"("goal_id":"win_lots")")},
         {"completed as text", replace(R"("goal_completed":true)", R"("goal_completed":"true")")},
@@ -337,7 +359,8 @@ TEST_F(DailyGoalsManagerTest, ForceTestRowsTakeTheirTierOnlyOnARegisteredDevice)
     DailyGoalsManager& manager = Start(rows);
     for (int i = 0; i < 20; ++i) {
         manager.QAHACKResetRandomDailyGoals();
-        EXPECT_EQ(manager.getCurrentGoalInfo(0)->identifier, devices.CompanyDevice() ? "forced" : "win_hands");
+        EXPECT_EQ(manager.getCurrentGoalInfo(0)->identifier,
+                  devices.CompanyDevice() ? "forced" : "win_hands");
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 using engine::Decimal;
 using engine::Json;
 
-GoalInfo MakeGoal(std::string range, std::vector<std::int32_t> rewards = {}, std::int32_t reward = 50,
-                  std::vector<std::string> parameters = {}) {
+GoalInfo MakeGoal(std::string range, std::vector<std::int32_t> rewards = {},
+                  std::int32_t reward = 50, std::vector<std::string> parameters = {}) {
     GoalInfo::Definition definition;
     definition.identifier = "goal_test";
     definition.range = std::move(range);
@@ -91,9 +91,10 @@ TEST_F(GoalInfoTest, EntryRoundTripsItsState) {
     goal.completed = true;
     goal.parameters()->Set("over_17", 17);
     const Json entry = goal.getSerializableObject();
-    EXPECT_EQ(entry.Write(),
-              R"({"goal_id":"goal_test","goal_goalvalue":"12","goal_reward":"50","goal_currvalue":"3",)"
-              R"("goal_parameters":{"over_17":17},"goal_completed":true})");
+    EXPECT_EQ(
+        entry.Write(),
+        R"({"goal_id":"goal_test","goal_goalvalue":"12","goal_reward":"50","goal_currvalue":"3",)"
+        R"("goal_parameters":{"over_17":17},"goal_completed":true})");
 
     GoalInfo copy = MakeGoal("1", {}, 1, {"over_17"});
     ASSERT_TRUE(copy.parseSerializableObject(entry));
@@ -110,7 +111,8 @@ TEST_F(GoalInfoTest, EntryRoundTripsItsState) {
 TEST_F(GoalInfoTest, EntryWithoutParametersKeepsTheGoalsOwn) {
     GoalInfo goal = MakeGoal("1", {}, 50, {"over_17"});
     goal.parameters()->Set("over_17", 17);
-    ASSERT_TRUE(goal.parseSerializableObject(*Json::Parse(R"({"goal_id":"goal_test","goal_currvalue":"2"})")));
+    ASSERT_TRUE(goal.parseSerializableObject(
+        *Json::Parse(R"({"goal_id":"goal_test","goal_currvalue":"2"})")));
     EXPECT_EQ(goal.parameters()->Find("over_17")->AsInt64(), 17);
     EXPECT_EQ(goal.currentValue, Decimal(2));
 }

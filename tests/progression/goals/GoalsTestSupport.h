@@ -23,7 +23,8 @@ public:
     engine::Json getParameter(const std::string& name) override {
         return name == "level" ? engine::Json(5) : engine::Json("red");
     }
-    bool compareParameter(const std::string& name, engine::Json& goal, const engine::Json& event) override {
+    bool compareParameter(const std::string& name, engine::Json& goal,
+                          const engine::Json& event) override {
         if (name != "level") return DailyGoalHelper::compareParameter(name, goal, event);
         return event.IsNumber() && goal.IsNumber() && *event.AsDecimal() >= *goal.AsDecimal();
     }
@@ -66,9 +67,7 @@ inline GoalInfo::Definition Row(std::string id, GoalType type, std::int32_t tier
 
 class GoalsFixture : public AppFixture {
 protected:
-    GoalsFixture() : app(BuildScoredApp()) {
-        player().level = 10;
-    }
+    GoalsFixture() : app(BuildScoredApp()) { player().level = 10; }
 
     Player& player() { return *App::Player(); }
 
@@ -87,9 +86,12 @@ protected:
     }
 
     static void Hand() { DailyGoalsManager::sendEvent(GoalType::Collect, GoalItem::Hand, 1); }
-    static void Score(int amount) { DailyGoalsManager::sendEvent(GoalType::Get, GoalItem::Score, amount); }
+    static void Score(int amount) {
+        DailyGoalsManager::sendEvent(GoalType::Get, GoalItem::Score, amount);
+    }
     static void Purchase(const char* price) {
-        DailyGoalsManager::sendEvent(GoalType::Purchase, GoalItem::None, *engine::Decimal::Parse(price));
+        DailyGoalsManager::sendEvent(GoalType::Purchase, GoalItem::None,
+                                     *engine::Decimal::Parse(price));
     }
     static void CompleteThreeGoals() {
         for (int i = 0; i < 3; ++i) Hand();

@@ -22,12 +22,14 @@ class PurchaseStepsTest : public testing::StoreFixture {
 protected:
     PurchaseStepsTest() {
         // A day whose special changes no amount.
-        prefs().SetString(SpecialsManager::current_happy_hour_key,
-                          SpecialsManager::HappyHour{"2x_xp", SpecialsManager::LocalNow()}.ToJson().Write());
+        prefs().SetString(
+            SpecialsManager::current_happy_hour_key,
+            SpecialsManager::HappyHour{"2x_xp", SpecialsManager::LocalNow()}.ToJson().Write());
         InstallProgressionHooks();
         StartStore(server.Url());
         InstallProgressionPurchaseSteps();
-        EXPECT_TRUE(testsupport::StepUntil(world, [&] { return !server.RequestsTo("PUT", "/api/users/<id>").empty(); }));
+        EXPECT_TRUE(testsupport::StepUntil(
+            world, [&] { return !server.RequestsTo("PUT", "/api/users/<id>").empty(); }));
         testsupport::DrainTransfers(world);
     }
     ~PurchaseStepsTest() override { testsupport::DrainTransfers(world); }
@@ -52,7 +54,8 @@ TEST_F(PurchaseStepsTest, APurchaseRunsTheCardAndVipStepsAndTheNextSyncCarriesTh
 
     const std::size_t puts = server.RequestsTo("PUT", "/api/users/<id>").size();
     engine::SceneManager::LoadScene("Machine");
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return server.RequestsTo("PUT", "/api/users/<id>").size() > puts; }));
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return server.RequestsTo("PUT", "/api/users/<id>").size() > puts; }));
     const auto request = server.RequestsTo("PUT", "/api/users/<id>").back();
     const auto body = engine::Json::Parse(request.body);
     ASSERT_TRUE(body);
@@ -80,7 +83,8 @@ TEST_F(PurchaseStepsTest, AFailedCancelledOrGarbledPurchaseGrantsNothing) {
 TEST(ProgressionRestart, SchedulesIncreasesAndPendingCardsSurvive) {
     engine::test::TempDir folder;
     const auto file = folder.Path() / "prefs.db";
-    engine::Clock::Scoped clock(std::make_unique<engine::ManualClock>(*engine::DateTime::Parse("2024-03-14T17:07:09Z")));
+    engine::Clock::Scoped clock(
+        std::make_unique<engine::ManualClock>(*engine::DateTime::Parse("2024-03-14T17:07:09Z")));
     std::string today;
     {
         engine::Prefs::Scoped prefs(engine::Prefs::Open(file));

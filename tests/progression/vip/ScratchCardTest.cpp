@@ -9,14 +9,14 @@
 #include "appui/screens/WindowTemplates.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/log/Log.h"
-#include "progression/ScreenshotSupport.h"
-#include "progression/vip/ScratchCard.h"
-#include "progression/vip/ScratchCardHandler.h"
-#include "progression/vip/ScratchLayer.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UITexture.h"
+#include "progression/ScreenshotSupport.h"
+#include "progression/vip/ScratchCard.h"
+#include "progression/vip/ScratchCardHandler.h"
+#include "progression/vip/ScratchLayer.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra::testing {
@@ -24,7 +24,8 @@ namespace {
 
 using engine::Decimal;
 
-PurchaseModel CreditsPackage(std::int64_t credits, double price = 4.99, Consumable kind = Consumable::credits) {
+PurchaseModel CreditsPackage(std::int64_t credits, double price = 4.99,
+                             Consumable kind = Consumable::credits) {
     PurchaseModel purchase({{"credits", credits}});
     purchase.Id = "blackjack_credits3";
     purchase.PurchaseType = kind;
@@ -51,7 +52,8 @@ TEST(ScratchCardPrize, IsAShareOfThePackageOrTheJackpot) {
         {ScratchCardType::FREE_CREDITS_50, std::int64_t{1} << 40, "2147483647"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ScratchCardAmount(c.type, Decimal(c.credits)).ToString(), c.amount) << static_cast<int>(c.type);
+        EXPECT_EQ(ScratchCardAmount(c.type, Decimal(c.credits)).ToString(), c.amount)
+            << static_cast<int>(c.type);
     }
 }
 
@@ -85,8 +87,8 @@ protected:
 
 TEST_F(ScratchFixture, OnlyPaidCreditPackagesGetACard) {
     const PurchaseModel none[] = {CreditsPackage(1000, 4.99, Consumable::keys),
-                                  CreditsPackage(1000, 4.99, Consumable::bundles), CreditsPackage(1000, 0),
-                                  CreditsPackage(1000, -1)};
+                                  CreditsPackage(1000, 4.99, Consumable::bundles),
+                                  CreditsPackage(1000, 0), CreditsPackage(1000, -1)};
     for (const auto& package : none) {
         const PurchaseModel purchase = Purchase(package);
         EXPECT_EQ(purchase.TypeOfScratchcard, ScratchCardType::NONE);
@@ -104,9 +106,10 @@ TEST_F(ScratchFixture, TheDebugCycleGoesThroughEveryPrizeAndNone) {
     ScratchCardHandler::toggleIter(true);
     std::vector<ScratchCardType> types;
     for (int i = 0; i < 5; ++i) types.push_back(Purchase(CreditsPackage(1000)).TypeOfScratchcard);
-    EXPECT_EQ(types, (std::vector<ScratchCardType>{ScratchCardType::FREE_CREDITS_10, ScratchCardType::FREE_CREDITS_25,
-                                                   ScratchCardType::FREE_CREDITS_50, ScratchCardType::JACKPOT,
-                                                   ScratchCardType::NONE}));
+    EXPECT_EQ(types, (std::vector<ScratchCardType>{
+                         ScratchCardType::FREE_CREDITS_10, ScratchCardType::FREE_CREDITS_25,
+                         ScratchCardType::FREE_CREDITS_50, ScratchCardType::JACKPOT,
+                         ScratchCardType::NONE}));
 }
 
 TEST_F(ScratchFixture, TheDrawFollowsTheWeights) {
@@ -174,7 +177,8 @@ TEST_F(ScratchFixture, ACardClosedUnpaidIsOfferedAgain) {
 
 TEST_F(ScratchFixture, AnUpsellCardPaysNothingWhenCollected) {
     ASSERT_TRUE(ConnectionlessPopupManager::GetWindow<ScratchCard>());
-    Window().SetUpScratcher({"x", ScratchCardType::INSTANT_BONUS_UPSELL, Decimal(500), 1.99}, MakeSilverLayer(64, 32));
+    Window().SetUpScratcher({"x", ScratchCardType::INSTANT_BONUS_UPSELL, Decimal(500), 1.99},
+                            MakeSilverLayer(64, 32));
     EXPECT_EQ(Window().amountLabel->text(), "1,000");
     EXPECT_EQ(Window().closeButtonLabel->text(), "Continue");
     EXPECT_FALSE(Window().instantUpsellButton->ActiveSelf()) << "hidden without an upsell package";
@@ -201,7 +205,8 @@ TEST_F(ScratchFixture, DamagedPendingCardsAreDroppedWithALogLine) {
 TEST_F(ScratchFixture, ACardShownUnpreparedClosesItself) {
     engine::log::SetEcho(false);
     engine::log::Capture log;
-    ScratchCard* card = ConnectionlessPopupManager::EnableWindow<ScratchCard>(ScratchCard::kPriority, false);
+    ScratchCard* card =
+        ConnectionlessPopupManager::EnableWindow<ScratchCard>(ScratchCard::kPriority, false);
     ASSERT_NE(card, nullptr);
     world.StepFrames(1);
     EXPECT_FALSE(card->gameObject().ActiveSelf());
@@ -265,18 +270,20 @@ TEST_F(ScratchFixture, AFingerScratchesWhereItTouchesTheCard) {
     // Where a point of the card (0-1 across, 0-1 down) is on the window.
     const auto window = [&](float u, float v) {
         const engine::ui::Vec2 local{rect.x + u * rect.width, rect.y + (1 - v) * rect.height};
-        return camera->windowMap().ToWindow(engine::ui::Transform::LocalToWorldOf(area).Apply(local));
+        return camera->windowMap().ToWindow(
+            engine::ui::Transform::LocalToWorldOf(area).Apply(local));
     };
     const auto alpha = [&card](float u, float v) {
         const int width = card.layer()->scratchWidth();
         const int x = static_cast<int>(u * static_cast<float>(width));
         const int y = static_cast<int>(v * static_cast<float>(card.layer()->scratchHeight()));
-        const std::size_t index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3;
+        const std::size_t index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                   static_cast<std::size_t>(x)) *
+                                      4 +
+                                  3;
         return card.layer()->texture()->Pixels()[index];
     };
-    const struct {
-        float u, v;
-    } touches[] = {{0.15F, 0.25F}, {0.8F, 0.7F}, {0.3F, 0.8F}};
+    const struct { float u, v; } touches[] = {{0.15F, 0.25F}, {0.8F, 0.7F}, {0.3F, 0.8F}};
     for (const auto& t : touches) {
         ASSERT_EQ(alpha(t.u, t.v), 255) << t.u << "," << t.v;
         engine::ui::UIInput::PointerDown(window(t.u, t.v));
@@ -311,7 +318,9 @@ TEST_F(ScratchFixture, Screenshot) {
     world.StepFrames(1);
     ScratchCard& card = Window();
     for (int row = 0; row < 6; ++row) {
-        for (int step = 0; step <= 40; ++step) card.ScratchAt(0.1F + 0.02F * static_cast<float>(step), 0.2F + 0.1F * static_cast<float>(row));
+        for (int step = 0; step <= 40; ++step)
+            card.ScratchAt(0.1F + 0.02F * static_cast<float>(step),
+                           0.2F + 0.1F * static_cast<float>(row));
     }
     SaveScreenshot(world, "scratch-card-half.png", 2);
 }

@@ -7,8 +7,8 @@
 #include "engine/ui/UISlider.h"
 #include "progression/ScreenshotSupport.h"
 #include "progression/vip/VipBars.h"
-#include "support/NetStepping.h"
 #include "progression/vip/VipHandler.h"
+#include "support/NetStepping.h"
 #include "ui/ConnectionlessPopupManager.h"
 
 namespace zentorra::testing {
@@ -23,8 +23,12 @@ protected:
     }
 
     static Player& player() { return *App::Player(); }
-    static VipStatusWindow& Window() { return *ConnectionlessPopupManager::GetWindow<VipStatusWindow>(); }
-    static VIPBarDisplay& Bar(VipStatusWindow& window) { return *window.lastPurchaseDisplayPreview->barDisplay; }
+    static VipStatusWindow& Window() {
+        return *ConnectionlessPopupManager::GetWindow<VipStatusWindow>();
+    }
+    static VIPBarDisplay& Bar(VipStatusWindow& window) {
+        return *window.lastPurchaseDisplayPreview->barDisplay;
+    }
 
     // A purchase that earned `points` from `before`, as the VIP step records it.
     PurchaseModel Bought(std::int32_t before, std::int32_t points) {
@@ -71,7 +75,8 @@ TEST_F(VipBarsFixture, TheTopLevelReadsMaximumWithAFullPreview) {
     EXPECT_EQ(Bar(window).vipLevel->text(), "25");
     // The level of no width shows full, not a division by zero.
     window.lastPurchaseDisplayPreview->UpdateVipWithPackage(Bought(2511200, 500), true);
-    const auto* preview = window.lastPurchaseDisplayPreview->previewProgressSlider->GetComponent<engine::ui::UISlider>();
+    const auto* preview = window.lastPurchaseDisplayPreview->previewProgressSlider
+                              ->GetComponent<engine::ui::UISlider>();
     EXPECT_FLOAT_EQ(preview->value(), 1.0f);
 }
 
@@ -81,8 +86,10 @@ TEST_F(VipBarsFixture, TheHelpPlatesShowEachLevelsPerks) {
     for (int i = 0; i < 25; ++i) {
         auto& plate = engine::GameObject::Create("Plate").AddComponent<VipHelpLevelPlate>();
         plate.vipLevelLabel = plate.gameObject().AddComponent<engine::ui::UILabel>();
-        plate.purchasePercentLabel = engine::GameObject::Create("P").AddComponent<engine::ui::UILabel>();
-        plate.freeClubPointsLabel = engine::GameObject::Create("C").AddComponent<engine::ui::UILabel>();
+        plate.purchasePercentLabel =
+            engine::GameObject::Create("P").AddComponent<engine::ui::UILabel>();
+        plate.freeClubPointsLabel =
+            engine::GameObject::Create("C").AddComponent<engine::ui::UILabel>();
         help.vipPlates.emplace_back(plate);
     }
     help.Init();
@@ -98,9 +105,11 @@ TEST_F(VipBarsFixture, AStorePreviewOfATwoLevelLiftShowsTheNewLevelThenRestoresT
     auto& object = engine::GameObject::Create("StoreBar");
     auto& bar = object.AddComponent<VIPBarDisplay>();
     bar.vipLevel = engine::GameObject::Create("Level").AddComponent<engine::ui::UILabel>();
-    bar.vipProgressLabel = engine::GameObject::Create("Progress").AddComponent<engine::ui::UILabel>();
+    bar.vipProgressLabel =
+        engine::GameObject::Create("Progress").AddComponent<engine::ui::UILabel>();
     auto& preview = object.AddComponent<VipBarDisplayPreview>();
-    preview.additionalPointsLabel = engine::GameObject::Create("Added").AddComponent<engine::ui::UILabel>();
+    preview.additionalPointsLabel =
+        engine::GameObject::Create("Added").AddComponent<engine::ui::UILabel>();
     world.StepFrames(1);
     PurchaseModel pack;
     pack.SalePrice = 19.99;  // 1840 points, +5 %: 1932
@@ -115,7 +124,8 @@ TEST_F(VipBarsFixture, AStorePreviewOfATwoLevelLiftShowsTheNewLevelThenRestoresT
 
 TEST_F(VipBarsFixture, Screenshot) {
     VipStatusWindow& window = Show(Bought(600, 4000));
-    ASSERT_TRUE(testsupport::StepUntil(world, [&] { return Bar(window).vipLevel->text() == "3"; }, 600));
+    ASSERT_TRUE(testsupport::StepUntil(
+        world, [&] { return Bar(window).vipLevel->text() == "3"; }, 600));
     world.RunFor(0.3);
     EXPECT_EQ(Bar(window).vipLevel->text(), "3") << "mid-climb, on its way to 4";
     SaveScreenshot(world, "vip-status-climb.png", 1);

@@ -112,7 +112,8 @@ TEST_F(VipFixture, PointsGiveTheLevelWhoseRangeHoldsThem) {
         {2350, 3, 0, 2100},
         {2511199, 24, 999999, 1000000},
         {2511200, 25, 0, 0},
-        {std::numeric_limits<std::int32_t>::max(), 25, std::numeric_limits<std::int32_t>::max() - 2511200, 0},
+        {std::numeric_limits<std::int32_t>::max(), 25,
+         std::numeric_limits<std::int32_t>::max() - 2511200, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VipHandler::GetVIPLevel(c.points), c.level) << c.points;
@@ -161,8 +162,8 @@ struct PerkCase {
 TEST_F(VipFixture, EachLevelGrantsItsRowsPerks) {
     Purchased(0);
     const PerkCase cases[] = {
-        {0, 0.0f, 0.0f, 0.0f, 0},     {1, 0.0f, 0.0f, 0.0f, 0},     {2, 0.1f, 0.1f, 0.05f, 10},
-        {11, 1.0f, 1.0f, 0.5f, 100},  {16, 1.6f, 1.6f, 0.75f, 225}, {25, 4.0f, 4.0f, 1.5f, 800},
+        {0, 0.0f, 0.0f, 0.0f, 0},    {1, 0.0f, 0.0f, 0.0f, 0},     {2, 0.1f, 0.1f, 0.05f, 10},
+        {11, 1.0f, 1.0f, 0.5f, 100}, {16, 1.6f, 1.6f, 0.75f, 225}, {25, 4.0f, 4.0f, 1.5f, 800},
         {26, 4.0f, 4.0f, 1.5f, 800},
     };
     for (const auto& c : cases) {
@@ -188,16 +189,20 @@ struct FirstPurchaseCase {
 
 TEST_F(VipFixture, TheFirstPurchaseTriplesThePackageAtAnyLevel) {
     const FirstPurchaseCase cases[] = {
-        {0.0f, 0, 2.0f, "2000000"},       {0.0f, 750, 2.0f, "2000000"},
-        {0.0f, 2511200, 2.0f, "2000000"}, {-3.0f, 750, 2.0f, "2000000"},
-        {4.99f, 0, 0.0f, "0"},            {4.99f, 750, 0.1f, "100000"},
+        {0.0f, 0, 2.0f, "2000000"},
+        {0.0f, 750, 2.0f, "2000000"},
+        {0.0f, 2511200, 2.0f, "2000000"},
+        {-3.0f, 750, 2.0f, "2000000"},
+        {4.99f, 0, 0.0f, "0"},
+        {4.99f, 750, 0.1f, "100000"},
         {4.99f, 2511200, 4.0f, "4000000"},
     };
     for (const auto& c : cases) {
         player().TotalPurchase(c.totalPurchase);
         Points(c.points);
         EXPECT_FLOAT_EQ(VipHandler::GetPurchasePercentByLevel(), c.multiplier) << c.totalPurchase;
-        EXPECT_EQ(VipHandler::GetAdditionalAmountByAmountDecimal(engine::Decimal(1000000), true).ToString(),
+        EXPECT_EQ(VipHandler::GetAdditionalAmountByAmountDecimal(engine::Decimal(1000000), true)
+                      .ToString(),
                   c.extraOnAMillion)
             << c.totalPurchase << " " << c.points;
         EXPECT_EQ(VipHandler::GetAdditionalAmountByAmount(3, true),
@@ -205,16 +210,19 @@ TEST_F(VipFixture, TheFirstPurchaseTriplesThePackageAtAnyLevel) {
     }
     player().TotalPurchase(0.0f);
     Points(750);
-    EXPECT_EQ(VipHandler::GetAdditionalAmountByAmountDecimal(engine::Decimal(1000000), false).ToString(),
-              "100000");
+    EXPECT_EQ(
+        VipHandler::GetAdditionalAmountByAmountDecimal(engine::Decimal(1000000), false).ToString(),
+        "100000");
 }
 
 TEST_F(VipFixture, DecimalExtrasKeepSevenSignificantDigits) {
     Purchased(750);
-    EXPECT_EQ(VipHandler::GetAdditionalAmountByAmountDecimal(*engine::Decimal::Parse("123456789"), true)
+    EXPECT_EQ(
+        VipHandler::GetAdditionalAmountByAmountDecimal(*engine::Decimal::Parse("123456789"), true)
+            .ToString(),
+        "12345680");
+    EXPECT_EQ(VipHandler::GetAdditionalAmountByAmountDecimal(*engine::Decimal::Parse("12.5"), true)
                   .ToString(),
-              "12345680");
-    EXPECT_EQ(VipHandler::GetAdditionalAmountByAmountDecimal(*engine::Decimal::Parse("12.5"), true).ToString(),
               "1.25");
 }
 
@@ -239,11 +247,13 @@ PurchaseModel Package(Consumable kind, double price, std::map<std::string, std::
 TEST_F(VipFixture, APurchaseGrantsTheExtrasAndEarnsPointsWithTheLevelBonus) {
     Purchased(750);
     Grants grants;
-    PurchaseModel purchase = Package(Consumable::credits, 4.99, {{"credits", 1000000}, {"keys", 3}, {"eggs", 20}});
+    PurchaseModel purchase =
+        Package(Consumable::credits, 4.99, {{"credits", 1000000}, {"keys", 3}, {"eggs", 20}});
     EXPECT_EQ(VipHandler::HypothesizeTotalVIPPointsFromPurchase(purchase), 750 + 477);
     VipHandler::ProcessPurchase(purchase, grants.Reward());
 
-    EXPECT_EQ(grants.lines, (std::vector<std::string>{"credits 100000", "keys 0", "eggs 2", "powerups 0"}));
+    EXPECT_EQ(grants.lines,
+              (std::vector<std::string>{"credits 100000", "keys 0", "eggs 2", "powerups 0"}));
     EXPECT_TRUE(purchase.VipApplied);
     EXPECT_EQ(purchase.VipLevel, 2);
     EXPECT_EQ(purchase.VipContribution, 477);
@@ -255,9 +265,11 @@ TEST_F(VipFixture, APurchaseGrantsTheExtrasAndEarnsPointsWithTheLevelBonus) {
 
 TEST_F(VipFixture, TheFirstPurchaseAddsTwiceItsCredits) {
     Grants grants;
-    PurchaseModel purchase = Package(Consumable::credits, 0.99, {{"credits", 1000000}, {"keys", 3}});
+    PurchaseModel purchase =
+        Package(Consumable::credits, 0.99, {{"credits", 1000000}, {"keys", 3}});
     VipHandler::ProcessPurchase(purchase, grants.Reward());
-    EXPECT_EQ(grants.lines, (std::vector<std::string>{"credits 2000000", "keys 6", "eggs 0", "powerups 0"}));
+    EXPECT_EQ(grants.lines,
+              (std::vector<std::string>{"credits 2000000", "keys 6", "eggs 0", "powerups 0"}));
     EXPECT_EQ(purchase.VipLevel, 1);
     EXPECT_EQ(player().VipPonts(), 90);
 }
@@ -295,8 +307,8 @@ TEST_F(VipFixture, PricesThatAreNoPriceEarnNoPoints) {
 TEST_F(VipFixture, HugeCreditsAndPointsSaturate) {
     Purchased(std::numeric_limits<std::int32_t>::max() - 10);
     Grants grants;
-    PurchaseModel purchase =
-        Package(Consumable::credits, 1e9, {{"credits", std::int64_t{1} << 40}, {"keys", 1'000'000'000}});
+    PurchaseModel purchase = Package(Consumable::credits, 1e9,
+                                     {{"credits", std::int64_t{1} << 40}, {"keys", 1'000'000'000}});
     VipHandler::ProcessPurchase(purchase, grants.Reward());
     EXPECT_EQ(purchase.VipAddedCredits, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(purchase.VipAddedKeys, std::numeric_limits<std::int32_t>::max());

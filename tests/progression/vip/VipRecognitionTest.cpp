@@ -33,10 +33,13 @@ protected:
     }
 
     static Player& player() { return *App::Player(); }
-    void Day(int day) { clock().SetUtcNow(*DateTime::FromDate(2024, 3, static_cast<unsigned>(day)) + 12h); }
+    void Day(int day) {
+        clock().SetUtcNow(*DateTime::FromDate(2024, 3, static_cast<unsigned>(day)) + 12h);
+    }
     static DateTime LocalToday() { return SpecialsManager::LocalNow(); }
     static double DaysAhead(DateTime target) {
-        return std::round(std::chrono::duration<double>(target.Date() - LocalToday().Date()).count() / 86400.0);
+        return std::round(
+            std::chrono::duration<double>(target.Date() - LocalToday().Date()).count() / 86400.0);
     }
     void Whale() { player().TotalPurchase(120.0f); }
     static VIPGiftPopup& Gift() { return *ConnectionlessPopupManager::GetWindow<VIPGiftPopup>(); }
@@ -63,8 +66,10 @@ TEST_F(FridayFixture, EachKindOfPlayerIsScheduledItsFriday) {
     for (const auto& c : cases) {
         Day(c.day);
         player().TotalPurchase(c.totalPurchase);
-        player().last_purchase = clock().UtcNow() - std::chrono::duration_cast<engine::Ticks>(c.lastPurchaseDaysAgo * 24h);
-        player().last_daily_credits = clock().UtcNow() - std::chrono::duration_cast<engine::Ticks>(c.lastCollectDaysAgo * 24h);
+        player().last_purchase = clock().UtcNow() - std::chrono::duration_cast<engine::Ticks>(
+                                                        c.lastPurchaseDaysAgo * 24h);
+        player().last_daily_credits = clock().UtcNow() - std::chrono::duration_cast<engine::Ticks>(
+                                                             c.lastCollectDaysAgo * 24h);
         const DateTime target = Friday::GetNextDateWhenGiftWillApply(Friday::FindOutTypeOfUser());
         EXPECT_EQ(DaysAhead(target), c.daysAhead) << c.name;
         EXPECT_EQ(target.DayOfWeek(), std::chrono::Friday) << c.name;
@@ -73,8 +78,8 @@ TEST_F(FridayFixture, EachKindOfPlayerIsScheduledItsFriday) {
 
 TEST_F(FridayFixture, SchedulingPostsAWeeklyNotificationAtNineAndKeepsTheHappyHours) {
     Whale();
-    LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, clock().UtcNow(), "New Happy Hour!",
-                                               "Double XP", "happy_hour");
+    LocalNotificationsPlugin::PostNotification(NotificationType::HAPPY_HOUR, clock().UtcNow(),
+                                               "New Happy Hour!", "Double XP", "happy_hour");
     Friday::ScheduleFutureGiftAndNotification();
     Friday::ScheduleFutureGiftAndNotification();
     const auto& pending = platform::LocalNotifications::Pending();

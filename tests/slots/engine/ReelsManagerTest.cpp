@@ -15,17 +15,18 @@
 #include "engine/core/Lifetime.h"
 #include "engine/fx/ParticleQuads.h"
 #include "engine/log/Log.h"
-#include "engine/net/Reachability.h"
-#include "engine/storage/Prefs.h"
 #include "engine/loop/Time.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "progression/features/FeatureLocker.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/LineMaker.h"
 #include "slots/engine/LinesManager.h"
@@ -34,7 +35,6 @@
 #include "slots/engine/ReelsOverrideScaleByLevelName.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/engine/WinPresentation.h"
-#include "progression/features/FeatureLocker.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/Monolith.h"
@@ -437,10 +437,9 @@ TEST_F(ReelsManagerTest, ASpinsSoundsPlayThroughTheScenesBank) {
         });
         const std::string win = machine().bigWin ? "win_big" : "win_mid";
         // The win's coin leaves its cell with the star's sound, as the win sound starts.
-        EXPECT_EQ(clipsFrom(first),
-                  (std::vector<std::string>{"spin_loop", "reel_stop_1", "reel_stop_2",
-                                            "reel_stop_3", "reel_stop_4", "reel_stop_5",
-                                            "get_star", win}));
+        EXPECT_EQ(clipsFrom(first), (std::vector<std::string>{
+                                        "spin_loop", "reel_stop_1", "reel_stop_2", "reel_stop_3",
+                                        "reel_stop_4", "reel_stop_5", "get_star", win}));
         EXPECT_TRUE(heard.effects()[first].loops);
         EXPECT_TRUE(loopedWhileTurning);
         EXPECT_TRUE(fading);

@@ -29,8 +29,8 @@ bool operator==(const Flight& a, const Flight& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Flight& f) {
-    return out << "{row " << f.row << ", target " << static_cast<int>(f.target) << ", '"
-               << f.text << "', " << f.seconds << " s}";
+    return out << "{row " << f.row << ", target " << static_cast<int>(f.target) << ", '" << f.text
+               << "', " << f.seconds << " s}";
 }
 
 class SettleEffectsTest : public testing::AppFixture {
@@ -43,8 +43,8 @@ protected:
         testing::BuildTessel1Scene(world);
         MachineScreenHooks hooks;
         hooks.starBarFilled = [this](int) { return starFilled; };
-        hooks.flyStar = [this](int reel, int row, FlyingStarTarget target,
-                               const std::string& text, float seconds) {
+        hooks.flyStar = [this](int reel, int row, FlyingStarTarget target, const std::string& text,
+                               float seconds) {
             EXPECT_EQ(reel, kReel);
             flights.push_back({row, target, text, seconds});
         };
@@ -88,15 +88,31 @@ TEST_F(SettleEffectsTest, FreeSpinStarsGoWhereTheMachineCollectsThemInTheirTimes
         std::vector<Flight> expected;
     };
     const std::vector<Case> cases{
-        {"FiveStar, bar star empty", MachineType::FiveStar, SpinType::NORMAL, 0, false,
+        {"FiveStar, bar star empty",
+         MachineType::FiveStar,
+         SpinType::NORMAL,
+         0,
+         false,
          {{0, T::StarBar, "", 0.65F}, {2, T::StarBar, "", 2 * kThird + 0.8F}}},
         {"FiveStar, bar star filled", MachineType::FiveStar, SpinType::NORMAL, 0, true, {}},
-        {"Stacked free spin that gained 3", MachineType::Stacked, SpinType::FREESPIN, 3, false,
+        {"Stacked free spin that gained 3",
+         MachineType::Stacked,
+         SpinType::FREESPIN,
+         3,
+         false,
          {{0, T::SpinsRemaining, "+3", 0.65F}, {2, T::SpinsRemaining, "+3", 2 * kThird + 0.8F}}},
-        {"Stacked free spin that gained none", MachineType::Stacked, SpinType::FREESPIN, 0, false,
+        {"Stacked free spin that gained none",
+         MachineType::Stacked,
+         SpinType::FREESPIN,
+         0,
+         false,
          {}},
         {"Stacked paid spin", MachineType::Stacked, SpinType::NORMAL, 3, false, {}},
-        {"ReelsOne free spin", MachineType::ReelsOne, SpinType::FREESPIN, 0, false,
+        {"ReelsOne free spin",
+         MachineType::ReelsOne,
+         SpinType::FREESPIN,
+         0,
+         false,
          {{0, T::BonusStars, "", 0.65F}, {2, T::BonusStars, "", 0.8F}}},
         {"ReelsOne paid spin", MachineType::ReelsOne, SpinType::NORMAL, 0, false, {}},
     };

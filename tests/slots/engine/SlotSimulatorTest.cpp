@@ -8,9 +8,9 @@
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/player/Player.h"
+#include "engine/random/SlotRandom.h"
 #include "engine/scene/SceneManager.h"
 #include "slots/engine/SlotMachine.h"
-#include "engine/random/SlotRandom.h"
 #include "slots/engine/SlotSimulator.h"
 #include "slots/engine/SlotsEngine.h"
 
@@ -163,7 +163,8 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
         const SimulationResult result = RunSimulation(options);
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_NE(result.report.find(c.figures), std::string::npos)
-            << MachineTypeName(c.machine) << "\n" << result.report;
+            << MachineTypeName(c.machine) << "\n"
+            << result.report;
     }
 }
 
@@ -198,31 +199,39 @@ TEST(SlotSimulator, EveryMachineFromOneSeedGivesItsPinnedLine) {
     } pinned[] = {
         {MachineType::ReelsOne,
          "ReelsOne | return 68.1167% (95% CI 56.0587% to 80.1746%) "
-         "| hit rate 44.8500% | free-spin trigger 1.4000% (1 in 71.43) | feature trigger 1.2500% (1 in 80.00) | respin start n/a"},
+         "| hit rate 44.8500% | free-spin trigger 1.4000% (1 in 71.43) | feature trigger 1.2500% "
+         "(1 in 80.00) | respin start n/a"},
         {MachineType::Stacked,
          "Stacked | return 71.5750% (95% CI 61.0596% to 82.0904%) "
-         "| hit rate 39.9000% | free-spin trigger 1.0000% (1 in 100.00) | feature trigger 1.1500% (1 in 86.96) | respin start n/a"},
+         "| hit rate 39.9000% | free-spin trigger 1.0000% (1 in 100.00) | feature trigger 1.1500% "
+         "(1 in 86.96) | respin start n/a"},
         {MachineType::FierySevens,
          "FierySevens | return 57.0667% (95% CI 35.9545% to 78.1788%) "
          "| hit rate 10.9000% | free-spin trigger n/a | feature trigger n/a | respin start n/a"},
         {MachineType::Knight,
          "Knight | return 97.3260% (95% CI 84.7409% to 109.9111%) "
-         "| hit rate 58.4000% | free-spin trigger 3.1500% (1 in 31.75) | feature trigger n/a | respin start n/a"},
+         "| hit rate 58.4000% | free-spin trigger 3.1500% (1 in 31.75) | feature trigger n/a | "
+         "respin start n/a"},
         {MachineType::ZarovoduCity,
          "ZarovoduCity | return 82.5620% (95% CI 67.7901% to 97.3339%) "
-         "| hit rate 32.5000% | free-spin trigger 2.5000% (1 in 40.00) | feature trigger n/a | respin start n/a"},
+         "| hit rate 32.5000% | free-spin trigger 2.5000% (1 in 40.00) | feature trigger n/a | "
+         "respin start n/a"},
         {MachineType::BirthdayParty,
          "BirthdayParty | return 80.5400% (95% CI 69.8780% to 91.2020%) "
-         "| hit rate 71.8500% | free-spin trigger 1.8500% (1 in 54.05) | feature trigger n/a | respin start n/a"},
+         "| hit rate 71.8500% | free-spin trigger 1.8500% (1 in 54.05) | feature trigger n/a | "
+         "respin start n/a"},
         {MachineType::Chicken,
          "Chicken | return 89.7420% (95% CI 69.4343% to 110.0497%) "
-         "| hit rate 53.9500% | free-spin trigger 1.7500% (1 in 57.14) | feature trigger 5.6500% (1 in 17.70) | respin start n/a"},
+         "| hit rate 53.9500% | free-spin trigger 1.7500% (1 in 57.14) | feature trigger 5.6500% "
+         "(1 in 17.70) | respin start n/a"},
         {MachineType::FortunateWheel,
          "FortunateWheel | return 86.5200% (95% CI 74.9708% to 98.0692%) "
-         "| hit rate 36.1000% | free-spin trigger n/a | feature trigger 1.8000% (1 in 55.56) | respin start n/a"},
+         "| hit rate 36.1000% | free-spin trigger n/a | feature trigger 1.8000% (1 in 55.56) | "
+         "respin start n/a"},
         {MachineType::WealthGod,
          "WealthGod | return 95.8367% (95% CI 76.4586% to 115.2147%) "
-         "| hit rate 61.1500% | free-spin trigger 2.0000% (1 in 50.00) | feature trigger n/a | respin start n/a"},
+         "| hit rate 61.1500% | free-spin trigger 2.0000% (1 in 50.00) | feature trigger n/a | "
+         "respin start n/a"},
     };
     const std::vector<MachineType> listed = SimulatedMachines();
     for (const auto& p : pinned) {

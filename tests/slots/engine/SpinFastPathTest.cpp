@@ -257,8 +257,8 @@ TEST(SpinMoney, TheKeptSpinPriceFollowsTheBetItsScaleAndTheLines) {
         const char* price;  // a bet a line
     };
     const Case cases[] = {
-        {"2", 3, "6"}, {"2.00", 3, "6.00"}, {"2.00", 25, "50.00"}, {"2", 25, "50"},
-        {"0.5", 1, "0.5"}, {"0.50", 1, "0.50"}, {"0.5", 1, "0.5"}, {"3", 1, "3"},
+        {"2", 3, "6"},     {"2.00", 3, "6.00"}, {"2.00", 25, "50.00"}, {"2", 25, "50"},
+        {"0.5", 1, "0.5"}, {"0.50", 1, "0.50"}, {"0.5", 1, "0.5"},     {"3", 1, "3"},
     };
     auto machine = SlotMachine::Make<testing::FixtureMachine>();
     for (const Case& c : cases) {

@@ -52,8 +52,7 @@ protected:
             for (int row = 0; row < machine().numberOfRows; ++row) {
                 auto sprite = strip.GetSymbolObject(row);
                 ASSERT_TRUE(sprite);
-                EXPECT_EQ(sprite->spriteName(),
-                          machine().GetSymbol(static_cast<int>(reel), row));
+                EXPECT_EQ(sprite->spriteName(), machine().GetSymbol(static_cast<int>(reel), row));
                 const auto at =
                     engine::ui::Transform::Of(strip.GetSymbolByIndex(row + 1)->gameObject())
                         .localPosition();
@@ -130,9 +129,11 @@ TEST_F(TumbleViewTest, TheRespinBurstsTheWinnersAndDropsOnlyWhatStoodAboveThem) 
     slots().debugForceFixed = true;
     slots().debugFixedResults = {"12", "12", "12", "05", "06"};  // line 1: three 12s pay
     manager().SpinButtonPressed();
-    world.RunUntil([this] { return slots().state == SlotsEngine::IDLE || machine().NextToken() ==
-                                                                             SpinType::RESPIN; },
-                   900);
+    world.RunUntil(
+        [this] {
+            return slots().state == SlotsEngine::IDLE || machine().NextToken() == SpinType::RESPIN;
+        },
+        900);
     slots().debugForceFixed = false;
     ASSERT_EQ(machine().NextToken(), SpinType::RESPIN) << "the win tumbles";
     world.RunUntil([this] { return machine().spinType == SpinType::RESPIN; }, 900);

@@ -48,7 +48,8 @@ TEST(CasinoTables, FullWildStopsAndBoReels) {
         std::vector<int> found;
         for (std::size_t stop = 0; stop < strip.size(); ++stop) {
             bool all = true;
-            for (std::size_t row = 0; row < 3; ++row) all = all && strip[(stop + row) % strip.size()] == "wi";
+            for (std::size_t row = 0; row < 3; ++row)
+                all = all && strip[(stop + row) % strip.size()] == "wi";
             if (all) found.push_back(static_cast<int>(stop));
         }
         EXPECT_EQ(found, fullWild[set]) << "set " << set;
@@ -104,7 +105,8 @@ TEST(CasinoStreak, AStartTwoWinsAndALossWithTheirSamplingCounts) {
         machine->finalCreditPayout = step.won ? Decimal(20) : Decimal();
         machine->LogSample();
     }
-    for (int reel = 0; reel < 5; ++reel) EXPECT_FALSE(machine->reelsLocked[static_cast<std::size_t>(reel)]);
+    for (int reel = 0; reel < 5; ++reel)
+        EXPECT_FALSE(machine->reelsLocked[static_cast<std::size_t>(reel)]);
     EXPECT_EQ(machine->sampleMG_Spins, 1);
     EXPECT_EQ(machine->sampleMG_Hits, 1);
     EXPECT_EQ(machine->sampleMG_SecTrigs, 1);
@@ -112,7 +114,8 @@ TEST(CasinoStreak, AStartTwoWinsAndALossWithTheirSamplingCounts) {
     EXPECT_EQ(machine->sampleMG_RespinHits, 2);
     EXPECT_EQ(machine->sampleMG_RespinWin, Decimal(40));
     const std::string report = machine->SamplingReport();
-    EXPECT_NE(report.find("^v^v^v  Sampled 4 Spins in Casino v^v^v^\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("^v^v^v  Sampled 4 Spins in Casino v^v^v^\n"), std::string::npos)
+        << report;
     EXPECT_NE(report.find("        streak trig rate :  every 1\n"), std::string::npos) << report;
     EXPECT_NE(report.find("        streak rate      :  75% of MG spins are streak spins\n"),
               std::string::npos)

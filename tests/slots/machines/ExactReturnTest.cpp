@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "slots/SlotTestSupport.h"
-#include "slots/machines/MachineOdds.h"
 #include "slots/machines/FiveStarSlotMachine.h"
 #include "slots/machines/FortunateWheelSlotMachine.h"
+#include "slots/machines/MachineOdds.h"
 #include "slots/machines/MysteryStacksSlotMachine.h"
 #include "slots/machines/StarlumeSlotMachine.h"
 #include "slots/machines/Tessel1SlotMachine.h"
@@ -103,7 +103,8 @@ double PayOf(const testing::PayTable& pays, const std::string& key, int count) {
 
 // Tessel1's line rule on its tables: a run pays its symbol's row.
 LineRule TesselLines(const testing::PayTable& pays) {
-    return {RunStep(false), [&pays](const LineRun& run) { return PayOf(pays, run.symbol, run.cells); }};
+    return {RunStep(false),
+            [&pays](const LineRun& run) { return PayOf(pays, run.symbol, run.cells); }};
 }
 
 TEST(ExactReturn, Tessel1) {
@@ -191,12 +192,34 @@ TEST(ExactReturn, GoldenDragonPaidSpins) {
     const double trigger = bo[0] * bo[1] * bo[2];
     const double boPay = trigger * ((1 - bo[3]) * 1 + bo[3] * (1 - bo[4]) * 5 + bo[3] * bo[4] * 10);
     const auto ends = [&](const std::string& code) {
-        return ChanceShown(machine->reelsData[0], 3, code) * ChanceShown(machine->reelsData[4], 3, code);
+        return ChanceShown(machine->reelsData[0], 3, code) *
+               ChanceShown(machine->reelsData[4], 3, code);
     };
-    const double lion = MeanOf({{1, 487}, {2, 200}, {3, 180}, {4, 100}, {5, 10}, {10, 10}, {20, 5},
-                                {30, 5}, {35, 1}, {40, 1}, {50, 1}});
-    const double crab = MeanOf({{1, 479}, {2, 200}, {3, 272}, {4, 10}, {5, 7}, {10, 7}, {20, 5},
-                                {30, 5}, {40, 5}, {50, 5}, {60, 1}, {70, 1}, {80, 1}, {90, 1},
+    const double lion = MeanOf({{1, 487},
+                                {2, 200},
+                                {3, 180},
+                                {4, 100},
+                                {5, 10},
+                                {10, 10},
+                                {20, 5},
+                                {30, 5},
+                                {35, 1},
+                                {40, 1},
+                                {50, 1}});
+    const double crab = MeanOf({{1, 479},
+                                {2, 200},
+                                {3, 272},
+                                {4, 10},
+                                {5, 7},
+                                {10, 7},
+                                {20, 5},
+                                {30, 5},
+                                {40, 5},
+                                {50, 5},
+                                {60, 1},
+                                {70, 1},
+                                {80, 1},
+                                {90, 1},
                                 {100, 1}});
     const double baseReturn = line + boPay + ends("07") * lion + ends("08") * crab;
     EXPECT_NEAR(1 / trigger, 44.36, 0.005) << "the machine's design figure";
@@ -282,8 +305,8 @@ TEST(ExactReturn, Tessel3OverTheTenThousandCombinations) {
         for (int reel = 0; reel < 3; ++reel) {
             const auto& strip = machine->reelsData[static_cast<std::size_t>(reel)];
             for (int row = 0; row < 3; ++row) {
-                machine->SetSymbol(reel, row,
-                                   strip[static_cast<std::size_t>(stops[reel] + row) % strip.size()]);
+                machine->SetSymbol(
+                    reel, row, strip[static_cast<std::size_t>(stops[reel] + row) % strip.size()]);
             }
         }
         machine->Tally();
@@ -319,15 +342,18 @@ TEST(ExactReturn, MysteryStacksOverEveryKey) {
         if (key == previous) continue;
         previous = key;
         std::int32_t weight = 0;
-        for (std::int32_t d = draw; d < roller.totalItemWeight() && machine->KeyOf(false, d) == key; ++d)
+        for (std::int32_t d = draw; d < roller.totalItemWeight() && machine->KeyOf(false, d) == key;
+             ++d)
             ++weight;
-        const MysteryStacksSlotMachine::MysteryKey decoded = MysteryStacksSlotMachine::DecodeKey(key);
+        const MysteryStacksSlotMachine::MysteryKey decoded =
+            MysteryStacksSlotMachine::DecodeKey(key);
         std::vector<Shares> reels;
         for (int reel = 0; reel < 5; ++reel) {
             const std::string& mystery = machine->mysterySymbolTable[static_cast<std::size_t>(
                 reel == decoded.exceptionReel ? decoded.exceptionSymbol : decoded.symbol)];
             Shares shares;
-            for (const auto& [code, share] : testing::RowShares(machine->reelsData[static_cast<std::size_t>(reel)]))
+            for (const auto& [code, share] :
+                 testing::RowShares(machine->reelsData[static_cast<std::size_t>(reel)]))
                 shares[code == "ms" ? mystery : code] += share;
             reels.push_back(shares);
         }
@@ -415,7 +441,8 @@ TEST(ExactReturn, StarlumeWithItsExpandedReels) {
         double wildStops = 0;
         for (std::size_t stop = 0; stop < strip.size(); ++stop) {
             bool wild = false;
-            for (std::size_t row = 0; row < 3; ++row) wild = wild || strip[(stop + row) % strip.size()] == "wi";
+            for (std::size_t row = 0; row < 3; ++row)
+                wild = wild || strip[(stop + row) % strip.size()] == "wi";
             for (std::size_t row = 0; row < 3; ++row) {
                 shown[reel][row][wild ? "wi" : strip[(stop + row) % strip.size()]] += 1 / stops;
             }
@@ -439,11 +466,13 @@ TEST(ExactReturn, StarlumeWithItsExpandedReels) {
 
 // The chance that each reel of a set shows `code` in some row (the reels one "bo" apart at
 // most), from reel 0.
-std::vector<double> ShowChances(const SlotMachine& machine, std::size_t set, const std::string& code) {
+std::vector<double> ShowChances(const SlotMachine& machine, std::size_t set,
+                                const std::string& code) {
     std::vector<double> chances;
     for (int reel = 0; reel < machine.numberOfReels; ++reel) {
-        const auto& strip = machine.reelsData[set * static_cast<std::size_t>(machine.numberOfReels) +
-                                              static_cast<std::size_t>(reel)];
+        const auto& strip =
+            machine.reelsData[set * static_cast<std::size_t>(machine.numberOfReels) +
+                              static_cast<std::size_t>(reel)];
         double shows = 0;
         for (std::size_t stop = 0; stop < strip.size(); ++stop) {
             bool any = false;
@@ -467,7 +496,8 @@ double CountPay(const SlotMachine& machine, const std::string& code) {
     double expected = 0;
     const auto& row = machine.payoutData.at(code);
     for (int count = 2; count < 2 + static_cast<int>(row.size()); ++count)
-        expected += ChanceOfExactly(machine, code, count) * row[static_cast<std::size_t>(count - 2)];
+        expected +=
+            ChanceOfExactly(machine, code, count) * row[static_cast<std::size_t>(count - 2)];
     return expected;
 }
 
@@ -525,13 +555,12 @@ TEST(ExactReturn, ThePlainLineMachines) {
 TEST(ExactReturn, ZarovoduWithItsWildKeys) {
     const auto machine = SlotMachine::CreateMachine(MachineType::ZarovoduCity);
     const auto& pays = machine->payoutData;
-    const LineRule rule = {RunStep(false), [&pays](const LineRun& run) {
-                               const std::string suffix = run.wilds == 1   ? "wi"
-                                                          : run.wilds == 2 ? "wiwi"
-                                                                           : "";
-                               const std::string key = run.symbol + suffix;
-                               return PayOf(pays, pays.count(key) > 0 ? key : run.symbol, run.cells);
-                           }};
+    const LineRule rule = {
+        RunStep(false), [&pays](const LineRun& run) {
+            const std::string suffix = run.wilds == 1 ? "wi" : run.wilds == 2 ? "wiwi" : "";
+            const std::string key = run.symbol + suffix;
+            return PayOf(pays, pays.count(key) > 0 ? key : run.symbol, run.cells);
+        }};
     const std::vector<double> shows = ShowChances(*machine, 0, "bo");
     const double trigger = shows[0] * shows[2] * shows[4];
     const double prize = (1 * 750 + 2 * 240 + 3 * 8 + 5 * 2) / 1000.0;
@@ -585,8 +614,9 @@ TEST(ExactReturn, FierySevensOverEveryStop) {
     for (std::size_t a = 0; a < 72; ++a) {
         for (std::size_t b = 0; b < 72; ++b) {
             for (std::size_t c = 0; c < 72; ++c) {
-                paid += ThreeReelPay(machine->payoutData, {strips[0][(a + 1) % 72], strips[1][(b + 1) % 72],
-                                                           strips[2][(c + 1) % 72]});
+                paid += ThreeReelPay(
+                    machine->payoutData,
+                    {strips[0][(a + 1) % 72], strips[1][(b + 1) % 72], strips[2][(c + 1) % 72]});
             }
         }
     }
@@ -602,11 +632,10 @@ TEST(ExactReturn, FortunateWheelOverItsWeightedStops) {
     const auto machine = SlotMachine::Make<FortunateWheelSlotMachine>();
     const auto& strips = machine->reelsData;
     double weightTotal = 0;
-    for (const auto& [value, weight] :
-         std::vector<std::pair<int, int>>{{7, 54}, {35, 8}, {5, 50}, {75, 1}, {9, 56}, {20, 40},
-                                          {11, 54}, {50, 6}, {6, 20}, {100, 3}, {3, 2}, {25, 15},
-                                          {15, 91}, {12, 54}, {8, 54}, {80, 1}, {14, 45}, {20, 30},
-                                          {10, 56}, {60, 4}, {13, 45}, {30, 11}}) {
+    for (const auto& [value, weight] : std::vector<std::pair<int, int>>{
+             {7, 54},  {35, 8},  {5, 50},  {75, 1},  {9, 56},  {20, 40}, {11, 54}, {50, 6},
+             {6, 20},  {100, 3}, {3, 2},   {25, 15}, {15, 91}, {12, 54}, {8, 54},  {80, 1},
+             {14, 45}, {20, 30}, {10, 56}, {60, 4},  {13, 45}, {30, 11}}) {
         weightTotal += value * weight;
     }
     const double wheelMean = weightTotal / 700;
@@ -629,7 +658,9 @@ TEST(ExactReturn, FortunateWheelOverItsWeightedStops) {
                 for (const auto& line : machine->lineStrings) {
                     std::vector<std::string> cells;
                     for (std::size_t reel = 0; reel < 3; ++reel)
-                        cells.push_back(strips[reel][(stops[reel] + static_cast<std::size_t>(line[reel])) % 24]);
+                        cells.push_back(
+                            strips[reel]
+                                  [(stops[reel] + static_cast<std::size_t>(line[reel])) % 24]);
                     paid += chance * ThreeReelPay(machine->payoutData, cells);
                 }
                 if (c <= 2) wheel += chance;

@@ -29,7 +29,9 @@ std::unique_ptr<Machine> Ready(SpinType kind = SpinType::NORMAL) {
     return machine;
 }
 
-Decimal D(const char* text) { return Decimal::Parse(text).value(); }
+Decimal D(const char* text) {
+    return Decimal::Parse(text).value();
+}
 
 // A window with a star on the reels asked for (row 1) and the stars found set as a roll sets
 // them.
@@ -121,12 +123,21 @@ TEST(FiveStarStars, APaidSpinLocksEachNewStarOnce) {
         Stars lockedAfter;
         const char* accumulated;  // at a bet of 2.5
     } cases[] = {
-        {"two new stars add the bet twice", {}, {true, false, true, false, false},
-         {true, false, true, false, false}, "5.0"},
-        {"a star on a locked reel adds nothing", {true, false, false, false, false},
-         {true, false, false, false, false}, {true, false, false, false, false}, "0"},
-        {"a new star beside a locked one", {false, true, false, false, false},
-         {false, true, false, false, true}, {false, true, false, false, true}, "2.5"},
+        {"two new stars add the bet twice",
+         {},
+         {true, false, true, false, false},
+         {true, false, true, false, false},
+         "5.0"},
+        {"a star on a locked reel adds nothing",
+         {true, false, false, false, false},
+         {true, false, false, false, false},
+         {true, false, false, false, false},
+         "0"},
+        {"a new star beside a locked one",
+         {false, true, false, false, false},
+         {false, true, false, false, true},
+         {false, true, false, false, true},
+         "2.5"},
         {"no star", {true, true, false, false, false}, {}, {true, true, false, false, false}, "0"},
     };
     for (const auto& c : cases) {
@@ -150,8 +161,8 @@ TEST(FiveStarStars, APaidSpinLocksEachNewStarOnce) {
 }
 
 TEST(FiveStarStars, OnlyPaidSpinsLock) {
-    for (const SpinType kind : {SpinType::FREESPIN, SpinType::BONUS, SpinType::RESPIN,
-                                SpinType::TOURNAMENT}) {
+    for (const SpinType kind :
+         {SpinType::FREESPIN, SpinType::BONUS, SpinType::RESPIN, SpinType::TOURNAMENT}) {
         auto machine = Ready(kind);
         ShowStars(*machine, {true, true, true, true, true});
         machine->ActuateResults();

@@ -25,7 +25,8 @@ std::unique_ptr<Machine> Ready(SpinType kind = SpinType::NORMAL) {
 // A losing window with line 0 (the middle row) set to `codes`.
 void SetMiddleRow(Machine& machine, const std::vector<std::string>& codes) {
     testing::SetWindow(machine, testing::LosingWindow());
-    for (int reel = 0; reel < 5; ++reel) machine.SetSymbol(reel, 1, codes[static_cast<std::size_t>(reel)]);
+    for (int reel = 0; reel < 5; ++reel)
+        machine.SetSymbol(reel, 1, codes[static_cast<std::size_t>(reel)]);
 }
 
 TEST(GoldenDragonTables, StripsAgainstTheirCountsAndEndReels) {
@@ -34,7 +35,7 @@ TEST(GoldenDragonTables, StripsAgainstTheirCountsAndEndReels) {
     const std::vector<std::size_t> lengths = {28, 35, 33, 41, 34, 29, 37, 36, 41, 34};
     // "bo" and "wi" per strip.
     const std::vector<std::pair<int, int>> boAndWilds = {{3, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 3},
-                                                      {3, 2}, {2, 3}, {4, 2}, {2, 2}, {2, 3}};
+                                                         {3, 2}, {2, 3}, {4, 2}, {2, 2}, {2, 3}};
     for (std::size_t strip = 0; strip < 10; ++strip) {
         const auto& codes = machine->reelsData[strip];
         EXPECT_EQ(codes.size(), lengths[strip]) << strip;
@@ -45,7 +46,8 @@ TEST(GoldenDragonTables, StripsAgainstTheirCountsAndEndReels) {
         for (std::size_t stop = 0; stop < codes.size(); ++stop) {
             for (const char* prize : {"07", "08"}) {
                 int shown = 0;
-                for (std::size_t row = 0; row < 3; ++row) shown += codes[(stop + row) % codes.size()] == prize;
+                for (std::size_t row = 0; row < 3; ++row)
+                    shown += codes[(stop + row) % codes.size()] == prize;
                 EXPECT_LE(shown, 1) << strip << " stop " << stop << " " << prize;
             }
         }
@@ -90,8 +92,10 @@ TEST(GoldenDragonLines, TheBetterOfWildsAndRun) {
         const std::string name = c.line[0] + c.line[1] + c.line[2] + c.line[3] + c.line[4];
         EXPECT_EQ(value, Decimal(c.pay)) << name;
         for (int reel = 0; reel < 5; ++reel) {
-            EXPECT_EQ(winning[static_cast<std::size_t>(reel)], reel < c.covered ? 1 : -1) << name << " " << reel;
-            EXPECT_EQ(machine->slotWinningSymbols(reel, 1) != 0, reel < c.covered) << name << " " << reel;
+            EXPECT_EQ(winning[static_cast<std::size_t>(reel)], reel < c.covered ? 1 : -1)
+                << name << " " << reel;
+            EXPECT_EQ(machine->slotWinningSymbols(reel, 1) != 0, reel < c.covered)
+                << name << " " << reel;
         }
         // The tally pays the same line the same.
         machine->TallyLines();
@@ -126,7 +130,8 @@ TEST(GoldenDragonFeature, LeadingBoReelsAndTheNearHit) {
         EXPECT_EQ(machine->freespinHitCreditValue, Decimal(30 * c.stakes));
         EXPECT_EQ(machine->nearHitAfterReel, c.nearHit);
         if (c.gained > 0) {
-            for (const int reel : c.boReels) EXPECT_TRUE(machine->scatterWinningSymbols(reel, 0)) << reel;
+            for (const int reel : c.boReels)
+                EXPECT_TRUE(machine->scatterWinningSymbols(reel, 0)) << reel;
         }
     }
 }
@@ -166,7 +171,7 @@ TEST(GoldenDragonPrizes, LionAndCrabOnTheEndReels) {
         std::vector<std::pair<int, int>> crabs;
         std::vector<int> firstRows;  // each prize's rows on reels 1 and 5
         std::vector<int> lastRows;
-        int rowFirst, rowLast;       // the machine's rows after the tally
+        int rowFirst, rowLast;  // the machine's rows after the tally
     } cases[] = {
         {"lion", {{0, 2}, {4, 0}}, {}, {2}, {0}, 2, 0},
         {"one lion", {{0, 2}}, {}, {}, {}, 1, 1},
@@ -177,8 +182,11 @@ TEST(GoldenDragonPrizes, LionAndCrabOnTheEndReels) {
         auto machine = Ready();
         machine->setFeaturePrizeRowFirstReel(1);
         machine->setFeaturePrizeRowLastReel(1);
-        testing::SetWindow(*machine, {{"02", "03", "04"}, {"05", "06", "04"}, {"03", "02", "05"},
-                                      {"06", "04", "02"}, {"03", "05", "06"}});
+        testing::SetWindow(*machine, {{"02", "03", "04"},
+                                      {"05", "06", "04"},
+                                      {"03", "02", "05"},
+                                      {"06", "04", "02"},
+                                      {"03", "05", "06"}});
         for (const auto& [reel, row] : c.lions) machine->SetSymbol(reel, row, "07");
         for (const auto& [reel, row] : c.crabs) machine->SetSymbol(reel, row, "08");
         machine->TallyMinigameFeature();
@@ -197,7 +205,8 @@ TEST(GoldenDragonPrizes, LionAndCrabOnTheEndReels) {
         EXPECT_EQ(machine->featurePrizeRowFirstReel(), c.rowFirst) << c.name;
         EXPECT_EQ(machine->featurePrizeRowLastReel(), c.rowLast) << c.name;
         for (const auto& [reel, row] : c.lions) {
-            EXPECT_EQ(machine->scatterWinningSymbols(reel, row) != 0, c.lions.size() >= 2) << c.name;
+            EXPECT_EQ(machine->scatterWinningSymbols(reel, row) != 0, c.lions.size() >= 2)
+                << c.name;
         }
     }
 }

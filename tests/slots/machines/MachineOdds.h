@@ -4,8 +4,8 @@
 // line or of the ways, from which the base-game return follows. The seeded simulations are
 // checked against them.
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -134,7 +134,8 @@ inline double WaysExpectation(const std::vector<std::vector<std::string>>& strip
     for (std::size_t stop = 0; stop < first.size(); ++stop) {
         std::vector<std::string> seen;
         for (int row = 0; row < rows; ++row) {
-            const std::string& symbol = first[(stop + static_cast<std::size_t>(row)) % first.size()];
+            const std::string& symbol =
+                first[(stop + static_cast<std::size_t>(row)) % first.size()];
             if (!IsNumber(symbol)) continue;
             if (std::find(seen.begin(), seen.end(), symbol) != seen.end()) continue;
             seen.push_back(symbol);
@@ -147,8 +148,8 @@ inline double WaysExpectation(const std::vector<std::vector<std::string>>& strip
             for (std::size_t reach = 1; reach < strips.size(); ++reach) {
                 ways *= odds[reach - 1].first;  // reels 1 to reach all count
                 const double ends = reach + 1 < strips.size() ? odds[reach].second : 1.0;
-                expected += ways * ends * pays.at(symbol)[reach - 1] /
-                            static_cast<double>(first.size());
+                expected +=
+                    ways * ends * pays.at(symbol)[reach - 1] / static_cast<double>(first.size());
             }
         }
     }

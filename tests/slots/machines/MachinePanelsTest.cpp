@@ -13,8 +13,8 @@
 #include "slots/machines/ZarovoduSlotMachine.h"
 #include "slots/screen/BirthdayPartyChoiceSelection.h"
 #include "slots/screen/FreeSpinUI.h"
-#include "slots/screen/UIBattleArena.h"
 #include "slots/screen/MachineScreenTestSupport.h"
+#include "slots/screen/UIBattleArena.h"
 #include "slots/screen/ZarovoduCityResults.h"
 #include "ui/Monolith.h"
 #include "ui/MonolithTemplates.h"
@@ -123,7 +123,8 @@ TEST_F(MachinePanels, TheZarovoduResultsPanelShowsTheBonusAndReleasesItsOverlay)
     ASSERT_TRUE(ui().zarovoduResults);
     TriggerFreeSpins();
     // The trigger's prize is picked first.
-    ASSERT_TRUE(world.RunUntil([this] { return ui().battleArena->gameObject().ActiveSelf(); }, 600));
+    ASSERT_TRUE(
+        world.RunUntil([this] { return ui().battleArena->gameObject().ActiveSelf(); }, 600));
     ui().battleArena->prizeChests.front()->gameObject().SendMessage("OnClick");
     ASSERT_TRUE(
         world.RunUntil([this] { return ui().freeSpinStartBar->gameObject().ActiveSelf(); }, 1200));

@@ -16,8 +16,8 @@
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"
-#include "slots/screen/WinBoxes.h"
 #include "slots/screen/SlotsGameScene.h"
+#include "slots/screen/WinBoxes.h"
 
 namespace zentorra {
 namespace {

@@ -21,7 +21,8 @@ namespace {
 
 // The reels of a set on which a code shows, and the fewest stops between two of it on a strip
 // (wrapping past the end; the strip's length when it shows once, 0 when never).
-std::vector<int> ReelsShowing(const SlotMachine& machine, std::size_t set, const std::string& code) {
+std::vector<int> ReelsShowing(const SlotMachine& machine, std::size_t set,
+                              const std::string& code) {
     std::vector<int> reels;
     for (int reel = 0; reel < machine.numberOfReels; ++reel) {
         const auto& strip = machine.reelsData[set * 5 + static_cast<std::size_t>(reel)];
@@ -46,8 +47,8 @@ TEST(MachineTables, StripCountsLengthsAndSpacing) {
     const struct {
         MachineType type;
         std::vector<std::vector<std::size_t>> lengths;  // by set and reel
-        std::vector<int> freespinReels;                  // in set 0
-        std::vector<int> wildReels;                      // in set 0
+        std::vector<int> freespinReels;                 // in set 0
+        std::vector<int> wildReels;                     // in set 0
     } machines[] = {
         {MachineType::Tessel1,
          {{60, 60, 60, 60, 55}, {60, 60, 60, 60, 57}, {60, 60, 60, 60, 58}, {60, 60, 60, 60, 60}},
@@ -61,18 +62,12 @@ TEST(MachineTables, StripCountsLengthsAndSpacing) {
          {{70, 80, 80, 80, 80}, {70, 80, 80, 80, 80}, {70, 80, 80, 80, 66}, {60, 80, 80, 80, 60}},
          {1, 2, 3},
          {1, 2, 3}},
-        {MachineType::Casino,
-         {{33, 30, 27, 36, 38}, {33, 32, 27, 35, 36}},
-         {0, 4},
-         {1, 2, 3, 4}},
+        {MachineType::Casino, {{33, 30, 27, 36, 38}, {33, 32, 27, 35, 36}}, {0, 4}, {1, 2, 3, 4}},
         {MachineType::FiveStar,
          {{120, 120, 120, 120, 120}, {86, 86, 86, 86, 86}},
          {0, 1, 2, 3, 4},
          {0, 1, 2, 3, 4}},
-        {MachineType::WaysOne,
-         {{45, 45, 45, 45, 45}, {45, 45, 45, 45, 45}},
-         {0, 2, 4},
-         {1, 2, 3}},
+        {MachineType::WaysOne, {{45, 45, 45, 45, 45}, {45, 45, 45, 45, 45}}, {0, 2, 4}, {1, 2, 3}},
         {MachineType::MysteryStacks,
          {{150, 150, 151, 150, 150}, {150, 150, 150, 150, 150}},
          {0, 1, 2, 3, 4},
@@ -81,8 +76,14 @@ TEST(MachineTables, StripCountsLengthsAndSpacing) {
          {{28, 35, 33, 41, 34}, {29, 37, 36, 41, 34}},
          {0, 1, 2, 3, 4},
          {0, 1, 2, 3, 4}},
-        {MachineType::Quorin, {{34, 38, 35, 30, 32}, {31, 36, 40, 34, 34}}, {0, 1, 2}, {1, 2, 3, 4}},
-        {MachineType::Werewolf, {{26, 32, 30, 35, 24}, {24, 32, 29, 31, 25}}, {2, 3, 4}, {1, 2, 3, 4}},
+        {MachineType::Quorin,
+         {{34, 38, 35, 30, 32}, {31, 36, 40, 34, 34}},
+         {0, 1, 2},
+         {1, 2, 3, 4}},
+        {MachineType::Werewolf,
+         {{26, 32, 30, 35, 24}, {24, 32, 29, 31, 25}},
+         {2, 3, 4},
+         {1, 2, 3, 4}},
     };
     for (const auto& m : machines) {
         auto machine = SlotMachine::CreateMachine(m.type);
@@ -92,7 +93,8 @@ TEST(MachineTables, StripCountsLengthsAndSpacing) {
         for (std::size_t set = 0; set < m.lengths.size(); ++set) {
             for (std::size_t reel = 0; reel < 5; ++reel) {
                 const auto& strip = machine->reelsData[set * 5 + reel];
-                EXPECT_EQ(strip.size(), m.lengths[set][reel]) << name << " set " << set << " reel " << reel;
+                EXPECT_EQ(strip.size(), m.lengths[set][reel])
+                    << name << " set " << set << " reel " << reel;
                 // A window shows one "bo" at most per reel, so the trigger's pay index stays
                 // inside its row.
                 const std::size_t bo = Spacing(strip, "bo");
@@ -117,7 +119,8 @@ TEST(MachineTables, MysteryStacksLayout) {
             if (i >= free.size()) continue;
             // Set 1 is set 0 with every "bo" replaced by a line symbol.
             if (base[i] == "bo") {
-                EXPECT_TRUE(free[i] != "bo" && free[i] != "ms" && free[i] != "wi") << reel << ":" << i;
+                EXPECT_TRUE(free[i] != "bo" && free[i] != "ms" && free[i] != "wi")
+                    << reel << ":" << i;
             } else {
                 EXPECT_EQ(free[i], base[i]) << "reel " << reel << " position " << i;
             }
@@ -128,9 +131,10 @@ TEST(MachineTables, MysteryStacksLayout) {
 }
 
 TEST(MachineTables, EveryMachineOfTheTableIsSound) {
-    for (const MachineType type : {MachineType::MysteryStacks, MachineType::Tessel1, MachineType::Tessel2,
-                                   MachineType::Tessel3, MachineType::Tessel4, MachineType::GoldenDragon,
-                                   MachineType::Quorin, MachineType::Werewolf}) {
+    for (const MachineType type :
+         {MachineType::MysteryStacks, MachineType::Tessel1, MachineType::Tessel2,
+          MachineType::Tessel3, MachineType::Tessel4, MachineType::GoldenDragon,
+          MachineType::Quorin, MachineType::Werewolf}) {
         ASSERT_TRUE(SlotMachine::HasMachineClass(type)) << MachineTypeName(type);
         auto machine = SlotMachine::CreateMachine(type);
         ASSERT_NE(machine, nullptr) << MachineTypeName(type);
@@ -172,7 +176,10 @@ TEST(MachineTables, ABrokenTableIsRefusedWithOneError) {
          "\"05\" has no pay row"},
         {"the wild without pays", [](SlotMachine& m) { m.payoutData.erase("wi"); },
          "\"wi\" has no pay row"},
-        {"a pay row too short for five", [](SlotMachine& m) { m.payoutData["03"] = {0, 10, 40}; },
+        {"a pay row too short for five",
+         [](SlotMachine& m) {
+             m.payoutData["03"] = {0, 10, 40};
+         },
          "the pay row of \"03\" holds 3 pays, not the 4 of runs up to 5 reels"},
     };
     for (const auto& c : cases) {
@@ -205,20 +212,62 @@ TEST(MachineTables, StripsOfTheFiveReelThemedMachines) {
         std::vector<std::string> spaced;
         int lines;
     } machines[] = {
-        {MachineType::Stacked, {{48, 48, 48, 48, 48}}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 2, 4},
-         {}, {"bo", "mg"}, 30},
-        {MachineType::ReelsOne, {{40, 40, 40, 40, 40}}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3},
-         {0, 1, 2, 3, 4}, {"bo", "mg", "sc", "wi"}, 30},
-        {MachineType::WealthGod, {{24, 24, 29, 25, 24}, {24, 30, 29, 36, 24}}, {0, 1, 2, 3, 4},
-         {1, 2, 3}, {}, {}, {"bo", "wi"}, 3},
-        {MachineType::Chicken, {{25, 30, 30, 32, 32}, {36, 31, 28, 30, 30}}, {0, 1, 2}, {1, 2, 3},
-         {}, {}, {"bo"}, 25},
-        {MachineType::Knight, {{23, 28, 27, 18, 16}, {19, 21, 18, 16, 16}}, {0, 1, 2}, {1, 2, 3},
-         {}, {}, {"bo"}, 25},
-        {MachineType::ZarovoduCity, {{27, 28, 25, 21, 28}, {29, 33, 28, 22, 26}}, {0, 2, 4},
-         {1, 3}, {}, {}, {"bo"}, 25},
-        {MachineType::BirthdayParty, {{31, 35, 29, 33, 23}}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {},
-         {}, {"bo", "wi"}, 25},
+        {MachineType::Stacked,
+         {{48, 48, 48, 48, 48}},
+         {0, 1, 2, 3, 4},
+         {0, 1, 2, 3, 4},
+         {0, 2, 4},
+         {},
+         {"bo", "mg"},
+         30},
+        {MachineType::ReelsOne,
+         {{40, 40, 40, 40, 40}},
+         {0, 1, 2, 3, 4},
+         {0, 1, 2, 3, 4},
+         {1, 2, 3},
+         {0, 1, 2, 3, 4},
+         {"bo", "mg", "sc", "wi"},
+         30},
+        {MachineType::WealthGod,
+         {{24, 24, 29, 25, 24}, {24, 30, 29, 36, 24}},
+         {0, 1, 2, 3, 4},
+         {1, 2, 3},
+         {},
+         {},
+         {"bo", "wi"},
+         3},
+        {MachineType::Chicken,
+         {{25, 30, 30, 32, 32}, {36, 31, 28, 30, 30}},
+         {0, 1, 2},
+         {1, 2, 3},
+         {},
+         {},
+         {"bo"},
+         25},
+        {MachineType::Knight,
+         {{23, 28, 27, 18, 16}, {19, 21, 18, 16, 16}},
+         {0, 1, 2},
+         {1, 2, 3},
+         {},
+         {},
+         {"bo"},
+         25},
+        {MachineType::ZarovoduCity,
+         {{27, 28, 25, 21, 28}, {29, 33, 28, 22, 26}},
+         {0, 2, 4},
+         {1, 3},
+         {},
+         {},
+         {"bo"},
+         25},
+        {MachineType::BirthdayParty,
+         {{31, 35, 29, 33, 23}},
+         {0, 1, 2, 3, 4},
+         {0, 1, 2, 3, 4},
+         {},
+         {},
+         {"bo", "wi"},
+         25},
     };
     for (const auto& m : machines) {
         auto machine = SlotMachine::CreateMachine(m.type);
@@ -230,10 +279,12 @@ TEST(MachineTables, StripsOfTheFiveReelThemedMachines) {
         for (std::size_t set = 0; set < m.lengths.size(); ++set) {
             for (std::size_t reel = 0; reel < 5; ++reel) {
                 const auto& strip = machine->reelsData[set * 5 + reel];
-                EXPECT_EQ(strip.size(), m.lengths[set][reel]) << name << " set " << set << " reel " << reel;
+                EXPECT_EQ(strip.size(), m.lengths[set][reel])
+                    << name << " set " << set << " reel " << reel;
                 for (const std::string& code : m.spaced) {
                     const std::size_t apart = Spacing(strip, code);
-                    EXPECT_TRUE(apart == 0 || apart >= 3) << name << " " << code << " " << set << ":" << reel;
+                    EXPECT_TRUE(apart == 0 || apart >= 3)
+                        << name << " " << code << " " << set << ":" << reel;
                 }
             }
         }
@@ -264,13 +315,26 @@ TEST(MachineTables, TheThreeReelMachinesStrips) {
         std::map<std::string, std::vector<int>> counts;  // per reel
         int lines;
     } machines[] = {
-        {MachineType::FierySevens, 72,
-         {{"05", {28, 29, 24}}, {"06", {17, 17, 9}}, {"07", {11, 11, 6}}, {"08", {6, 6, 3}},
-          {"09", {8, 7, 6}}, {"10", {2, 2, 23}}, {"wi", {0, 0, 1}}},
+        {MachineType::FierySevens,
+         72,
+         {{"05", {28, 29, 24}},
+          {"06", {17, 17, 9}},
+          {"07", {11, 11, 6}},
+          {"08", {6, 6, 3}},
+          {"09", {8, 7, 6}},
+          {"10", {2, 2, 23}},
+          {"wi", {0, 0, 1}}},
          1},
-        {MachineType::FortunateWheel, 24,
-         {{"04", {6, 6, 4}}, {"05", {4, 4, 3}}, {"06", {3, 3, 5}}, {"07", {2, 2, 2}},
-          {"08", {3, 3, 3}}, {"09", {3, 3, 3}}, {"10", {2, 2, 2}}, {"wi", {1, 1, 1}},
+        {MachineType::FortunateWheel,
+         24,
+         {{"04", {6, 6, 4}},
+          {"05", {4, 4, 3}},
+          {"06", {3, 3, 5}},
+          {"07", {2, 2, 2}},
+          {"08", {3, 3, 3}},
+          {"09", {3, 3, 3}},
+          {"10", {2, 2, 2}},
+          {"wi", {1, 1, 1}},
           {"mg", {0, 0, 1}}},
          5},
     };

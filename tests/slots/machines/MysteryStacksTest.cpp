@@ -27,8 +27,10 @@ std::unique_ptr<Machine> Ready() {
 
 // The window with line 0 (the top row) reading `line` and nothing paying elsewhere.
 std::vector<std::vector<std::string>> TopRow(const std::vector<std::string>& line) {
-    const std::vector<std::vector<std::string>> rest = {{"02", "03", "04"}, {"05", "06", "07"},
-                                                        {"08", "01", "02"}, {"03", "04", "05"},
+    const std::vector<std::vector<std::string>> rest = {{"02", "03", "04"},
+                                                        {"05", "06", "07"},
+                                                        {"08", "01", "02"},
+                                                        {"03", "04", "05"},
                                                         {"06", "07", "08"}};
     std::vector<std::vector<std::string>> window;
     for (std::size_t reel = 0; reel < 5; ++reel) {
@@ -44,12 +46,9 @@ TEST(MysteryStacksLines, TheBetterOfLeadingWildsAndTheRun) {
         int marked;  // the first cells marked as winning
     } cases[] = {
         {{"wi", "wi", "05", "05", "03"}, 10, 4},  // wild run 2 pays 10, the 05 run of 4 too: a tie
-        {{"wi", "wi", "wi", "03", "03"}, 50, 3},
-        {{"wi", "wi", "wi", "wi", "wi"}, 1000, 5},
-        {{"wi", "09", "09", "wi", "09"}, 40, 5},
-        {{"10", "wi", "10", "wi", "10"}, 50, 5},
-        {{"09", "09", "03", "03", "03"}, 4, 2},
-        {{"01", "01", "02", "02", "02"}, 0, 0},
+        {{"wi", "wi", "wi", "03", "03"}, 50, 3}, {{"wi", "wi", "wi", "wi", "wi"}, 1000, 5},
+        {{"wi", "09", "09", "wi", "09"}, 40, 5}, {{"10", "wi", "10", "wi", "10"}, 50, 5},
+        {{"09", "09", "03", "03", "03"}, 4, 2},  {{"01", "01", "02", "02", "02"}, 0, 0},
         {{"bo", "01", "01", "01", "01"}, 0, 0},
     };
     for (const auto& c : cases) {
@@ -58,13 +57,14 @@ TEST(MysteryStacksLines, TheBetterOfLeadingWildsAndTheRun) {
         testing::SetWindow(*machine, TopRow(c.cells));
         machine->slotWinningSymbols.Fill(0);
         std::vector<std::int32_t> winning(5, 7);
-        const std::string name = c.cells[0] + " " + c.cells[1] + " " + c.cells[2] + " " +
-                                 c.cells[3] + " " + c.cells[4];
+        const std::string name =
+            c.cells[0] + " " + c.cells[1] + " " + c.cells[2] + " " + c.cells[3] + " " + c.cells[4];
         EXPECT_EQ(machine->GetLineValue(machine->lineStrings[0], winning), Decimal(3 * c.pays))
             << name;
         for (int reel = 0; reel < 5; ++reel) {
             const bool marked = reel < c.marked;
-            EXPECT_EQ(winning[static_cast<std::size_t>(reel)], marked ? 0 : -1) << name << " " << reel;
+            EXPECT_EQ(winning[static_cast<std::size_t>(reel)], marked ? 0 : -1)
+                << name << " " << reel;
             EXPECT_EQ(machine->slotWinningSymbols(reel, 0), marked ? 1 : 0) << name << " " << reel;
         }
     }
@@ -81,7 +81,8 @@ TEST(MysteryStacksKeys, EveryKeyDecodes) {
     std::size_t decoded = 0;
     for (const auto& roller : rollers) {
         std::set<std::int32_t> keys;
-        for (std::int32_t draw = 0; draw < roller.total; ++draw) keys.insert(machine->KeyOf(roller.freespin, draw));
+        for (std::int32_t draw = 0; draw < roller.total; ++draw)
+            keys.insert(machine->KeyOf(roller.freespin, draw));
         EXPECT_EQ(keys.size(), roller.keys);
         for (const std::int32_t key : keys) {
             const Machine::MysteryKey parts = Machine::DecodeKey(key);
@@ -109,7 +110,8 @@ TEST(MysteryStacksKeys, EveryKeyDecodes) {
 TEST(MysteryStacksKeys, TheSearchGivesTheRollersKey) {
     auto machine = Ready();
     for (const bool freespin : {false, true}) {
-        RandomSet& roller = freespin ? machine->mysterySymbolFreespinRoller : machine->mysterySymbolRoller;
+        RandomSet& roller =
+            freespin ? machine->mysterySymbolFreespinRoller : machine->mysterySymbolRoller;
         SlotRandom::SeedAll(21);
         std::vector<std::int32_t> rolled;
         for (int i = 0; i < 5000; ++i) rolled.push_back(roller.roll());
@@ -135,7 +137,8 @@ TEST(MysteryStacksKeys, WhatAKeyTurnsTheStacksInto) {
         const Machine::MysteryKey parts = Machine::DecodeKey(c.key);
         auto machine = Ready();
         for (int reel = 0; reel < 5; ++reel) {
-            const std::int32_t index = reel == parts.exceptionReel ? parts.exceptionSymbol : parts.symbol;
+            const std::int32_t index =
+                reel == parts.exceptionReel ? parts.exceptionSymbol : parts.symbol;
             EXPECT_EQ(machine->mysterySymbolTable[static_cast<std::size_t>(index)],
                       c.reels[static_cast<std::size_t>(reel)])
                 << c.key << " reel " << reel;
@@ -162,12 +165,17 @@ TEST(MysteryStacksSpins, StacksShowTheDrawnSymbolInAndAroundTheWindow) {
         EXPECT_EQ(machine->currentReelData, kind == SpinType::FREESPIN ? 1 : 0);
         int wilds = 0, bonus = 0;
         for (int reel = 0; reel < 5; ++reel) {
-            const auto& strip = machine->reelsData[static_cast<std::size_t>(reel + 5 * machine->currentReelData)];
-            const auto stop = static_cast<std::size_t>(machine->stops[static_cast<std::size_t>(reel)]);
+            const auto& strip =
+                machine->reelsData[static_cast<std::size_t>(reel + 5 * machine->currentReelData)];
+            const auto stop =
+                static_cast<std::size_t>(machine->stops[static_cast<std::size_t>(reel)]);
             for (int row = -1; row <= 4; ++row) {
-                const std::string& code = strip[(stop + strip.size() + static_cast<std::size_t>(row)) % strip.size()];
-                const std::string shown = code == "ms" ? machine->mysterySymbols[static_cast<std::size_t>(reel)] : code;
-                EXPECT_EQ(machine->GetSymbol(reel, row), shown) << spin << " reel " << reel << " row " << row;
+                const std::string& code =
+                    strip[(stop + strip.size() + static_cast<std::size_t>(row)) % strip.size()];
+                const std::string shown =
+                    code == "ms" ? machine->mysterySymbols[static_cast<std::size_t>(reel)] : code;
+                EXPECT_EQ(machine->GetSymbol(reel, row), shown)
+                    << spin << " reel " << reel << " row " << row;
                 if (row >= 0 && row < 4) {
                     EXPECT_EQ(machine->slotResults(reel, row), shown);
                     wilds += shown == "wi";
@@ -180,7 +188,10 @@ TEST(MysteryStacksSpins, StacksShowTheDrawnSymbolInAndAroundTheWindow) {
         if (kind == SpinType::FREESPIN) {
             ++freeSpinsSeen;
             EXPECT_EQ(bonus, 0) << "set 1 holds no bo";
-            EXPECT_EQ(std::set<std::string>(machine->mysterySymbols.begin(), machine->mysterySymbols.end()).size(), 1u)
+            EXPECT_EQ(std::set<std::string>(machine->mysterySymbols.begin(),
+                                            machine->mysterySymbols.end())
+                          .size(),
+                      1u)
                 << "a free spin's key gives every reel one symbol";
         }
     }
@@ -194,8 +205,8 @@ TEST(MysteryStacksSpins, ThreeFourOrFiveBonusSymbolsWinSevenFifteenOrTwentyFive)
         int gained;
         bool triggered;
     } cases[] = {
-        {2, SpinType::NORMAL, 0, false},  {3, SpinType::NORMAL, 7, true},
-        {4, SpinType::NORMAL, 15, true},  {5, SpinType::NORMAL, 25, true},
+        {2, SpinType::NORMAL, 0, false},    {3, SpinType::NORMAL, 7, true},
+        {4, SpinType::NORMAL, 15, true},    {5, SpinType::NORMAL, 25, true},
         {3, SpinType::FREESPIN, 10, false},
     };
     for (const auto& c : cases) {

@@ -42,8 +42,8 @@ TEST(PyramidTables, SetsHoldTheirCountsAndBoRuns) {
                                                            {24, 28, 29, 28, 18},
                                                            {20, 48, 35, 22, 20},
                                                            {25, 24, 23, 23, 23}};
-    const std::vector<std::vector<int>> boRuns = {{0, 14, 10, 13, 0}, {0, 9, 10, 13, 0},
-                                                  {0, 17, 18, 17, 0}};
+    const std::vector<std::vector<int>> boRuns = {
+        {0, 14, 10, 13, 0}, {0, 9, 10, 13, 0}, {0, 17, 18, 17, 0}};
     for (std::size_t set = 0; set < 5; ++set) {
         for (std::size_t reel = 0; reel < 5; ++reel) {
             const auto& strip = machine->reelsData[set * 5 + reel];
@@ -53,7 +53,8 @@ TEST(PyramidTables, SetsHoldTheirCountsAndBoRuns) {
             if (bo > 0) {
                 // One unbroken run.
                 const auto first = std::find(strip.begin(), strip.end(), "bo");
-                EXPECT_TRUE(std::all_of(first, first + bo, [](const std::string& c) { return c == "bo"; }));
+                EXPECT_TRUE(
+                    std::all_of(first, first + bo, [](const std::string& c) { return c == "bo"; }));
             }
             const auto wi = std::count(strip.begin(), strip.end(), "wi");
             if (set >= 3 || reel == 0) {
@@ -82,7 +83,7 @@ TEST(PyramidFeature, NineBoTriggerAndTwoFullReelsAreANearHit) {
         bool triggers;
         int nearHitAfter;
     } cases[] = {
-        {3, 3, 3, true, 2}, {3, 3, 2, false, 2}, {3, 3, 0, false, 2},
+        {3, 3, 3, true, 2},  {3, 3, 2, false, 2}, {3, 3, 0, false, 2},
         {3, 2, 3, false, 5}, {2, 3, 3, false, 5}, {0, 0, 0, false, 5},
     };
     for (const auto& c : cases) {
@@ -90,7 +91,8 @@ TEST(PyramidFeature, NineBoTriggerAndTwoFullReelsAreANearHit) {
         ShowBo(*machine, c.reel1, c.reel2, c.reel3);
         machine->TallyFreespinFeature();
         machine->SetNearHit();
-        const std::string name = std::to_string(c.reel1) + std::to_string(c.reel2) + std::to_string(c.reel3);
+        const std::string name =
+            std::to_string(c.reel1) + std::to_string(c.reel2) + std::to_string(c.reel3);
         EXPECT_EQ(machine->freespinFeatureTriggered, c.triggers) << name;
         EXPECT_EQ(machine->nearHitAfterReel, c.nearHitAfter) << name;
         EXPECT_EQ(machine->slotWinningSymbols(2, 0), c.triggers ? 1 : 0) << name;
@@ -145,7 +147,8 @@ TEST(PyramidFeature, APrizeOfEightAtTenOnTwentyFiveLinesPaysTwoThousand) {
     const std::int32_t prizeMult = machine->freegamePrizeMultRoller.roll();
     EXPECT_EQ(prizeMult, 8);
     machine->freegamePrizeMultRoller.reset();
-    machine->freegamePrize = machine->spinBetLevel * machine->scatterPayoutMult() * Decimal(prizeMult);
+    machine->freegamePrize =
+        machine->spinBetLevel * machine->scatterPayoutMult() * Decimal(prizeMult);
     EXPECT_EQ(machine->freegamePrize, Decimal(2000));
     machine->freespinHitCreditValue = machine->freegamePrize;
     machine->SetFinalPayout();

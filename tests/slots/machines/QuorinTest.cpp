@@ -56,7 +56,8 @@ TEST(QuorinTables, StripsAndTheAllTenStops) {
         std::vector<int> found;
         for (std::size_t stop = 0; stop < strip.size(); ++stop) {
             bool all = true;
-            for (std::size_t row = 0; row < 4; ++row) all = all && strip[(stop + row) % strip.size()] == "10";
+            for (std::size_t row = 0; row < 4; ++row)
+                all = all && strip[(stop + row) % strip.size()] == "10";
             if (all) found.push_back(static_cast<int>(stop));
         }
         EXPECT_EQ(found, allTen[set]) << "set " << set;
@@ -85,8 +86,10 @@ TEST(QuorinFeature, StatesZeroTwoOneZero) {
     const Window trigger = TriggerWindow();
     for (int reel = 0; reel < 5; ++reel) {
         for (int row = 0; row < 4; ++row) {
-            const std::string& code = trigger[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
-            EXPECT_EQ(machine->symbolsLocked(reel, row) != 0, code == "10" || code == "wi") << reel << row;
+            const std::string& code =
+                trigger[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
+            EXPECT_EQ(machine->symbolsLocked(reel, row) != 0, code == "10" || code == "wi")
+                << reel << row;
         }
     }
 
@@ -112,10 +115,12 @@ TEST(QuorinFeature, StatesZeroTwoOneZero) {
     machine->SetSlotResults();
     EXPECT_EQ(machine->slotResults(4, 3), "10");
     for (int reel = 0; reel < 5; ++reel) {
-        for (int row = 0; row < 4; ++row) machine->SetSymbol(reel, row, reel == 2 && row == 0 ? "wi" : "10");
+        for (int row = 0; row < 4; ++row)
+            machine->SetSymbol(reel, row, reel == 2 && row == 0 ? "wi" : "10");
     }
     Settle(*machine);
-    EXPECT_EQ(machine->finalCreditPayout, Decimal(50 * 100)) << "every line reads five 10 or 10 and wilds";
+    EXPECT_EQ(machine->finalCreditPayout, Decimal(50 * 100))
+        << "every line reads five 10 or 10 and wilds";
     EXPECT_EQ(machine->respinFeatureSpins, 0);
     EXPECT_FALSE(machine->reelsLocked[0]);
     for (int reel = 0; reel < 5; ++reel) {

@@ -150,8 +150,8 @@ TEST(Starlume, FreeSpinsComeOnlyWithoutAWildAndOutsideFreeSpins) {
         bool wild;
         bool triggered;
     } cases[] = {
-        {SpinType::NORMAL, false, true},   {SpinType::RESPIN, false, true},
-        {SpinType::NORMAL, true, false},   {SpinType::RESPIN, true, false},
+        {SpinType::NORMAL, false, true},    {SpinType::RESPIN, false, true},
+        {SpinType::NORMAL, true, false},    {SpinType::RESPIN, true, false},
         {SpinType::FREESPIN, false, false}, {SpinType::BONUS, false, false},
     };
     for (const auto& c : cases) {

@@ -59,7 +59,8 @@ TEST(Tessel3Weights, TheShippedTablesAreTheGeneratedOnes) {
         &Tessel3StopWeights::kLow, &Tessel3StopWeights::kMid, &Tessel3StopWeights::kHigh,
         &Tessel3StopWeights::kBonus};
     for (std::size_t table = 0; table < 4; ++table) {
-        EXPECT_EQ(Tessel3Weights::Checksum(tables[table]), Tessel3Weights::Checksum(*shipped[table]))
+        EXPECT_EQ(Tessel3Weights::Checksum(tables[table]),
+                  Tessel3Weights::Checksum(*shipped[table]))
             << "table " << table << ": run brevanto-tessel3-weights";
     }
     std::ifstream source(std::string(BREVANTO_SOURCE_DIR) +
@@ -83,8 +84,8 @@ TEST(Tessel3Weights, TotalsRangesAndPinnedEntries) {
     for (std::size_t table = 0; table < 4; ++table) {
         const auto weights = machine->stopWeights[table];
         ASSERT_EQ(weights.size(), 10'000u);
-        EXPECT_EQ(Tessel3SlotMachine::WeightsFault(weights, Tessel3SlotMachine::kTableTotals[table]),
-                  "");
+        EXPECT_EQ(
+            Tessel3SlotMachine::WeightsFault(weights, Tessel3SlotMachine::kTableTotals[table]), "");
         for (std::size_t i = 0; i < weights.size(); ++i) {
             const bool exception =
                 table == 0 && std::count(lowExceptions.begin(), lowExceptions.end(),
@@ -99,8 +100,8 @@ TEST(Tessel3Weights, TotalsRangesAndPinnedEntries) {
     EXPECT_EQ(machine->stopWeightsLow[6552], 8);
     EXPECT_EQ(machine->stopWeightsLow[7189], 7);
     EXPECT_EQ(*std::min_element(machine->stopWeightsLow.begin(), machine->stopWeightsLow.end()), 4);
-    EXPECT_EQ(
-        *std::max_element(machine->stopWeightsBonus.begin(), machine->stopWeightsBonus.end()), 667);
+    EXPECT_EQ(*std::max_element(machine->stopWeightsBonus.begin(), machine->stopWeightsBonus.end()),
+              667);
 
     const struct {
         std::int32_t index;
@@ -149,7 +150,8 @@ TEST(Tessel3Draw, TheSearchAgreesWithTheWalkAtEveryBoundary) {
     auto machine = Ready();
     for (std::int32_t table = 0; table < 4; ++table) {
         const auto weights = machine->stopWeights[static_cast<std::size_t>(table)];
-        const std::int32_t total = Tessel3SlotMachine::kTableTotals[static_cast<std::size_t>(table)];
+        const std::int32_t total =
+            Tessel3SlotMachine::kTableTotals[static_cast<std::size_t>(table)];
         EXPECT_EQ(machine->CombinationOf(table, 1), 0);
         EXPECT_EQ(machine->CombinationOf(table, total), 9999);
         std::int32_t sum = 0;
@@ -186,8 +188,10 @@ TEST(Tessel3Draw, ARollShowsItsCombinationAndTheSelectorPicksTheTableOnly) {
             }
             // Above and below the window: the one strip set, whatever the selector.
             const auto& strip = machine->reelsData[static_cast<std::size_t>(reel)];
-            const auto stop = static_cast<std::size_t>(machine->stops[static_cast<std::size_t>(reel)]);
-            EXPECT_EQ(machine->GetSymbol(reel, -1), strip[(stop + strip.size() - 1) % strip.size()]);
+            const auto stop =
+                static_cast<std::size_t>(machine->stops[static_cast<std::size_t>(reel)]);
+            EXPECT_EQ(machine->GetSymbol(reel, -1),
+                      strip[(stop + strip.size() - 1) % strip.size()]);
             EXPECT_EQ(machine->GetSymbol(reel, 3), strip[(stop + 3) % strip.size()]);
         }
         ASSERT_EQ(shown, WindowOf(*machine, combination)) << spin;
@@ -200,30 +204,31 @@ TEST(Tessel3Lines, RunsFamiliesAndTheFloatingSymbol) {
         int pays;
         std::array<int, 3> marked;  // 1: the cell is marked as winning
     } cases[] = {
-        {{"wi", "wi", "wi"}, 5000, {1, 1, 1}},  {{"wi", "wi", "04"}, 60, {1, 1, 1}},
-        {{"04", "wi", "wi"}, 60, {1, 1, 1}},    {{"04", "04", "04"}, 15, {1, 1, 1}},
-        {{"04", "03", "wi"}, 10, {1, 0, 1}},    {{"03", "wi", "04"}, 10, {0, 1, 1}},
-        {{"03", "04", "04"}, 5, {0, 1, 1}},     {{"04", "03", "03"}, 2, {1, 0, 0}},
-        {{"wi", "wi", "03"}, 0, {0, 0, 0}},     {{"06", "07", "08"}, 10, {1, 1, 1}},
-        {{"06", "07", "wi"}, 20, {1, 1, 1}},    {{"06", "wi", "wi"}, 100, {1, 1, 1}},
-        {{"09", "10", "10"}, 125, {1, 1, 1}},   {{"05", "05", "05"}, 20, {1, 1, 1}},
-        {{"xp", "04", "wi"}, 0, {0, 0, 0}},     {{"bo", "04", "wi"}, 0, {0, 0, 0}},
-        {{"08", "08", "03"}, 0, {0, 0, 0}},     {{"10", "wi", "03"}, 0, {0, 0, 0}},
+        {{"wi", "wi", "wi"}, 5000, {1, 1, 1}}, {{"wi", "wi", "04"}, 60, {1, 1, 1}},
+        {{"04", "wi", "wi"}, 60, {1, 1, 1}},   {{"04", "04", "04"}, 15, {1, 1, 1}},
+        {{"04", "03", "wi"}, 10, {1, 0, 1}},   {{"03", "wi", "04"}, 10, {0, 1, 1}},
+        {{"03", "04", "04"}, 5, {0, 1, 1}},    {{"04", "03", "03"}, 2, {1, 0, 0}},
+        {{"wi", "wi", "03"}, 0, {0, 0, 0}},    {{"06", "07", "08"}, 10, {1, 1, 1}},
+        {{"06", "07", "wi"}, 20, {1, 1, 1}},   {{"06", "wi", "wi"}, 100, {1, 1, 1}},
+        {{"09", "10", "10"}, 125, {1, 1, 1}},  {{"05", "05", "05"}, 20, {1, 1, 1}},
+        {{"xp", "04", "wi"}, 0, {0, 0, 0}},    {{"bo", "04", "wi"}, 0, {0, 0, 0}},
+        {{"08", "08", "03"}, 0, {0, 0, 0}},    {{"10", "wi", "03"}, 0, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         auto machine = Ready();
         machine->SetSpinBet(2);
         const std::string name = std::string(c.cells[0]) + " " + c.cells[1] + " " + c.cells[2];
         // The middle row crossed by line 0; the other rows hold the filler.
-        testing::SetWindow(*machine, {{"03", c.cells[0], "03"},
-                                      {"03", c.cells[1], "03"},
-                                      {"03", c.cells[2], "03"}});
+        testing::SetWindow(
+            *machine,
+            {{"03", c.cells[0], "03"}, {"03", c.cells[1], "03"}, {"03", c.cells[2], "03"}});
         machine->slotWinningSymbols.Fill(0);
         std::vector<std::int32_t> winning(3, 5);
         EXPECT_EQ(machine->GetLineValue(machine->lineStrings[0], winning), Decimal(2 * c.pays))
             << name;
         for (int reel = 0; reel < 3; ++reel) {
-            EXPECT_EQ(machine->slotWinningSymbols(reel, 1), c.marked[static_cast<std::size_t>(reel)])
+            EXPECT_EQ(machine->slotWinningSymbols(reel, 1),
+                      c.marked[static_cast<std::size_t>(reel)])
                 << name << " reel " << reel;
             EXPECT_EQ(winning[static_cast<std::size_t>(reel)],
                       c.marked[static_cast<std::size_t>(reel)] ? 1 : -1)
@@ -240,7 +245,8 @@ TEST(Tessel3Lines, ARolledWindowPaysAsTheLineRuleDoes) {
         std::string out;
         for (std::size_t line = 0; line < 27; ++line) {
             out += machine->lineCreditValues[line].ToString() + ":";
-            for (const std::int32_t row : machine->lineWinningSymbols[line]) out += std::to_string(row);
+            for (const std::int32_t row : machine->lineWinningSymbols[line])
+                out += std::to_string(row);
             out += " ";
         }
         return out;
@@ -251,7 +257,8 @@ TEST(Tessel3Lines, ARolledWindowPaysAsTheLineRuleDoes) {
             machine->stops[static_cast<std::size_t>(reel)] = stops[reel];
             const auto& strip = machine->reelsData[static_cast<std::size_t>(reel)];
             for (int row = 0; row < 3; ++row) {
-                machine->SetSymbol(reel, row, strip[static_cast<std::size_t>(stops[reel] + row) % strip.size()]);
+                machine->SetSymbol(
+                    reel, row, strip[static_cast<std::size_t>(stops[reel] + row) % strip.size()]);
             }
         }
         machine->Tally();
@@ -307,7 +314,8 @@ TEST(Tessel3Features, ABonusSpinRollsThreeReels) {
     const auto plantedLine = [&machine] {
         for (const auto& line : machine->lineStrings) {
             const std::string& first = machine->slotResults(0, line[0]);
-            if (machine->slotResults(1, line[1]) == first && machine->slotResults(2, line[2]) == first)
+            if (machine->slotResults(1, line[1]) == first &&
+                machine->slotResults(2, line[2]) == first)
                 return true;
         }
         return false;

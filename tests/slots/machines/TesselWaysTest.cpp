@@ -39,34 +39,59 @@ TEST(TesselWays, Tessel2Windows) {
         const char* credits;  // the per-win credits at bet 2, in order
     } cases[] = {
         {"03 four ways over three reels, 05 two reels",
-         {{"03", "05", "03"}, {"wi", "03", "07"}, {"03", "02", "09"}, {"01", "02", "04"},
+         {{"03", "05", "03"},
+          {"wi", "03", "07"},
+          {"03", "02", "09"},
+          {"01", "02", "04"},
           {"01", "02", "04"}},
          "80 0 0 "},
         {"a wild on reel 0 counts for every candidate",
-         {{"wi", "04", "06"}, {"04", "06", "01"}, {"04", "06", "02"}, {"05", "05", "05"},
+         {{"wi", "04", "06"},
+          {"04", "06", "01"},
+          {"04", "06", "02"},
+          {"05", "05", "05"},
           {"01", "02", "03"}},
          "40 60 0 "},
         {"one candidate for a symbol twice on reel 0",
-         {{"07", "07", "02"}, {"07", "01", "03"}, {"07", "05", "06"}, {"02", "02", "09"},
+         {{"07", "07", "02"},
+          {"07", "01", "03"},
+          {"07", "05", "06"},
+          {"02", "02", "09"},
           {"01", "02", "03"}},
          "120 0 0 "},
-        {"five 10s in a row", {{"10", "01", "02"}, {"10", "03", "04"}, {"10", "05", "06"},
-                               {"10", "07", "08"}, {"10", "01", "02"}},
+        {"five 10s in a row",
+         {{"10", "01", "02"},
+          {"10", "03", "04"},
+          {"10", "05", "06"},
+          {"10", "07", "08"},
+          {"10", "01", "02"}},
          "5000 0 0 "},
         {"twice on reels 0 to 2 and not on reel 3: eight ways of three",
-         {{"09", "09", "01"}, {"09", "09", "02"}, {"09", "09", "03"}, {"01", "02", "03"},
+         {{"09", "09", "01"},
+          {"09", "09", "02"},
+          {"09", "09", "03"},
+          {"01", "02", "03"},
           {"09", "09", "09"}},
          "800 0 0 "},
         {"two reels pay nothing however many ways",
-         {{"08", "08", "wi"}, {"08", "08", "wi"}, {"01", "02", "03"}, {"08", "08", "08"},
+         {{"08", "08", "wi"},
+          {"08", "08", "wi"},
+          {"01", "02", "03"},
+          {"08", "08", "08"},
           {"08", "08", "08"}},
          "0 0 0 "},
         {"bo and xp match nothing",
-         {{"06", "05", "04"}, {"bo", "xp", "01"}, {"06", "05", "04"}, {"06", "05", "04"},
+         {{"06", "05", "04"},
+          {"bo", "xp", "01"},
+          {"06", "05", "04"},
+          {"06", "05", "04"},
           {"06", "05", "04"}},
          "0 0 0 "},
         {"three candidates fill three credits",
-         {{"01", "02", "03"}, {"01", "02", "03"}, {"01", "02", "03"}, {"04", "05", "06"},
+         {{"01", "02", "03"},
+          {"01", "02", "03"},
+          {"01", "02", "03"},
+          {"04", "05", "06"},
           {"07", "08", "09"}},
          "10 10 20 "},
     };
@@ -80,13 +105,18 @@ TEST(TesselWays, Tessel2Windows) {
 
 TEST(TesselWays, TheWinningCellsOfAWay) {
     auto machine = Ready<Tessel2SlotMachine>(1);
-    testing::SetWindow(*machine, {{"03", "05", "03"}, {"wi", "03", "07"}, {"03", "02", "09"},
-                                  {"01", "02", "04"}, {"01", "02", "04"}});
+    testing::SetWindow(*machine, {{"03", "05", "03"},
+                                  {"wi", "03", "07"},
+                                  {"03", "02", "09"},
+                                  {"01", "02", "04"},
+                                  {"01", "02", "04"}});
     machine->Tally();
-    const std::vector<std::vector<int>> marked = {{1, 0, 1}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    const std::vector<std::vector<int>> marked = {
+        {1, 0, 1}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     for (int reel = 0; reel < 5; ++reel) {
         for (int row = 0; row < 3; ++row) {
-            const int expected = marked[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
+            const int expected =
+                marked[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
             EXPECT_EQ(machine->slotWinningSymbols(reel, row), expected) << reel << "," << row;
             EXPECT_EQ(machine->waysWinningSymbols[0](reel, row), expected) << reel << "," << row;
             EXPECT_EQ(machine->waysWinningSymbols[1](reel, row), 0) << "05 paid nothing";
@@ -146,17 +176,20 @@ TEST(TesselWays, Tessel1RulesOnTheWaysMachines) {
         std::vector<int> rowsHit(static_cast<std::size_t>(rows), 0);
         for (int i = 0; i < 200; ++i) {
             SlotRandom::SeedAll(static_cast<std::uint64_t>(i));
-            std::vector<std::vector<std::string>> plain(5, std::vector<std::string>(static_cast<std::size_t>(rows), "01"));
+            std::vector<std::vector<std::string>> plain(
+                5, std::vector<std::string>(static_cast<std::size_t>(rows), "01"));
             testing::SetWindow(*machine, plain);
             machine->AddFreespinScatter();
             ASSERT_EQ(machine->numFreespinSymbols, 3);
             for (int reel = 1; reel <= 3; ++reel) {
                 for (int row = 0; row < rows; ++row) {
-                    if (machine->slotResults(reel, row) == "bo") ++rowsHit[static_cast<std::size_t>(row)];
+                    if (machine->slotResults(reel, row) == "bo")
+                        ++rowsHit[static_cast<std::size_t>(row)];
                 }
             }
         }
-        for (int row = 0; row < rows; ++row) EXPECT_GT(rowsHit[static_cast<std::size_t>(row)], 0) << row;
+        for (int row = 0; row < rows; ++row)
+            EXPECT_GT(rowsHit[static_cast<std::size_t>(row)], 0) << row;
         // Free spins roll on set 3, then a normal spin on set 0 again.
         machine->InsertToken(SpinType::FREESPIN, 1, 1);
         machine->RunMachineReelsSpinning();

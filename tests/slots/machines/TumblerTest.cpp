@@ -82,7 +82,8 @@ TEST(Tumbler, ARespinDropsTheSymbolsAboveTheBurstCellsAndRefillsFromTheStrip) {
             EXPECT_EQ(machine->slotResults(kReel, row),
                       StripAt(*machine, kReel, c.from[static_cast<std::size_t>(row)]))
                 << "row " << row;
-            EXPECT_EQ(machine->symbolDropAmount()(kReel, row), c.drops[static_cast<std::size_t>(row)])
+            EXPECT_EQ(machine->symbolDropAmount()(kReel, row),
+                      c.drops[static_cast<std::size_t>(row)])
                 << "row " << row;
             const bool won = std::find(c.won.begin(), c.won.end(), row) != c.won.end();
             EXPECT_EQ(machine->burstingSymbols()(kReel, row) != 0, won) << "row " << row;
@@ -108,8 +109,9 @@ TEST(Tumbler, ARolledSpinDropsTheWholeGridAndBurstsNothing) {
             for (int row = 0; row < 3; ++row) {
                 EXPECT_EQ(machine->symbolDropAmount()(reel, row), 3);
                 EXPECT_EQ(machine->burstingSymbols()(reel, row), 0);
-                EXPECT_EQ(machine->slotResults(reel, row),
-                          StripAt(*machine, reel, machine->stops[static_cast<std::size_t>(reel)] + row));
+                EXPECT_EQ(
+                    machine->slotResults(reel, row),
+                    StripAt(*machine, reel, machine->stops[static_cast<std::size_t>(reel)] + row));
             }
         }
         EXPECT_EQ(machine->nearHitAfterReel, 5);
@@ -213,9 +215,8 @@ TEST(Tumbler, TheCollectionMarksAddFreeSpinsAndRaiseTheMultiplier) {
         int after;
         int nextMultiplier;
     } cases[] = {
-        {0, 0, 0, 0, 1},  {0, 2, 0, 2, 1},  {2, 3, 2, 5, 2},   {2, 1, 2, 3, 2},
-        {7, 2, 2, 9, 3},  {0, 8, 4, 8, 3},  {12, 1, 2, 13, 3}, {13, 3, 0, 13, 3},
-        {3, 4, 0, 7, 2},  {1, 13, 6, 13, 3},
+        {0, 0, 0, 0, 1}, {0, 2, 0, 2, 1},   {2, 3, 2, 5, 2},   {2, 1, 2, 3, 2}, {7, 2, 2, 9, 3},
+        {0, 8, 4, 8, 3}, {12, 1, 2, 13, 3}, {13, 3, 0, 13, 3}, {3, 4, 0, 7, 2}, {1, 13, 6, 13, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.collected << " + " << c.shown);

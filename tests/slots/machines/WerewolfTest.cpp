@@ -62,7 +62,8 @@ TEST(WerewolfTables, StripsAndTheirBoSpacing) {
         // Never two "bo" within three stops: a trigger needs one on each of reels 3 to 5.
         for (std::size_t stop = 0; stop < codes.size(); ++stop) {
             int shown = 0;
-            for (std::size_t row = 0; row < 3; ++row) shown += codes[(stop + row) % codes.size()] == "bo";
+            for (std::size_t row = 0; row < 3; ++row)
+                shown += codes[(stop + row) % codes.size()] == "bo";
             EXPECT_LE(shown, 1) << strip << " stop " << stop;
         }
         if (strip % 5 == 0) {
@@ -149,10 +150,12 @@ TEST(WerewolfStreak, TheStreakLineRule) {
         f.machine->SetSpinBet(1);
         f.machine->spinLineLevel = 25;
         testing::SetWindow(*f.machine, testing::LosingWindow());
-        for (int reel = 0; reel < 5; ++reel) f.machine->SetSymbol(reel, 1, c.line[static_cast<std::size_t>(reel)]);
+        for (int reel = 0; reel < 5; ++reel)
+            f.machine->SetSymbol(reel, 1, c.line[static_cast<std::size_t>(reel)]);
         std::vector<std::int32_t> winning(5, 7);
         const std::string name = c.line[0] + c.line[1] + c.line[2] + (c.streak ? " streak" : "");
-        EXPECT_EQ(f.machine->GetLineValue(f.machine->lineStrings[0], winning), Decimal(c.pay)) << name;
+        EXPECT_EQ(f.machine->GetLineValue(f.machine->lineStrings[0], winning), Decimal(c.pay))
+            << name;
         for (int reel = 0; reel < 5; ++reel) {
             EXPECT_EQ(winning[static_cast<std::size_t>(reel)], reel < c.covered ? 1 : -1) << name;
         }

@@ -208,7 +208,8 @@ TEST(Birthday, ForcingWritesTheLeadingReelsWhateverTheOthersShow) {
         PlaceOn(*machine, c.row0, "bo", 0);
         PlaceOn(*machine, c.row1, "bo", 1);
         machine->AddFreespinScatter();
-        for (const int reel : {0, 1, 2}) EXPECT_GE(testing::CountOn(*machine, reel, "bo"), 1) << reel;
+        for (const int reel : {0, 1, 2})
+            EXPECT_GE(testing::CountOn(*machine, reel, "bo"), 1) << reel;
         machine->Tally();
         EXPECT_TRUE(machine->freespinFeatureTriggered);
         EXPECT_GE(machine->LeadingFreespinReels(), 3);

@@ -142,10 +142,10 @@ TEST(MachineValuesForTheScreens, PyramidOffersItsPickAndFiveStarItsMultiplierAnd
 TEST_F(BattleArena, ModesComeFromTheMachineType) {
     using Mode = UIBattleArena::E_MODE;
     const std::pair<MachineType, Mode> cases[] = {
-        {MachineType::Knight, Mode::KNIGHTS},       {MachineType::Pyramid, Mode::PYRAMID},
+        {MachineType::Knight, Mode::KNIGHTS},        {MachineType::Pyramid, Mode::PYRAMID},
         {MachineType::ZarovoduCity, Mode::ZAROVODU}, {MachineType::Chicken, Mode::CHICKEN},
-        {MachineType::Starlume, Mode::KNIGHTS},     {MachineType::FiveStar, Mode::KNIGHTS},
-        {MachineType::Tessel1, Mode::KNIGHTS},      {MachineType::FortunateWheel, Mode::KNIGHTS},
+        {MachineType::Starlume, Mode::KNIGHTS},      {MachineType::FiveStar, Mode::KNIGHTS},
+        {MachineType::Tessel1, Mode::KNIGHTS},       {MachineType::FortunateWheel, Mode::KNIGHTS},
     };
     for (const auto& [type, mode] : cases) {
         EXPECT_EQ(UIBattleArena::SetMode(type), mode) << MachineTypeName(type);
@@ -179,9 +179,9 @@ TEST_F(BattleArena, PyramidRevealsPrizeSpinsAndOddsWithTheValuesNotWonAroundEach
     Touch(arena().prizeChests, 0);
     EXPECT_EQ(arena().prizeSelected, 5) << "a second touch in the stage does nothing";
     world.RunFor(UIBattleArena::kRevealDelay + kFrame);
-    EXPECT_EQ(Texts(arena().prizeChests), (std::vector<std::string>{
-                                              "100.00", "200.00", "300.00", "400.00",
-                                              "500.00", "1,250.00"}));
+    EXPECT_EQ(
+        Texts(arena().prizeChests),
+        (std::vector<std::string>{"100.00", "200.00", "300.00", "400.00", "500.00", "1,250.00"}));
     ExpectOthersGreyed(arena().prizeChests, 5);
     world.RunFor(UIBattleArena::kStageDelay);
     EXPECT_TRUE(arena().spinGroup->ActiveSelf()) << "spins 2.5 s after the pick";
@@ -317,8 +317,8 @@ TEST_F(BattleArena, APyramidTriggerWaitsForTheEmptyQueueHoldsThePaymentAndAnnoun
     ASSERT_TRUE(world.RunUntil([this] { return !ArenaShown(); }, 600));
     world.StepFrames(2);
     EXPECT_EQ(paid, 1) << "paid once the pick has closed";
-    ASSERT_TRUE(world.RunUntil([this] { return ui().freeSpinStartBar->gameObject().ActiveSelf(); },
-                               600));
+    ASSERT_TRUE(
+        world.RunUntil([this] { return ui().freeSpinStartBar->gameObject().ActiveSelf(); }, 600));
 }
 
 TEST_F(BattleArena, AControllerDisabledBeforeThePickShowsLeavesNoSpinWaiting) {
@@ -340,8 +340,8 @@ TEST_F(BattleArena, WithoutAPickScreenThePrizeMachineGoesStraightToTheAnnounceme
     slots().debugForceFreespin = true;
     slots().PlayerPressSpinButton();
     slots().debugForceFreespin = false;
-    ASSERT_TRUE(world.RunUntil([this] { return ui().freeSpinStartBar->gameObject().ActiveSelf(); },
-                               600));
+    ASSERT_TRUE(
+        world.RunUntil([this] { return ui().freeSpinStartBar->gameObject().ActiveSelf(); }, 600));
     EXPECT_FALSE(ui().isChoosingPrize);
 }
 

@@ -69,10 +69,9 @@ TEST_F(CurrencyCounters, EachCurrencyShowsItsHoldingAndPowerUpsShowNothingHeld) 
         VariableSpriteType currency;
         const char* shown;
     };
-    for (const Case c : {Case{VariableSpriteType::credits, "1,234,567"},
-                         Case{VariableSpriteType::keys, "1,500"},
-                         Case{VariableSpriteType::eggs, "0"},
-                         Case{VariableSpriteType::powerups, "0"}}) {
+    for (const Case c :
+         {Case{VariableSpriteType::credits, "1,234,567"}, Case{VariableSpriteType::keys, "1,500"},
+          Case{VariableSpriteType::eggs, "0"}, Case{VariableSpriteType::powerups, "0"}}) {
         const CurrencyStatView& counter = Counter({.currency = c.currency});
         EXPECT_EQ(Shown(counter), c.shown) << VariableGameBasedSprite::TypeName(c.currency);
         EXPECT_TRUE(counter.gameObject().ActiveSelf());
@@ -124,8 +123,10 @@ TEST_F(CurrencyCounters, TheLabelLeavesRoomForTheMoreButtonOfItsKind) {
         EXPECT_EQ(trough.x, 300) << c.name;
         EXPECT_EQ(trough.y, 40) << c.name;
         if (counter.UI.moreButton) {
-            const auto* visual = counter.UI.moreButton->button()->GetComponent<engine::ui::UIWidget>();
-            EXPECT_EQ(visual->localSize().y, 40) << c.name << ": the button takes the trough's height";
+            const auto* visual =
+                counter.UI.moreButton->button()->GetComponent<engine::ui::UIWidget>();
+            EXPECT_EQ(visual->localSize().y, 40)
+                << c.name << ": the button takes the trough's height";
         }
     }
 }

@@ -11,8 +11,8 @@ namespace {
 
 // The credits the child printed; none when it was killed.
 std::optional<long> RunChild(const engine::test::TempDir& data, const char* mode, long killAt) {
-    const testsupport::ChildRun run =
-        testsupport::RunChild(DOUBLE_UP_CHILD, {data.Path().string(), mode, std::to_string(killAt)});
+    const testsupport::ChildRun run = testsupport::RunChild(
+        DOUBLE_UP_CHILD, {data.Path().string(), mode, std::to_string(killAt)});
     if (run.killed) return std::nullopt;
     EXPECT_TRUE(run.exitedCleanly) << run.output;
     long credits = -1;

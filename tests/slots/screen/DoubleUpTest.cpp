@@ -67,12 +67,18 @@ protected:
         if (call == Call::RightColour) choice = (next & Dub::RED) != 0 ? Dub::RED : Dub::BLACK;
         if (call == Call::Wrong) choice = next == Dub::SPADE ? Dub::HEART : Dub::SPADE;
         switch (choice) {
-            case Dub::RED: return Guess(window, &DoubleUpManager::chooseRed);
-            case Dub::BLACK: return Guess(window, &DoubleUpManager::chooseBlack);
-            case Dub::SPADE: return Guess(window, &DoubleUpManager::chooseSpade);
-            case Dub::HEART: return Guess(window, &DoubleUpManager::chooseHeart);
-            case Dub::CLUB: return Guess(window, &DoubleUpManager::chooseClub);
-            default: return Guess(window, &DoubleUpManager::chooseDiamond);
+            case Dub::RED:
+                return Guess(window, &DoubleUpManager::chooseRed);
+            case Dub::BLACK:
+                return Guess(window, &DoubleUpManager::chooseBlack);
+            case Dub::SPADE:
+                return Guess(window, &DoubleUpManager::chooseSpade);
+            case Dub::HEART:
+                return Guess(window, &DoubleUpManager::chooseHeart);
+            case Dub::CLUB:
+                return Guess(window, &DoubleUpManager::chooseClub);
+            default:
+                return Guess(window, &DoubleUpManager::chooseDiamond);
         }
     }
     Decimal Credits() { return App::Player()->credits(); }

@@ -69,7 +69,8 @@ private:
                          hud.maxBetButton->gameObject().ActiveSelf(), SpinControlsShown(hud)});
     }
     void Ended() {
-        if (!spins.empty()) spins.back().won = SlotsEngine::Instance()->machine()->finalCreditPayout;
+        if (!spins.empty())
+            spins.back().won = SlotsEngine::Instance()->machine()->finalCreditPayout;
     }
 };
 
@@ -109,7 +110,8 @@ protected:
     }
     std::string Overlays() {
         std::string shown;
-        for (const auto& star : bar().filledStars) shown += star->wildActivate->ActiveSelf() ? '1' : '0';
+        for (const auto& star : bar().filledStars)
+            shown += star->wildActivate->ActiveSelf() ? '1' : '0';
         return shown;
     }
     void Lock(FiveStarSlotMachine& machine, const std::string& stars) {
@@ -295,8 +297,7 @@ TEST_F(FeatureDecorationsTest, GoldenDragonsPrizeCellsShowHalfThePrizeEach) {
     // The cells' own values draw in the prize values' layer, over the reels, their top symbols
     // and the darkening of the win; the cells' pictures stay in the reels' layer.
     const int prizeLayer = engine::ui::UIPanel::Find(values.gameObject())->depth();
-    const int topSymbols =
-        engine::ui::UIPanel::Find(*WinBoxes::Instance()->topSymbolRoot)->depth();
+    const int topSymbols = engine::ui::UIPanel::Find(*WinBoxes::Instance()->topSymbolRoot)->depth();
     for (const auto& cell : cells) {
         const ReelSymbol& shown = *reels()
                                        .GetReel(static_cast<std::size_t>(cell[0]))
@@ -318,7 +319,8 @@ TEST_F(FeatureDecorationsTest, GoldenDragonsPrizeCellsShowHalfThePrizeEach) {
 // A respin feature on the screen, started by the debug override of its feature (Quorin's held
 // cells with the held-symbols indicator, Casino's locked wild reel): its first spin ends with the
 // reel `held` locked and a respin queued, pictured, and the feature ends by itself.
-void FeatureDecorationsTest::PlayForcedRespins(MachineType type, int held, const std::string& picture) {
+void FeatureDecorationsTest::PlayForcedRespins(MachineType type, int held,
+                                               const std::string& picture) {
     SlotRandom::SeedAll(5);
     Enter(type);
     slots().debugForceMinigame = true;
@@ -401,7 +403,8 @@ TEST_F(FeatureDecorationsTest, InFreeSpinsTheWildOverlayWalksFromStarFourToZero)
     for (int star = 4; star >= 0; --star) {
         ASSERT_TRUE(machine.LoadNextToken());
         Post(notification::OnSpinStarted);
-        EXPECT_TRUE(bar().filledStars[static_cast<std::size_t>(star)]->wildActivate->ActiveSelf()) << star;
+        EXPECT_TRUE(bar().filledStars[static_cast<std::size_t>(star)]->wildActivate->ActiveSelf())
+            << star;
         if (star == 4) Picture("star-bar-free-spins.png");
         locks[static_cast<std::size_t>(star)] = '0';
         Lock(machine, locks);

@@ -34,7 +34,8 @@ protected:
     FiveStarFillBar& bar() { return *FreeSpinUI::Instance()->fiveStarsFillBar; }
     std::array<bool, 5> Shown() {
         std::array<bool, 5> shown{};
-        for (int reel = 0; reel < 5; ++reel) shown[static_cast<std::size_t>(reel)] = bar().IsFilled(reel);
+        for (int reel = 0; reel < 5; ++reel)
+            shown[static_cast<std::size_t>(reel)] = bar().IsFilled(reel);
         return shown;
     }
     static void Post(NotificationName name) {

@@ -114,8 +114,7 @@ TEST_F(FreeSpinFlow, ForcedFreeSpinsAreAnnouncedStartedOnThePressCountedAndEnded
     TriggerFreeSpins();
     ASSERT_TRUE(world.RunUntil([this] { return recorder->startShown.has_value(); }, 1200));
     ASSERT_TRUE(recorder->triggerEnd);
-    EXPECT_NEAR(*recorder->startShown - *recorder->triggerEnd, FreeSpinUI::kWindowDelay,
-                3 * kFrame)
+    EXPECT_NEAR(*recorder->startShown - *recorder->triggerEnd, FreeSpinUI::kWindowDelay, 3 * kFrame)
         << "0.2 s after the spin, the queue being empty";
     EXPECT_EQ(ui().freeSpinStartBar->spinsStartLabel->text(), "You earned 10 bonus spins!");
     EXPECT_EQ(recorder->starts.size(), 1U);
@@ -125,7 +124,8 @@ TEST_F(FreeSpinFlow, ForcedFreeSpinsAreAnnouncedStartedOnThePressCountedAndEnded
     // The trigger spin's own win has counted up before the run starts.
     const std::string settled = before.Format(BrevantoGame::numberFormat);
     ASSERT_TRUE(world.RunUntil(
-        [this, &settled] { return ui().playerCurrencyStatView->UI.label->text() == settled; }, 600));
+        [this, &settled] { return ui().playerCurrencyStatView->UI.label->text() == settled; },
+        600));
     startButton().SendMessage("OnClick");
     EXPECT_FALSE(ui().freeSpinStartBar->gameObject().ActiveSelf()) << "closed by its button";
     EXPECT_TRUE(slots().isFreeSpining);
@@ -142,9 +142,9 @@ TEST_F(FreeSpinFlow, ForcedFreeSpinsAreAnnouncedStartedOnThePressCountedAndEnded
     }
     ASSERT_FALSE(paidAt.empty());
     for (std::size_t i = 0; i < paidAt.size(); ++i) {
-        const auto moved = std::find_if(
-            recorder->totalTexts.begin(), recorder->totalTexts.end(),
-            [at = paidAt[i]](const auto& entry) { return entry.first > at; });
+        const auto moved =
+            std::find_if(recorder->totalTexts.begin(), recorder->totalTexts.end(),
+                         [at = paidAt[i]](const auto& entry) { return entry.first > at; });
         ASSERT_NE(moved, recorder->totalTexts.end());
         EXPECT_NEAR(moved->first - paidAt[i], FreeSpinUI::kPayoutDelay, 2 * kFrame) << i;
     }

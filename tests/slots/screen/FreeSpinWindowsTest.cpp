@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
@@ -13,11 +13,11 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/WidgetBounds.h"
 #include "slots/SlotTestSupport.h"
+#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
-#include "slots/engine/ReelFeatureMachines.h"
-#include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/WinMessages.h"
@@ -216,8 +216,7 @@ TEST_F(FreeSpinWindows, AHeldCounterIsReleasedByTheNextPaidSpinAndByTheScenesEnd
     slots().PlayerPressSpinButton();
     world.StepFrames(1);
     EXPECT_FALSE(credits.holdDisplayValue) << "no continue came: a paid spin lets it go";
-    world.RunUntil([this] { return reels().GetSpinState() == ReelsManager::SpinState::Idle; },
-                   600);
+    world.RunUntil([this] { return reels().GetSpinState() == ReelsManager::SpinState::Idle; }, 600);
 
     Won(MachineType::ReelsOne, 0);
     StartRunWithoutSpinning();
@@ -354,8 +353,8 @@ TEST_F(FreeSpinWindows, AFiveStarRunRevealsItsMultiplierAndHandsOnTheMultipliedT
     world.RunFor(ChooseABonus::kFlightDelay + ChooseABonus::kFlightTime + 0.5);
     ASSERT_TRUE(testing::SavePicture(world, "choose-a-bonus.png"));
 
-    ASSERT_TRUE(world.RunUntil(
-        [this] { return ui().freeSpinResults->gameObject().ActiveSelf(); }, 60 * 5));
+    ASSERT_TRUE(
+        world.RunUntil([this] { return ui().freeSpinResults->gameObject().ActiveSelf(); }, 60 * 5));
     EXPECT_FALSE(screen.gameObject().ActiveSelf());
     EXPECT_EQ(ui().freeSpinResults->spinsResultsLabel->text(), "You won 3,750 credits!");
 }
@@ -417,8 +416,8 @@ TEST_F(FreeSpinWindows, TheCasinoBannerShowsWhileAStreakRunsOverTheHiddenStatusB
         float barAlpha;
     };
     // A streak starts, runs on, ends; then a spin without one changes nothing.
-    for (const Step step : {Step{1, true, 0}, Step{2, true, 0}, Step{0, false, 1},
-                            Step{0, false, 1}}) {
+    for (const Step step :
+         {Step{1, true, 0}, Step{2, true, 0}, Step{0, false, 1}, Step{0, false, 1}}) {
         casino.streak = step.streak;
         spinEnds();
         EXPECT_EQ(banner.gameObject().ActiveSelf(), step.shown) << "streak " << step.streak;

@@ -23,9 +23,15 @@ struct WinCase {
 
 TEST(WinAmountFlight, TheCoinLeavesFromTheBestLinesFirstCellElseAScatterOrAWay) {
     const std::vector<WinCase> cases{
-        {"the better of two lines", {{20, {1, 1, 1, -1, -1}}, {50, {2, 1, 0, -1, -1}}},
-         std::pair{4, 0}, std::nullopt, std::pair{0, 2}},
-        {"a line before a scatter", {{10, {0, 0, 0, 0, -1}}}, std::pair{3, 2}, std::nullopt,
+        {"the better of two lines",
+         {{20, {1, 1, 1, -1, -1}}, {50, {2, 1, 0, -1, -1}}},
+         std::pair{4, 0},
+         std::nullopt,
+         std::pair{0, 2}},
+        {"a line before a scatter",
+         {{10, {0, 0, 0, 0, -1}}},
+         std::pair{3, 2},
+         std::nullopt,
          std::pair{0, 0}},
         {"a scatter alone", {}, std::pair{2, 1}, std::nullopt, std::pair{2, 1}},
         {"a way alone", {}, std::nullopt, std::pair{0, 1}, std::pair{0, 1}},
@@ -33,7 +39,7 @@ TEST(WinAmountFlight, TheCoinLeavesFromTheBestLinesFirstCellElseAScatterOrAWay) 
     };
     for (const WinCase& c : cases) {
         auto machine = testing::ReadyMachine<testing::FixtureMachine>(SpinType::NORMAL,
-                                                                     engine::Decimal(1), 25);
+                                                                      engine::Decimal(1), 25);
         machine->lineCreditValues.assign(25, engine::Decimal());
         machine->lineWinningSymbols.assign(25, {-1, -1, -1, -1, -1});
         for (std::size_t i = 0; i < c.lines.size(); ++i) {

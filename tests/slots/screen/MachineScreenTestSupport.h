@@ -16,7 +16,6 @@
 #include "engine/core/Find.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/render/Screenshot.h"
-#include "engine/ui/UIDraw.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"

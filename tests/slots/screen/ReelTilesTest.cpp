@@ -31,8 +31,7 @@ void ExpectColour(const engine::ui::Color& shown, const engine::ui::Color& wante
 }
 
 // The machine screen as the game builds it, on one machine.
-class ReelTiles : public testing::AppFixture,
-                  public ::testing::WithParamInterface<MachineCase> {
+class ReelTiles : public testing::AppFixture, public ::testing::WithParamInterface<MachineCase> {
 protected:
     ReelTiles() {
         engine::SceneManager::RegisterScene("Machine", [] { testing::BuildScoredApp(); });

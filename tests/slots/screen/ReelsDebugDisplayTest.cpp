@@ -21,7 +21,8 @@ TEST(ReelsDebugDisplay, TheViewsBarGrowsThroughTheSpinAndCountsOnlySpinningReels
              Case{View::Idle, 0, SpinType::NONE, "Idle [aaaaaa]=[-] NONE"},
              Case{View::Windup, 5, SpinType::NORMAL, "Windup [ffd040]===[-] 5 NORMAL"},
              Case{View::Spin, 3, SpinType::FREESPIN, "Spin [44ff44]=======[-] 3 FREESPIN"},
-             Case{View::EndOfSpin, 1, SpinType::RESPIN, "EndOfSpin [ff8040]===========[-] 1 RESPIN"},
+             Case{View::EndOfSpin, 1, SpinType::RESPIN,
+                  "EndOfSpin [ff8040]===========[-] 1 RESPIN"},
          }) {
         EXPECT_EQ(ReelsDebugDisplay::StateText(c.state, c.spinning, c.type), c.text);
     }

@@ -51,11 +51,10 @@ TEST(ReelColumnsBG, AnOutOfRangeOptionGivesNoneWithALogLine) {
         ReelColumnBGOptions option;
         std::size_t errors;
     };
-    for (const Case c : {Case{0, ReelColumnBGOptions::None, 0},
-                         Case{1, ReelColumnBGOptions::box_tint_n_glow, 0},
-                         Case{2, ReelColumnBGOptions::box_tan_n_glow, 0},
-                         Case{3, ReelColumnBGOptions::None, 1},
-                         Case{-1, ReelColumnBGOptions::None, 1}}) {
+    for (const Case c :
+         {Case{0, ReelColumnBGOptions::None, 0}, Case{1, ReelColumnBGOptions::box_tint_n_glow, 0},
+          Case{2, ReelColumnBGOptions::box_tan_n_glow, 0}, Case{3, ReelColumnBGOptions::None, 1},
+          Case{-1, ReelColumnBGOptions::None, 1}}) {
         engine::log::Capture log;
         EXPECT_EQ(ReelColumnBGFromIndex(c.index), c.option) << c.index;
         EXPECT_EQ(log.Count(engine::log::Level::Error), c.errors) << c.index;

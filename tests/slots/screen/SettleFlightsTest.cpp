@@ -18,8 +18,8 @@
 #include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/FreeSpinUI.h"
-#include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/LastWinFlourish.h"
+#include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/WinBoxes.h"
 
 namespace zentorra {

@@ -27,8 +27,8 @@ protected:
     ShownBalanceTest() {
         UseTessel1();
         BuildScreen();
-        counter_ = engine::FindWithTag(GameControlUI::kCreditsViewTag)
-                       ->GetComponent<CurrencyStatView>();
+        counter_ =
+            engine::FindWithTag(GameControlUI::kCreditsViewTag)->GetComponent<CurrencyStatView>();
     }
 
     static Decimal Wallet() { return App::Player()->credits(); }

@@ -361,9 +361,8 @@ TEST_F(WinBoxesTest, AGenericFlyerPopsAtItsCellThenFliesAndAFreeSpinsAmountShows
 }
 
 TEST_F(WinBoxesTest, AGenericFlyerThatCannotFlyStaysAtItsCell) {
-    engine::RegisterTemplate("prefabs/Test/Badge", [](GameObject& root) {
-        root.AddComponent<engine::ui::UISprite>();
-    });
+    engine::RegisterTemplate("prefabs/Test/Badge",
+                             [](GameObject& root) { root.AddComponent<engine::ui::UISprite>(); });
     boxes_->CreateFlyingGenericEffect("prefabs/Test/Badge", 0, 0, {0, 300, 0}, "", nullptr, false,
                                       0.3F, engine::tween::Ease::Linear);
     GameObject* badge = boxes_->FlyingStarParentObject()->FindChild("Badge");

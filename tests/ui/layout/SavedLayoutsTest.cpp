@@ -8,9 +8,9 @@
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "ui/CurrentLevel.h"
 #include "ui/layout/UISavedLayoutTransformBasedOnReelSet.h"
@@ -63,8 +63,8 @@ TEST_F(SavedLayouts, ScreenSizesRaiseOneEventPerChangeAndSetTheType) {
         {1080, 1920, 2, UISavedLayoutType::Portrait},   // rotate
         {1280, 720, 3, UISavedLayoutType::Landscape},   // resize
         {1280, 720 + 1, 4, UISavedLayoutType::Landscape},
-        {1000, 1000, 5, UISavedLayoutType::Portrait},   // square counts as portrait
-        {0, 0, 6, UISavedLayoutType::Portrait},         // minimised
+        {1000, 1000, 5, UISavedLayoutType::Portrait},  // square counts as portrait
+        {0, 0, 6, UISavedLayoutType::Portrait},        // minimised
         {1, 500, 7, UISavedLayoutType::Portrait},
         {1280, 720, 8, UISavedLayoutType::Landscape},
     };
@@ -103,11 +103,11 @@ TEST_F(SavedLayouts, ALayoutDestroyedDuringTheEventIsSkippedSafely) {
     auto& first = Element("First");
     auto& second = Element("Second");
     world.StepFrames(1);
-    events->AddListener(&GameObject::Create("Destroyer"),
-                        UISavedLayoutsManager::OnLayoutChangedEvent, &manager->gameObject(), engine::EventHandler::Plain([&second] {
-                            engine::DestroyImmediate(second.gameObject());
-                        }),
-                        1);
+    events->AddListener(
+        &GameObject::Create("Destroyer"), UISavedLayoutsManager::OnLayoutChangedEvent,
+        &manager->gameObject(),
+        engine::EventHandler::Plain([&second] { engine::DestroyImmediate(second.gameObject()); }),
+        1);
     Screen::SetSize(1080, 1920);
     world.StepFrames(1);
     EXPECT_EQ(Transform::Of(first.gameObject()).localPosition().y, 200);

@@ -7,8 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/ui/UILabel.h"
-#include "ui/numbers/MetricSystem.h"
 #include "slots/screen/CurrencyStatView.h"
+#include "ui/numbers/MetricSystem.h"
 #include "ui/numbers/StatViewReplicator.h"
 #include "ui/numbers/TickUpLabel.h"
 
@@ -17,7 +17,9 @@ namespace {
 
 using engine::Decimal;
 
-Decimal D(const char* text) { return *Decimal::Parse(text); }
+Decimal D(const char* text) {
+    return *Decimal::Parse(text);
+}
 
 TEST(MetricSystem, AbbreviatesOnlyWhileExact) {
     struct Case {
@@ -43,17 +45,17 @@ TEST(MetricSystem, AbbreviatesOnlyWhileExact) {
         {"0.0000000000000000000000000001", 2, 0, 2, 10, "0"},
         {"0.0000000000000000000000000001", 2, 2, 2, 10, ".00"},
         {"1.0000000000000000000000000001", 2, 0, 2, 10, "1"},
-        {"79228162514264337593543950335", 2, 0, 2, 10,
-         "79,228,162,514,264,337.59[99bbff] T[-]"},
+        {"79228162514264337593543950335", 2, 0, 2, 10, "79,228,162,514,264,337.59[99bbff] T[-]"},
         {"-79228162514264337593543950335", 2, 0, 2, 10, "-79,228,162,514,264,337,593,543,950,335"},
         {"1000000000000000", 2, 0, 2, 10, "1,000[99bbff] T[-]"},
         {"1000000000000000000", 2, 0, 2, 10, "1,000,000[99bbff] T[-]"},
         {"5000", -3, 9, 2, 10, "5,000"},  // odd arguments are clamped
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MetricSystem::ConvertCurrencyToMetric(D(c.amount.c_str()), c.maxDecimals,
-                                                        c.minDecimals, c.minDigits, c.condenseAfter),
-                  c.expected)
+        EXPECT_EQ(
+            MetricSystem::ConvertCurrencyToMetric(D(c.amount.c_str()), c.maxDecimals, c.minDecimals,
+                                                  c.minDigits, c.condenseAfter),
+            c.expected)
             << c.amount << " (" << c.maxDecimals << ", " << c.minDecimals << ", " << c.minDigits
             << ", " << c.condenseAfter << ")";
     }
@@ -64,10 +66,21 @@ TEST(Ordinal, Suffixes) {
         int n;
         const char* suffix;
     };
-    for (const Case& c : std::vector<Case>{{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"},
-                                           {12, "th"}, {13, "th"}, {21, "st"}, {22, "nd"},
-                                           {111, "th"}, {112, "th"}, {101, "st"}, {0, "th"},
-                                           {-1, "th"}, {-22, "th"}}) {
+    for (const Case& c : std::vector<Case>{{1, "st"},
+                                           {2, "nd"},
+                                           {3, "rd"},
+                                           {4, "th"},
+                                           {11, "th"},
+                                           {12, "th"},
+                                           {13, "th"},
+                                           {21, "st"},
+                                           {22, "nd"},
+                                           {111, "th"},
+                                           {112, "th"},
+                                           {101, "st"},
+                                           {0, "th"},
+                                           {-1, "th"},
+                                           {-22, "th"}}) {
         EXPECT_EQ(Ordinal::AddOrdinal(c.n), c.suffix) << c.n;
     }
     EXPECT_EQ(Ordinal::GetOrdinalFormat(1234), "1,234th");
@@ -104,8 +117,8 @@ TEST_F(Counting, DurationsByGap) {
         float countDuration;
         double seconds;
     };
-    for (const Case& c : std::vector<Case>{{"50", 2, 0.5}, {"5000", 2, 2}, {"99", 0.2F, 0.1},
-                                           {"100", 2, 2}}) {
+    for (const Case& c :
+         std::vector<Case>{{"50", 2, 0.5}, {"5000", 2, 2}, {"99", 0.2F, 0.1}, {"100", 2, 2}}) {
         tick->SetText(0, "#,##0");
         tick->countDuration = c.countDuration;
         tick->TickTo(D(c.target), "#,##0", TickOptions::TickUpOnly);

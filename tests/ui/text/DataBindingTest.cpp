@@ -57,7 +57,7 @@ TEST_F(Binding, BoundValues) {
         {DefaultDataType::VERSION, 0, DeviceIdPlugin::GetClientVersion()},
         {DefaultDataType::EMAIL, 90.99F, "help@example.com"},  // whole dollars: 90
         {DefaultDataType::EMAIL, 91.0F, "vip@example.com"},
-        {DefaultDataType::EMAIL, 1e30F, "help@example.com"},   // out of range counts as none
+        {DefaultDataType::EMAIL, 1e30F, "help@example.com"},  // out of range counts as none
         {DefaultDataType::CLUB_BONUS_CREDITS, 0, "5"},
         {DefaultDataType::CLUB_LEVELUP, 0, "7"},
         {DefaultDataType::CLUB_BIGWIN, 0, "9"},

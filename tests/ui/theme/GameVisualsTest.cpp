@@ -67,7 +67,8 @@ TEST_F(Visuals, CurrencyIconNames) {
     EXPECT_EQ(icon.spriteSuffixNumber, 1);
     icon.ChangeSprite(std::int32_t{2}, 3);
     EXPECT_EQ(icon.iconType, Type::keys);
-    EXPECT_EQ(VariableGameBasedSprite::GetTexture(Type::face, 1), engine::ui::UITexture::WhiteTexture());
+    EXPECT_EQ(VariableGameBasedSprite::GetTexture(Type::face, 1),
+              engine::ui::UITexture::WhiteTexture());
 }
 
 TEST_F(Visuals, MachineOverridesIgnoreCaseAndTheLastMatchWins) {

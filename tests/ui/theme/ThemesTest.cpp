@@ -101,7 +101,8 @@ TEST(CurrencyTheme, TexturesSpriteNamesAndSuffixes) {
     engine::HeadlessWorld world;
     GameCurrencyTheme theme;
     EXPECT_EQ(theme.GetCurrencyTexture(1), nullptr);
-    for (int i = 0; i < 6; ++i) theme.currencyTextures.push_back(std::make_shared<engine::Texture>(i + 1, 1));
+    for (int i = 0; i < 6; ++i)
+        theme.currencyTextures.push_back(std::make_shared<engine::Texture>(i + 1, 1));
     struct Case {
         int scale, width;
     };
@@ -117,9 +118,12 @@ TEST(CurrencyTheme, TexturesSpriteNamesAndSuffixes) {
     StoreConfig::Install();
     EXPECT_EQ(GameCurrencyTheme::GetCurrencySpriteSuffix(), "_gold");
     const std::vector<std::pair<StoreCurrencySprites, std::string>> suffixes = {
-        {StoreCurrencySprites::Credits, ""},        {StoreCurrencySprites::Coins, "_gold"},
-        {StoreCurrencySprites::Chips, "_chips"},    {StoreCurrencySprites::Cash, "_cash"},
-        {StoreCurrencySprites::GoldChips, "_goldChips"}, {static_cast<StoreCurrencySprites>(9), ""}};
+        {StoreCurrencySprites::Credits, ""},
+        {StoreCurrencySprites::Coins, "_gold"},
+        {StoreCurrencySprites::Chips, "_chips"},
+        {StoreCurrencySprites::Cash, "_cash"},
+        {StoreCurrencySprites::GoldChips, "_goldChips"},
+        {static_cast<StoreCurrencySprites>(9), ""}};
     for (const auto& [type, suffix] : suffixes) {
         EXPECT_EQ(GameCurrencyTheme::SpriteSuffixOf(type), suffix);
     }
