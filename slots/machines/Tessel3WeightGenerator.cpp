@@ -143,7 +143,8 @@ std::string WriteSource(const Tables& tables) {
     static constexpr std::array<const char*, 4> kNames = {"kLow", "kMid", "kHigh", "kBonus"};
     std::string out =
         "// Written by brevanto-tessel3-weights (slots/machines/Tessel3WeightGenerator.h): do not\n"
-        "// edit by hand.\n\n"
+        "// edit by hand. Its rows of weights are the generator's layout, not the formatter's.\n"
+        "// clang-format off\n\n"
         "#include \"slots/machines/Tessel3StopWeights.h\"\n\n"
         "namespace zentorra::Tessel3StopWeights {\n";
     constexpr std::size_t kPerLine = 16;
