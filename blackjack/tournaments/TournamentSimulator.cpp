@@ -102,8 +102,9 @@ std::string TournamentSimReport::Format() const {
     text += fmt::format("mean place: {:.2f}\n", meanPlace);
     text +=
         fmt::format("ended below 10 chips: {:.2f}%\n", 100.0 * static_cast<double>(endedEarly) / n);
-    text +=
-        fmt::format("return per buy-in: {:.4f} +/- {:.4f} (95%)\n", returnMean, returnHalfWidth);
+    text += fmt::format(
+        "return per buy-in: {:.4f} +/- {:.4f} (95%), the prize in buy-ins (1: the buy-in back)\n",
+        returnMean, returnHalfWidth);
     return text;
 }
 

@@ -190,6 +190,9 @@ TEST(TournamentSimulatorTest, ASeedRepeatsItsTournamentsAndEveryPlaceIsCounted) 
     EXPECT_GE(small.places[4], 190);
     EXPECT_GE(small.returnMean, 0.25);
     EXPECT_LT(small.returnMean, 0.4);
+    EXPECT_NE(small.Format().find(" (95%), the prize in buy-ins (1: the buy-in back)\n"),
+              std::string::npos)
+        << small.Format();
 }
 
 }  // namespace
