@@ -24,6 +24,13 @@ if(CASE STREQUAL "right_way_include")
   if(NOT built EQUAL 0)
     message(FATAL_ERROR "The right fixture does not build:\n${output}")
   endif()
+  # high/core is core's alone: high compiles none of it again.
+  file(GLOB_RECURSE core_objects "${WORK}/*Core.cpp.o")
+  list(LENGTH core_objects core_object_count)
+  if(NOT core_object_count EQUAL 1)
+    message(FATAL_ERROR "high/core/Core.cpp is compiled ${core_object_count} times:\n"
+                        "${core_objects}")
+  endif()
 else()
   if(built EQUAL 0)
     message(FATAL_ERROR "The fixture with its ${CASE} fault built:\n${output}")
