@@ -1,4 +1,4 @@
-#include "blackjack/table/HandSimulator.h"
+#include "blackjack/rules/HandSimulator.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "blackjack/table/BasicStrategy.h"
+#include "blackjack/rules/BasicStrategy.h"
 
 namespace zentorra::blackjack {
 namespace {

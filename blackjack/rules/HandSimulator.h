@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "blackjack/table/OutcomeShaping.h"
-#include "blackjack/table/Round.h"
-#include "blackjack/table/Shoe.h"
+#include "blackjack/rules/OutcomeShaping.h"
+#include "blackjack/rules/Round.h"
+#include "blackjack/rules/Shoe.h"
 #include "engine/random/SubtractiveRandom.h"
 
 namespace zentorra::blackjack {

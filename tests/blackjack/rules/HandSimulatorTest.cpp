@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "blackjack/table/HandSimulator.h"
+#include "blackjack/rules/HandSimulator.h"
 
 namespace zentorra::blackjack {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "blackjack/tournaments/TournamentRules.h"
-#include "blackjack/tournaments/TournamentSimulator.h"
+#include "blackjack/rules/TournamentRules.h"
+#include "blackjack/rules/TournamentSimulator.h"
 
 namespace zentorra::blackjack {
 namespace {

@@ -1,12 +1,12 @@
-#include "blackjack/tournaments/TournamentSimulator.h"
+#include "blackjack/rules/TournamentSimulator.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "blackjack/table/BetLadder.h"
-#include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/rules/BetLadder.h"
+#include "blackjack/rules/TournamentRules.h"
 
 namespace zentorra::blackjack {
 namespace {
