@@ -4,11 +4,12 @@
 # stop a header-only include the wrong way: every build also checks each folder's includes
 # against the graph (cmake/CheckLayers.cmake) and fails on an include of a folder it may not use.
 #
-#   brevanto_library(<name> FOLDERS <folder>... [USES <library>...])
+#   brevanto_library(<name> [FOLDERS <folder>...] [USES <library>...])
 #
 # A folder may include its own files, the folders listed before it in the same library, and every
 # folder of the libraries its library uses, directly or through them. A library whose folders hold
-# no source yet is an interface library, so a new folder needs only its line.
+# no source yet is an interface library, so a new folder needs only its line; one of no folders
+# gathers the libraries it uses under one name.
 
 if(NOT DEFINED BREVANTO_LAYER_ROOT)
   set(BREVANTO_LAYER_ROOT "${PROJECT_SOURCE_DIR}")  # where the layered folders are
@@ -20,8 +21,8 @@ set_property(GLOBAL PROPERTY BREVANTO_LAYER_GRAPH_TEXT "")
 
 function(brevanto_library name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
-  if(NOT layer_FOLDERS)
-    message(FATAL_ERROR "brevanto_library(${name}): no FOLDERS")
+  if(NOT layer_FOLDERS AND NOT layer_USES)
+    message(FATAL_ERROR "brevanto_library(${name}): no FOLDERS and no USES")
   endif()
   get_property(declared GLOBAL PROPERTY BREVANTO_LAYER_LIBRARIES)
   set(allowed)
