@@ -73,6 +73,20 @@ foreach(folder ${folders})
   endforeach()
 endforeach()
 
+# The folders through which a use counts as reached: a library's own, or, for one of no folders
+# that gathers others under one name (engine), those of the libraries it gathers. Libraries come
+# in declaration order, so the gathered ones are known first.
+foreach(library ${libraries})
+  if(folders_of_${library})
+    set(reach_folders_of_${library} ${folders_of_${library}})
+  else()
+    set(reach_folders_of_${library})
+    foreach(used ${uses_of_${library}})
+      list(APPEND reach_folders_of_${library} ${reach_folders_of_${used}})
+    endforeach()
+  endif()
+endforeach()
+
 # A declared use that no include of the library's own folders reaches is a link the code does not
 # need, and a layer drawn where there is none. A use reached only through another used library
 # counts as unused. A library with no files yet has nothing to include, so its uses wait for it.
@@ -90,7 +104,7 @@ foreach(library ${libraries})
   endif()
   foreach(used ${uses_of_${library}})
     set(used_reached FALSE)
-    foreach(used_folder ${folders_of_${used}})
+    foreach(used_folder ${reach_folders_of_${used}})
       if(used_folder IN_LIST reached)
         set(used_reached TRUE)
       endif()

@@ -5,13 +5,13 @@
 # against the graph (cmake/CheckLayers.cmake) and fails on an include of a folder it may not use,
 # and on a used library that no include of the library's own folders reaches.
 #
-#   brevanto_library(<name> FOLDERS <folder>... [USES <library>...])
+#   brevanto_library(<name> [FOLDERS <folder>...] [USES <library>...])
 #
 # A folder may include its own files, the folders listed before it in the same library, and every
 # folder of the libraries its library uses, directly or through them. The files of a folder that
 # an earlier library declares inside this one's (blackjack/rules in blackjack) are that library's
 # alone. A library whose folders hold no source yet is an interface library, so a new folder
-# needs only its line.
+# needs only its line; one of no folders gathers the libraries it uses under one name.
 
 if(NOT DEFINED BREVANTO_LAYER_ROOT)
   set(BREVANTO_LAYER_ROOT "${PROJECT_SOURCE_DIR}")  # where the layered folders are
@@ -42,8 +42,8 @@ endfunction()
 
 function(brevanto_library name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
-  if(NOT layer_FOLDERS)
-    message(FATAL_ERROR "brevanto_library(${name}): no FOLDERS")
+  if(NOT layer_FOLDERS AND NOT layer_USES)
+    message(FATAL_ERROR "brevanto_library(${name}): no FOLDERS and no USES")
   endif()
   get_property(declared GLOBAL PROPERTY BREVANTO_LAYER_LIBRARIES)
   set(allowed)

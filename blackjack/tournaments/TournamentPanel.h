@@ -11,7 +11,7 @@
 
 #include "blackjack/rules/TournamentRules.h"
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/UILabel.h"
 
 namespace zentorra::blackjack {

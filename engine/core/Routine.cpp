@@ -1,13 +1,13 @@
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <algorithm>
 #include <exception>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/loop/FrameClock.h"
 
 namespace engine {
 

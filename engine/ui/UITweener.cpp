@@ -1,12 +1,12 @@
-#include "engine/tween/UITweener.h"
+#include "engine/ui/UITweener.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Service.h"
-#include "engine/loop/FrameClock.h"
+#include "engine/core/FrameClock.h"
 #include "engine/loop/Time.h"
+#include "engine/service/Service.h"
 
 namespace engine::ui {
 

@@ -1,4 +1,4 @@
-#include "engine/pool/ObjectPool.h"
+#include "engine/ui/ObjectPool.h"
 
 #include <memory>
 

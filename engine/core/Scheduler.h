@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/loop/FrameClock.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // The toolkit's tween kinds. Each animates its own object between `from` and `to`; the begin
 // helpers start one from the current value (see UITweener::Begin).
 
-#include "engine/tween/UITweener.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/UITweener.h"
 
 namespace engine::ui {
 

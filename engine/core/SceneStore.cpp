@@ -1,11 +1,11 @@
-#include "engine/scene/SceneStore.h"
+#include "engine/core/SceneStore.h"
 
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/log/Log.h"
-#include "engine/loop/FrameClock.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/loop/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 #include <algorithm>
 #include <exception>
