@@ -15,7 +15,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
 
 namespace zentorra {
 

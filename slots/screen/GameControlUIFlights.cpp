@@ -7,10 +7,10 @@
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
-#include "slots/engine/MachineScreenHooks.h"
 #include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/MachineScreenHooks.h"
 #include "slots/screen/WinBoxes.h"
 
 namespace zentorra {

@@ -2,9 +2,9 @@
 // the coin stacks, the big-win window and the message stack.
 
 #include "engine/log/Log.h"
-#include "slots/engine/MachineScreenHooks.h"
 #include "slots/screen/BigWinEffect.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/MachineScreenHooks.h"
 #include "slots/screen/WinBoxes.h"
 #include "slots/screen/WinMessages.h"
 #include "ui/ConnectionlessPopupManager.h"

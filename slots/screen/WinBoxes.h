@@ -26,7 +26,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
-#include "slots/engine/SymbolEffects.h"
+#include "slots/screen/SymbolEffects.h"
 
 namespace zentorra {
 

@@ -12,8 +12,8 @@
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UITable.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/SlotsEngine.h"
 #include "slots/screen/WinMessages.h"
 
 namespace zentorra {
