@@ -75,9 +75,6 @@ void GameControlUI::InitMonoSingleton() {
     // The hooks hold a Ref, so a destroyed HUD is never reached.
     const engine::Ref<GameControlUI> self(this);
     MachineScreenHooks hooks;
-    hooks.updateBetInfoLabels = [self] {
-        if (self) self->UpdateBetInfoLabels();
-    };
     hooks.playMiniGame = [self] {
         if (self) self->PlayMiniGame(Decimal(), false);
     };

@@ -10,11 +10,6 @@ void SetMachineScreenHooks(MachineScreenHooks hooks) {
     if (auto* state = engine::StaticState<MachineScreenHooks>()) *state = std::move(hooks);
 }
 
-void UpdateBetInfoLabels() {
-    const auto* state = engine::StaticState<MachineScreenHooks>();
-    if (state != nullptr && state->updateBetInfoLabels) state->updateBetInfoLabels();
-}
-
 bool PlayMiniGame() {
     const auto* state = engine::StaticState<MachineScreenHooks>();
     if (state == nullptr || !state->playMiniGame) return false;

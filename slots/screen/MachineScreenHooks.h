@@ -1,10 +1,9 @@
 #pragma once
-// What the slot engine asks of the machine screen without naming it: the refresh of the bet
-// labels after every applied bet or line change, the hand-off of a spin that triggered the
-// mini-game, and what shows a win: the win boxes, the coin stacks, the big-win window and the
-// win messages. The screen's heads-up display installs them while it lives; without it a change
-// refreshes nothing and a mini-game is not played. Installed per engine, so every test world
-// starts without them.
+// What the reels view and the slot engine ask of the machine screen's heads-up display: the
+// hand-off of a spin that triggered the mini-game, and what shows a win: the win boxes, the coin
+// stacks, the big-win window and the win messages. The display installs them while it lives, and
+// a test installs its own to watch what a spin shows; without them a win shows nothing and a
+// mini-game is not played. Installed per engine, so every test world starts without them.
 
 #include <functional>
 #include <string>
@@ -18,7 +17,6 @@ namespace zentorra {
 enum class FlyingStarTarget { StarBar, SpinsRemaining, BonusStars };
 
 struct MachineScreenHooks {
-    std::function<void()> updateBetInfoLabels;
     // Starts the mini-game of the spin that has just stopped; the spin's payout waits while
     // BrevantoGame::playing_miniGame is set.
     std::function<void()> playMiniGame;
@@ -52,7 +50,6 @@ struct MachineScreenHooks {
 };
 
 void SetMachineScreenHooks(MachineScreenHooks hooks);
-void UpdateBetInfoLabels();
 // False, with nothing started, when no screen takes the mini-game.
 bool PlayMiniGame();
 // The hooks installed now; none outside an engine.

@@ -16,7 +16,7 @@
 #include "engine/ui/UIPanel.h"
 #include "slots/rules/ReelFeatureMachines.h"
 #include "slots/screen/BrevantoGame.h"
-#include "slots/screen/FreeSpinHooks.h"
+#include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/LinesManager.h"
 #include "slots/screen/MachineScreenHooks.h"
 #include "slots/screen/ReelsOverrideScaleByLevelName.h"
@@ -39,6 +39,18 @@ void QueueRatingsPrompt() {
     if (RatingsFlow::CanShowRatingPrompt() || RatingsFlow::CanShowInviterPrompt()) {
         ConnectionlessPopupManager::EnableWindow<RatingsFlow>(kRatingsPriority, true);
     }
+}
+
+// The free-spin controller's pick of a prize is open: the spin waits to be paid.
+bool ChoosingPrize() {
+    const FreeSpinUI* freeSpins = FreeSpinUI::Instance();
+    return freeSpins != nullptr && freeSpins->isChoosingPrize;
+}
+
+// The feature choice panel is up with a button to press.
+bool FeatureChoicePending() {
+    const FreeSpinUI* freeSpins = FreeSpinUI::Instance();
+    return freeSpins != nullptr && freeSpins->FeatureChoicePending();
 }
 
 const char* StateName(ReelsManager::SpinState state) {
@@ -279,7 +291,7 @@ void ReelsManager::OnSlotsEngine_SpinStarted() {
         }
     }
     if (machine->spinType == SpinType::FREESPIN) {
-        CallFreeSpinHook(&FreeSpinScreenHooks::updateFreeSpinsRemaining);
+        if (FreeSpinUI* freeSpins = FreeSpinUI::Instance()) freeSpins->UpdateFreeSpinsRemaining();
     }
     PlaySpinLoop(*machine);
     Post(notification::OnSpinStarted);
@@ -468,7 +480,8 @@ void ReelsManager::ChooseFeatureThenPay() {
     const SlotMachine* machine = Machine();
     if (machine != nullptr && machine->type == MachineType::BirthdayParty &&
         machine->freespinFeatureTriggered) {
-        if (AskFreeSpinHook(&FreeSpinScreenHooks::showFeatureChoice)) {
+        FreeSpinUI* freeSpins = FreeSpinUI::Instance();
+        if (freeSpins != nullptr && freeSpins->ShowBirthdayPartyChoice()) {
             StartCoroutine(WaitForFeatureChoice());
             return;
         }
@@ -483,9 +496,7 @@ void ReelsManager::ChooseFeatureThenPay() {
 // The spin is paid, and its free spins queued, once the player has chosen.
 engine::Routine ReelsManager::WaitForFeatureChoice() {
     co_await engine::WaitForFrames{1};
-    while (AskFreeSpinHook(&FreeSpinScreenHooks::featureChoicePending)) {
-        co_await engine::WaitForFrames{1};
-    }
+    while (FeatureChoicePending()) co_await engine::WaitForFrames{1};
     if (SlotsEngine* slots = SlotsEngine::Instance()) slots->PostspinFinished();
 }
 
@@ -498,7 +509,8 @@ engine::Routine ReelsManager::WaitForMiniGame() {
 }
 
 void ReelsManager::PickPrizeThenPay() {
-    if (AskFreeSpinHook(&FreeSpinScreenHooks::showChoosePrize)) {
+    if (FreeSpinUI* freeSpins = FreeSpinUI::Instance();
+        freeSpins != nullptr && freeSpins->OpenPrizePick()) {
         StartCoroutine(WaitForPrizePick());
         return;
     }
@@ -507,10 +519,8 @@ void ReelsManager::PickPrizeThenPay() {
 
 // The screen's pick reveals a prize already drawn; the spin is paid once the pick has closed.
 engine::Routine ReelsManager::WaitForPrizePick() {
-    while (AskFreeSpinHook(&FreeSpinScreenHooks::isChoosingPrize)) {
-        co_await engine::WaitForFrames{1};
-    }
-    CallFreeSpinHook(&FreeSpinScreenHooks::prizeChosen);
+    while (ChoosingPrize()) co_await engine::WaitForFrames{1};
+    if (FreeSpinUI* freeSpins = FreeSpinUI::Instance()) freeSpins->PrizeChosen();
     ChooseFeatureThenPay();
 }
 
@@ -527,16 +537,17 @@ engine::Routine ReelsManager::SpinEnded() {
         if (screen != nullptr && screen->updateLastWin) screen->updateLastWin(machine->lastWin);
         Post(notification::OnPlayerWin);
     }
-    if (won && freeSpin) CallFreeSpinHook(&FreeSpinScreenHooks::updateFreeSpinsText);
+    FreeSpinUI* freeSpins = FreeSpinUI::Instance();
+    if (won && freeSpin && freeSpins != nullptr) freeSpins->UpdateFreeSpinsText();
     if (LinesManager* lines = LinesManager::Instance()) lines->ShowWinningLines();
     if (machine != nullptr) HighlightWinningLines(*machine);
-    if (freeSpin && machine->NextToken() == SpinType::NONE) {
-        CallFreeSpinHook(&FreeSpinScreenHooks::endFreeSpin);
+    if (freeSpin && machine->NextToken() == SpinType::NONE && freeSpins != nullptr) {
+        freeSpins->EndFreeSpin();
     }
     if (won) PlayWinEffects(*machine);
     if (machine != nullptr) ShowWinMessages(*machine);
-    if (machine != nullptr && machine->freespinFeatureTriggered) {
-        CallFreeSpinHook(&FreeSpinScreenHooks::showFreeSpinWindow);
+    if (machine != nullptr && machine->freespinFeatureTriggered && freeSpins != nullptr) {
+        freeSpins->ShowFreeSpinWindow();
     }
     if (ExpandingWildHandler* handler = WildHandler(); handler != nullptr && machine != nullptr &&
                                                        machine->spinType == SpinType::RESPIN &&

@@ -19,12 +19,18 @@
 #include "slots/rules/SlotsRNGGod.h"
 #include "slots/screen/BrevantoConstants.h"
 #include "slots/screen/BrevantoGame.h"
+#include "slots/screen/GameControlUI.h"
 #include "slots/screen/MachineScreenHooks.h"
 #include "ui/BackKeyHooks.h"
 #include "ui/SpinOverlay.h"
 
 namespace zentorra {
 namespace {
+
+// The heads-up display shows the bet and the lines played; nothing shows them without it.
+void RefreshBetLabels() {
+    if (GameControlUI* hud = GameControlUI::Instance()) hud->UpdateBetInfoLabels();
+}
 
 void Track(const std::string& name, const char* property, engine::Json value) {
     TrackerManager::Instance().track(name, engine::JsonObject{{property, std::move(value)}});
@@ -586,13 +592,13 @@ void SlotsEngine::RemoveOverlay() {
 void SlotsEngine::SetBetLevel(const Decimal& bet) {
     if (betSelectionLocked_) return;
     betLevelSelection = bet;
-    UpdateBetInfoLabels();
+    RefreshBetLabels();
 }
 
 void SlotsEngine::SetLineLevel(std::int32_t lines) {
     if (machine_ == nullptr || machine_->context().BetSelectionLocked()) return;
     machine_->SetLineLevel(lines);
-    UpdateBetInfoLabels();
+    RefreshBetLabels();
 }
 
 void SlotsEngine::SetDefaultBet() {
