@@ -1,8 +1,8 @@
 #pragma once
 // What the reels view reads of the machines whose reels do more than spin and stop. The view
-// sits below the machines, so it sees them through these interfaces: a machine that tumbles,
-// a machine whose landing wilds expand over their reels, and a machine whose winning streak turns
-// one more reel wild at each step.
+// names no machine, so it sees them through these interfaces: a machine that tumbles, a machine
+// whose landing wilds expand over their reels, and a machine whose winning streak turns one more
+// reel wild at each step.
 
 #include <array>
 #include <cstdint>
