@@ -72,12 +72,7 @@ void GameControlUI::InitMonoSingleton() {
     if (prefs.HasKey(kAudioPlaybackKey) && prefs.GetInt(kAudioPlaybackKey) == 0) {
         engine::audio::SoundManager::Instance().SetListenerVolume(0);
     }
-    // The hooks hold a Ref, so a destroyed HUD is never reached.
-    const engine::Ref<GameControlUI> self(this);
     MachineScreenHooks hooks;
-    hooks.playMiniGame = [self] {
-        if (self) self->PlayMiniGame(Decimal(), false);
-    };
     AddWinHooks(hooks);
     AddFlightHooks(hooks);
     SetMachineScreenHooks(std::move(hooks));

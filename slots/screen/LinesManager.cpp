@@ -15,6 +15,7 @@
 #include "slots/rules/SlotMachine.h"
 #include "slots/screen/MachineScreenHooks.h"
 #include "slots/screen/ReelsManager.h"
+#include "slots/screen/WinBoxes.h"
 
 namespace zentorra {
 namespace {
@@ -121,7 +122,7 @@ void LinesManager::PreviewWinBoxes(int index) {
     const ReelsManager* reels = ReelsManager::Instance();
     const SlotMachine* machine = reels != nullptr ? reels->Machine() : nullptr;
     if (screen == nullptr || machine == nullptr || index >= machine->numberOfLines()) return;
-    if (screen->hideWinBoxes) screen->hideWinBoxes();
+    WinBoxes::HideShown();
     if (screen->addWinBox) {
         const auto& rows = machine->lineStrings[static_cast<std::size_t>(index)];
         for (int reel = 0; reel < machine->numberOfReels; ++reel) {
@@ -180,8 +181,7 @@ void LinesManager::HideWinningLines() {
     showingAllWonLines_ = false;
     HideAllLines();
     // The boxes belong to the lines just hidden: the max-bet button clears the win this way too.
-    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
-    if (screen != nullptr && screen->hideWinBoxes) screen->hideWinBoxes();
+    WinBoxes::HideShown();
     if (ReelsManager* reels = ReelsManager::Instance()) reels->StopAllBlinks();
 }
 

@@ -17,11 +17,14 @@
 #include "slots/rules/ReelFeatureMachines.h"
 #include "slots/screen/BrevantoGame.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/GameControlUI.h"
 #include "slots/screen/LinesManager.h"
 #include "slots/screen/MachineScreenHooks.h"
 #include "slots/screen/ReelsOverrideScaleByLevelName.h"
 #include "slots/screen/SlotsEngine.h"
 #include "slots/screen/SymbolEffects.h"
+#include "slots/screen/WinBoxes.h"
+#include "slots/screen/WinMessages.h"
 #include "slots/screen/WinPresentation.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/CurrentLevel.h"
@@ -351,7 +354,8 @@ void ReelsManager::OnSlotsEngine_Postspin() {
     const SlotMachine* machine = Machine();
     if (machine != nullptr && machine->minigameFeatureTriggered) {
         BoxCellsShowing(*machine, SlotMachine::SYMBOL_MINIGAME);
-        if (PlayMiniGame()) {
+        if (GameControlUI* hud = GameControlUI::Instance()) {
+            hud->PlayMiniGame(engine::Decimal(), false);
             StartCoroutine(WaitForMiniGame());
             return;
         }
@@ -383,8 +387,13 @@ void ReelsManager::BoxCellsShowing(const SlotMachine& machine, const char* code)
 }
 
 void ReelsManager::ShowSpinControls(bool shown) {
-    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
-    if (screen != nullptr && screen->showSpinControls) screen->showSpinControls(shown);
+    GameControlUI* hud = GameControlUI::Instance();
+    if (hud == nullptr) return;
+    if (shown) {
+        hud->ShowSpinControls();
+    } else {
+        hud->HideSpinControls();
+    }
 }
 
 bool ReelsManager::ExpandWilds() {
@@ -560,19 +569,19 @@ engine::Routine ReelsManager::SpinEnded() {
 }
 
 void ReelsManager::ResetWinBoxes(const SlotMachine& machine) {
-    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
-    if (screen == nullptr) return;
+    WinBoxes* boxes = WinBoxes::Instance();
+    if (boxes == nullptr) return;
     const FlagGrid& held = machine.symbolsLocked;
-    const auto each = [&held](const std::function<void(int, int, bool)>& lock, bool heldCells) {
+    const auto each = [&held, boxes](bool heldCells) {
         for (int reel = 0; reel < held.reels(); ++reel) {
             for (int row = 0; row < held.rows(); ++row) {
-                if ((held(reel, row) != 0) == heldCells) lock(reel, row, heldCells);
+                if ((held(reel, row) != 0) == heldCells) boxes->LockSymbol(reel, row, heldCells);
             }
         }
     };
-    if (screen->lockSymbol) each(screen->lockSymbol, false);
-    if (screen->hideWinBoxes) screen->hideWinBoxes();
-    if (screen->lockSymbol) each(screen->lockSymbol, true);
+    each(false);
+    WinBoxes::HideShown();
+    each(true);
 }
 
 void ReelsManager::HighlightWinningLines(const SlotMachine& machine) {
@@ -670,12 +679,12 @@ void ReelsManager::ShowWinMessages(const SlotMachine& machine) {
     const int winning = static_cast<int>(
         std::count_if(machine.lineCreditValues.begin(), machine.lineCreditValues.begin() + count,
                       [](const engine::Decimal& value) { return value > engine::Decimal(); }));
-    const MachineScreenHooks* screen = CurrentMachineScreenHooks();
-    if (screen == nullptr || !screen->addWinMessage) return;
+    const GameControlUI* hud = GameControlUI::Instance();
+    if (hud == nullptr || !hud->winMessageStack) return;
     for (const std::string& message :
          WinPresentation::WinMessages(winning, machine.creditWinningsMult,
                                       machine.finalCreditPayout, Localization::Localize("lines"))) {
-        screen->addWinMessage(message);
+        hud->winMessageStack->AddWinMessage(message);
     }
 }
 

@@ -421,7 +421,8 @@ void SlotsEngine::PayCredits(Player& player, const Decimal& win) {
     player.AddCredits(win, "game_win");
     if (PlayerScore* score = PlayerScore::Instance()) {
         // With coins to land, the first coin's arrival moves the displays.
-        score->ShowCreditsAdded(win, 0.5, !WaitForCoinsToUpdateStats());
+        const GameControlUI* hud = GameControlUI::Instance();
+        score->ShowCreditsAdded(win, 0.5, hud == nullptr || !hud->WaitForCoinsToUpdateStats());
     }
 }
 

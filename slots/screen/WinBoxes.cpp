@@ -382,6 +382,11 @@ void WinBoxes::LockSymbol(int reel, int row, bool lockSymbol) {
                            reel, row, false);
 }
 
+void WinBoxes::HideShown() {
+    WinBoxes* boxes = Instance();
+    if (boxes != nullptr && !boxes->reelWinBoxes.empty()) boxes->HideAll();
+}
+
 void WinBoxes::HideAll() {
     ++spinSerial_;
     if (reelWinBoxes.empty()) {
