@@ -78,9 +78,6 @@ std::optional<StarFlight> FlightTo(FlyingStarTarget target, int reel) {
 }  // namespace
 
 void GameControlUI::AddFlightHooks(MachineScreenHooks& hooks) {
-    hooks.reelStopped = [](int reel) {
-        if (FiveStarFillBar* bar = StarBar()) bar->SpinFinished(reel);
-    };
     hooks.starBarFilled = [](int reel) {
         const FiveStarFillBar* bar = StarBar();
         return bar != nullptr && bar->IsFilled(reel);

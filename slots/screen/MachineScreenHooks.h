@@ -24,9 +24,6 @@ struct MachineScreenHooks {
     std::function<void(const engine::Decimal& amount, bool bigWin)> playCoinStacks;
     // The machine's last win shown on the screen.
     std::function<void(const engine::Decimal& amount)> updateLastWin;
-    // A reel has stopped, before its bounce: the star bar drops that reel's star unless the
-    // machine keeps it.
-    std::function<void(int reel)> reelStopped;
     // Whether the star bar shows this reel's star already.
     std::function<bool(int reel)> starBarFilled;
     // A star from a cell to its target, arriving after `seconds`, showing `text` in the

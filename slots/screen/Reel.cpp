@@ -18,7 +18,8 @@
 #include "slots/rules/ReelFeatureMachines.h"
 #include "slots/rules/SlotMachine.h"
 #include "slots/screen/BrevantoGame.h"
-#include "slots/screen/MachineScreenHooks.h"
+#include "slots/screen/FiveStarFillBar.h"
+#include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/ReelSettleEffects.h"
 #include "slots/screen/ReelsManager.h"
 #include "slots/screen/SymbolPositions2D.h"
@@ -362,9 +363,12 @@ void Reel::SpinStopped() {
     engine::tween::Value(engine::Ref<engine::Object>(stripsRoot_.Get()), bounce);
 
     const SlotMachine& machine = *manager.Machine();
+    // Before the bounce: the star bar drops this reel's star unless the machine keeps it.
     if (machine.type == MachineType::FiveStar) {
-        const MachineScreenHooks* screen = CurrentMachineScreenHooks();
-        if (screen != nullptr && screen->reelStopped) screen->reelStopped(reelNumber);
+        const FreeSpinUI* freeSpins = FreeSpinUI::Instance();
+        if (freeSpins != nullptr && freeSpins->fiveStarsFillBar) {
+            freeSpins->fiveStarsFillBar->SpinFinished(reelNumber);
+        }
     }
     if (machine.nearHitAfterReel == reelNumber) {
         for (std::size_t d = static_cast<std::size_t>(reelNumber); d < manager.ReelCount(); ++d) {
