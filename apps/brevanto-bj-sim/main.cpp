@@ -12,9 +12,9 @@
 #include <string>
 
 #include "apps/common/CommandLineChecks.h"
-#include "blackjack/table/BetLadder.h"
-#include "blackjack/table/HandSimulator.h"
-#include "blackjack/tournaments/TournamentSimulator.h"
+#include "blackjack/rules/BetLadder.h"
+#include "blackjack/rules/HandSimulator.h"
+#include "blackjack/rules/TournamentSimulator.h"
 
 int main(int argc, char** argv) {
     using zentorra::blackjack::Shaping;

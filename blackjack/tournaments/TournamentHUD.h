@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/rules/TournamentRules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/tween/UITweener.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/rules/TournamentRules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/UILabel.h"

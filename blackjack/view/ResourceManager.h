@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "blackjack/table/ChipSplit.h"
+#include "blackjack/rules/ChipSplit.h"
 #include "blackjack/tournaments/PersonalBestManager.h"
 #include "blackjack/tournaments/RankUpEffect.h"
 #include "blackjack/view/BetFlyoutItems.h"

@@ -1,4 +1,4 @@
-#include "blackjack/table/CardSet.h"
+#include "blackjack/rules/CardSet.h"
 
 #include <bit>
 

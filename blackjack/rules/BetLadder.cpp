@@ -1,4 +1,4 @@
-#include "blackjack/table/BetLadder.h"
+#include "blackjack/rules/BetLadder.h"
 
 #include <algorithm>
 

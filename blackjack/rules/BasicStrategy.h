@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "blackjack/table/Hand.h"
-#include "blackjack/table/Round.h"
+#include "blackjack/rules/Hand.h"
+#include "blackjack/rules/Round.h"
 
 namespace zentorra::blackjack {
 

@@ -1,4 +1,4 @@
-#include "blackjack/table/Shoe.h"
+#include "blackjack/rules/Shoe.h"
 
 namespace zentorra::blackjack {
 

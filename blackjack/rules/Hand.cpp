@@ -1,4 +1,4 @@
-#include "blackjack/table/Hand.h"
+#include "blackjack/rules/Hand.h"
 
 namespace zentorra::blackjack {
 namespace {

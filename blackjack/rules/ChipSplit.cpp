@@ -1,4 +1,4 @@
-#include "blackjack/table/ChipSplit.h"
+#include "blackjack/rules/ChipSplit.h"
 
 #include <algorithm>
 

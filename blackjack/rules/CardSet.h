@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "blackjack/table/Cards.h"
+#include "blackjack/rules/Cards.h"
 #include "engine/random/SubtractiveRandom.h"
 
 namespace zentorra::blackjack {

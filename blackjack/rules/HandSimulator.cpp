@@ -1,4 +1,4 @@
-#include "blackjack/table/HandSimulator.h"
+#include "blackjack/rules/HandSimulator.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "blackjack/table/BasicStrategy.h"
+#include "blackjack/rules/BasicStrategy.h"
 
 namespace zentorra::blackjack {
 namespace {
@@ -15,6 +15,11 @@ namespace {
 constexpr std::int64_t kBalance = std::numeric_limits<std::int64_t>::max() / 4;
 // A level past the early forced blackjack.
 constexpr std::int32_t kLevel = 10;
+
+// A return with its sign, "n/a" for a bet never placed.
+std::string Percent(const std::optional<double>& share) {
+    return share ? fmt::format("{:+.4f}%", 100.0 * *share) : "n/a";
+}
 
 }  // namespace
 
@@ -153,9 +158,9 @@ std::string SimReport::Format() const {
     text += fmt::format("player return per hand: {:+.4f}% (95% interval {:+.4f}% to {:+.4f}%)\n",
                         100.0 * returnMean, 100.0 * (returnMean - returnHalfWidth),
                         100.0 * (returnMean + returnHalfWidth));
-    text += fmt::format("side-bet return: {:+.4f}%\n", 100.0 * sideBetReturn);
-    text += fmt::format("insurance return: {:+.4f}% ({} taken)\n", 100.0 * insuranceReturn,
-                        insuranceTaken);
+    text += "side-bet return: " + Percent(sideBetReturn) + "\n";
+    text +=
+        fmt::format("insurance return: {} ({} taken)\n", Percent(insuranceReturn), insuranceTaken);
     text += fmt::format("hands per second: {:.0f}\n",
                         seconds > 0 ? static_cast<double>(hands) / seconds : 0.0);
     return text;

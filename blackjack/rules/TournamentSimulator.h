@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "blackjack/table/HandSimulator.h"
+#include "blackjack/rules/HandSimulator.h"
 
 namespace zentorra::blackjack {
 

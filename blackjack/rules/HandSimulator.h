@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
-#include "blackjack/table/OutcomeShaping.h"
-#include "blackjack/table/Round.h"
-#include "blackjack/table/Shoe.h"
+#include "blackjack/rules/OutcomeShaping.h"
+#include "blackjack/rules/Round.h"
+#include "blackjack/rules/Shoe.h"
 #include "engine/random/SubtractiveRandom.h"
 
 namespace zentorra::blackjack {
@@ -31,8 +32,9 @@ struct SimReport {
     std::int64_t dealerBusts = 0;
     double returnMean = 0;       // per initial bet
     double returnHalfWidth = 0;  // of the 95% interval
-    double sideBetReturn = 0;    // per unit staked
-    double insuranceReturn = 0;  // per unit staked
+    // Per unit staked; none when nothing was staked on it.
+    std::optional<double> sideBetReturn;
+    std::optional<double> insuranceReturn;
     std::int64_t insuranceTaken = 0;
     double seconds = 0;
 

@@ -1,4 +1,4 @@
-#include "blackjack/table/Round.h"
+#include "blackjack/rules/Round.h"
 
 namespace zentorra::blackjack {
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "blackjack/table/Hand.h"
-#include "blackjack/table/OutcomeShaping.h"
-#include "blackjack/table/Shoe.h"
+#include "blackjack/rules/Hand.h"
+#include "blackjack/rules/OutcomeShaping.h"
+#include "blackjack/rules/Shoe.h"
 
 namespace zentorra::blackjack {
 

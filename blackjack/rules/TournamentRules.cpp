@@ -1,4 +1,4 @@
-#include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/rules/TournamentRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "blackjack/table/Hand.h"
+#include "blackjack/rules/Hand.h"
 #include "engine/decimal/Decimal.h"
 #include "engine/random/SubtractiveRandom.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "blackjack/table/HandSimulator.h"
+#include "blackjack/rules/HandSimulator.h"
 
 namespace zentorra::blackjack {
 namespace {
@@ -37,6 +37,18 @@ TEST(HandSimulator, PinnedShortReport) {
         "insurance return: -5.8824% (153 taken)\n";
     EXPECT_EQ(Figures(options), expected);
     EXPECT_EQ(Figures(options), expected) << "a seed repeats its report";
+}
+
+// A side bet never placed and insurance never taken have no return, not one of nothing.
+TEST(HandSimulator, BetsNeverPlacedHaveNoReturn) {
+    SimOptions options;
+    options.hands = 2000;
+    options.sideBet = 0;
+    options.insurance = false;
+    const std::string figures = Figures(options);
+    EXPECT_NE(figures.find("\nside-bet return: n/a\ninsurance return: n/a (0 taken)\n"),
+              std::string::npos)
+        << figures;
 }
 
 // Exact probabilities of the dealer's hand drawn alone from a full shoe: ranks with their

@@ -1,4 +1,4 @@
-#include "blackjack/table/BasicStrategy.h"
+#include "blackjack/rules/BasicStrategy.h"
 
 namespace zentorra::blackjack {
 namespace {

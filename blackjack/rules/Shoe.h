@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "blackjack/table/CardSet.h"
+#include "blackjack/rules/CardSet.h"
 
 namespace zentorra::blackjack {
 

@@ -1,4 +1,4 @@
-#include "blackjack/table/OutcomeShaping.h"
+#include "blackjack/rules/OutcomeShaping.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "blackjack/tournaments/TournamentRules.h"
-#include "blackjack/tournaments/TournamentSimulator.h"
+#include "blackjack/rules/TournamentRules.h"
+#include "blackjack/rules/TournamentSimulator.h"
 
 namespace zentorra::blackjack {
 namespace {
@@ -190,6 +190,9 @@ TEST(TournamentSimulatorTest, ASeedRepeatsItsTournamentsAndEveryPlaceIsCounted) 
     EXPECT_GE(small.places[4], 190);
     EXPECT_GE(small.returnMean, 0.25);
     EXPECT_LT(small.returnMean, 0.4);
+    EXPECT_NE(small.Format().find(" (95%), the prize in buy-ins (1: the buy-in back)\n"),
+              std::string::npos)
+        << small.Format();
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include "blackjack/tournaments/TournamentSimulator.h"
+#include "blackjack/rules/TournamentSimulator.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "blackjack/table/BetLadder.h"
-#include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/rules/BetLadder.h"
+#include "blackjack/rules/TournamentRules.h"
 
 namespace zentorra::blackjack {
 namespace {
@@ -102,8 +102,9 @@ std::string TournamentSimReport::Format() const {
     text += fmt::format("mean place: {:.2f}\n", meanPlace);
     text +=
         fmt::format("ended below 10 chips: {:.2f}%\n", 100.0 * static_cast<double>(endedEarly) / n);
-    text +=
-        fmt::format("return per buy-in: {:.4f} +/- {:.4f} (95%)\n", returnMean, returnHalfWidth);
+    text += fmt::format(
+        "return per buy-in: {:.4f} +/- {:.4f} (95%), the prize in buy-ins (1: the buy-in back)\n",
+        returnMean, returnHalfWidth);
     return text;
 }
 

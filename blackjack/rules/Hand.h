@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "blackjack/table/Cards.h"
+#include "blackjack/rules/Cards.h"
 
 namespace zentorra::blackjack {
 
