@@ -21,8 +21,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITable.h"
 #include "platform/NativeDevice.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDraw.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 #include "slots/screen/SlotsGameScene.h"
 
 namespace zentorra::bench {

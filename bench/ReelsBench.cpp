@@ -5,7 +5,7 @@
 #include "MachineScreenWorld.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteArt.h"
-#include "slots/engine/ReelsManager.h"
+#include "slots/screen/ReelsManager.h"
 #include "ui/CurrentLevel.h"
 #include "ui/GamePictures.h"
 

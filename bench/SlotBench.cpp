@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/random/SlotRandom.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotSimulator.h"
-#include "slots/engine/SpinContext.h"
 #include "slots/machines/Tessel3SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/rules/SlotSimulator.h"
+#include "slots/rules/SpinContext.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra::debug {
 namespace {

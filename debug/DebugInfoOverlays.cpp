@@ -7,10 +7,10 @@
 #include "debug/PrettyPrint.h"
 #include "engine/core/Find.h"
 #include "engine/ui/UIInput.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/OtherWindowsManager.h"
 
 namespace zentorra::debug {

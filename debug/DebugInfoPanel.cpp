@@ -18,8 +18,8 @@
 #include "engine/ui/Screen.h"
 #include "lobby/LevelManager.h"
 #include "platform/DeviceLocale.h"
-#include "slots/engine/BrevantoConstants.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoConstants.h"
+#include "slots/screen/BrevantoGame.h"
 #include "ui/AbstractWindowsManager.h"
 #include "ui/text/Localization.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/loop/Engine.h"
 #include "lobby/LevelManager.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
 
 namespace zentorra::debug {
 namespace {

@@ -24,10 +24,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIEventListener.h"
-#include "slots/engine/BrevantoConstants.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/BrevantoConstants.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 #include "store/screen/StoreViewUI.h"
 
 namespace zentorra::debug {

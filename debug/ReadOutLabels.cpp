@@ -9,7 +9,7 @@
 #include "engine/decimal/Decimal.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 
 namespace zentorra::debug {
 namespace {

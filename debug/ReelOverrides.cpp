@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UILabel.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra::debug {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace {
 

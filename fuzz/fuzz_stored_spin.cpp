@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "engine/decimal/Decimal.h"
-#include "slots/engine/BrevantoConstants.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoConstants.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "lobby/QMRWrapper.h"
 #include "lobby/catalogue/LevelAtlasLoader.h"
 #include "lobby/menus/HighRollerManager.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/text/Localization.h"
 
 namespace zentorra {

@@ -5,7 +5,7 @@
 #include "app/scenes/SceneSwitch.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/AbstractWindowsManager.h"
 
 namespace zentorra {

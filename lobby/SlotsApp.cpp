@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "lobby/LobbyScenes.h"
-#include "slots/engine/BrevantoConstants.h"
+#include "slots/screen/BrevantoConstants.h"
 #include "slots/screen/StandInFeatures.h"
 #include "social/SocialComponents.h"
 #include "store/billing/PurchasesComponent.h"

@@ -16,7 +16,7 @@
 
 #include "app/player/Economy.h"
 #include "apps/common/CommandLineChecks.h"
-#include "slots/engine/SlotSimulator.h"
+#include "slots/rules/SlotSimulator.h"
 
 namespace {
 

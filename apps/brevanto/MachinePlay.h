@@ -10,7 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
 
 namespace zentorra {
 

@@ -36,8 +36,8 @@
 #include "progression/vip/ScratchCardHandler.h"
 #include "progression/vip/VipHandler.h"
 #include "progression/vip/VipRecognition.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/AbstractWindowsManager.h"
 #include "ui/ConnectionlessPopupManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Resources.h"
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 #include "ui/PlainName.h"
 #include "ui/theme/GameColorTheme.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/ui/Geometry.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
 #include "ui/CurrentLevel.h"
 
 namespace zentorra {

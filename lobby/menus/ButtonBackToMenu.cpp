@@ -12,9 +12,9 @@
 #include "engine/ui/UITweens.h"
 #include "lobby/LevelManager.h"
 #include "lobby/QMRWrapper.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/Reel2DSymbolsStrip.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/Reel2DSymbolsStrip.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/BackKeyHooks.h"
 
 namespace zentorra {

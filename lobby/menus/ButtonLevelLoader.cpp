@@ -28,7 +28,7 @@
 #include "lobby/catalogue/LoadRemoteAsset.h"
 #include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/UnlockLocationDialog.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "ui/AbstractWindowsManager.h"
 #include "ui/carousel/UICarousel.h"
 #include "ui/screen/CameraManager.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/UILabel.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
 
 namespace zentorra {
 

@@ -12,7 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "lobby/menus/ButtonLevelLoader.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "store/OutOfCreditsFlow.h"
 #include "ui/AbstractWindowsManager.h"
 #include "ui/ConnectionlessPopupManager.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "engine/random/RandomSet.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/screen/MachinePanelValues.h"
+#include "slots/rules/MachinePanelValues.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "slots/engine/ReelFeatureMachines.h"
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/ReelFeatureMachines.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "slots/engine/SlotMachine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

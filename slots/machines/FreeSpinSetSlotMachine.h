@@ -1,7 +1,7 @@
 #pragma once
 // A machine with a second reel set for its free spins: every other spin plays set 0.
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

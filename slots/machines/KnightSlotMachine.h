@@ -10,7 +10,7 @@
 
 #include "engine/random/RandomSet.h"
 #include "slots/machines/FreeSpinSetSlotMachine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
 
 namespace zentorra {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra::LinePays {
 

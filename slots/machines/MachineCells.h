@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra::MachineCells {
 

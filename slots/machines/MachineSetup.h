@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/random/RandomSet.h"
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

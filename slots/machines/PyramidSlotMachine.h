@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/random/RandomSet.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

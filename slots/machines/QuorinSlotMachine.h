@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

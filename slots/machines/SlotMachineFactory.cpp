@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/log/Log.h"
-#include "slots/engine/SlotMachine.h"
 #include "slots/machines/BirthdaySlotMachine.h"
 #include "slots/machines/CasinoSlotMachine.h"
 #include "slots/machines/ChickenSlotMachine.h"
@@ -28,6 +27,7 @@
 #include "slots/machines/WealthGodSlotMachine.h"
 #include "slots/machines/WerewolfSlotMachine.h"
 #include "slots/machines/ZarovoduSlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 namespace {

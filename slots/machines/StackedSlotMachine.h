@@ -3,7 +3,7 @@
 // wilds. Three or more "bo" anywhere pay and win five free spins for each "bo" beyond the first,
 // in free spins too; one "mg" on each of reels 1, 3 and 5 starts the mini-game.
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

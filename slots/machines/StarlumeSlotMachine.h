@@ -11,8 +11,8 @@
 #include <array>
 #include <cstdint>
 
-#include "slots/engine/ReelFeatureMachines.h"
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/ReelFeatureMachines.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

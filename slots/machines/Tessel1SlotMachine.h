@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

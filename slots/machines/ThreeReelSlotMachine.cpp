@@ -1,6 +1,6 @@
 #include "slots/machines/ThreeReelSlotMachine.h"
 
-#include "slots/engine/SlotsRNGGod.h"
+#include "slots/rules/SlotsRNGGod.h"
 
 namespace zentorra {
 

@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
-#include "slots/engine/ReelFeatureMachines.h"
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/ReelFeatureMachines.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

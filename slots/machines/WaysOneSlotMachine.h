@@ -2,7 +2,7 @@
 // The Ways One machine: five reels of three rows paid by ways at a fixed price of 10 bets. A
 // "bo" on reels 1, 3 and 5 wins 10, 15 or 20 free spins, played on the second reel set.
 
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

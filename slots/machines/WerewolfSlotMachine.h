@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "slots/engine/SlotMachine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 

@@ -9,8 +9,8 @@
 
 #include "engine/random/RandomSet.h"
 #include "slots/machines/FreeSpinSetSlotMachine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
-#include "slots/screen/MachinePanelValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/MachinePanelValues.h"
 
 namespace zentorra {
 

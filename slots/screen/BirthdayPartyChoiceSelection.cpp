@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/screen/MachinePanelValues.h"
+#include "slots/rules/MachinePanelValues.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 

@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/SceneInstance.h"
 #include "ui/SlotsSounds.h"
 

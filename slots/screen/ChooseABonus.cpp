@@ -5,11 +5,11 @@
 #include "engine/random/RandomSet.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UITweens.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/CountUpLabels.h"
-#include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 

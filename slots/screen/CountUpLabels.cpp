@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/Tween.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 
 namespace zentorra {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "store/StoreConfig.h"
 #include "store/screen/StoreQueuePlaceHolder.h"
 

@@ -15,7 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UITweens.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/FullScreenView.h"

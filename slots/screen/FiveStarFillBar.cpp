@@ -5,9 +5,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 namespace {

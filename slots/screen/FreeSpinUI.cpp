@@ -7,18 +7,17 @@
 #include "engine/core/Find.h"
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/FreeSpinHooks.h"
-#include "slots/engine/ReelFeatureMachines.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/ReelFeatureMachines.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/BirthdayPartyChoiceSelection.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FiveStarFillBar.h"
-#include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/SlotsEngine.h"
 #include "slots/screen/UIBattleArena.h"
 #include "slots/screen/WinMessages.h"
 #include "slots/screen/ZarovoduCityResults.h"
@@ -81,7 +80,6 @@ bool FreeSpinUI::hasPrizeSelection() const {
 void FreeSpinUI::InitMonoSingleton() {
     ObserveNotification(*this, notification::OnSpinStarted, &FreeSpinUI::OnSpinStarted);
     ObserveNotification(*this, notification::OnSpinEnded, &FreeSpinUI::OnSpinEnded);
-    InstallHooks();
 }
 
 // Looked up at Start, not on waking: the folder's load instantiates one window after another,
@@ -115,28 +113,6 @@ void FreeSpinUI::ReportMissing(const std::string& typeName) {
         fmt::format("GetFreeSpinWindow<{0}>() could not find it's window. (found "
                     ":0 '{0}' when searching).",
                     typeName));
-}
-
-void FreeSpinUI::InstallHooks() {
-    const engine::Ref<FreeSpinUI> self(this);
-    const auto call = [self](void (FreeSpinUI::*method)()) {
-        return [self, method] {
-            if (self) (self.Get()->*method)();
-        };
-    };
-    const auto opensPick = [self] {
-        if (!self || !self->WonPrizePick()) return false;
-        self->ShowChoosePrize();
-        return true;
-    };
-    const auto choosing = [self] { return self && self->isChoosingPrize; };
-    SetFreeSpinScreenHooks(
-        {call(&FreeSpinUI::UpdateFreeSpinsRemaining), call(&FreeSpinUI::UpdateFreeSpinsText),
-         call(&FreeSpinUI::EndFreeSpin), call(&FreeSpinUI::ShowFreeSpinWindow), opensPick, choosing,
-         call(&FreeSpinUI::PrizeChosen), [self] { return self && self->ShowBirthdayPartyChoice(); },
-         [self] {
-             return self && self->birthdayPartyChoice && self->birthdayPartyChoice->Pending();
-         }});
 }
 
 void FreeSpinUI::Start() {
@@ -187,7 +163,6 @@ void FreeSpinUI::OnDisable() {
 
 void FreeSpinUI::OnDestroy() {
     HoldCreditCounter(false);
-    SetFreeSpinScreenHooks({});
     for (const auto& window : movedWindows_) {
         if (window) engine::Destroy(*window);
     }
@@ -292,6 +267,12 @@ engine::Routine FreeSpinUI::yieldBattleArena() {
     } else {
         isChoosingPrize = false;
     }
+}
+
+bool FreeSpinUI::OpenPrizePick() {
+    if (!WonPrizePick()) return false;
+    ShowChoosePrize();
+    return true;
 }
 
 void FreeSpinUI::PrizeChosen() {
@@ -407,6 +388,10 @@ bool FreeSpinUI::ShowBirthdayPartyChoice() {
     // Nothing but the panel can be pressed until the player has chosen.
     if (GameControlUI* hud = GameControlUI::Instance()) hud->HideSpinControls();
     return true;
+}
+
+bool FreeSpinUI::FeatureChoicePending() const {
+    return birthdayPartyChoice && birthdayPartyChoice->Pending();
 }
 
 bool FreeSpinUI::ShowZarovoduResults() {

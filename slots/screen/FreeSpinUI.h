@@ -83,9 +83,16 @@ public:
     // The pick of the prize the spin won, once the window queue is empty; without a pick
     // screen nothing waits.
     void ShowChoosePrize();
+    // Before the spin is paid: the pick of a prize the spin won; false when it won none.
+    bool OpenPrizePick();
+    // After the pick: the announcement on the free-game machines, the controls back after
+    // Chicken's bonus prize.
+    void PrizeChosen();
 
     // The Birthday feature's choice panel; whether it is up with a button to press.
     bool ShowBirthdayPartyChoice();
+    // The choice panel is still up with a button to press.
+    bool FeatureChoicePending() const;
     // The Zarovodu free game's results panel in place of the plain results; whether it opened.
     bool ShowZarovoduResults();
 
@@ -119,7 +126,6 @@ protected:
 
 private:
     void SetupFreeSpinWindows();
-    void InstallHooks();
     void ReportMissing(const std::string& typeName);
     void OnSpinStarted();
     void OnSpinEnded();
@@ -127,9 +133,6 @@ private:
     void StartChooseABonus();
     // Before the spin is paid: the spin won a prize to pick.
     bool WonPrizePick() const;
-    // After the pick: the announcement on the free-game machines, the controls back after
-    // Chicken's bonus prize.
-    void PrizeChosen();
     engine::Routine yieldBattleArena();
     void RefreshStarsInBar(const SlotMachine& machine);
     void QueueWindow(engine::GameObject& window, int priority);

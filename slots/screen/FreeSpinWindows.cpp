@@ -6,10 +6,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/coins/CoinStacks.h"
 
 namespace zentorra {

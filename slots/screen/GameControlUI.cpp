@@ -15,15 +15,15 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
-#include "slots/engine/BrevantoConstants.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/LinesManager.h"
-#include "slots/engine/MachineScreenHooks.h"
-#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/BetPopupList.h"
+#include "slots/screen/BrevantoConstants.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/FullScreenView.h"
+#include "slots/screen/LinesManager.h"
+#include "slots/screen/MachineScreenHooks.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/CurrentLevel.h"
 #include "ui/layout/UISavedLayoutsManager.h"
 #include "ui/tutorial/UITutorialManager.h"
@@ -72,15 +72,7 @@ void GameControlUI::InitMonoSingleton() {
     if (prefs.HasKey(kAudioPlaybackKey) && prefs.GetInt(kAudioPlaybackKey) == 0) {
         engine::audio::SoundManager::Instance().SetListenerVolume(0);
     }
-    // The hooks hold a Ref, so a destroyed HUD is never reached.
-    const engine::Ref<GameControlUI> self(this);
     MachineScreenHooks hooks;
-    hooks.updateBetInfoLabels = [self] {
-        if (self) self->UpdateBetInfoLabels();
-    };
-    hooks.playMiniGame = [self] {
-        if (self) self->PlayMiniGame(Decimal(), false);
-    };
     AddWinHooks(hooks);
     AddFlightHooks(hooks);
     SetMachineScreenHooks(std::move(hooks));
@@ -209,9 +201,9 @@ void GameControlUI::StepBet(bool up) {
 
 void GameControlUI::OnMaxBetPress() {
     SlotsEngine* slots = SlotsEngine::Instance();
-    SlotMachine* machine = Machine();
+    const SlotMachine* machine = Machine();
     if (slots == nullptr || machine == nullptr) return;
-    machine->SetLineLevel(machine->numberOfLines());
+    slots->SetLineLevel(machine->numberOfLines());
     slots->SetMaxBetLevel();
     if (LinesManager* lines = LinesManager::Instance()) lines->HideWinningLines();
     TrackFirstMaxBet();

@@ -7,10 +7,10 @@
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
-#include "slots/engine/MachineScreenHooks.h"
 #include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/MachineScreenHooks.h"
 #include "slots/screen/WinBoxes.h"
 
 namespace zentorra {
@@ -78,9 +78,6 @@ std::optional<StarFlight> FlightTo(FlyingStarTarget target, int reel) {
 }  // namespace
 
 void GameControlUI::AddFlightHooks(MachineScreenHooks& hooks) {
-    hooks.reelStopped = [](int reel) {
-        if (FiveStarFillBar* bar = StarBar()) bar->SpinFinished(reel);
-    };
     hooks.starBarFilled = [](int reel) {
         const FiveStarFillBar* bar = StarBar();
         return bar != nullptr && bar->IsFilled(reel);

@@ -2,9 +2,9 @@
 // reel frame's motion. The meter's state lives in the slot engine; the HUD only shows it.
 
 #include "engine/audio/SoundManager.h"
-#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/ButtonAutoSpin.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/SlotsSounds.h"
 
 namespace zentorra {

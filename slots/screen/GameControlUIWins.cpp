@@ -1,12 +1,11 @@
 // The heads-up display's side of a win's presentation: what the reels view asks of the win boxes,
-// the coin stacks, the big-win window and the message stack.
+// the coin stacks, the big-win window and the last-win label.
 
 #include "engine/log/Log.h"
-#include "slots/engine/MachineScreenHooks.h"
 #include "slots/screen/BigWinEffect.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/MachineScreenHooks.h"
 #include "slots/screen/WinBoxes.h"
-#include "slots/screen/WinMessages.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/coins/CoinStacks.h"
 
@@ -17,16 +16,10 @@ bool GameControlUI::WaitForCoinsToUpdateStats() const {
 }
 
 void GameControlUI::AddWinHooks(MachineScreenHooks& hooks) {
+    // The hooks hold a Ref, so a destroyed HUD is never reached.
     const engine::Ref<GameControlUI> self(this);
     hooks.addWinBox = [](int reel, int row, int line, bool fullEffect) {
         if (WinBoxes* boxes = WinBoxes::Instance()) boxes->AddWinBox(reel, row, line, fullEffect);
-    };
-    hooks.hideWinBoxes = [] {
-        WinBoxes* boxes = WinBoxes::Instance();
-        if (boxes != nullptr && !boxes->reelWinBoxes.empty()) boxes->HideAll();
-    };
-    hooks.lockSymbol = [](int reel, int row, bool held) {
-        if (WinBoxes* boxes = WinBoxes::Instance()) boxes->LockSymbol(reel, row, held);
     };
     hooks.openBigWin = [] {
         BigWinEffect* window =
@@ -43,20 +36,8 @@ void GameControlUI::AddWinHooks(MachineScreenHooks& hooks) {
             self->coinStacks->PlayStackAnimation(amount);
         }
     };
-    hooks.addWinMessage = [self](const std::string& text) {
-        if (self && self->winMessageStack) self->winMessageStack->AddWinMessage(text);
-    };
-    hooks.waitForCoins = [self] { return self && self->WaitForCoinsToUpdateStats(); };
     hooks.updateLastWin = [self](const Decimal& amount) {
         if (self) self->UpdateLastWin(amount);
-    };
-    hooks.showSpinControls = [self](bool shown) {
-        if (!self) return;
-        if (shown) {
-            self->ShowSpinControls();
-        } else {
-            self->HideSpinControls();
-        }
     };
 }
 

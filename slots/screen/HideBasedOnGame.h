@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "slots/engine/BrevantoConstants.h"
+#include "slots/screen/BrevantoConstants.h"
 
 namespace zentorra {
 

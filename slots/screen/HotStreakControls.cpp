@@ -2,9 +2,9 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/ui/UIButton.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/HSBColor.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/CurrentLevel.h"
 
 namespace zentorra {

@@ -2,8 +2,8 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
-#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 

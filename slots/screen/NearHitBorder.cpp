@@ -8,10 +8,10 @@
 #include "engine/fx/ParticleQuads.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
-#include "slots/engine/ReelColumnsBG.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/LineEffects.h"
+#include "slots/screen/ReelColumnsBG.h"
+#include "slots/screen/ReelsManager.h"
 #include "slots/screen/TemplateParts.h"
 
 namespace zentorra {

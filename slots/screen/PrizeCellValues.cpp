@@ -6,9 +6,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/screen/ReelsManager.h"
+#include "slots/screen/SlotsEngine.h"
 #include "slots/screen/WinBoxes.h"
 #include "ui/numbers/MetricSystem.h"
 

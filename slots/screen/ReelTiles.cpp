@@ -9,10 +9,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UISprite.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/engine/SymbolColorSet.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/ReelsManager.h"
+#include "slots/screen/SlotsEngine.h"
+#include "slots/screen/SymbolColorSet.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {

@@ -7,8 +7,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/BrevantoGame.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra {

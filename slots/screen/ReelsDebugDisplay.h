@@ -10,9 +10,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/UILabel.h"
-#include "slots/engine/Reel.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
+#include "slots/screen/Reel.h"
+#include "slots/screen/ReelsManager.h"
 
 namespace zentorra {
 

@@ -4,9 +4,9 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/HoldForAutoButton.h"
+#include "slots/screen/ReelsManager.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 

@@ -8,10 +8,10 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITweens.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/ButtonAutoSpin.h"
+#include "slots/screen/ReelsManager.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/CurrentLevel.h"
 
 namespace zentorra {

@@ -11,7 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
 
 namespace zentorra {
 

@@ -8,10 +8,10 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/FreeSpinUI.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/widgets/ListLayout.h"
 
 namespace zentorra {

@@ -17,7 +17,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
 
 namespace zentorra {
 

@@ -1,8 +1,8 @@
 #include "slots/screen/WereWolfHotStreakEffect.h"
 
 #include "app/core/NotificationCenter.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 namespace {

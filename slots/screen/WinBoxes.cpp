@@ -10,14 +10,14 @@
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
-#include "slots/engine/LinesManager.h"
-#include "slots/engine/Reel2DSymbolsStrip.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/LinesManager.h"
+#include "slots/screen/Reel2DSymbolsStrip.h"
+#include "slots/screen/ReelsManager.h"
+#include "slots/screen/SlotsEngine.h"
 #include "slots/screen/WinMessages.h"
 #include "ui/CurrentLevel.h"
 #include "ui/PresentationRandom.h"
@@ -380,6 +380,11 @@ void WinBoxes::LockSymbol(int reel, int row, bool lockSymbol) {
     const SlotMachine* machine = Machine();
     box->ActivateTopSymbol(machine != nullptr ? machine->GetSymbol(reel, row) : std::string(), true,
                            reel, row, false);
+}
+
+void WinBoxes::HideShown() {
+    WinBoxes* boxes = Instance();
+    if (boxes != nullptr && !boxes->reelWinBoxes.empty()) boxes->HideAll();
 }
 
 void WinBoxes::HideAll() {

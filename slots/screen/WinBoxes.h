@@ -26,7 +26,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweens.h"
-#include "slots/engine/SymbolEffects.h"
+#include "slots/screen/SymbolEffects.h"
 
 namespace zentorra {
 
@@ -139,6 +139,8 @@ public:
     void AddWinBoxLightning(int reel, int pos);
     void LockSymbol(int reel, int row, bool lockSymbol);
     void HideAll();
+    // The boxes of the scene's win boxes hidden, when it has any (nothing without them).
+    static void HideShown();
     void DarkenReels();
     void Undarken();
     void DarkenReelsTimed(float time);

@@ -9,9 +9,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UITweener.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/MethodExtensionForMonoBehaviourTransform.h"
 
 namespace zentorra {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
+#include "slots/rules/MachinePanelValues.h"
 #include "slots/screen/FreeSpinUI.h"
-#include "slots/screen/MachinePanelValues.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 

@@ -19,8 +19,8 @@
 #include "engine/random/Random.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra::debug {
 namespace {

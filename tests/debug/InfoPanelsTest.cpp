@@ -9,8 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITable.h"
-#include "slots/engine/SlotsEngine.h"
 #include "slots/machines/FiveStarSlotMachine.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra::debug {
 namespace {

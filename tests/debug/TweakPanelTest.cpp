@@ -11,8 +11,8 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UISlider.h"
-#include "slots/engine/BrevantoConstants.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoConstants.h"
+#include "slots/screen/BrevantoGame.h"
 
 namespace zentorra::debug {
 namespace {

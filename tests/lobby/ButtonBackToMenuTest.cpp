@@ -8,8 +8,8 @@
 #include "engine/ui/UIPanel.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/menus/ButtonBackToMenu.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 namespace {

@@ -15,8 +15,8 @@
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/crosspromo/CrossPromotion.h"
 #include "lobby/menus/HighRollerManager.h"
-#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/BetPopupList.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/carousel/UICarousel.h"
 
 namespace zentorra {

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/catalogue/LevelCatalogue.h"
-#include "slots/engine/SlotMachine.h"
+#include "slots/rules/SlotMachine.h"
 
 namespace zentorra {
 namespace {

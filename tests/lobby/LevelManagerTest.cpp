@@ -14,8 +14,8 @@
 #include "lobby/QMRWrapper.h"
 #include "lobby/catalogue/LevelCatalogue.h"
 #include "lobby/menus/HighRollerManager.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/CurrentLevel.h"
 
 namespace zentorra {

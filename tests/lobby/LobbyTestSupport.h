@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/LevelManager.h"
-#include "slots/engine/SlotTypes.h"
+#include "slots/rules/SlotTypes.h"
 
 namespace zentorra::testing {
 

@@ -17,7 +17,7 @@
 #include "lobby/menus/ButtonLevelLoader.h"
 #include "lobby/menus/HighRollerManager.h"
 #include "lobby/menus/UnlockLocationDialog.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "ui/carousel/UICarousel.h"
 
 namespace zentorra {

@@ -13,8 +13,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 namespace {

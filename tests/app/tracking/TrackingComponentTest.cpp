@@ -19,7 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/CallLog.h"
 #include "platform/SystemInfo.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 namespace {

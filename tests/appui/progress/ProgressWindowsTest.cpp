@@ -26,7 +26,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIInputField.h"
 #include "engine/ui/UILabel.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/SlotsEngine.h"
 #include "support/NetStepping.h"
 #include "support/TestGameServer.h"
 #include "ui/ConnectionlessPopupManager.h"

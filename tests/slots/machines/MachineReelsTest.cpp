@@ -13,9 +13,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIDraw.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/ReelsManager.h"
+#include "slots/screen/SlotsEngine.h"
 #include "slots/screen/SlotsGameScene.h"
 #include "slots/screen/WinBoxes.h"
 

@@ -19,7 +19,7 @@
 #include "slots/machines/KnightSlotMachine.h"
 #include "slots/machines/PyramidSlotMachine.h"
 #include "slots/machines/ZarovoduSlotMachine.h"
-#include "slots/screen/FreeSpinMachineValues.h"
+#include "slots/rules/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/UIBattleArena.h"

@@ -16,9 +16,9 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/UIDraw.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/BigWinEffect.h"
+#include "slots/screen/SlotsEngine.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/coins/CoinStacks.h"
 

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "slots/SlotTestSupport.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "slots/screen/MiniGameHolds.h"

@@ -8,7 +8,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UIDraw.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/DoubleUp.h"
 #include "slots/screen/FullScreenView.h"
 #include "slots/screen/MachineScreenTestSupport.h"

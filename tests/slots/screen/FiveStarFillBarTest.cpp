@@ -5,8 +5,8 @@
 #include <array>
 
 #include "slots/SlotTestSupport.h"
+#include "slots/rules/FreeSpinMachineValues.h"
 #include "slots/screen/FiveStarFillBar.h"
-#include "slots/screen/FreeSpinMachineValues.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 

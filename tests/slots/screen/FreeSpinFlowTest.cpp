@@ -7,7 +7,7 @@
 #include "engine/core/Find.h"
 #include "engine/loop/Time.h"
 #include "engine/random/SlotRandom.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/CountUpLabels.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/FreeSpinUI.h"

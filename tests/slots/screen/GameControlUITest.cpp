@@ -5,8 +5,8 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerScore.h"
 #include "engine/scene/SceneManager.h"
-#include "slots/engine/SlotsEngine.h"
 #include "slots/screen/GameControlUI.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 namespace {

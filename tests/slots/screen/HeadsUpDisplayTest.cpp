@@ -6,7 +6,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UITweens.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "ui/WindowBuilder.h"
 #include "ui/tutorial/UITutorialManager.h"

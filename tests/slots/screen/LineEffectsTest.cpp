@@ -14,10 +14,10 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
-#include "slots/engine/LinesManager.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/LineEffects.h"
+#include "slots/screen/LinesManager.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 namespace {

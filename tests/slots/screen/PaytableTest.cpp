@@ -10,9 +10,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
 #include "slots/screen/Paytable.h"
+#include "slots/screen/SlotsEngine.h"
 
 namespace zentorra {
 namespace {

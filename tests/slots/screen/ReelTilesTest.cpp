@@ -8,11 +8,11 @@
 #include "app/player/Player.h"
 #include "engine/core/Find.h"
 #include "engine/scene/SceneManager.h"
-#include "slots/engine/BrevantoGame.h"
-#include "slots/engine/ReelsManager.h"
-#include "slots/engine/SlotsEngine.h"
-#include "slots/engine/SymbolColorSet.h"
+#include "slots/screen/BrevantoGame.h"
+#include "slots/screen/ReelsManager.h"
+#include "slots/screen/SlotsEngine.h"
 #include "slots/screen/SlotsGameScene.h"
+#include "slots/screen/SymbolColorSet.h"
 
 namespace zentorra {
 namespace {

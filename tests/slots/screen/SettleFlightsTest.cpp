@@ -12,14 +12,14 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Transform.h"
 #include "slots/SlotTestSupport.h"
-#include "slots/engine/Reel.h"
-#include "slots/engine/ReelFeatureMachines.h"
 #include "slots/machines/FiveStarSlotMachine.h"
+#include "slots/rules/ReelFeatureMachines.h"
 #include "slots/screen/FiveStarFillBar.h"
 #include "slots/screen/FlyToTarget.h"
 #include "slots/screen/FreeSpinUI.h"
 #include "slots/screen/LastWinFlourish.h"
 #include "slots/screen/MachineScreenTestSupport.h"
+#include "slots/screen/Reel.h"
 #include "slots/screen/WinBoxes.h"
 
 namespace zentorra {

@@ -12,7 +12,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UILabel.h"
-#include "slots/engine/BrevantoGame.h"
+#include "slots/screen/BrevantoGame.h"
 #include "slots/screen/CurrencyStatView.h"
 #include "slots/screen/MachineScreenTestSupport.h"
 #include "store/screen/ItemsGranted.h"

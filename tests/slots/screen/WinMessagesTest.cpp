@@ -12,8 +12,8 @@
 #include "engine/ui/Transform.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITweens.h"
-#include "slots/engine/SlotMachine.h"
-#include "slots/engine/SlotsEngine.h"
+#include "slots/rules/SlotMachine.h"
+#include "slots/screen/SlotsEngine.h"
 #include "slots/screen/WinMessages.h"
 
 namespace zentorra {
