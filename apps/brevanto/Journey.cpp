@@ -89,6 +89,7 @@ Parsed ParseLine(const std::string& raw) {
     if (verb == "idle") return needs(false, Idle{});
     if (verb == "expect") return needs(true, Expect{argument, true});
     if (verb == "expect-not") return needs(true, Expect{argument, false});
+    if (verb == "expect-readable") return needs(true, Expect{argument, true, true});
     if (verb == "expect-scene") return needs(true, ExpectScene{argument});
     if (verb == "expect-drawn") return needs(true, ExpectDrawn{argument, true});
     if (verb == "expect-not-drawn") return needs(true, ExpectDrawn{argument, false});

@@ -43,7 +43,8 @@ struct Wait {
 struct Idle {};
 struct Expect {
     std::string text;
-    bool shown = true;  // false: expect-not
+    bool shown = true;      // false: expect-not
+    bool readable = false;  // expect-readable: shown, and nothing opaque drawn over it
 };
 struct ExpectScene {
     std::string name;

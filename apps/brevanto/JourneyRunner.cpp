@@ -109,7 +109,11 @@ JourneyRunner::Progress JourneyRunner::Run(const Idle&) {
 }
 
 JourneyRunner::Progress JourneyRunner::Run(const Expect& expect) {
-    if (ShowsText(expect.text) == expect.shown) return Progress::Held;
+    if (expect.readable && ShowsText(expect.text)) {
+        const std::optional<std::string> cover = CoverOfText(expect.text);
+        return cover ? Fail("it is drawn under " + *cover) : Progress::Held;
+    }
+    if (!expect.readable && ShowsText(expect.text) == expect.shown) return Progress::Held;
     if (!expect.shown) return Fail("it is shown");
     return Fail("no visible label shows it; shown: " + Joined(VisibleTexts()));
 }

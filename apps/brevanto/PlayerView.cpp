@@ -124,28 +124,68 @@ std::optional<std::string> WindowWaiting(const AbstractWindowsManager& windows) 
     return "a window waits to show (" + windows.DebugGetQueuedWindowsList() + ")";
 }
 
+// What a player reads of a label: its lines on screen, in colours that show, joined by spaces.
+std::string Printed(const engine::render::Text& text, const engine::render::DrawList& frame) {
+    const auto inside = [&frame](const engine::render::Vec2& at) {
+        return at.x < static_cast<float>(frame.width) && at.y < static_cast<float>(frame.height);
+    };
+    std::string joined;
+    for (const engine::render::TextLine& line : text.lines) {
+        if (!inside(line.origin)) continue;
+        std::string printed;
+        for (const engine::render::TextRun& run : line.runs) {
+            if (run.color.a > 0.01F) printed += run.text;
+        }
+        if (!printed.empty()) joined += (joined.empty() ? "" : " ") + printed;
+    }
+    return Collapsed(joined);
+}
+
+// The middle of a text's first line, where a player's eye reads it; the renderer measures the
+// glyphs, so a run's width is estimated from its length.
+engine::render::Vec2 MiddleOf(const engine::render::Text& text) {
+    const engine::render::TextLine& line = text.lines.front();
+    std::size_t length = 0;
+    for (const engine::render::TextRun& run : line.runs) length += run.text.size();
+    const float width = 0.5F * text.fontSize * static_cast<float>(length);
+    float x = line.origin.x + width / 2;
+    if (text.align == engine::render::TextAlign::Center) x = line.origin.x + text.lineWidth / 2;
+    if (text.align == engine::render::TextAlign::Right) {
+        x = line.origin.x + text.lineWidth - width / 2;
+    }
+    return {x, line.origin.y + text.fontSize / 2};
+}
+
+bool Covers(const engine::render::Quad& quad, const engine::render::Vec2& at) {
+    const bool opaque = std::any_of(quad.colors.begin(), quad.colors.end(),
+                                    [](const engine::render::Rgba& c) { return c.a > 0.5F; });
+    if (!opaque) return false;
+    float left = 1e9F, right = -1e9F, top = 1e9F, bottom = -1e9F;
+    for (const engine::render::Vec2& corner : quad.corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    if (quad.clip) {
+        left = std::max(left, quad.clip->x);
+        right = std::min(right, quad.clip->x + quad.clip->width);
+        top = std::max(top, quad.clip->y);
+        bottom = std::min(bottom, quad.clip->y + quad.clip->height);
+    }
+    return at.x >= left && at.x < right && at.y >= top && at.y < bottom;
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
     engine::render::DrawList frame;
     engine::ui::FillDrawList(frame);
     std::vector<std::string> texts;
-    const auto inside = [&frame](const engine::render::Vec2& at) {
-        return at.x < static_cast<float>(frame.width) && at.y < static_cast<float>(frame.height);
-    };
     for (const engine::render::Command& command : frame.commands) {
         const auto* text = std::get_if<engine::render::Text>(&command);
         if (text == nullptr) continue;
-        std::string joined;
-        for (const engine::render::TextLine& line : text->lines) {
-            if (!inside(line.origin)) continue;
-            std::string printed;
-            for (const engine::render::TextRun& run : line.runs) {
-                if (run.color.a > 0.01F) printed += run.text;
-            }
-            if (!printed.empty()) joined += (joined.empty() ? "" : " ") + printed;
-        }
-        joined = Collapsed(joined);
+        std::string joined = Printed(*text, frame);
         if (!joined.empty()) texts.push_back(std::move(joined));
     }
     return texts;
@@ -156,6 +196,29 @@ bool ShowsText(const std::string& text) {
         if (shown.find(text) != std::string::npos) return true;
     }
     return false;
+}
+
+std::optional<std::string> CoverOfText(const std::string& text) {
+    engine::render::DrawList frame;
+    engine::ui::FillDrawList(frame);
+    std::optional<std::string> cover;
+    for (auto label = frame.commands.begin(); label != frame.commands.end(); ++label) {
+        const auto* shown = std::get_if<engine::render::Text>(&*label);
+        if (shown == nullptr || shown->lines.empty() ||
+            Printed(*shown, frame).find(text) == std::string::npos) {
+            continue;
+        }
+        const engine::render::Vec2 middle = MiddleOf(*shown);
+        const auto over = std::find_if(label + 1, frame.commands.end(), [&middle](const auto& c) {
+            const auto* quad = std::get_if<engine::render::Quad>(&c);
+            return quad != nullptr && Covers(*quad, middle);
+        });
+        if (over == frame.commands.end()) return std::nullopt;
+        const auto& quad = std::get<engine::render::Quad>(*over);
+        cover = quad.sprite.empty() ? fmt::format("a quad at ({:.0f}, {:.0f})", middle.x, middle.y)
+                                    : quad.sprite;
+    }
+    return cover;
 }
 
 bool DrawsObject(const std::string& name) {

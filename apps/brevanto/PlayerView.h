@@ -14,6 +14,9 @@ namespace zentorra::journey {
 // Every text the frame draws (a label's lines joined by spaces), back to front.
 std::vector<std::string> VisibleTexts();
 bool ShowsText(const std::string& text);
+// What opaque quad the frame draws over the middle of a label showing the text, when each label
+// showing it lies under one (a sprite's name, or its place); nothing when one can be read.
+std::optional<std::string> CoverOfText(const std::string& text);
 // Whether an active object of that name, or a sprite showing the picture of that name, draws.
 bool DrawsObject(const std::string& name);
 

@@ -475,17 +475,19 @@ void BuildSpinControls(GameObject& root, GameControlUI& hud) {
     spinButton.button = &button;
 }
 
-// Slides down under the top bar when the credits run low.
+// Slides down under the top bar when the credits run low. Each prompt is a panel of its own, so
+// that it draws over the reels' panel, whose symbols would otherwise cover it.
 void BuildPrompts(GameObject& root, GameControlUI& hud) {
     GameObject& low = AddChild(root, "LowCreditsPrompt", {0, 250, 0});
-    AddSprite(low, "Back", {}, {560, 60}, {0.55f, 0.1f, 0.1f, 0.95f}, kPromptDepth);
-    AddLabel(low, "Text", {}, 26, 0, kPromptDepth + 1).SetText("Running low on credits!");
+    low.AddComponent<engine::ui::UIPanel>().SetDepth(kPromptDepth);
+    AddSprite(low, "Back", {}, {560, 60}, {0.55f, 0.1f, 0.1f, 0.95f}, 0);
+    AddLabel(low, "Text", {}, 26, 0, 1).SetText("Running low on credits!");
     low.SetActive(false);
     hud.lowCreditsSlideDownPrompt = &low;
     GameObject& maxBet = AddChild(root, "MaxBetPrompt", {0, -200, 0});
-    AddSprite(maxBet, "Back", {}, {620, 60}, {0.2f, 0.15f, 0.45f, 0.95f}, kPromptDepth);
-    AddLabel(maxBet, "Text", {}, 24, 0, kPromptDepth + 1)
-        .SetText("Not enough credits for the max bet");
+    maxBet.AddComponent<engine::ui::UIPanel>().SetDepth(kPromptDepth);
+    AddSprite(maxBet, "Back", {}, {620, 60}, {0.2f, 0.15f, 0.45f, 0.95f}, 0);
+    AddLabel(maxBet, "Text", {}, 24, 0, 1).SetText("Not enough credits for the max bet");
     maxBet.SetActive(false);
     hud.notCreditsMaxBetPrompt = &maxBet;
 }
