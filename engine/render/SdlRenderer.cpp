@@ -10,6 +10,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/QuadImageCache.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SpriteArt.h"
@@ -24,7 +25,8 @@ struct SdlRenderer::Canvas {
         : surface(std::move(target)),
           renderer(std::move(sdlRenderer)),
           textures(renderer.get()),
-          texts(renderer.get()) {}
+          texts(renderer.get()),
+          quads(renderer.get()) {}
 
     // Declared in the order of their dependence: the caches' textures go before the renderer,
     // the renderer before the picture it draws into.
@@ -32,6 +34,7 @@ struct SdlRenderer::Canvas {
     sdl::RendererPtr renderer;
     TextureCache textures;
     TextCache texts;
+    QuadImageCache quads;
     bool drawn = false;
 };
 
@@ -96,12 +99,29 @@ bool ShowsSpriteCentre(const std::array<Vec2, 4>& uv) {
     return range.left <= 0.5F && 0.5F <= range.right && range.top <= 0.5F && 0.5F <= range.bottom;
 }
 
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// An upright quad of one colour, which SDL's software renderer draws as a rectangle; any other
+// quad it draws as two triangles.
+bool OneColorRectangle(const std::array<SDL_Vertex, 4>& quad) {
+    const bool upright =
+        quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+        quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
+    return upright && SameColor(quad[0].color, quad[1].color) &&
+           SameColor(quad[0].color, quad[2].color) && SameColor(quad[0].color, quad[3].color);
+}
+
 // Draws the commands of one frame onto a canvas.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-        : renderer_(renderer), textures_(textures), texts_(texts) {
+    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, QuadImageCache& quads)
+        : renderer_(renderer), textures_(textures), texts_(texts), quads_(quads) {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        SDL_RendererInfo info{};
+        software_ =
+            SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
@@ -110,6 +130,7 @@ public:
         const SDL_Color clear = ToSdl(color);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
+        opaqueCanvas_ = clear.a == SDL_ALPHA_OPAQUE;
     }
 
     void operator()(const Quad& quad) {
@@ -118,24 +139,24 @@ public:
         }
         if (quad.texture) {
             if (SDL_Texture* texture = textures_.Get(quad.texture)) {
-                Geometry(quad, texture, Rgba{});
+                Geometry(quad, texture, Rgba{}, textures_.Stamp(quad.texture));
             }
             return;
         }
         if (quad.sprite.empty()) {
-            Geometry(quad, nullptr, Rgba{});
+            Geometry(quad, nullptr, Rgba{}, 0);
             return;
         }
         if (const auto& picture = SpriteArt::Picture(quad.sprite)) {
             if (SDL_Texture* texture = textures_.Get(picture)) {
                 // Pictures are drawn at many sizes: filtered, they stay smooth when scaled.
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-                Geometry(quad, texture, Rgba{});
+                Geometry(quad, texture, Rgba{}, textures_.Stamp(picture));
                 return;
             }
         }
         const Rgba tile = PlaceholderColor(quad.sprite);
-        Geometry(quad, nullptr, tile);
+        Geometry(quad, nullptr, tile, 0);
         if (ShowsSpriteCentre(quad.uv)) {
             Label(quad, tile);
         }
@@ -196,12 +217,37 @@ private:
         return true;
     }
 
-    void Geometry(const Quad& quad, SDL_Texture* texture, const Rgba& tint) {
+    // The texture's stamp tells its pixels from those of any other drawn before.
+    void Geometry(const Quad& quad, SDL_Texture* texture, const Rgba& tint, std::uint64_t stamp) {
         std::array<SDL_Vertex, 4> vertices{};
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             vertices[i].position = SDL_FPoint{quad.corners[i].x, quad.corners[i].y};
             vertices[i].color = ToSdl(Multiply(quad.colors[i], tint));
             vertices[i].tex_coord = SDL_FPoint{quad.uv[i].x, quad.uv[i].y};
+        }
+        if (software_ && !OneColorRectangle(vertices)) {
+            if (const auto image = quads_.Get(vertices, texture, stamp)) {
+                const bool cover = opaqueCanvas_ && image->opaque;
+                SDL_SetTextureBlendMode(image->texture,
+                                        cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(renderer_, image->texture, nullptr, &image->at);
+                return;
+            }
+        }
+        // Over an opaque canvas an opaque rectangle of one colour covers what is under it:
+        // the geometry call would blend it, to the same pixels, many times slower.
+        if (opaqueCanvas_ && texture == nullptr && OneColorRectangle(vertices) &&
+            QuadImageCache::OpaqueCorners(vertices)) {
+            const SDL_Color color = vertices[0].color;
+            const SDL_FPoint& from = vertices[0].position;
+            const SDL_FPoint& to = vertices[2].position;
+            const SDL_FRect rect{std::min(from.x, to.x), std::min(from.y, to.y),
+                                 std::abs(to.x - from.x), std::abs(to.y - from.y)};
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer_, &rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            return;
         }
         SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            kQuadIndices.data(), static_cast<int>(kQuadIndices.size()));
@@ -254,6 +300,9 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextCache& texts_;
+    QuadImageCache& quads_;
+    bool software_ = false;
+    bool opaqueCanvas_ = false;  // every pixel stays opaque once cleared to an opaque colour
     int width_ = 0;
     int height_ = 0;
     std::vector<std::pair<const TextImage*, const Rgba*>> runs_;  // of the line being drawn
@@ -321,7 +370,7 @@ void SdlRenderer::Render(const DrawList& frame) {
         }
     }
     Canvas& canvas = *canvas_;
-    Painter painter(canvas.renderer.get(), canvas.textures, canvas.texts);
+    Painter painter(canvas.renderer.get(), canvas.textures, canvas.texts, canvas.quads);
     painter.Clear(frame.clear);
     for (const Command& command : frame.commands) {
         std::visit(painter, command);
@@ -336,6 +385,7 @@ void SdlRenderer::Render(const DrawList& frame) {
         SDL_RenderPresent(canvas.renderer.get());
     }
     canvas.texts.EndFrame();
+    canvas.quads.EndFrame();
     canvas.textures.ReleaseUnused();
     canvas.drawn = true;
 }
