@@ -3,10 +3,9 @@
 // tinted pictures, turned quads), drawn once into a picture of their own and copied while they
 // stay the same from frame to frame. Internal to the renderer.
 //
-// The triangles are drawn the same way, only shifted by whole pixels into the picture, and the
-// picture is blended as SDL blends each triangle; but the two triangles of a quad are blended
-// once, so their shared edge no longer shows through a translucent quad as a seam. A quad that
-// changes costs about what drawing its triangles cost; one that stays costs a copy.
+// The triangles are drawn the same way, only shifted by whole pixels into the picture, which
+// is blended as SDL blends each triangle's own: the pixels are the same. A quad that changes
+// costs about what drawing its triangles cost; one that stays costs a copy.
 
 #include <array>
 #include <cstddef>

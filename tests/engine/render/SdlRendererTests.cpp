@@ -200,9 +200,9 @@ TEST_F(Offscreen, TintsATextureByItsCornerColours) {
     EXPECT_TRUE(Near(At(Draw(frame), 10, 10), ToPixel(kRed), 1));
 }
 
-// A gradient is drawn as two triangles; blended one after the other, their shared diagonal
-// was blended twice and showed through a translucent quad as a line.
-TEST_F(Offscreen, ATranslucentGradientShowsNoSeamInAnyFrame) {
+// A gradient is drawn as two triangles, then kept as drawn: the first frame and the next ones
+// show the same, with no seam where the triangles meet.
+TEST_F(Offscreen, ATranslucentGradientIsTheSameInEveryFrame) {
     struct Case {
         const char* name;
         bool vertical;  // else left to right
