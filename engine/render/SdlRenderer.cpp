@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -35,6 +36,11 @@ struct SdlRenderer::Canvas {
     TextureCache textures;
     TextCache texts;
     QuadImageCache quads;
+    // A window drawn by SDL's software renderer draws each frame into this picture, as an
+    // off-screen frame is drawn, then copies it to the window once: the window's own pixel
+    // format has none of the fast ways to blend the pictures' pixels.
+    bool throughPicture = false;
+    sdl::TexturePtr picture;
     bool drawn = false;
 };
 
@@ -113,15 +119,18 @@ bool OneColorRectangle(const std::array<SDL_Vertex, 4>& quad) {
            SameColor(quad[0].color, quad[2].color) && SameColor(quad[0].color, quad[3].color);
 }
 
+bool Software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // Draws the commands of one frame onto a canvas.
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, QuadImageCache& quads)
         : renderer_(renderer), textures_(textures), texts_(texts), quads_(quads) {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-        SDL_RendererInfo info{};
-        software_ =
-            SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        software_ = Software(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
@@ -308,11 +317,40 @@ private:
     std::vector<std::pair<const TextImage*, const Rgba*>> runs_;  // of the line being drawn
 };
 
+// Whether the renderer draws through OpenGL on the processor (Mesa's llvmpipe and kin), where
+// SDL's own software renderer, which keeps what it drew, costs a fraction of the time.
+bool OpenGlOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).starts_with("opengl") == false) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != std::string_view::npos ||
+           gl.find("softpipe") != std::string_view::npos ||
+           gl.find("Software Rasterizer") != std::string_view::npos;
+}
+
 sdl::RendererPtr WindowRenderer(SDL_Window* window) {
     // Dummy and some software drivers refuse the vsync flag: ask again without it.
     sdl::RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
     if (!renderer) {
         renderer.reset(SDL_CreateRenderer(window, -1, 0));
+    }
+    // A driver the player named (SDL_RENDER_DRIVER) is kept.
+    if (renderer && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+        OpenGlOnTheProcessor(renderer.get())) {
+        renderer.reset();
+        // The window's pixels are handed to the display as they are, not through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
     return renderer;
 }
@@ -330,8 +368,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window) {
         log::Error(std::string("The window has no renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(
-        new SdlRenderer(std::make_unique<Canvas>(nullptr, std::move(renderer)), false));
+    auto canvas = std::make_unique<Canvas>(nullptr, std::move(renderer));
+    canvas->throughPicture = Software(canvas->renderer.get());
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(canvas), false));
+}
+
+bool SdlRenderer::FitPicture(int width, int height) {
+    Canvas& canvas = *canvas_;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    if (canvas.picture) {
+        SDL_QueryTexture(canvas.picture.get(), nullptr, nullptr, &shownWidth, &shownHeight);
+    }
+    if (!canvas.picture || shownWidth != width || shownHeight != height) {
+        canvas.picture.reset(SDL_CreateTexture(canvas.renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, width, height));
+    }
+    return canvas.picture && SDL_SetRenderTarget(canvas.renderer.get(), canvas.picture.get()) == 0;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen() {
@@ -368,14 +421,28 @@ void SdlRenderer::Render(const DrawList& frame) {
         if (!FitOffscreen(frame.width, frame.height)) {
             return;
         }
+    } else {
+        // Asked every frame, so that the overlay keeps up with its input.
+        const bool overlayChanged = overlay_ && (!overlayChanged_ || overlayChanged_());
+        if (!overlayChanged && shown_.Same(frame)) {
+            return;
+        }
+        shown_.Remember(frame);
     }
     Canvas& canvas = *canvas_;
+    const bool throughPicture = canvas.throughPicture && frame.width > 0 && frame.height > 0 &&
+                                FitPicture(frame.width, frame.height);
     Painter painter(canvas.renderer.get(), canvas.textures, canvas.texts, canvas.quads);
     painter.Clear(frame.clear);
     for (const Command& command : frame.commands) {
         std::visit(painter, command);
     }
     SDL_RenderSetClipRect(canvas.renderer.get(), nullptr);
+    if (throughPicture) {
+        SDL_SetRenderTarget(canvas.renderer.get(), nullptr);
+        SDL_SetTextureBlendMode(canvas.picture.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(canvas.renderer.get(), canvas.picture.get(), nullptr, nullptr);
+    }
     if (overlay_) {
         overlay_(canvas.renderer.get());
     }
@@ -403,8 +470,14 @@ std::optional<Texture> SdlRenderer::Capture() const {
     return picture;
 }
 
-void SdlRenderer::SetOverlay(Overlay overlay) {
+void SdlRenderer::SetOverlay(Overlay overlay, std::function<bool()> changed) {
     overlay_ = std::move(overlay);
+    overlayChanged_ = std::move(changed);
+    shown_.Forget();
+}
+
+void SdlRenderer::Redraw() {
+    shown_.Forget();
 }
 
 SDL_Renderer* SdlRenderer::Handle() const {
