@@ -139,9 +139,9 @@ bool QuadImageCache::PictureOpaque(int width, int height) {
                              width * 4) != 0) {
         return false;
     }
-    const Uint32 alpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000U : 0x000000ffU;
+    constexpr Uint32 kAlpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000U : 0x000000ffU;
     return std::all_of(pixels_.begin(), pixels_.end(),
-                       [alpha](std::uint32_t pixel) { return (pixel & alpha) == alpha; });
+                       [](std::uint32_t pixel) { return (pixel & kAlpha) == kAlpha; });
 }
 
 bool QuadImageCache::OpaqueCorners(const std::array<SDL_Vertex, 4>& vertices) {
