@@ -252,6 +252,10 @@ private:
             const SDL_FPoint& to = vertices[2].position;
             const SDL_FRect rect{std::min(from.x, to.x), std::min(from.y, to.y),
                                  std::abs(to.x - from.x), std::abs(to.y - from.y)};
+            // SDL fills a rectangle of no width or height a pixel wide; as triangles it is none.
+            if (rect.w == 0 || rect.h == 0) {
+                return;
+            }
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
             SDL_RenderFillRectF(renderer_, &rect);

@@ -263,6 +263,21 @@ TEST_F(Offscreen, ATintedTextureShowsItsCurrentPixels) {
     EXPECT_TRUE(Near(draw(std::shared_ptr<const Texture>(next, &storage)), ToPixel(kRed), 2));
 }
 
+TEST_F(Offscreen, AQuadOfNoWidthOrHeightDrawsNothing) {
+    struct Case {
+        const char* name;
+        float width, height;
+        Rgba color;
+    };
+    for (const Case& c :
+         {Case{"no width, opaque", 0, 10, kRed}, Case{"no height, opaque", 10, 0, kRed},
+          Case{"no width, translucent", 0, 10, Rgba{1, 0, 0, 0.5F}}}) {
+        DrawList frame = Frame(20, 20);
+        frame.commands.emplace_back(Rect(5.5F, 5.5F, c.width, c.height, c.color));
+        EXPECT_EQ(InkIn(Draw(frame), 0, 0, 20, 20), 0) << c.name;
+    }
+}
+
 TEST_F(Offscreen, AnEmptyTextureDrawsNothing) {
     DrawList frame = Frame(20, 20);
     Quad quad = Rect(0, 0, 20, 20, kRed);
