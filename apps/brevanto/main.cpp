@@ -211,6 +211,7 @@ int RunWindowed(engine::Engine& engine, zentorra::ScriptedRun* script,
         presenter.SetScreenSize(width, height);
         engine::ui::UIInput::ScreenResized(width, height);
     };
+    events.exposed = [&renderer] { renderer->Redraw(); };
     engine.SetInputHook([&window, &events] { window->PumpEvents(events); });
     engine.SetRenderHook([&presenter] { presenter.Present(); });
     RunUntilClosed(engine, running, script);

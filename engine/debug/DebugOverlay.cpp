@@ -63,7 +63,8 @@ DebugOverlay::DebugOverlay(render::SdlWindow& window, render::SdlRenderer& rende
         return (io.WantCaptureMouse && IsMouseEvent(event)) ||
                (io.WantCaptureKeyboard && IsKeyEvent(event));
     });
-    renderer_.SetOverlay([this](SDL_Renderer*) { DrawFrame(); });
+    renderer_.SetOverlay([this](SDL_Renderer*) { drawer_->Draw(*ImGui::GetDrawData()); },
+                         [this] { return BuildFrame(); });
 }
 
 DebugOverlay::~DebugOverlay() {
@@ -79,14 +80,32 @@ void DebugOverlay::AddPanel(Panel panel) {
     panels_.push_back(std::move(panel));
 }
 
-void DebugOverlay::DrawFrame() {
+bool DebugOverlay::BuildFrame() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     for (const Panel& panel : panels_) {
         panel();
     }
     ImGui::Render();
-    drawer_->Draw(*ImGui::GetDrawData());
+    // What the draw data says, byte for byte: the same bytes draw the same pixels.
+    drawn_.swap(previous_);
+    drawn_.clear();
+    const auto append = [this](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const char*>(data);
+        drawn_.insert(drawn_.end(), bytes, bytes + size);
+    };
+    const ImDrawData& data = *ImGui::GetDrawData();
+    for (int i = 0; i < data.CmdListsCount; ++i) {
+        const ImDrawList& list = *data.CmdLists[i];
+        append(list.VtxBuffer.Data, list.VtxBuffer.size_in_bytes());
+        append(list.IdxBuffer.Data, list.IdxBuffer.size_in_bytes());
+        for (const ImDrawCmd& command : list.CmdBuffer) {
+            append(&command.ClipRect, sizeof(command.ClipRect));
+            append(&command.TextureId, sizeof(command.TextureId));
+            append(&command.ElemCount, sizeof(command.ElemCount));
+        }
+    }
+    return drawn_ != previous_;
 }
 
 }  // namespace engine::debug

@@ -34,12 +34,15 @@ public:
 
 private:
     DebugOverlay(render::SdlWindow& window, render::SdlRenderer& renderer);
-    void DrawFrame();
+    // Runs the panels into ImGui's draw data; whether it differs from the last frame's.
+    bool BuildFrame();
 
     render::SdlWindow& window_;
     render::SdlRenderer& renderer_;
     std::unique_ptr<ImGuiRenderer> drawer_;
     std::vector<Panel> panels_;
+    std::vector<char> drawn_;  // this frame's draw data, and the last one's
+    std::vector<char> previous_;
 };
 
 }  // namespace engine::debug

@@ -20,6 +20,8 @@ namespace engine::render {
 struct Vec2 {
     float x = 0;
     float y = 0;
+
+    bool operator==(const Vec2&) const = default;
 };
 
 // Straight (not premultiplied) colour, each channel 0-1.
@@ -28,6 +30,8 @@ struct Rgba {
     float g = 1;
     float b = 1;
     float a = 1;
+
+    bool operator==(const Rgba&) const = default;
 };
 
 // A screen rectangle that drawing is cut to (a clipping panel).
@@ -36,6 +40,8 @@ struct ClipRect {
     float y = 0;
     float width = 0;
     float height = 0;
+
+    bool operator==(const ClipRect&) const = default;
 };
 
 // A quad: a flat colour, a sprite by name, or a texture in memory. Corners and their colours
@@ -51,11 +57,16 @@ struct Quad {
     std::string sprite;  // a sprite with no art shipped draws as a placeholder tile named by it
     std::shared_ptr<const Texture> texture;  // wins over atlas and sprite when set
     std::optional<ClipRect> clip;
+
+    // The same texture, not the same pixels: a texture changes in place (Texture::Revision).
+    bool operator==(const Quad&) const = default;
 };
 
 struct TextRun {
     std::string text;  // UTF-8, colour tags already resolved into runs
     Rgba color;
+
+    bool operator==(const TextRun&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -64,6 +75,8 @@ enum class TextAlign { Left, Center, Right };
 struct TextLine {
     std::vector<TextRun> runs;
     Vec2 origin;  // top-left of the line
+
+    bool operator==(const TextLine&) const = default;
 };
 
 struct Text {
@@ -72,6 +85,8 @@ struct Text {
     TextAlign align = TextAlign::Left;
     float lineWidth = 0;  // the box width the alignment refers to
     std::optional<ClipRect> clip;
+
+    bool operator==(const Text&) const = default;
 };
 
 using Command = std::variant<Quad, Text>;
@@ -83,6 +98,7 @@ struct DrawList {
     std::vector<Command> commands;
 
     void Clear() { commands.clear(); }
+    bool operator==(const DrawList&) const = default;
 };
 
 // Draws whole frames. The null renderer draws nothing; the SDL renderer draws into a window or

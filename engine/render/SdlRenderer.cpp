@@ -4,12 +4,14 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/QuadImageCache.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SpriteArt.h"
@@ -24,7 +26,8 @@ struct SdlRenderer::Canvas {
         : surface(std::move(target)),
           renderer(std::move(sdlRenderer)),
           textures(renderer.get()),
-          texts(renderer.get()) {}
+          texts(renderer.get()),
+          quads(renderer.get()) {}
 
     // Declared in the order of their dependence: the caches' textures go before the renderer,
     // the renderer before the picture it draws into.
@@ -32,6 +35,12 @@ struct SdlRenderer::Canvas {
     sdl::RendererPtr renderer;
     TextureCache textures;
     TextCache texts;
+    QuadImageCache quads;
+    // A window drawn by SDL's software renderer draws each frame into this picture, as an
+    // off-screen frame is drawn, then copies it to the window once: the window's own pixel
+    // format has none of the fast ways to blend the pictures' pixels.
+    bool throughPicture = false;
+    sdl::TexturePtr picture;
     bool drawn = false;
 };
 
@@ -96,12 +105,32 @@ bool ShowsSpriteCentre(const std::array<Vec2, 4>& uv) {
     return range.left <= 0.5F && 0.5F <= range.right && range.top <= 0.5F && 0.5F <= range.bottom;
 }
 
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// An upright quad of one colour, which SDL's software renderer draws as a rectangle; any other
+// quad it draws as two triangles.
+bool OneColorRectangle(const std::array<SDL_Vertex, 4>& quad) {
+    const bool upright =
+        quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+        quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
+    return upright && SameColor(quad[0].color, quad[1].color) &&
+           SameColor(quad[0].color, quad[2].color) && SameColor(quad[0].color, quad[3].color);
+}
+
+bool Software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // Draws the commands of one frame onto a canvas.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-        : renderer_(renderer), textures_(textures), texts_(texts) {
+    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, QuadImageCache& quads)
+        : renderer_(renderer), textures_(textures), texts_(texts), quads_(quads) {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        software_ = Software(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
@@ -110,6 +139,7 @@ public:
         const SDL_Color clear = ToSdl(color);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
+        opaqueCanvas_ = clear.a == SDL_ALPHA_OPAQUE;
     }
 
     void operator()(const Quad& quad) {
@@ -118,24 +148,24 @@ public:
         }
         if (quad.texture) {
             if (SDL_Texture* texture = textures_.Get(quad.texture)) {
-                Geometry(quad, texture, Rgba{});
+                Geometry(quad, texture, Rgba{}, textures_.Stamp(quad.texture));
             }
             return;
         }
         if (quad.sprite.empty()) {
-            Geometry(quad, nullptr, Rgba{});
+            Geometry(quad, nullptr, Rgba{}, 0);
             return;
         }
         if (const auto& picture = SpriteArt::Picture(quad.sprite)) {
             if (SDL_Texture* texture = textures_.Get(picture)) {
                 // Pictures are drawn at many sizes: filtered, they stay smooth when scaled.
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-                Geometry(quad, texture, Rgba{});
+                Geometry(quad, texture, Rgba{}, textures_.Stamp(picture));
                 return;
             }
         }
         const Rgba tile = PlaceholderColor(quad.sprite);
-        Geometry(quad, nullptr, tile);
+        Geometry(quad, nullptr, tile, 0);
         if (ShowsSpriteCentre(quad.uv)) {
             Label(quad, tile);
         }
@@ -196,12 +226,41 @@ private:
         return true;
     }
 
-    void Geometry(const Quad& quad, SDL_Texture* texture, const Rgba& tint) {
+    // The texture's stamp tells its pixels from those of any other drawn before.
+    void Geometry(const Quad& quad, SDL_Texture* texture, const Rgba& tint, std::uint64_t stamp) {
         std::array<SDL_Vertex, 4> vertices{};
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             vertices[i].position = SDL_FPoint{quad.corners[i].x, quad.corners[i].y};
             vertices[i].color = ToSdl(Multiply(quad.colors[i], tint));
             vertices[i].tex_coord = SDL_FPoint{quad.uv[i].x, quad.uv[i].y};
+        }
+        if (software_ && !OneColorRectangle(vertices)) {
+            if (const auto image = quads_.Get(vertices, texture, stamp)) {
+                const bool cover = opaqueCanvas_ && image->opaque;
+                SDL_SetTextureBlendMode(image->texture,
+                                        cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(renderer_, image->texture, nullptr, &image->at);
+                return;
+            }
+        }
+        // Over an opaque canvas an opaque rectangle of one colour covers what is under it:
+        // the geometry call would blend it, to the same pixels, many times slower.
+        if (opaqueCanvas_ && texture == nullptr && OneColorRectangle(vertices) &&
+            QuadImageCache::OpaqueCorners(vertices)) {
+            const SDL_Color color = vertices[0].color;
+            const SDL_FPoint& from = vertices[0].position;
+            const SDL_FPoint& to = vertices[2].position;
+            const SDL_FRect rect{std::min(from.x, to.x), std::min(from.y, to.y),
+                                 std::abs(to.x - from.x), std::abs(to.y - from.y)};
+            // SDL fills a rectangle of no width or height a pixel wide; as triangles it is none.
+            if (rect.w == 0 || rect.h == 0) {
+                return;
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer_, &rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            return;
         }
         SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            kQuadIndices.data(), static_cast<int>(kQuadIndices.size()));
@@ -254,16 +313,48 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextCache& texts_;
+    QuadImageCache& quads_;
+    bool software_ = false;
+    bool opaqueCanvas_ = false;  // every pixel stays opaque once cleared to an opaque colour
     int width_ = 0;
     int height_ = 0;
     std::vector<std::pair<const TextImage*, const Rgba*>> runs_;  // of the line being drawn
 };
+
+// Whether the renderer draws through OpenGL on the processor (Mesa's llvmpipe and kin), where
+// SDL's own software renderer, which keeps what it drew, costs a fraction of the time.
+bool OpenGlOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).starts_with("opengl") == false) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != std::string_view::npos ||
+           gl.find("softpipe") != std::string_view::npos ||
+           gl.find("Software Rasterizer") != std::string_view::npos;
+}
 
 sdl::RendererPtr WindowRenderer(SDL_Window* window) {
     // Dummy and some software drivers refuse the vsync flag: ask again without it.
     sdl::RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
     if (!renderer) {
         renderer.reset(SDL_CreateRenderer(window, -1, 0));
+    }
+    // A driver the player named (SDL_RENDER_DRIVER) is kept.
+    if (renderer && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+        OpenGlOnTheProcessor(renderer.get())) {
+        renderer.reset();
+        // The window's pixels are handed to the display as they are, not through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
     return renderer;
 }
@@ -281,8 +372,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window) {
         log::Error(std::string("The window has no renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(
-        new SdlRenderer(std::make_unique<Canvas>(nullptr, std::move(renderer)), false));
+    auto canvas = std::make_unique<Canvas>(nullptr, std::move(renderer));
+    canvas->throughPicture = Software(canvas->renderer.get());
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(canvas), false));
+}
+
+bool SdlRenderer::FitPicture(int width, int height) {
+    Canvas& canvas = *canvas_;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    if (canvas.picture) {
+        SDL_QueryTexture(canvas.picture.get(), nullptr, nullptr, &shownWidth, &shownHeight);
+    }
+    if (!canvas.picture || shownWidth != width || shownHeight != height) {
+        canvas.picture.reset(SDL_CreateTexture(canvas.renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, width, height));
+    }
+    return canvas.picture && SDL_SetRenderTarget(canvas.renderer.get(), canvas.picture.get()) == 0;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen() {
@@ -319,14 +425,28 @@ void SdlRenderer::Render(const DrawList& frame) {
         if (!FitOffscreen(frame.width, frame.height)) {
             return;
         }
+    } else {
+        // Asked every frame, so that the overlay keeps up with its input.
+        const bool overlayChanged = overlay_ && (!overlayChanged_ || overlayChanged_());
+        if (!overlayChanged && shown_.Same(frame)) {
+            return;
+        }
+        shown_.Remember(frame);
     }
     Canvas& canvas = *canvas_;
-    Painter painter(canvas.renderer.get(), canvas.textures, canvas.texts);
+    const bool throughPicture = canvas.throughPicture && frame.width > 0 && frame.height > 0 &&
+                                FitPicture(frame.width, frame.height);
+    Painter painter(canvas.renderer.get(), canvas.textures, canvas.texts, canvas.quads);
     painter.Clear(frame.clear);
     for (const Command& command : frame.commands) {
         std::visit(painter, command);
     }
     SDL_RenderSetClipRect(canvas.renderer.get(), nullptr);
+    if (throughPicture) {
+        SDL_SetRenderTarget(canvas.renderer.get(), nullptr);
+        SDL_SetTextureBlendMode(canvas.picture.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(canvas.renderer.get(), canvas.picture.get(), nullptr, nullptr);
+    }
     if (overlay_) {
         overlay_(canvas.renderer.get());
     }
@@ -336,6 +456,7 @@ void SdlRenderer::Render(const DrawList& frame) {
         SDL_RenderPresent(canvas.renderer.get());
     }
     canvas.texts.EndFrame();
+    canvas.quads.EndFrame();
     canvas.textures.ReleaseUnused();
     canvas.drawn = true;
 }
@@ -353,8 +474,14 @@ std::optional<Texture> SdlRenderer::Capture() const {
     return picture;
 }
 
-void SdlRenderer::SetOverlay(Overlay overlay) {
+void SdlRenderer::SetOverlay(Overlay overlay, std::function<bool()> changed) {
     overlay_ = std::move(overlay);
+    overlayChanged_ = std::move(changed);
+    shown_.Forget();
+}
+
+void SdlRenderer::Redraw() {
+    shown_.Forget();
 }
 
 SDL_Renderer* SdlRenderer::Handle() const {

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameMemory.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -41,10 +42,17 @@ public:
     // is gone once presented) or before the first frame.
     std::optional<Texture> Capture() const;
 
-    // Drawn over each frame just before it is presented (the debug overlay).
+    // Drawn over each frame just before it is presented (the debug overlay). `changed`, when
+    // given, is asked first each frame whether the overlay would draw anything new; without it
+    // the overlay always does.
     using Overlay = std::function<void(SDL_Renderer*)>;
-    void SetOverlay(Overlay overlay);
+    void SetOverlay(Overlay overlay, std::function<bool()> changed = {});
     SDL_Renderer* Handle() const;
+
+    // A window renderer draws a frame only when it shows something new: other commands, new
+    // pixels in a texture, a changed overlay. After this the next frame is drawn in any case
+    // (the window was uncovered and lost what it showed).
+    void Redraw();
 
     // What the renderer holds on to between frames, for tests and diagnostics.
     std::size_t CachedTextures() const;
@@ -55,9 +63,13 @@ private:
 
     SdlRenderer(std::unique_ptr<Canvas> canvas, bool offscreen);
     bool FitOffscreen(int width, int height);
+    // Makes the window's picture the frame's size and the renderer's target.
+    bool FitPicture(int width, int height);
 
     std::unique_ptr<Canvas> canvas_;  // null off-screen until the first frame
     Overlay overlay_;
+    std::function<bool()> overlayChanged_;
+    FrameMemory shown_;  // in the window
     bool offscreen_;
     bool sizeWarned_ = false;
 };

@@ -145,9 +145,13 @@ void SdlWindow::Deliver(const SDL_Event& event, const WindowEvents& events) cons
             Call(events.quit);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-                event.window.windowID == SDL_GetWindowID(handles_->window.get())) {
+            if (event.window.windowID != SDL_GetWindowID(handles_->window.get())) {
+                break;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 Call(events.resize, event.window.data1, event.window.data2);
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                Call(events.exposed);
             }
             break;
         default:

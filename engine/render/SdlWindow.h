@@ -27,6 +27,8 @@ struct WindowEvents {
     std::function<void(Key, bool)> key;
     std::function<void()> quit;
     std::function<void(int width, int height)> resize;
+    // The window shows again what was hidden of it: its picture is to be drawn anew.
+    std::function<void()> exposed;
 };
 
 class SdlWindow {

@@ -14,11 +14,12 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     auto found = entries_.find(texture.get());
     // A dead entry at this address belonged to an earlier Texture that lived there.
     if (found == entries_.end() || found->second.source.expired()) {
-        Entry entry{texture, Upload(*texture), texture->Revision()};
+        Entry entry{texture, Upload(*texture), texture->Revision(), ++stamps_};
         found = entries_.insert_or_assign(texture.get(), std::move(entry)).first;
     } else if (Entry& entry = found->second;
                entry.texture && entry.revision != texture->Revision()) {
         entry.revision = texture->Revision();
+        entry.stamp = ++stamps_;
         SDL_UpdateTexture(entry.texture.get(), nullptr, texture->Pixels().data(),
                           texture->Width() * 4);
     }
@@ -29,6 +30,11 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
             drawn, QualityLevels::SmoothScaling() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     return drawn;
+}
+
+std::uint64_t TextureCache::Stamp(const std::shared_ptr<const Texture>& texture) const {
+    const auto found = entries_.find(texture.get());
+    return found != entries_.end() ? found->second.stamp : 0;
 }
 
 void TextureCache::ReleaseUnused() {

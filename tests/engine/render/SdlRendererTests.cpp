@@ -200,6 +200,84 @@ TEST_F(Offscreen, TintsATextureByItsCornerColours) {
     EXPECT_TRUE(Near(At(Draw(frame), 10, 10), ToPixel(kRed), 1));
 }
 
+// A gradient is drawn as two triangles, then kept as drawn: the first frame and the next ones
+// show the same, with no seam where the triangles meet.
+TEST_F(Offscreen, ATranslucentGradientIsTheSameInEveryFrame) {
+    struct Case {
+        const char* name;
+        bool vertical;  // else left to right
+    };
+    for (const Case& c : {Case{"top to bottom", true}, Case{"left to right", false}}) {
+        DrawList frame = Frame(60, 40);
+        frame.clear = Rgba{0, 0, 0, 1};
+        Quad quad = Rect(5, 5, 50, 30, Rgba{1, 0, 0, 0.5F});
+        const Rgba far{0, 0, 1, 0.5F};
+        quad.colors[2] = far;
+        quad.colors[c.vertical ? 3 : 1] = far;
+        frame.commands.emplace_back(quad);
+        const Texture first = Draw(frame);
+        const Texture again = Draw(frame);
+        EXPECT_TRUE(std::ranges::equal(first.Pixels(), again.Pixels())) << c.name;
+        // Along the gradient's lines of one colour every pixel is the same.
+        for (int line = 6; line < (c.vertical ? 34 : 54); ++line) {
+            const Pixel start = c.vertical ? At(first, 6, line) : At(first, line, 6);
+            for (int along = 6; along < (c.vertical ? 54 : 34); ++along) {
+                const Pixel here = c.vertical ? At(first, along, line) : At(first, line, along);
+                ASSERT_EQ(here, start) << c.name << " at " << along << " of line " << line;
+            }
+        }
+    }
+}
+
+// A tinted texture is kept as drawn; a picture at a freed one's address, or new pixels in the
+// same one, are drawn afresh.
+TEST_F(Offscreen, ATintedTextureShowsItsCurrentPixels) {
+    Texture storage(1, 1);
+    const auto paint = [&storage](std::uint8_t r, std::uint8_t g) {
+        storage.Pixels()[0] = r;
+        storage.Pixels()[1] = g;
+        storage.Pixels()[3] = 255;
+        storage.MarkChanged();
+    };
+    DrawList frame = Frame(20, 20);
+    Quad quad = Rect(0, 0, 20, 20, kWhite);
+    quad.colors[2].a = 0.98F;  // not one colour: drawn as triangles
+    const auto draw = [&](const std::shared_ptr<const Texture>& texture) {
+        frame.Clear();
+        quad.texture = texture;
+        frame.commands.emplace_back(quad);
+        renderer_->Render(frame);  // once to keep the quad as drawn, then from what is kept
+        return At(Draw(frame), 2, 2);
+    };
+    paint(255, 0);
+    auto owner = std::make_shared<int>();
+    EXPECT_TRUE(Near(draw(std::shared_ptr<const Texture>(owner, &storage)), ToPixel(kRed), 2));
+    paint(0, 255);
+    EXPECT_TRUE(Near(draw(std::shared_ptr<const Texture>(owner, &storage)), ToPixel(kGreen), 2));
+
+    frame.Clear();
+    quad.texture.reset();
+    owner.reset();
+    paint(255, 0);
+    auto next = std::make_shared<int>();
+    EXPECT_TRUE(Near(draw(std::shared_ptr<const Texture>(next, &storage)), ToPixel(kRed), 2));
+}
+
+TEST_F(Offscreen, AQuadOfNoWidthOrHeightDrawsNothing) {
+    struct Case {
+        const char* name;
+        float width, height;
+        Rgba color;
+    };
+    for (const Case& c :
+         {Case{"no width, opaque", 0, 10, kRed}, Case{"no height, opaque", 10, 0, kRed},
+          Case{"no width, translucent", 0, 10, Rgba{1, 0, 0, 0.5F}}}) {
+        DrawList frame = Frame(20, 20);
+        frame.commands.emplace_back(Rect(5.5F, 5.5F, c.width, c.height, c.color));
+        EXPECT_EQ(InkIn(Draw(frame), 0, 0, 20, 20), 0) << c.name;
+    }
+}
+
 TEST_F(Offscreen, AnEmptyTextureDrawsNothing) {
     DrawList frame = Frame(20, 20);
     Quad quad = Rect(0, 0, 20, 20, kRed);

@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/render/RenderTestSupport.h"
@@ -119,6 +122,46 @@ TEST_F(Window, DrawsFramesIntoTheWindow) {
     EXPECT_EQ(overlays, 2);
     // A presented frame cannot be read back.
     EXPECT_FALSE(renderer->Capture().has_value());
+}
+
+// A frame that shows nothing new is not drawn again: each drawn frame draws the overlay once.
+TEST_F(Window, DrawsAFrameAgainOnlyWhenItShowsSomethingNew) {
+    auto renderer = SdlRenderer::ForWindow(*window_);
+    ASSERT_NE(renderer, nullptr);
+    int drawn = 0;
+    bool overlayChanged = false;
+    renderer->SetOverlay([&drawn](SDL_Renderer*) { ++drawn; },
+                         [&overlayChanged] { return overlayChanged; });
+    auto texture = std::make_shared<Texture>(2, 2);
+    DrawList frame = test::Frame(window_->Width(), window_->Height());
+    frame.commands.emplace_back(test::Rect(10, 10, 50, 50, test::kRed));
+    Quad textured = test::Rect(70, 10, 20, 20, test::kWhite);
+    textured.texture = texture;
+    frame.commands.emplace_back(textured);
+    textured.sprite = "ButtonPlay";
+    frame.commands.emplace_back(textured);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int drawn;  // frames drawn so far
+    };
+    const std::vector<Step> steps{
+        {"the first frame", [] {}, 1},
+        {"the same frame", [] {}, 1},
+        {"another colour", [&] { std::get<Quad>(frame.commands[0]).colors[0] = test::kBlue; }, 2},
+        {"new pixels in a texture", [&] { texture->MarkChanged(); }, 3},
+        {"a changed overlay", [&] { overlayChanged = true; }, 4},
+        {"the overlay as it was", [&] { overlayChanged = false; }, 4},
+        {"a window uncovered", [&] { renderer->Redraw(); }, 5},
+        {"a resized screen", [&] { frame.width -= 10; }, 6},
+        {"nothing new again", [] {}, 6},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        renderer->Render(frame);
+        EXPECT_EQ(drawn, step.drawn) << step.name;
+    }
 }
 
 }  // namespace
