@@ -249,6 +249,10 @@ int main(int argc, char** argv) {
     platform::DeviceLocale::WritePreference();
 
     engine::HeadlessWorld world;
+    // A seeded run is the same run every time, start-up included: the new player's draws (the
+    // store's test group among them) come from the seed too. The spins are seeded again once the
+    // start-up is done, so a seed plays the same spins whatever the start-up drew.
+    if (options.seed) zentorra::SeedSpins(*options.seed);
     std::optional<engine::Clock::Scoped> journeyClock;
     if (journey) journeyClock.emplace(std::make_unique<zentorra::journey::GameTimeClock>());
     engine::audio::MixerAudio* headlessMixer = options.headless ? OpenNamedAudioDriver() : nullptr;
