@@ -31,7 +31,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "The install failed:\n${output}")
 endif()
 foreach(installed bin/brevanto bin/brevanto-sim share/brevanto/config/ApplicationConfig.json
-                  share/brevanto/data/knobs.json)
+                  share/brevanto/data/knobs.json share/brevanto/bundles/blackjack/v1/Tessel4.zip)
   if(NOT EXISTS ${work}/prefix/${installed})
     file(REMOVE_RECURSE ${work})
     message(FATAL_ERROR "The install holds no ${installed}")
