@@ -1,5 +1,6 @@
 # The game started from a folder of no importance, as built and as installed under a temporary
-# prefix: each must read the packed configuration, not play on the placeholders.
+# prefix: each must read the packed configuration, not play on the placeholders, and find the
+# machines' bundles the build packed in its local content host.
 # Run with -DBUILD_DIR=<the build tree> -DGAME=<the built game>.
 
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -19,6 +20,10 @@ function(play program what)
   if(output MATCHES "no packed" OR output MATCHES "placeholders")
     file(REMOVE_RECURSE ${work})
     message(FATAL_ERROR "${what} did not find its packed data:\n${output}")
+  endif()
+  if(output MATCHES "no bundle at")
+    file(REMOVE_RECURSE ${work})
+    message(FATAL_ERROR "${what} did not find the bundles:\n${output}")
   endif()
 endfunction()
 
