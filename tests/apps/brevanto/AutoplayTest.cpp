@@ -215,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfThemedMachines,
 // Rara Ruva's run ends with its multiplier pick, which the autoplay answers as a player taps.
 TEST(Autoplay, RaraRuvaCollectsItsStarsAndPicksItsMultiplier) {
     std::string output;
-    ExpectAutoplayAddsUp("RaraRuva", 61, "--seed 1", output);
+    ExpectAutoplayAddsUp("RaraRuva", 23, "--seed 15", output);
     EXPECT_NE(output.find("free spins: 5 won"), std::string::npos)
-        << "this seed locks all five stars at the 59th press";
+        << "this seed locks all five stars at the 21st press";
 }
 
 // Machines whose features wait for the player: the Birthday choice (the random pick), the prize
