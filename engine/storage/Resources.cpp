@@ -26,10 +26,11 @@ RootState& State() {
 }
 
 // Set by the build: where the install puts the data relative to the programs' folder, the build
-// tree, and the source tree's data folder that the build tree's programs read.
+// tree, and the build tree's resources (the source tree's data and what the build packs) that
+// the build tree's programs read.
 constexpr const char* kInstalledFromProgram = BREVANTO_RESOURCES_FROM_BIN;
 constexpr const char* kBuildTree = BREVANTO_BUILD_TREE;
-constexpr const char* kSourceData = BREVANTO_SOURCE_RESOURCES;
+constexpr const char* kBuildResources = BREVANTO_BUILD_RESOURCES;
 
 bool IsWithin(const fs::path& folder, const fs::path& tree) {
     std::error_code error;
@@ -83,8 +84,8 @@ fs::path Resources::FindRootFrom(const fs::path& programFolder) {
          {programFolder / "data", (programFolder / kInstalledFromProgram).lexically_normal()}) {
         if (Files::DirectoryExists(candidate)) return candidate;
     }
-    if (IsWithin(programFolder, kBuildTree) && Files::DirectoryExists(kSourceData)) {
-        return kSourceData;
+    if (IsWithin(programFolder, kBuildTree) && Files::DirectoryExists(kBuildResources)) {
+        return kBuildResources;
     }
     return {};
 }

@@ -25,7 +25,8 @@ public:
 
     // The packed data of a program in programFolder, the first folder that exists of: "data"
     // beside the program; the data under its install prefix (<prefix>/share/brevanto for a
-    // program in <prefix>/bin); for a program of the build tree, the source tree's data folder.
+    // program in <prefix>/bin); for a program of the build tree, the build tree's resources
+    // (the source tree's data, linked, and the bundles the build packs).
     // Empty when there is none.
     static std::filesystem::path FindRootFrom(const std::filesystem::path& programFolder);
 

@@ -181,6 +181,7 @@ TEST_F(ErrorReporterTest, ADisabledReporterCollectsNothing) {
 }
 
 TEST(ErrorReporterWithoutPlayer, TheReportHasNoUserId) {
+    engine::test::ScopedDataFolder data;
     engine::HeadlessWorld world;
     auto& reporter = world.Spawn<ErrorReporter>("ErrorReporter");
     EXPECT_FALSE(reporter.Report().Contains("user_id"));

@@ -1,5 +1,6 @@
 # The game started from a folder of no importance, as built and as installed under a temporary
-# prefix: each must read the packed configuration, not play on the placeholders.
+# prefix: each must read the packed configuration, not play on the placeholders, and find the
+# machines' bundles the build packed in its local content host.
 # Run with -DBUILD_DIR=<the build tree> -DGAME=<the built game>.
 
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -20,6 +21,10 @@ function(play program what)
     file(REMOVE_RECURSE ${work})
     message(FATAL_ERROR "${what} did not find its packed data:\n${output}")
   endif()
+  if(output MATCHES "no bundle at")
+    file(REMOVE_RECURSE ${work})
+    message(FATAL_ERROR "${what} did not find the bundles:\n${output}")
+  endif()
 endfunction()
 
 play(${GAME} "The built game")
@@ -31,7 +36,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "The install failed:\n${output}")
 endif()
 foreach(installed bin/brevanto bin/brevanto-sim share/brevanto/config/ApplicationConfig.json
-                  share/brevanto/data/knobs.json)
+                  share/brevanto/data/knobs.json share/brevanto/bundles/blackjack/v1/Tessel4.zip)
   if(NOT EXISTS ${work}/prefix/${installed})
     file(REMOVE_RECURSE ${work})
     message(FATAL_ERROR "The install holds no ${installed}")

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/core/NotificationCenter.h"
@@ -67,9 +65,7 @@ TEST_F(PlayerScoreTest, ADelayedGrantIsInTheRecordAtOnceAndShownLater) {
 }
 
 TEST_F(PlayerScoreTest, ADelayedGrantSurvivesASceneChangeAndARestart) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("brevanto-score-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    engine::test::TempDir folder;
     {
         engine::Prefs::Scoped fileStore(engine::Prefs::Open(folder / "prefs.db"));
         player().SaveState();
@@ -86,7 +82,6 @@ TEST_F(PlayerScoreTest, ADelayedGrantSurvivesASceneChangeAndARestart) {
         engine::SceneManager::LoadScene("Machine");
         EXPECT_EQ(App::Player()->credits().ToString(), "750.50");
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlayerScoreTest, RemovingCredits) {

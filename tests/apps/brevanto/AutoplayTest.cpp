@@ -119,10 +119,13 @@ void ExpectAutoplayAddsUp(const std::string& machine, int spinsAsked, const std:
     EXPECT_EQ(StoredCredits(data.Path()), logged.balance);
 }
 
+// The runs are as short as the seeds allow: each reaches what its test is there for within a few
+// presses of its end, as the game's every frame of them costs processor time.
 TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
     std::string output;
-    ExpectAutoplayAddsUp("Tessel1", 200, "--seed 7", output);
-    // This seed wins free spins: the press that won them is logged after its run.
+    ExpectAutoplayAddsUp("Tessel1", 22, "--seed 7", output);
+    // This seed wins free spins at the 20th press: the press that won them is logged after its
+    // run.
     const std::size_t freeSpins = output.find("free spins: ");
     ASSERT_NE(freeSpins, std::string::npos) << output;
     std::smatch after;
@@ -133,30 +136,43 @@ TEST(Autoplay, EveryBetAndWinIsInTheFinalBalanceAndTheStoredRecord) {
 }
 
 TEST(Autoplay, EveryMachineOfThisSetPlaysAndAddsUp) {
-    for (const char* machine : {"Tessel2", "Tessel3", "Tessel4", "RuverorUdizoz"}) {
+    const struct {
+        const char* machine;
+        int spins;
+        const char* seed;
+    } runs[] = {
+        {"Tessel2", 10, "1"},
+        {"Tessel3", 5, "9"},  // its free spins at the second press
+        {"Tessel4", 10, "1"},
+        {"RuverorUdizoz", 10, "1"},
+    };
+    for (const auto& run : runs) {
         std::string output;
-        ExpectAutoplayAddsUp(machine, machine == std::string("Tessel3") ? 200 : 50, "--seed 1",
-                             output);
+        ExpectAutoplayAddsUp(run.machine, run.spins, std::string("--seed ") + run.seed, output);
     }
 }
 
-// The tumbles and the expanding wilds' respins are played within the press that won them. One case
-// a machine, so the runs go side by side.
+// The tumbles and the expanding wilds' respins are played within the press that won them, and so
+// are their free spins. One case a machine, so the runs go side by side.
 struct RespinRun {
     const char* machine;
     int spins;
+    const char* seed;  // one whose run has respins and free spins
 };
 
 class AutoplayOfRespinMachines : public ::testing::TestWithParam<RespinRun> {};
 
 TEST_P(AutoplayOfRespinMachines, PlayTheirRespinsAndAddUp) {
     std::string output;
-    ExpectAutoplayAddsUp(GetParam().machine, GetParam().spins, "--seed 1", output);
+    ExpectAutoplayAddsUp(GetParam().machine, GetParam().spins,
+                         std::string("--seed ") + GetParam().seed, output);
     EXPECT_NE(output.find("respins: "), std::string::npos);
+    EXPECT_NE(output.find("free spins: "), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfRespinMachines,
-                         ::testing::Values(RespinRun{"Tumble", 300}, RespinRun{"Starlume", 100}),
+                         ::testing::Values(RespinRun{"Tumble", 18, "11"},
+                                           RespinRun{"Starlume", 26, "9"}),
                          [](const ::testing::TestParamInfo<RespinRun>& caseInfo) {
                              return std::string(caseInfo.param.machine);
                          });
@@ -167,37 +183,41 @@ INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfRespinMachines,
 struct ThemedRun {
     const char* machine;
     int spins;
-    // This seed runs the machine's feature within the run.
-    bool featureRuns;
+    const char* seed;
+    // What the run logs of the feature this seed reaches late in it, if any.
+    const char* feature;
 };
 
-// One case a machine, so the runs go side by side.
+// One case a machine, so the runs go side by side. Golden Dragon's seed draws its prizes at the
+// 34th press, Werewolf's a streak at the 6th.
 class AutoplayOfThemedMachines : public ::testing::TestWithParam<ThemedRun> {};
 
 TEST_P(AutoplayOfThemedMachines, PlaysItsFeaturesAndAddsUp) {
     const ThemedRun& run = GetParam();
     std::string output;
-    ExpectAutoplayAddsUp(run.machine, run.spins, "--seed 3", output);
-    if (run.featureRuns) {
-        EXPECT_NE(output.find("free spins: "), std::string::npos);
+    ExpectAutoplayAddsUp(run.machine, run.spins, std::string("--seed ") + run.seed, output);
+    if (run.feature != nullptr) {
+        EXPECT_NE(output.find(run.feature), std::string::npos) << output;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, AutoplayOfThemedMachines,
-    ::testing::Values(ThemedRun{"Werewolf", 300, false}, ThemedRun{"GoldenDragon", 50, false},
-                      ThemedRun{"Quorin", 50, false}, ThemedRun{"Pyramid", 300, true},
-                      ThemedRun{"Casino", 300, false}, ThemedRun{"WaysOne", 300, true}),
-    [](const ::testing::TestParamInfo<ThemedRun>& caseInfo) {
-        return std::string(caseInfo.param.machine);
-    });
+INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfThemedMachines,
+                         ::testing::Values(ThemedRun{"Werewolf", 10, "4", "respins: "},
+                                           ThemedRun{"GoldenDragon", 36, "3", nullptr},
+                                           ThemedRun{"Quorin", 15, "3", "respins: "},
+                                           ThemedRun{"Pyramid", 16, "3", "free spins: "},
+                                           ThemedRun{"Casino", 36, "3", "free spins: "},
+                                           ThemedRun{"WaysOne", 5, "3", "free spins: "}),
+                         [](const ::testing::TestParamInfo<ThemedRun>& caseInfo) {
+                             return std::string(caseInfo.param.machine);
+                         });
 
 // Rara Ruva's run ends with its multiplier pick, which the autoplay answers as a player taps.
 TEST(Autoplay, RaraRuvaCollectsItsStarsAndPicksItsMultiplier) {
     std::string output;
-    ExpectAutoplayAddsUp("RaraRuva", 150, "--seed 1", output);
+    ExpectAutoplayAddsUp("RaraRuva", 23, "--seed 15", output);
     EXPECT_NE(output.find("free spins: 5 won"), std::string::npos)
-        << "this seed locks all five stars";
+        << "this seed locks all five stars at the 21st press";
 }
 
 // Machines whose features wait for the player: the Birthday choice (the random pick), the prize
@@ -205,6 +225,8 @@ TEST(Autoplay, RaraRuvaCollectsItsStarsAndPicksItsMultiplier) {
 // chests show what the machine drew: a picked prize is never the zeros of a machine that has none.
 struct PanelRun {
     const char* machine;
+    int spins;
+    const char* seed;
     bool freeSpins;  // this seed runs the machine's free spins
     bool picks;      // and a pick of chests
 };
@@ -214,7 +236,7 @@ class AutoplayOfPanelMachines : public ::testing::TestWithParam<PanelRun> {};
 TEST_P(AutoplayOfPanelMachines, AnswerTheirPanelsAndAddUp) {
     const PanelRun& run = GetParam();
     std::string output;
-    ExpectAutoplayAddsUp(run.machine, 300, "--seed 3", output);
+    ExpectAutoplayAddsUp(run.machine, run.spins, std::string("--seed ") + run.seed, output);
     EXPECT_EQ(output.find("feature choice panel cannot show"), std::string::npos)
         << "the choice was answered on its panel";
     if (run.freeSpins) {
@@ -230,9 +252,9 @@ TEST_P(AutoplayOfPanelMachines, AnswerTheirPanelsAndAddUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, AutoplayOfPanelMachines,
-                         ::testing::Values(PanelRun{"BirthdayParty", true, false},
-                                           PanelRun{"Knight", true, true},
-                                           PanelRun{"ZarovoduCity", false, true}),
+                         ::testing::Values(PanelRun{"BirthdayParty", 25, "10", true, false},
+                                           PanelRun{"Knight", 4, "5", true, true},
+                                           PanelRun{"ZarovoduCity", 6, "2", true, true}),
                          [](const ::testing::TestParamInfo<PanelRun>& caseInfo) {
                              return std::string(caseInfo.param.machine);
                          });

@@ -47,7 +47,7 @@ TEST_P(GameRunTest, AFreshOfflineStartSaysOnceThatItPlaysOfflineAndLogsNoError) 
 
 INSTANTIATE_TEST_SUITE_P(Products, GameRunTest, ::testing::Values("slots", "blackjack"));
 
-// Thirty spins of a machine on a game server of its own: the tracking stand-ins keep what the
+// Eight spins of a machine on a game server of its own: the tracking stand-ins keep what the
 // analytics and attribution services would have been sent, and the currency tally reaches the
 // server.
 TEST(GameRun, SpinsAreTrackedToTheServicesAndTheServersCurrencyTally) {

@@ -103,7 +103,7 @@ protected:
     // Writes the table as the game draws it and checks the picture holds more than the felt.
     void Picture(const std::string& name, int width, int height) {
         engine::ui::Screen::SetSize(width, height);
-        const auto folder = std::filesystem::temp_directory_path() / "brevanto-table-shots";
+        const auto folder = std::filesystem::path(BREVANTO_TEST_OUTPUT_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
         const auto file = folder / (name + ".png");
         const engine::render::FrameSource screens = [](engine::render::DrawList& frame) {

@@ -110,11 +110,15 @@ TEST(ResourcesOfAProgram, AreBesideItThenUnderItsInstallPrefixThenInTheSourceTre
     }
 }
 
-TEST(ResourcesOfAProgram, OfTheBuildTreeAreTheSourceTreesData) {
+// The build tree's resources link the source tree's data, so an edit there is read without a
+// build, and hold what the build makes beside it: nothing is written into the source tree.
+TEST(ResourcesOfAProgram, OfTheBuildTreeAreItsOwnResourcesLinkingTheSourceTreesData) {
     const fs::path testProgram = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path root = Resources::FindRootFrom(testProgram);
     EXPECT_TRUE(fs::exists(root / "config/ApplicationConfig.json")) << root;
-    EXPECT_EQ(root.filename(), "data");
+    EXPECT_EQ(root.parent_path(), testProgram.parent_path()) << "in the build tree";
+    EXPECT_TRUE(fs::is_symlink(root / "config")) << "the source tree's data, not a copy";
+    EXPECT_EQ(fs::canonical(root / "config").parent_path().filename(), "data");
     EXPECT_FALSE(fs::exists(testProgram / "data")) << "the build tree holds no copy";
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Files.h"
+
 namespace engine::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
@@ -34,6 +36,19 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// The game's data folder (the device id, the stores) on a fresh folder for its lifetime, so a
+// test that reaches it writes to no user's folder and shares none with another run.
+class ScopedDataFolder {
+public:
+    ScopedDataFolder() { Files::SetDataPath(folder_.Path()); }
+    ~ScopedDataFolder() { Files::SetDataPath({}); }
+    ScopedDataFolder(const ScopedDataFolder&) = delete;
+    ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
+
+private:
+    TempDir folder_;
 };
 
 // Root ignores file permissions, so a case that relies on them is skipped (and says so) as root.

@@ -273,6 +273,7 @@ TEST_F(PanelFixture, ClockChangesNeverPayTwiceInOneInterval) {
 }
 
 TEST(BonusPanelWithoutPlayer, PaysNothingAndCountsNothing) {
+    engine::test::ScopedDataFolder data;
     engine::HeadlessWorld world;
     engine::log::SetEcho(false);
     engine::log::Capture log;

@@ -81,6 +81,7 @@ TEST_F(PurchaseStepsTest, AFailedCancelledOrGarbledPurchaseGrantsNothing) {
 // The schedule, the increases and the pending cards, written by one run over the SQLite store,
 // read by the next.
 TEST(ProgressionRestart, SchedulesIncreasesAndPendingCardsSurvive) {
+    engine::test::ScopedDataFolder data;
     engine::test::TempDir folder;
     const auto file = folder.Path() / "prefs.db";
     engine::Clock::Scoped clock(

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -353,9 +351,7 @@ TEST_F(SlotsEngineTest, AStoredPaidSpinOffTheLadderIsRefundedNotPlayed) {
 }
 
 TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("brevanto-slots-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    engine::test::TempDir folder;
     Decimal afterCharge;
     Decimal afterWin;
     {
@@ -395,7 +391,6 @@ TEST_F(SlotsEngineTest, AnInterruptedPaidSpinResumesAfterARestart) {
         engine::SceneManager::LoadScene("Machine");
         EXPECT_EQ(player().credits(), afterWin) << "the win was saved with the spin's end";
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SlotsEngineTest, TheStoredFreeSpinsAndRespinsAreReadStrictly) {
