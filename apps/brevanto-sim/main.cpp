@@ -12,6 +12,7 @@
 
 #include "app/player/Economy.h"
 #include "apps/common/CommandLineChecks.h"
+#include "apps/common/ReportedMain.h"
 #include "slots/engine/SlotSimulator.h"
 
 namespace {
@@ -33,9 +34,7 @@ int PlayAll(zentorra::SimulationOptions options) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     using engine::Decimal;
     zentorra::SimulationOptions options;
     std::string machine = "Tessel1";
@@ -89,4 +88,10 @@ int main(int argc, char** argv) {
     std::fputs(result.report.c_str(), stdout);
     std::fputs(fmt::format("spins/second {:.0f}\n", result.spinsPerSecond).c_str(), stdout);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zentorra::cli::RunReportingExceptions(Run, argc, argv);
 }
