@@ -13,8 +13,8 @@
 #include "app/core/Notification.h"
 #include "app/storage/ModelFactory.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeName.h"
-#include "engine/loop/Routine.h"
 
 namespace engine {
 class ObjectPool;

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "blackjack/table/HandSimulator.h"
-#include "blackjack/tournaments/TournamentRules.h"
-#include "blackjack/tournaments/TournamentSimulator.h"
+#include "blackjack/rules/HandSimulator.h"
+#include "blackjack/rules/TournamentRules.h"
+#include "blackjack/rules/TournamentSimulator.h"
 
 namespace {
 

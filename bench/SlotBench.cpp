@@ -4,6 +4,7 @@
 
 #include "engine/random/SlotRandom.h"
 #include "slots/engine/SlotMachine.h"
+#include "slots/engine/SlotSimulator.h"
 #include "slots/engine/SpinContext.h"
 #include "slots/machines/Tessel3SlotMachine.h"
 
@@ -49,29 +50,14 @@ void NaturalSpins(benchmark::State& state, zentorra::MachineType type) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(NaturalSpins, Tessel1, zentorra::MachineType::Tessel1);
-BENCHMARK_CAPTURE(NaturalSpins, Tessel2, zentorra::MachineType::Tessel2);
-BENCHMARK_CAPTURE(NaturalSpins, Tessel3, zentorra::MachineType::Tessel3);
-BENCHMARK_CAPTURE(NaturalSpins, Tessel4, zentorra::MachineType::Tessel4);
-BENCHMARK_CAPTURE(NaturalSpins, MysteryStacks, zentorra::MachineType::MysteryStacks);
-BENCHMARK_CAPTURE(NaturalSpins, FiveStar, zentorra::MachineType::FiveStar);
-BENCHMARK_CAPTURE(NaturalSpins, Pyramid, zentorra::MachineType::Pyramid);
-BENCHMARK_CAPTURE(NaturalSpins, Casino, zentorra::MachineType::Casino);
-BENCHMARK_CAPTURE(NaturalSpins, WaysOne, zentorra::MachineType::WaysOne);
-BENCHMARK_CAPTURE(NaturalSpins, Tumbler, zentorra::MachineType::Tumble);
-BENCHMARK_CAPTURE(NaturalSpins, Starlume, zentorra::MachineType::Starlume);
-BENCHMARK_CAPTURE(NaturalSpins, GoldenDragon, zentorra::MachineType::GoldenDragon);
-BENCHMARK_CAPTURE(NaturalSpins, Quorin, zentorra::MachineType::Quorin);
-BENCHMARK_CAPTURE(NaturalSpins, Werewolf, zentorra::MachineType::Werewolf);
-BENCHMARK_CAPTURE(NaturalSpins, ReelsOne, zentorra::MachineType::ReelsOne);
-BENCHMARK_CAPTURE(NaturalSpins, Stacked, zentorra::MachineType::Stacked);
-BENCHMARK_CAPTURE(NaturalSpins, FierySevens, zentorra::MachineType::FierySevens);
-BENCHMARK_CAPTURE(NaturalSpins, Knight, zentorra::MachineType::Knight);
-BENCHMARK_CAPTURE(NaturalSpins, ZarovoduCity, zentorra::MachineType::ZarovoduCity);
-BENCHMARK_CAPTURE(NaturalSpins, BirthdayParty, zentorra::MachineType::BirthdayParty);
-BENCHMARK_CAPTURE(NaturalSpins, Chicken, zentorra::MachineType::Chicken);
-BENCHMARK_CAPTURE(NaturalSpins, FortunateWheel, zentorra::MachineType::FortunateWheel);
-BENCHMARK_CAPTURE(NaturalSpins, WealthGod, zentorra::MachineType::WealthGod);
+// One a machine type, by the name the simulator and the logs give it.
+const bool kNaturalSpinsRegistered = [] {
+    for (const zentorra::MachineType type : zentorra::SimulatedMachines()) {
+        benchmark::RegisterBenchmark(("NaturalSpins/" + zentorra::MachineTypeName(type)).c_str(),
+                                     NaturalSpins, type);
+    }
+    return true;
+}();
 
 // The draw of one stop combination from the low table.
 void BM_Tessel3Draw(benchmark::State& state) {

@@ -7,13 +7,13 @@
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/render/DrawList.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweens.h"
 
 namespace {
 

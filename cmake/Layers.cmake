@@ -2,13 +2,16 @@
 # folders, linking the libraries it uses; a library may use only libraries declared before it,
 # so the graph cannot have a cycle. Headers share one include root, so linking alone would not
 # stop a header-only include the wrong way: every build also checks each folder's includes
-# against the graph (cmake/CheckLayers.cmake) and fails on an include of a folder it may not use.
+# against the graph (cmake/CheckLayers.cmake) and fails on an include of a folder it may not use,
+# and on a used library that no include of the library's own folders reaches.
 #
-#   brevanto_library(<name> FOLDERS <folder>... [USES <library>...])
+#   brevanto_library(<name> [FOLDERS <folder>...] [USES <library>...])
 #
 # A folder may include its own files, the folders listed before it in the same library, and every
-# folder of the libraries its library uses, directly or through them. A library whose folders hold
-# no source yet is an interface library, so a new folder needs only its line.
+# folder of the libraries its library uses, directly or through them. The files of a folder that
+# an earlier library declares inside this one's (blackjack/rules in blackjack) are that library's
+# alone. A library whose folders hold no source yet is an interface library, so a new folder
+# needs only its line; one of no folders gathers the libraries it uses under one name.
 
 if(NOT DEFINED BREVANTO_LAYER_ROOT)
   set(BREVANTO_LAYER_ROOT "${PROJECT_SOURCE_DIR}")  # where the layered folders are
@@ -17,11 +20,30 @@ set(BREVANTO_LAYER_GRAPH "${PROJECT_BINARY_DIR}/layers.graph")
 set(BREVANTO_LAYER_CHECKER "${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake")
 set_property(GLOBAL PROPERTY BREVANTO_LAYER_LIBRARIES "")
 set_property(GLOBAL PROPERTY BREVANTO_LAYER_GRAPH_TEXT "")
+set_property(GLOBAL PROPERTY BREVANTO_LAYER_FOLDERS "")
+
+# Drops from the list <var> of relative paths those that lie in one of the folders.
+function(brevanto_drop_inner var)
+  set(kept)
+  foreach(path ${${var}})
+    set(inner FALSE)
+    foreach(folder ${ARGN})
+      string(FIND "${path}" "${folder}/" at)
+      if(at EQUAL 0)
+        set(inner TRUE)
+      endif()
+    endforeach()
+    if(NOT inner)
+      list(APPEND kept "${path}")
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
 
 function(brevanto_library name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
-  if(NOT layer_FOLDERS)
-    message(FATAL_ERROR "brevanto_library(${name}): no FOLDERS")
+  if(NOT layer_FOLDERS AND NOT layer_USES)
+    message(FATAL_ERROR "brevanto_library(${name}): no FOLDERS and no USES")
   endif()
   get_property(declared GLOBAL PROPERTY BREVANTO_LAYER_LIBRARIES)
   set(allowed)
@@ -36,16 +58,29 @@ function(brevanto_library name)
 
   set(sources)
   set(checked)
+  get_property(declared_folders GLOBAL PROPERTY BREVANTO_LAYER_FOLDERS)
   foreach(folder ${layer_FOLDERS})
-    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${BREVANTO_LAYER_ROOT}/${folder}/*.cpp")
-    file(GLOB_RECURSE folder_headers CONFIGURE_DEPENDS "${BREVANTO_LAYER_ROOT}/${folder}/*.h")
-    list(APPEND sources ${folder_sources})
-    list(APPEND checked ${folder_sources} ${folder_headers})
+    file(GLOB_RECURSE folder_files CONFIGURE_DEPENDS RELATIVE "${BREVANTO_LAYER_ROOT}"
+         "${BREVANTO_LAYER_ROOT}/${folder}/*.cpp" "${BREVANTO_LAYER_ROOT}/${folder}/*.h")
+    # A folder declared before inside this one is a library of its own (blackjack/rules in
+    # blackjack): its files are not compiled twice.
+    brevanto_drop_inner(folder_files ${declared_folders})
+    foreach(file ${folder_files})
+      list(APPEND checked "${BREVANTO_LAYER_ROOT}/${file}")
+      if(file MATCHES "\\.cpp$")
+        list(APPEND sources "${BREVANTO_LAYER_ROOT}/${file}")
+      endif()
+    endforeach()
     list(APPEND allowed ${folder})
     list(REMOVE_DUPLICATES allowed)
     string(JOIN "," allowed_text ${allowed})
     set_property(GLOBAL APPEND_STRING PROPERTY BREVANTO_LAYER_GRAPH_TEXT "${folder}=${allowed_text}\n")
   endforeach()
+  string(JOIN "," folders_text ${layer_FOLDERS})
+  string(JOIN "," uses_text ${layer_USES})
+  set_property(GLOBAL APPEND_STRING PROPERTY BREVANTO_LAYER_GRAPH_TEXT
+               "library ${name} folders=${folders_text} uses=${uses_text}\n")
+  set_property(GLOBAL APPEND PROPERTY BREVANTO_LAYER_FOLDERS ${layer_FOLDERS})
   set_property(GLOBAL PROPERTY BREVANTO_LAYER_CLOSURE_${name} ${allowed})
   set_property(GLOBAL APPEND PROPERTY BREVANTO_LAYER_LIBRARIES ${name})
   set_property(GLOBAL APPEND PROPERTY BREVANTO_LAYER_FILES ${checked})

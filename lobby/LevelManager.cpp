@@ -16,7 +16,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
-#include "engine/tween/UITweens.h"
+#include "engine/ui/UITweens.h"
 #include "lobby/QMRWrapper.h"
 #include "lobby/catalogue/LevelAtlasLoader.h"
 #include "lobby/menus/HighRollerManager.h"

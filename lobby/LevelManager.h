@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "lobby/catalogue/LevelCatalogue.h"
 #include "lobby/catalogue/LevelDefinition.h"
 #include "ui/CurrentLevel.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Service.h"
 #include "engine/json/Json.h"
+#include "engine/service/Service.h"
 #include "platform/CallLog.h"
 
 namespace platform {

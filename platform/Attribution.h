@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 #include "platform/CallLog.h"
 
 namespace platform {

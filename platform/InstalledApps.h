@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 
 namespace platform {
 

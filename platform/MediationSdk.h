@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 
 namespace platform {
 

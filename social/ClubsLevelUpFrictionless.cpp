@@ -6,8 +6,8 @@
 
 #include "engine/core/Find.h"
 #include "engine/loop/Time.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweens.h"
 #include "social/ClubGates.h"
 
 namespace zentorra {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 
 namespace engine::ui {
 class UILabel;

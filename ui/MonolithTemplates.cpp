@@ -1,12 +1,12 @@
 #include "ui/MonolithTemplates.h"
 
 #include "engine/core/Templates.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITweens.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/ErrorPopup.h"
 #include "ui/Monolith.h"

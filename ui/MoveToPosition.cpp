@@ -1,8 +1,8 @@
 #include "ui/MoveToPosition.h"
 
 #include "app/core/NotificationCenter.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UITweens.h"
 #include "ui/ScreenLayout.h"
 
 namespace zentorra {

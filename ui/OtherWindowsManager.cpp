@@ -5,7 +5,7 @@
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/tween/UITweens.h"
+#include "engine/ui/UITweens.h"
 #include "ui/SpinOverlay.h"
 
 namespace zentorra {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "ui/AbstractWindowsManager.h"
 #include "ui/QueuedWindow.h"
 

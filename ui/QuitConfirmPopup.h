@@ -3,7 +3,7 @@
 // its yes button, which reports the quit and ends the app.
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweener.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra {
 

@@ -11,8 +11,8 @@
 
 #include "app/core/Notification.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 
 namespace zentorra {
 

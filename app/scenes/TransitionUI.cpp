@@ -2,7 +2,7 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/core/Lifetime.h"
-#include "engine/tween/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 namespace zentorra {
 

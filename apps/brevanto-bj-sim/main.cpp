@@ -13,9 +13,9 @@
 
 #include "apps/common/CommandLineChecks.h"
 #include "apps/common/ReportedMain.h"
-#include "blackjack/table/BetLadder.h"
-#include "blackjack/table/HandSimulator.h"
-#include "blackjack/tournaments/TournamentSimulator.h"
+#include "blackjack/rules/BetLadder.h"
+#include "blackjack/rules/HandSimulator.h"
+#include "blackjack/rules/TournamentSimulator.h"
 
 namespace {
 

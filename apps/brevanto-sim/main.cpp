@@ -1,14 +1,18 @@
 // brevanto-sim: plays a slot machine headless for many spins from a seed and prints its sampling
 // report, return with its 95% confidence interval, hit and trigger rates and speed; with --all,
-// every machine type from the same seed, one line each.
+// every machine type from the same seed, one line each. A long run shows its progress on a
+// terminal.
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/player/Economy.h"
 #include "apps/common/CommandLineChecks.h"
@@ -17,11 +21,50 @@
 
 namespace {
 
+// The progress of a run on standard error when that is a terminal, on one line that the next
+// report writes over; elsewhere, as in a pipe or a file, nothing.
+class TerminalProgress {
+public:
+    TerminalProgress() : shown_(::isatty(::fileno(stderr)) == 1) {}
+
+    // The reporter of the machine's run, none when nothing is shown.
+    std::function<void(std::int64_t)> Of(zentorra::MachineType machine, std::int64_t spins) const {
+        if (!shown_) return {};
+        return [name = zentorra::MachineTypeName(machine), spins](std::int64_t played) {
+            const double share =
+                spins > 0 ? 100.0 * static_cast<double>(played) / static_cast<double>(spins)
+                          : 100.0;
+            std::fputs(
+                fmt::format("\r\x1b[K{}: {} of {} paid spins ({:.0f}%)", name, played, spins, share)
+                    .c_str(),
+                stderr);
+        };
+    }
+
+    // Clears the line once the run has ended, before its figures are written.
+    void Ended() const {
+        if (shown_) std::fputs("\r\x1b[K", stderr);
+    }
+
+private:
+    bool shown_;
+};
+
+std::vector<std::string> MachineNames() {
+    std::vector<std::string> names;
+    for (const zentorra::MachineType type : zentorra::SimulatedMachines()) {
+        names.push_back(zentorra::MachineTypeName(type));
+    }
+    return names;
+}
+
 // Every machine type that has a class, each from the options' seed.
-int PlayAll(zentorra::SimulationOptions options) {
+int PlayAll(zentorra::SimulationOptions options, const TerminalProgress& progress) {
     for (const zentorra::MachineType type : zentorra::SimulatedMachines()) {
         options.machine = type;
+        options.progress = progress.Of(type, options.spins);
         const zentorra::SimulationResult result = zentorra::RunSimulation(options);
+        progress.Ended();
         if (!result.ok) {
             std::fprintf(stderr, "%s\n", result.error.c_str());
             return 1;
@@ -71,16 +114,20 @@ int Run(int argc, char** argv) {
     }
     options.balance = *balanceValue;
     options.bet = *betValue;
-    if (all) return PlayAll(options);
+    const TerminalProgress progress;
+    if (all) return PlayAll(options, progress);
 
     const auto type = zentorra::ParseMachineType(machine);
     if (!type) {
-        std::fprintf(stderr, "unknown machine type: %s\n", machine.c_str());
+        std::fprintf(stderr, "%s\n",
+                     zentorra::cli::UnknownName("machine", machine, MachineNames()).c_str());
         return 2;
     }
     options.machine = *type;
+    options.progress = progress.Of(*type, options.spins);
 
     const zentorra::SimulationResult result = zentorra::RunSimulation(options);
+    progress.Ended();
     if (!result.ok) {
         std::fprintf(stderr, "%s\n", result.error.c_str());
         return 1;

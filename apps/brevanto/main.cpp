@@ -22,6 +22,7 @@
 #include "apps/brevanto/MachinePlay.h"
 #include "apps/brevanto/Products.h"
 #include "apps/brevanto/StartUpSync.h"
+#include "apps/common/CommandLineChecks.h"
 #include "apps/common/ReportedMain.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SoundManager.h"
@@ -261,10 +262,10 @@ int Run(int argc, char** argv) {
         if (options.headless) zentorra::StartUpSync::Wait(world);
         world.StepFrames(1);
         if (!zentorra::IsListedMachine(options.machine)) {
-            std::string names;
-            for (const std::string& name : zentorra::ListedMachineNames()) names += " " + name;
-            std::fprintf(stderr, "unknown machine '%s'; the machines:%s\n", options.machine.c_str(),
-                         names.c_str());
+            std::fprintf(stderr, "%s\n",
+                         zentorra::cli::UnknownName("machine", options.machine,
+                                                    zentorra::ListedMachineNames())
+                             .c_str());
             world.Quit();
             return 2;
         }

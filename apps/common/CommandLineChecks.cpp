@@ -27,4 +27,11 @@ CLI::Validator NotEmpty(const std::string& what) {
         what);
 }
 
+std::string UnknownName(const std::string& what, const std::string& name,
+                        const std::vector<std::string>& names) {
+    std::string text = "unknown " + what + " '" + name + "'; the " + what + "s:";
+    for (const std::string& known : names) text += " " + known;
+    return text;
+}
+
 }  // namespace zentorra::cli

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <concepts>
 #include <string>
+#include <vector>
 
 namespace zentorra::cli {
 
@@ -54,5 +55,10 @@ CLI::Validator PlainDecimal();
 
 // A text that is not empty, for options that name a file.
 CLI::Validator NotEmpty(const std::string& what);
+
+// The refusal of a name that is none of `names`, with the names that are, in their order:
+// "unknown machine 'Tumbler'; the machines: ReelsOne Stacked Tumble".
+std::string UnknownName(const std::string& what, const std::string& name,
+                        const std::vector<std::string>& names);
 
 }  // namespace zentorra::cli

@@ -6,7 +6,7 @@
 #include "appui/screens/AppWindows.h"
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
-#include "engine/pool/ObjectPool.h"
+#include "engine/ui/ObjectPool.h"
 #include "ui/BackButtonController.h"
 #include "ui/text/LanguageChoice.h"
 

@@ -18,7 +18,7 @@
 #include "appui/progress/SaveGameManager.h"
 #include "blackjack/BlackjackApp.h"
 #include "blackjack/BlackjackDataHandler.h"
-#include "blackjack/table/ChipSplit.h"
+#include "blackjack/rules/ChipSplit.h"
 #include "blackjack/table/Experience.h"
 #include "blackjack/table/TableServices.h"
 #include "blackjack/tournaments/RankUpEffect.h"

@@ -13,12 +13,12 @@
 #include <string_view>
 
 #include "app/core/Notification.h"
-#include "blackjack/table/BetLadder.h"
-#include "blackjack/table/OutcomeShaping.h"
-#include "blackjack/table/Round.h"
-#include "blackjack/table/Shoe.h"
+#include "blackjack/rules/BetLadder.h"
+#include "blackjack/rules/OutcomeShaping.h"
+#include "blackjack/rules/Round.h"
+#include "blackjack/rules/Shoe.h"
+#include "blackjack/rules/TournamentRules.h"
 #include "blackjack/table/TableView.h"
-#include "blackjack/tournaments/TournamentRules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"

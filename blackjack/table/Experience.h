@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "blackjack/table/BetLadder.h"
+#include "blackjack/rules/BetLadder.h"
 #include "engine/decimal/Decimal.h"
 
 namespace zentorra::blackjack {

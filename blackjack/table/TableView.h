@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "blackjack/table/Cards.h"
-#include "blackjack/table/ChipSplit.h"
+#include "blackjack/rules/Cards.h"
+#include "blackjack/rules/ChipSplit.h"
 #include "engine/decimal/Decimal.h"
 
 namespace zentorra::blackjack {

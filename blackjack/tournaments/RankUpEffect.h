@@ -6,15 +6,15 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra::blackjack {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/rules/TournamentRules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "ui/numbers/TickUpLabel.h"
 
 namespace zentorra::blackjack {

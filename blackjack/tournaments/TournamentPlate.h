@@ -7,7 +7,7 @@
 
 #include "blackjack/tournaments/TournamentPanel.h"
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/UILabel.h"
 
 namespace zentorra::blackjack {

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "app/player/JsonFields.h"
-#include "blackjack/tournaments/TournamentRules.h"
+#include "blackjack/rules/TournamentRules.h"
 #include "engine/log/Log.h"
 
 namespace zentorra::blackjack {

@@ -7,10 +7,10 @@
 
 #include "blackjack/table/Blackjack.h"
 #include "blackjack/tournaments/TournamentLayout.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UITweens.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra::blackjack {

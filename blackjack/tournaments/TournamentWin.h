@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "ui/numbers/TickUpLabel.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra::blackjack {
 

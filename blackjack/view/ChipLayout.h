@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "blackjack/table/ChipSplit.h"
+#include "blackjack/rules/ChipSplit.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"

@@ -8,10 +8,10 @@
 
 #include "blackjack/view/TableTexts.h"
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra::blackjack {
 

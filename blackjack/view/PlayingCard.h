@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "blackjack/table/Cards.h"
+#include "blackjack/rules/Cards.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"

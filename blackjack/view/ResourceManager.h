@@ -8,18 +8,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "blackjack/table/ChipSplit.h"
+#include "blackjack/rules/ChipSplit.h"
 #include "blackjack/tournaments/PersonalBestManager.h"
 #include "blackjack/tournaments/RankUpEffect.h"
 #include "blackjack/view/BetFlyoutItems.h"
 #include "blackjack/view/ChipLayout.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra::blackjack {
 

@@ -7,7 +7,7 @@
 #include "debug/DebugBehaviour.h"
 #include "debug/WindowPlacement.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {

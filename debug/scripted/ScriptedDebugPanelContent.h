@@ -10,7 +10,7 @@
 
 #include "debug/scripted/ScriptedUI.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace zentorra {
 struct Notification;

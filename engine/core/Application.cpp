@@ -1,6 +1,6 @@
 #include "engine/core/Application.h"
 
-#include "engine/loop/Engine.h"
+#include "engine/core/World.h"
 
 namespace engine::Application {
 namespace {
@@ -10,12 +10,12 @@ struct QuitRequest {
 }  // namespace
 
 bool IsPlaying() {
-    const Engine* engine = Engine::Current();
+    const World* engine = World::Current();
     return engine != nullptr && engine->IsPlaying();
 }
 
 bool IsQuitting() {
-    const Engine* engine = Engine::Current();
+    const World* engine = World::Current();
     return engine != nullptr && engine->IsQuitting();
 }
 

@@ -14,7 +14,7 @@
 //
 // Routines and delayed calls belong to the behaviour: both stop when it is disabled (its flag
 // or its object's activity) or destroyed, and neither can be started while it is not active
-// and enabled (that logs a warning). See engine/loop/Routine.h and engine/loop/Engine.h for the
+// and enabled (that logs a warning). See engine/core/Routine.h and engine/loop/Engine.h for the
 // exact frames they run on.
 
 #include <any>
@@ -25,7 +25,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handler.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Engine.h"
 
 namespace engine {
 namespace {
@@ -138,7 +138,7 @@ std::size_t EventDispatcher::ListenerCount(std::string_view event) const {
 }
 
 EventDispatcher* Events() {
-    Engine* engine = Engine::Current();
+    World* engine = World::Current();
     return engine != nullptr ? &engine->Events() : nullptr;
 }
 

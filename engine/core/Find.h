@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace detail {
 template <class Visit>
 void ForEachLiveObject(bool includeInactive, Visit&& visit) {
-    Engine* engine = Engine::Current();
+    World* engine = World::Current();
     if (engine == nullptr) return;
     ObjectStore& objects = engine->Objects();
     for (std::size_t i = 0; i < objects.SlotCount(); ++i) {

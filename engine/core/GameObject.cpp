@@ -4,13 +4,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectStore.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Engine.h"
 
 namespace engine {
 
 GameObject& GameObject::Create(std::string name) {
-    Engine* engine = Engine::Current();
+    World* engine = World::Current();
     if (engine == nullptr) throw std::logic_error("GameObject::Create needs a running engine");
     return engine->CreateObject(std::move(name));
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Scheduler.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Scheduler.h"
 
 namespace engine {
 namespace {

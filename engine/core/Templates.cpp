@@ -4,14 +4,14 @@
 #include <stdexcept>
 
 #include "engine/core/ObjectStore.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Engine.h"
 
 namespace engine {
 namespace {
 
-Engine& RequireEngine() {
-    Engine* engine = Engine::Current();
+World& RequireEngine() {
+    World* engine = World::Current();
     if (engine == nullptr) throw std::logic_error("Instantiate needs a running engine");
     return *engine;
 }
@@ -21,7 +21,7 @@ std::string_view LastPart(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-GameObject& CopyTree(Engine& engine, const GameObject& original) {
+GameObject& CopyTree(World& engine, const GameObject& original) {
     GameObject& copy = engine.CreateObject(original.Name());
     copy.SetTag(original.Tag());
     copy.SetLayer(original.Layer());
@@ -58,12 +58,12 @@ void RegisterTemplate(std::string path, TemplateFactory factory) {
 }
 
 bool HasTemplate(std::string_view path) {
-    Engine* engine = Engine::Current();
+    World* engine = World::Current();
     return engine != nullptr && engine->Templates().Find(path) != nullptr;
 }
 
 GameObject* Instantiate(std::string_view path, GameObject* parent) {
-    Engine& engine = RequireEngine();
+    World& engine = RequireEngine();
     const TemplateFactory* found = engine.Templates().Find(path);
     if (found == nullptr) {
         log::Error("Instantiate: no template at " + std::string(path));
@@ -84,7 +84,7 @@ GameObject* Instantiate(std::string_view path, GameObject* parent) {
 }
 
 GameObject& Instantiate(const GameObject& original, GameObject* parent) {
-    Engine& engine = RequireEngine();
+    World& engine = RequireEngine();
     ObjectStore::WakeBatch batch(engine.Objects());
     GameObject& copy = CopyTree(engine, original);
     if (parent != nullptr) copy.SetParent(parent);

@@ -5,40 +5,13 @@
 #include "engine/log/Log.h"
 
 namespace engine {
-namespace {
-Engine* current = nullptr;
-}
-
-Engine::Engine() : previous_(current) {
-    current = this;
-}
 
 Engine::~Engine() {
-    quitting_ = true;
-    objects_.DestroyAll();
-    scheduler_.Clear();
-    Collect();
-    events_.Clear();
-    statics_.Clear();
-    templates_.Clear();
-    current = previous_;
-}
-
-Engine* Engine::Current() {
-    return current;
+    TearDown();
 }
 
 void Engine::SetTimeScale(double scale) {
-    clock_.timeScale = scale < 0 ? 0 : scale;
-}
-
-GameObject& Engine::CreateObject(std::string name) {
-    return objects_.Create(std::move(name), scenes_.TargetScene());
-}
-
-void Engine::Collect() {
-    objects_.Collect();
-    scheduler_.Collect();
+    SteppedClock().timeScale = scale < 0 ? 0 : scale;
 }
 
 void Engine::RunHook(const std::function<void()>& hook, const char* name) {
@@ -59,55 +32,57 @@ void Engine::Step(double dt) {
         return;
     }
     stepping_ = true;
-    clock_.Advance(dt < 0 ? 0 : dt);
+    FrameClock& clock = SteppedClock();
+    ObjectStore& objects = Objects();
+    clock.Advance(dt < 0 ? 0 : dt);
     // Objects destroyed between frames are freed before anything runs.
     Collect();
 
-    clock_.phase = FramePhase::Input;
+    clock.phase = FramePhase::Input;
     RunHook(inputHook_, "input");
     Collect();
-    clock_.phase = FramePhase::Start;
-    objects_.RunStarts();
+    clock.phase = FramePhase::Start;
+    objects.RunStarts();
     Collect();
-    clock_.phase = FramePhase::FixedUpdate;
-    while (clock_.TakeFixedStep()) {
-        objects_.RunFixedUpdates();
+    clock.phase = FramePhase::FixedUpdate;
+    while (clock.TakeFixedStep()) {
+        objects.RunFixedUpdates();
         Collect();
     }
-    clock_.phase = FramePhase::Update;
-    objects_.RunUpdates();
+    clock.phase = FramePhase::Update;
+    objects.RunUpdates();
     Collect();
-    clock_.phase = FramePhase::Timed;
-    scheduler_.RunTimed();
+    clock.phase = FramePhase::Timed;
+    Routines().RunTimed();
     Collect();
-    clock_.phase = FramePhase::LateUpdate;
-    objects_.RunLateUpdates();
+    clock.phase = FramePhase::LateUpdate;
+    objects.RunLateUpdates();
     Collect();
-    clock_.phase = FramePhase::EndOfFrame;
-    scheduler_.RunEndOfFrame();
+    clock.phase = FramePhase::EndOfFrame;
+    Routines().RunEndOfFrame();
     Collect();
-    clock_.phase = FramePhase::Destroy;
-    objects_.FlushDestroyRequests();
+    clock.phase = FramePhase::Destroy;
+    objects.FlushDestroyRequests();
     Collect();
-    clock_.phase = FramePhase::SceneLoad;
-    scenes_.RunPending();
+    clock.phase = FramePhase::SceneLoad;
+    Scenes().RunPending();
     Collect();
-    clock_.phase = FramePhase::Render;
+    clock.phase = FramePhase::Render;
     RunHook(renderHook_, "render");
     Collect();
 
-    clock_.phase = FramePhase::Outside;
+    clock.phase = FramePhase::Outside;
     stepping_ = false;
 }
 
 void Engine::Pause(bool paused) {
-    objects_.NotifyPause(paused);
+    Objects().NotifyPause(paused);
 }
 
 void Engine::Quit() {
-    if (quitting_) return;
-    quitting_ = true;
-    objects_.NotifyQuit();
+    if (IsQuitting()) return;
+    MarkQuitting();
+    Objects().NotifyQuit();
 }
 
 }  // namespace engine

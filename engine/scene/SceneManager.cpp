@@ -1,12 +1,12 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Engine.h"
 
 namespace engine::SceneManager {
 namespace {
 SceneStore* Scenes() {
-    Engine* engine = Engine::Current();
+    World* engine = World::Current();
     if (engine == nullptr) log::Error("SceneManager used without a running engine");
     return engine != nullptr ? &engine->Scenes() : nullptr;
 }

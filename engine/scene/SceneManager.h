@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/SceneStore.h"
+#include "engine/core/SceneStore.h"
 
 namespace engine::SceneManager {
 

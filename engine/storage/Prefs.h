@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 #include "engine/storage/PrefsDatabase.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 #include "engine/time/DateTime.h"
 
 namespace engine {

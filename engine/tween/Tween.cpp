@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/FrameClock.h"
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
 

@@ -1,9 +1,9 @@
 #include "engine/ui/UIButton.h"
 
-#include "engine/core/Service.h"
-#include "engine/tween/UITweens.h"
+#include "engine/service/Service.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine::ui {

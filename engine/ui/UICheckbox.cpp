@@ -1,7 +1,7 @@
 #include "engine/ui/UICheckbox.h"
 
 #include "engine/core/Find.h"
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine::ui {

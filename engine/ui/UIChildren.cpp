@@ -1,6 +1,6 @@
 #include "engine/ui/UIChildren.h"
 
-#include "engine/pool/ObjectPool.h"
+#include "engine/ui/ObjectPool.h"
 #include "engine/ui/Transform.h"
 
 namespace engine::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIEventListener.h"

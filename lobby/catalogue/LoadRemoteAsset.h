@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Service.h"
+#include "engine/service/Service.h"
 #include "lobby/catalogue/MachineBundle.h"
 
 namespace zentorra {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/json/Json.h"
-#include "engine/loop/Routine.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra {
 

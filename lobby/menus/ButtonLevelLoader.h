@@ -18,10 +18,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "lobby/catalogue/LevelDefinition.h"
 

@@ -11,9 +11,9 @@
 #include "app/core/NotificationNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Routine.h"
-#include "engine/tween/UITweener.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra {
 

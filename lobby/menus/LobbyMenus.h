@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweener.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweens.h"
 
 namespace zentorra {
 

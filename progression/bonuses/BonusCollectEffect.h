@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/time/DateTime.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweens.h"
 #include "ui/motion/MotionBehaviours.h"
 
 namespace zentorra {

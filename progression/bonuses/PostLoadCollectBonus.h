@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"

@@ -13,11 +13,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
-#include "engine/tween/UITweens.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UITweens.h"
 #include "progression/vip/ScratchCardHandler.h"
 #include "progression/vip/ScratchLayer.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Routine.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Routine.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 #include "engine/tween/Easing.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Transform.h"

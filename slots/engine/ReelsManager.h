@@ -16,8 +16,8 @@
 
 #include "app/core/MonoSingleton.h"
 #include "app/core/NotificationNames.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/ui/UIPanel.h"
 #include "slots/engine/Reel.h"

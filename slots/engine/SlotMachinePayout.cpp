@@ -178,10 +178,10 @@ void SlotMachine::LogSample() {
                           freespinFeatureTriggered);
             break;
         case SpinType::FREESPIN:
-            // The triggered flag stays false inside free spins: a retrigger is judged by count.
+            // The triggered flag stays false inside free spins, and a machine may have a rule of
+            // its own for what retriggers: a retrigger is a free spin that won more of them.
             LogSampleInto(sampleFG_Spins, sampleFG_Hits, sampleFG_Win, sampleFG_SecWin,
-                          sampleFG_PriTrigs, sampleFG_SecTrigs,
-                          numFreespinSymbols >= freespinSymbolsToTrigger);
+                          sampleFG_PriTrigs, sampleFG_SecTrigs, freespinsGained > 0);
             break;
         default:
             break;
@@ -258,7 +258,8 @@ void AppendRespinLines(std::string& out, const GameCounts& c, const char* game) 
         out += "        respin FG trig rate:  every " + div(c.respins, c.respinPriTrigs) + "\n";
     }
     if (c.respinSecTrigs > 0) {
-        out += "        respin feature trig rate:  every" + div(c.respins, c.respinSecTrigs) + "\n";
+        out +=
+            "        respin feature trig rate:  every " + div(c.respins, c.respinSecTrigs) + "\n";
     }
 }
 
@@ -270,8 +271,9 @@ std::string SlotMachine::SamplingReport() const {
                           sampleFG_RespinWin + sampleFG_RespinSecWin;
     const std::int64_t sampled =
         sampleMG_Spins + sampleMG_Respins + sampleFG_Spins + sampleFG_Respins;
-    std::string out = "^v^v^v  Sampled " + std::to_string(sampled) + " Spins in " +
-                      MachineTypeName(type) + " v^v^v^\n";
+    std::string out = "^v^v^v  Sampled " + std::to_string(sampled) +
+                      " Spins (free spins and respins included) in " + MachineTypeName(type) +
+                      " v^v^v^\n";
     const Decimal spend = sampleSpend.Value();
     out += "    machine RTP  --  " + perc(total, spend) + "\n";
     out += "        MG             :  " + perc(sampleMG_Win, spend) + "\n";

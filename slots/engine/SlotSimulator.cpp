@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
@@ -156,13 +160,50 @@ struct Share {
     RoundReturns returns;
 };
 
+// The paid spins the threads have played, and when the last has ended, for the caller's reports.
+class SharedProgress {
+public:
+    explicit SharedProgress(int threads) : running_(threads) {}
+
+    void Played(std::int64_t spins) { played_.fetch_add(spins, std::memory_order_relaxed); }
+    void Ended() {
+        {
+            const std::lock_guard lock(mutex_);
+            --running_;
+        }
+        ended_.notify_one();
+    }
+    void ReportUntilEnded(const std::function<void(std::int64_t)>& report) {
+        constexpr std::chrono::milliseconds kInterval{500};
+        std::unique_lock lock(mutex_);
+        do {
+            report(played_.load(std::memory_order_relaxed));
+        } while (!ended_.wait_for(lock, kInterval, [this] { return running_ == 0; }));
+    }
+
+private:
+    std::atomic<std::int64_t> played_{0};
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    int running_;
+};
+
 void RunShare(const SimulationOptions& options, std::int64_t spins, std::uint64_t stream,
-              Share& share) {
+              Share& share, SharedProgress& progress) {
+    // Paid spins between two counts of the progress: a count costs nothing beside them.
+    constexpr std::int64_t kStep = 1 << 16;
     // The play counts in its own object on this thread's stack and is stored once: the shares
     // of the threads sit side by side in memory.
     SimulatedPlay play(options, stream, *share.machine);
-    play.PlayUntil(spins);
+    // A step ends where its last round does, so the steps play the spins of one whole play.
+    for (std::int64_t played = 0; played < spins;) {
+        const std::int64_t next = std::min(spins, played + kStep);
+        play.PlayUntil(next);
+        progress.Played(next - played);
+        played = next;
+    }
     share.returns = play.Returns();
+    progress.Ended();
 }
 
 double Ratio(const Decimal& top, const Decimal& bottom) {
@@ -182,17 +223,18 @@ std::string Interval(const ReturnSums& sums, std::int64_t rounds) {
                        100 * (mean + halfWidth));
 }
 
-// "r% (1 in n)" of `count` among `spins`.
+// "r% (1 in n)" of `count` among `spins`; "n/a" for a feature that never started, which on most
+// machines is one they do not have.
 std::string Rate(std::int64_t count, double spins) {
+    if (count <= 0) return "n/a";
     const double c = static_cast<double>(count);
-    return fmt::format("{:.4f}% (1 in {})", 100 * c / spins,
-                       count > 0 ? fmt::format("{:.2f}", spins / c) : "n/a");
+    return fmt::format("{:.4f}% (1 in {:.2f})", 100 * c / spins, spins / c);
 }
 
 }  // namespace
 
 std::string SimulationSummary(const SimulationOptions& options, std::int32_t lines,
-                              const RoundReturns& returns) {
+                              const Decimal& minigameRTP, const RoundReturns& returns) {
     const SpinCounts& counts = returns.counts;
     std::string out;
     out +=
@@ -204,7 +246,7 @@ std::string SimulationSummary(const SimulationOptions& options, std::int32_t lin
     if (counts.spins == 0) {
         out +=
             "RTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\nbase-game return n/a\n"
-            "free-spin return n/a\n";
+            "free-spin return (respins and tumbles included) n/a\n";
         return out;
     }
     const double spins = static_cast<double>(counts.spins);
@@ -216,9 +258,15 @@ std::string SimulationSummary(const SimulationOptions& options, std::int32_t lin
     out += fmt::format("base-game return {:.4f}%{}\n",
                        100 * Ratio(counts.baseWin, counts.spend.Value()),
                        Interval(returns.base, returns.rounds));
-    out += fmt::format("free-spin return {:.4f}%\n",
+    out += fmt::format("free-spin return (respins and tumbles included) {:.4f}%\n",
                        100 * Ratio(counts.freeWin, counts.spend.Value()));
     out += "feature trigger rate " + Rate(counts.featureTriggers, spins) + "\n";
+    // The mini-game is a scene of its own that the simulator does not play: only what the
+    // machine pays on the trigger is in the figures.
+    if (counts.featureTriggers > 0) {
+        out += "mini-game return outside these figures (its scenes are not played; design figure " +
+               SlotMachine::perc(minigameRTP, 1) + ")\n";
+    }
     out += "respin start rate " + Rate(counts.respinStarts, spins) + "\n";
     return out;
 }
@@ -243,12 +291,14 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     const std::int64_t per = options.spins / options.threads;
     const std::int64_t extra = options.spins % options.threads;
+    SharedProgress progress(options.threads);
     std::vector<std::thread> workers;
     for (int t = 0; t < options.threads; ++t) {
         const std::int64_t count = per + (t < extra ? 1 : 0);
         workers.emplace_back(RunShare, std::cref(options), count, static_cast<std::uint64_t>(t),
-                             std::ref(shares[static_cast<std::size_t>(t)]));
+                             std::ref(shares[static_cast<std::size_t>(t)]), std::ref(progress));
     }
+    if (options.progress) progress.ReportUntilEnded(options.progress);
     for (std::thread& worker : workers) worker.join();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -262,8 +312,9 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         returns.rounds += share.returns.rounds;
         returns.counts.Add(share.returns.counts);
     }
-    result.report = total.SamplingReport() + "\n" +
-                    SimulationSummary(options, total.lineLevelSelection, returns);
+    result.report =
+        total.SamplingReport() + "\n" +
+        SimulationSummary(options, total.lineLevelSelection, total.minigameRTP, returns);
     result.spinsPerSecond = seconds > 0 ? static_cast<double>(options.spins) / seconds : 0;
     result.returns = returns;
     result.ok = true;
@@ -290,15 +341,13 @@ std::string SimulationLine(MachineType machine, const SimulationResult& result) 
                " | respin start n/a";
     }
     const double spins = static_cast<double>(counts.spins);
-    const auto rate = [spins](std::int64_t count) {
-        return count > 0 ? Rate(count, spins) : std::string("n/a");
-    };
     return fmt::format(
         "{} | return {:.4f}%{} | hit rate {:.4f}% | free-spin trigger {} | feature trigger {} | "
         "respin start {}",
         name, 100 * Ratio(counts.baseWin + counts.freeWin, counts.spend.Value()),
         Interval(returns.round, returns.rounds), 100 * static_cast<double>(counts.hits) / spins,
-        rate(counts.freeSpinTriggers), rate(counts.featureTriggers), rate(counts.respinStarts));
+        Rate(counts.freeSpinTriggers, spins), Rate(counts.featureTriggers, spins),
+        Rate(counts.respinStarts, spins));
 }
 
 }  // namespace zentorra

@@ -5,6 +5,7 @@
 // with its own machine, context and derived seed, and their counts are merged.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct SimulationOptions {
     std::int32_t lines = 0;  // 0: every line of the machine
     bool powerSpins = false;
     int threads = 1;
+    // Told the paid spins played so far, on the calling thread: when the play starts, then about
+    // twice a second until it ends. Reports change nothing of the run.
+    std::function<void(std::int64_t played)> progress;
 };
 
 class SlotMachine;
@@ -131,8 +135,10 @@ private:
 
 // The summary under the sampling report: the options, the return and the base-game return with
 // their 95% confidence intervals from the rounds, the hit and trigger rates of the spins'
-// counts by kind; "n/a" for a figure that no spin was played for.
+// counts by kind; "n/a" for a figure that no spin was played for and for a feature that never
+// started. When the mini-game started, a note that its return, of which the machine's design
+// figure `minigameRTP` is given, is not in the figures.
 std::string SimulationSummary(const SimulationOptions& options, std::int32_t lines,
-                              const RoundReturns& returns);
+                              const engine::Decimal& minigameRTP, const RoundReturns& returns);
 
 }  // namespace zentorra

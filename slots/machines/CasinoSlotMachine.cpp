@@ -182,7 +182,7 @@ std::string CasinoSlotMachine::SamplingReport() const {
     std::string out =
         "^v^v^v  Sampled " +
         std::to_string(sampleMG_Spins + sampleMG_Respins + sampleFG_Spins + sampleFG_Respins) +
-        " Spins in " + MachineTypeName(type) + " v^v^v^\n";
+        " Spins (free spins and respins included) in " + MachineTypeName(type) + " v^v^v^\n";
     out += "    machine RTP  --  " +
            perc(sampleMG_Win + sampleMG_RespinWin + sampleFG_Win + sampleFG_RespinWin,
                 sampleSpend.Value()) +

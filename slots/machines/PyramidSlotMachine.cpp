@@ -221,8 +221,8 @@ std::string PyramidSlotMachine::SamplingReport() const {
     const auto line = [this](const char* label, const Decimal& win) {
         return fmt::format("        {:<15}:  {}\n", label, perc(win, sampleSpend.Value()));
     };
-    std::string out =
-        fmt::format("^v^v^v  Sampled {} Spins in {} v^v^v^\n", spins, MachineTypeName(type));
+    std::string out = fmt::format("^v^v^v  Sampled {} Spins (free spins included) in {} v^v^v^\n",
+                                  spins, MachineTypeName(type));
     out += "    machine RTP  --  " +
            perc(mainWin + freeWin + sampleMG_BonusWin, sampleSpend.Value()) + "\n";
     for (std::size_t i = 0; i < kFirstFreeGameSet; ++i)

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweens.h"
 #include "ui/coins/CoinStacks.h"
 #include "ui/theme/GameVisuals.h"
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra {
 

@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "engine/core/Templates.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweens.h"
 #include "slots/screen/BirthdayPartyChoiceSelection.h"
 #include "slots/screen/ChooseABonus.h"
 #include "slots/screen/CountUpLabels.h"

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "app/core/MonoSingleton.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeName.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 #include "slots/screen/FreeSpinWindows.h"
 
 namespace zentorra {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
-#include "engine/tween/UITweener.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "slots/engine/SlotTypes.h"
 
 namespace zentorra {

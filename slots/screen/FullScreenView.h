@@ -6,8 +6,8 @@
 
 #include "app/core/Notification.h"
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/UITweener.h"
 
 namespace zentorra {
 

@@ -15,8 +15,6 @@
 #include "app/core/Notification.h"
 #include "app/player/ExperienceDisplay.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/tween/UITweener.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIButton.h"
@@ -25,6 +23,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UITweens.h"
 
 namespace zentorra {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweens.h"
 #include "slots/screen/MachineBoundWidgets.h"
 #include "slots/screen/TemplateParts.h"
 #include "ui/layout/UISavedLayouts.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweens.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/SlotsEngine.h"
 #include "slots/screen/TemplateParts.h"

@@ -5,9 +5,9 @@
 
 #include "app/core/NotificationCenter.h"
 #include "engine/log/Log.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UITweens.h"
 #include "slots/engine/BrevantoGame.h"
 #include "slots/engine/ReelsManager.h"
 #include "slots/engine/SlotsEngine.h"

@@ -20,12 +20,12 @@
 
 #include "app/core/MonoSingleton.h"
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Easing.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweens.h"
 #include "slots/engine/SymbolEffects.h"
 
 namespace zentorra {

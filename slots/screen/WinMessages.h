@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"

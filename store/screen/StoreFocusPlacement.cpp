@@ -1,8 +1,8 @@
 #include "store/screen/StoreFocusPlacement.h"
 
-#include "engine/tween/UITweens.h"
 #include "engine/ui/UICheckbox.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweens.h"
 #include "store/screen/StoreTabs.h"
 #include "ui/WindowBuilder.h"
 #include "ui/tutorial/StoreTutorialFocus.h"

@@ -12,7 +12,7 @@
 
 #include "app/tracking/PurchaseRecords.h"
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine::ui {
 class UIButton;

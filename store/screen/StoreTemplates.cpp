@@ -4,7 +4,6 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/TypeName.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UITweens.h"
 #include "progression/vip/ScratchCard.h"
 #include "progression/vip/VipBars.h"
 #include "store/Offers.h"

@@ -12,7 +12,6 @@
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/render/Screenshot.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweens.h"
 #include "ui/carousel/UICarousel.h"
 #include "ui/carousel/UICarouselItems.h"
 

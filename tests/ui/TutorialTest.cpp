@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/loop/Time.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UITweens.h"
 #include "ui/WindowTestSupport.h"
 #include "ui/tutorial/StoreTutorialFocus.h"
 #include "ui/tutorial/TutorialHelpers.h"

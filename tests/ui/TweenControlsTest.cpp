@@ -4,10 +4,10 @@
 
 #include "app/AppTestSupport.h"
 #include "engine/log/Log.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweens.h"
 #include "ui/tweens/TweenControls.h"
 
 namespace zentorra {

@@ -10,9 +10,9 @@
 
 #include "app/AppTestSupport.h"
 #include "engine/log/Log.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweens.h"
 #include "ui/ConnectionlessPopupManager.h"
 #include "ui/Monolith.h"
 #include "ui/MonolithTemplates.h"

@@ -11,8 +11,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/fx/HingeJoint.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Callbacks.h"
+#include "engine/ui/UITweens.h"
 
 namespace zentorra {
 

@@ -15,8 +15,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 #include "engine/tween/Easing.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleSystem.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UITweens.h"
 #include "ui/CurrentLevel.h"
 
 namespace zentorra {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/tween/UITweener.h"
+#include "engine/ui/UITweener.h"
 #include "ui/layout/UISavedLayouts.h"
 
 namespace zentorra {

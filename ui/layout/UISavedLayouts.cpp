@@ -1,7 +1,6 @@
 #include "ui/layout/UISavedLayouts.h"
 
 #include "engine/loop/Engine.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Transform.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UITweens.h"
 
 namespace zentorra {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/layout/UISavedLayout.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UITweener.h"
 
 namespace engine::ui {
 class UIAtlas;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/loop/Routine.h"
 
 namespace engine::ui {
 class UILabel;

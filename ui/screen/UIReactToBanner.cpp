@@ -1,8 +1,8 @@
 #include "ui/screen/UIReactToBanner.h"
 
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
+#include "engine/ui/UITweens.h"
 #include "ui/anchor/UIAnchor.h"
 #include "ui/layout/UISavedLayoutUIRoot.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine::ui {
 class UILabel;

@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/decimal/Decimal.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Callbacks.h"
+#include "engine/ui/UITweens.h"
 
 namespace zentorra {
 

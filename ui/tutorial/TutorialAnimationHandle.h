@@ -4,7 +4,7 @@
 // backward play (the close) runs quicker.
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/layout/UISavedLayoutsManager.h"
 

@@ -5,9 +5,9 @@
 // (or, for the change-bet tutorial, the bet choice) plays it all out and puts the control back.
 
 #include "app/core/MonoSingleton.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UITweens.h"
 #include "ui/tutorial/TutorialAnimationHandle.h"
 
 namespace zentorra {

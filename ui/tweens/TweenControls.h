@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 namespace engine::ui {
 class BoxCollider;

@@ -7,7 +7,6 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
-#include "engine/tween/UITweener.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 
 namespace zentorra {

@@ -10,8 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UITweens.h"
 
 namespace engine::ui {
 class UISlider;

@@ -10,9 +10,9 @@
 #include "engine/core/Find.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweens.h"
 
 namespace zentorra {
 namespace {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "apps/ProgramRun.h"
+#include "engine/storage/StorageTestSupport.h"
 
 namespace {
 
@@ -35,7 +39,7 @@ TEST(SimulatorOptions, BadOptionsAreRefusedInPlainWords) {
         {"--bet '1e3'", true, "--bet: '1e3' is not a decimal number"},
         {"--spins 0", false,
          "RTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\nbase-game return n/a\n"
-         "free-spin return n/a\n"},
+         "free-spin return (respins and tumbles included) n/a\n"},
         {"--spins 10 --seed 18446744073709551615 --threads 256", false,
          "machine Tessel1 | spins 10 | seed 18446744073709551615 | threads 256\n"},
     };
@@ -74,6 +78,47 @@ TEST(SimulatorOptions, AllMachinesFromOneSeedALineEach) {
     EXPECT_EQ(names.count("BirthdayParty"), 1u);
     EXPECT_EQ(names.count("Tessel1"), 1u);
     EXPECT_EQ(lines(Simulate("--all --spins 300 --seed 1").output), figures);
+}
+
+// A name the simulator does not know is refused with the names it does, as --all and the
+// benchmarks write them.
+TEST(SimulatorOptions, AnUnknownMachineIsRefusedWithTheMachinesKnown) {
+    const auto run = Simulate("--machine Tumbler --spins 10");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("unknown machine 'Tumbler'; the machines: ReelsOne Stacked Tumble "),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(" BirthdayParty "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" GoldenDragon\n"), std::string::npos) << run.output;
+}
+
+// The report without its speed, which differs from run to run.
+std::string WithoutSpeed(const std::string& report) {
+    return report.substr(0, report.rfind("spins/second "));
+}
+
+// A run on a terminal shows its progress on standard error; the report it writes to a file is
+// the one a run in a pipe writes, which shows no progress.
+TEST(SimulatorOptions, ProgressShowsOnATerminalAndLeavesTheReportAlone) {
+    const std::string arguments = "--machine Tessel1 --spins 300000 --seed 3";
+    const auto piped = Simulate(arguments);
+    ASSERT_EQ(piped.status, 0) << piped.output;
+    EXPECT_EQ(piped.output.find("paid spins"), std::string::npos) << piped.output;
+
+    engine::test::TempDir folder;
+    const std::filesystem::path file = folder / "report.txt";
+    // `script` gives the simulator a terminal for its standard error.
+    const auto terminal =
+        zentorra::testing::RunProgram("script -qec \"'" BREVANTO_SIM "' " + arguments + " > '" +
+                                      file.string() + "'\" /dev/null < /dev/null");
+    std::ifstream in(file);
+    const std::string report{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(terminal.status, 0) << terminal.output;
+    EXPECT_NE(terminal.output.find("Tessel1: "), std::string::npos) << terminal.output;
+    EXPECT_NE(terminal.output.find(" of 300000 paid spins ("), std::string::npos)
+        << terminal.output;
+    EXPECT_EQ(WithoutSpeed(report), WithoutSpeed(piped.output));
+    EXPECT_NE(report.find("machine Tessel1 | spins 300000 | seed 3"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "blackjack/TableServicesInstall.h"
+#include "blackjack/rules/TournamentRules.h"
 #include "blackjack/tournaments/TournamentFixture.h"
 #include "blackjack/tournaments/TournamentHUD.h"
 #include "blackjack/tournaments/TournamentPanel.h"
-#include "blackjack/tournaments/TournamentRules.h"
 #include "engine/storage/Prefs.h"
 #include "progression/bonuses/LevelUpRewards.h"
 #include "progression/bonuses/SpecialsManager.h"

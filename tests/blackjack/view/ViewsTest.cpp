@@ -15,12 +15,12 @@
 #include "blackjack/view/TableTexts.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweens.h"
 #include "ui/WindowBuilder.h"
 
 namespace zentorra::blackjack {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Service.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/service/Service.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/loop/HeadlessWorld.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweens.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/loop/HeadlessWorld.h"
-#include "engine/pool/ObjectPool.h"
+#include "engine/ui/ObjectPool.h"
 #include "engine/ui/Transform.h"
 
 namespace {

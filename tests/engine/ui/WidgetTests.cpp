@@ -3,7 +3,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/Templates.h"
-#include "engine/pool/ObjectPool.h"
+#include "engine/ui/ObjectPool.h"
 #include "engine/ui/UICheckbox.h"
 #include "engine/ui/UIChildren.h"
 #include "engine/ui/UIDraggablePanel.h"

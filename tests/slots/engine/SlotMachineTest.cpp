@@ -249,8 +249,11 @@ TEST_F(SlotMachineTest, TheSamplingReport) {
     machine->sampleFG_Hits = 10;
     machine->sampleFG_Win = Decimal::Parse("212.5").value();
     machine->sampleFG_PriTrigs = 1;
+    machine->sampleMG_Respins = 25;
+    machine->sampleMG_RespinHits = 5;
+    machine->sampleMG_RespinSecTrigs = 2;
     EXPECT_EQ(machine->SamplingReport(),
-              "^v^v^v  Sampled 70 Spins in ReelsOne v^v^v^\n"
+              "^v^v^v  Sampled 95 Spins (free spins and respins included) in ReelsOne v^v^v^\n"
               "    machine RTP  --  91.25%\n"
               "        MG             :  70%\n"
               "        FG             :  21.25%\n"
@@ -258,17 +261,42 @@ TEST_F(SlotMachineTest, TheSamplingReport) {
               "    Main Game\n"
               "        hitrate        :  40%, every 2.5\n"
               "        FG trig rate   :  every 13.33\n"
+              "        respin rate    :  38.46% of MG spins are respins\n"
+              "        respin hitrate :  20%, every 5\n"
+              "        respin feature trig rate:  every 12.5\n"
               "    Free Game\n"
               "        hitrate        :  33.33%, every 3\n"
               "        FG retrig rate :  every 30\n");
     machine->ResetSampling();
     EXPECT_EQ(machine->SamplingReport(),
-              "^v^v^v  Sampled 0 Spins in ReelsOne v^v^v^\n"
+              "^v^v^v  Sampled 0 Spins (free spins and respins included) in ReelsOne v^v^v^\n"
               "    machine RTP  --  n/a\n"
               "        MG             :  n/a\n"
               "\n"
               "    Main Game\n"
               "        hitrate        :  n/a, every n/a\n");
+}
+
+// A free spin retriggers when it wins more free spins, by whatever rule the machine has: three
+// "bo" that are not the machine's trigger are no retrigger, spins won by collecting are.
+TEST_F(SlotMachineTest, AFreeSpinCountsAsARetriggerWhenItWinsFreeSpins) {
+    const struct {
+        std::int32_t freespinSymbols;
+        std::int32_t freespinsGained;
+        std::int64_t retriggers;
+    } cases[] = {{3, 0, 0}, {1, 4, 1}, {3, 10, 1}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        machine->ResetSampling();
+        machine->InsertToken(SpinType::FREESPIN, 1, 1);
+        machine->RunMachineReelsSpinning();
+        machine->numFreespinSymbols = c.freespinSymbols;
+        machine->freespinsGained = c.freespinsGained;
+        machine->LogSample();
+        EXPECT_EQ(machine->sampleFG_Spins, 1);
+        EXPECT_EQ(machine->sampleFG_PriTrigs, c.retriggers)
+            << c.freespinSymbols << " bo, " << c.freespinsGained << " spins won";
+        machine->ClearTokens();
+    }
 }
 
 TEST_F(SlotMachineTest, AReelSetTheTablesLackShowsEmptyCells) {

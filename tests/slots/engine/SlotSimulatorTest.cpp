@@ -32,7 +32,7 @@ TEST(SlotSimulator, AShortRunGivesItsPinnedReport) {
     const SimulationResult result = RunSimulation(Short(1));
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.report,
-              "^v^v^v  Sampled 2310 Spins in Tessel1 v^v^v^\n"
+              "^v^v^v  Sampled 2310 Spins (free spins and respins included) in Tessel1 v^v^v^\n"
               "    machine RTP  --  91.64%\n"
               "        MG             :  69.14%\n"
               "        FG             :  22.50%\n"
@@ -50,9 +50,9 @@ TEST(SlotSimulator, AShortRunGivesItsPinnedReport) {
               "hit rate 43.1000%\n"
               "free-spin trigger rate 1.4500% (1 in 68.97)\n"
               "base-game return 69.1400% (95% CI 60.5470% to 77.7330%)\n"
-              "free-spin return 22.5050%\n"
-              "feature trigger rate 0.0000% (1 in n/a)\n"
-              "respin start rate 0.0000% (1 in n/a)\n");
+              "free-spin return (respins and tumbles included) 22.5050%\n"
+              "feature trigger rate n/a\n"
+              "respin start rate n/a\n");
 }
 
 TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
@@ -63,21 +63,25 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
         {MachineType::Tessel2,
          "RTP 105.3700% (95% CI 79.3889% to 131.3511%)\nhit rate 33.1500%\n"
          "free-spin trigger rate 1.2000% (1 in 83.33)\n"
-         "base-game return 72.7100% (95% CI 58.5626% to 86.8574%)\nfree-spin return 32.6600%\n"},
+         "base-game return 72.7100% (95% CI 58.5626% to 86.8574%)\nfree-spin return (respins and "
+         "tumbles included) 32.6600%\n"},
         {MachineType::Tessel3,
          "RTP 112.6690% (95% CI 65.1199% to 160.2181%)\nhit rate 14.8500%\n"
          "free-spin trigger rate 1.6500% (1 in 60.61)\n"
-         "base-game return 65.5490% (95% CI 34.5375% to 96.5605%)\nfree-spin return 47.1200%\n"},
+         "base-game return 65.5490% (95% CI 34.5375% to 96.5605%)\nfree-spin return (respins and "
+         "tumbles included) 47.1200%\n"},
         {MachineType::Tessel4,
          "RTP 109.1300% (95% CI 79.4895% to 138.7705%)\nhit rate 39.2000%\n"
          "free-spin trigger rate 2.0000% (1 in 50.00)\n"
-         "base-game return 51.3900% (95% CI 43.9369% to 58.8431%)\nfree-spin return 57.7400%\n"},
+         "base-game return 51.3900% (95% CI 43.9369% to 58.8431%)\nfree-spin return (respins and "
+         "tumbles included) 57.7400%\n"},
         {MachineType::FiveStar,
          "RTP 93.8767% (95% CI 79.4539% to 108.2994%)\nhit rate 61.8000%\n"
          "free-spin trigger rate 1.3000% (1 in 76.92)\n"
-         "base-game return 62.9750% (95% CI 59.3847% to 66.5653%)\nfree-spin return 30.9017%\n"},
+         "base-game return 62.9750% (95% CI 59.3847% to 66.5653%)\nfree-spin return (respins and "
+         "tumbles included) 30.9017%\n"},
         {MachineType::Pyramid,
-         "^v^v^v  Sampled 2492 Spins in Pyramid v^v^v^\n"
+         "^v^v^v  Sampled 2492 Spins (free spins included) in Pyramid v^v^v^\n"
          "    machine RTP  --  86.92%\n"
          "        MG A           :  24.69%\n"
          "        MG B           :  27.19%\n"
@@ -106,9 +110,10 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
          "player level 10 | balance 100000 | bet 1 | lines 25 | power spins off\n"
          "RTP 86.9160% (95% CI 65.5971% to 108.2349%)\nhit rate 31.9500%\n"
          "free-spin trigger rate 4.0000% (1 in 25.00)\n"
-         "base-game return 59.6540% (95% CI 40.6397% to 78.6683%)\nfree-spin return 27.2620%\n"},
+         "base-game return 59.6540% (95% CI 40.6397% to 78.6683%)\nfree-spin return (respins and "
+         "tumbles included) 27.2620%\n"},
         {MachineType::Casino,
-         "^v^v^v  Sampled 3006 Spins in Casino v^v^v^\n"
+         "^v^v^v  Sampled 3006 Spins (free spins and respins included) in Casino v^v^v^\n"
          "    machine RTP  --  87.31%\n"
          "        MG             :  16.14%\n"
          "        streak         :  55.82%\n"
@@ -132,30 +137,48 @@ TEST(SlotSimulator, EachMachinesShortRunGivesItsPinnedFigures) {
          "player level 10 | balance 100000 | bet 1 | lines 25 | power spins off\n"
          "RTP 87.3080% (95% CI 60.1234% to 114.4926%)\nhit rate 37.3500%\n"
          "free-spin trigger rate 3.3000% (1 in 30.30)\n"
-         "base-game return 16.1360% (95% CI 14.5151% to 17.7569%)\nfree-spin return 71.1720%\n"
-         "feature trigger rate 0.0000% (1 in n/a)\nrespin start rate 10.3000% (1 in 9.71)\n"},
+         "base-game return 16.1360% (95% CI 14.5151% to 17.7569%)\nfree-spin return (respins and "
+         "tumbles included) 71.1720%\n"
+         "feature trigger rate n/a\nrespin start rate 10.3000% (1 in 9.71)\n"},
         {MachineType::WaysOne,
          "RTP 106.0700% (95% CI 89.6923% to 122.4477%)\nhit rate 41.0000%\n"
          "free-spin trigger rate 2.1500% (1 in 46.51)\n"
-         "base-game return 64.0950% (95% CI 56.9228% to 71.2672%)\nfree-spin return 41.9750%\n"},
+         "base-game return 64.0950% (95% CI 56.9228% to 71.2672%)\nfree-spin return (respins and "
+         "tumbles included) 41.9750%\n"},
         {MachineType::GoldenDragon,
          "RTP 95.5500% (95% CI 72.8724% to 118.2276%)\nhit rate 47.6500%\n"
          "free-spin trigger rate 2.1000% (1 in 47.62)\n"
-         "base-game return 57.4667% (95% CI 46.8539% to 68.0795%)\nfree-spin return 38.0833%\n"},
+         "base-game return 57.4667% (95% CI 46.8539% to 68.0795%)\nfree-spin return (respins and "
+         "tumbles included) 38.0833%\n"},
         {MachineType::Quorin,
          "RTP 130.8570% (95% CI 96.8846% to 164.8294%)\nhit rate 46.0000%\n"
          "free-spin trigger rate 2.0500% (1 in 48.78)\n"
-         "base-game return 28.8940% (95% CI 22.7159% to 35.0721%)\nfree-spin return 101.9630%\n"
-         "feature trigger rate 0.0000% (1 in n/a)\nrespin start rate 6.3500% (1 in 15.75)\n"},
+         "base-game return 28.8940% (95% CI 22.7159% to 35.0721%)\nfree-spin return (respins and "
+         "tumbles included) 101.9630%\n"
+         "feature trigger rate n/a\nrespin start rate 6.3500% (1 in 15.75)\n"},
         {MachineType::Werewolf,
          "RTP 85.7220% (95% CI 73.5505% to 97.8935%)\nhit rate 42.9500%\n"
-         "free-spin trigger rate 0.0000% (1 in n/a)\n"
-         "base-game return 58.3500% (95% CI 51.6347% to 65.0653%)\nfree-spin return 27.3720%\n"
-         "feature trigger rate 0.0000% (1 in n/a)\nrespin start rate 2.5000% (1 in 40.00)\n"},
+         "free-spin trigger rate n/a\n"
+         "base-game return 58.3500% (95% CI 51.6347% to 65.0653%)\nfree-spin return (respins and "
+         "tumbles included) 27.3720%\n"
+         "feature trigger rate n/a\nrespin start rate 2.5000% (1 in 40.00)\n"},
         {MachineType::MysteryStacks,
          "RTP 86.5940% (95% CI 69.2315% to 103.9565%)\nhit rate 28.7000%\n"
          "free-spin trigger rate 1.0000% (1 in 100.00)\n"
-         "base-game return 75.4490% (95% CI 59.1936% to 91.7044%)\nfree-spin return 11.1450%\n"},
+         "base-game return 75.4490% (95% CI 59.1936% to 91.7044%)\nfree-spin return (respins and "
+         "tumbles included) 11.1450%\n"},
+        // Retriggers by the machine's own rule: the first reels in a row, and spins won by
+        // collecting, not three "bo" anywhere.
+        {MachineType::GoldenDragon,
+         "    Free Game\n"
+         "        hitrate        :  52.13%, every 1.92\n"
+         "        FG retrig rate :  every 75.2\n"},
+        {MachineType::BirthdayParty, "        FG retrig rate :  every 66.6\n"},
+        {MachineType::ReelsOne, "        FG retrig rate :  every 8.83\n"},
+        {MachineType::ReelsOne,
+         "feature trigger rate 1.2500% (1 in 80.00)\n"
+         "mini-game return outside these figures (its scenes are not played; design figure "
+         "24.54%)\n"},
     };
     for (const auto& c : cases) {
         SimulationOptions options = Short(1);
@@ -272,8 +295,9 @@ TEST(SlotSimulator, NoSpinsGiveNoRates) {
     options.spins = 0;
     const SimulationResult result = RunSimulation(options);
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_NE(result.report.find("\nRTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\n"
-                                 "base-game return n/a\nfree-spin return n/a\n"),
+    EXPECT_NE(result.report.find(
+                  "\nRTP n/a\nhit rate n/a\nfree-spin trigger rate n/a\n"
+                  "base-game return n/a\nfree-spin return (respins and tumbles included) n/a\n"),
               std::string::npos)
         << result.report;
 }
@@ -288,14 +312,14 @@ TEST(SlotSimulator, AnIntervalNeverReachesBelowNothing) {
     returns.round.Add(0);
     returns.base = returns.round;
     returns.rounds = 2;
-    const std::string summary = SimulationSummary(Short(1), 30, returns);
+    const std::string summary =
+        SimulationSummary(Short(1), 30, Decimal::Parse("0.2454").value(), returns);
     EXPECT_NE(summary.find("RTP 500.0000% (95% CI 0.0000% to 1480.0000%)"), std::string::npos)
         << summary;
     EXPECT_NE(summary.find("base-game return 500.0000% (95% CI 0.0000% to 1480.0000%)"),
               std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("free-spin trigger rate 0.0000% (1 in n/a)"), std::string::npos)
-        << summary;
+    EXPECT_NE(summary.find("free-spin trigger rate n/a"), std::string::npos) << summary;
 }
 
 TEST(SlotSimulator, ANewPlayerWithNothingLeftAlwaysWins) {
@@ -324,7 +348,8 @@ TEST(SlotSimulator, RatesStayRightPastTwoBillionPercentPoints) {
     returns.counts.hits = total->sampleMG_Hits;
     returns.counts.freeSpinTriggers = total->sampleMG_PriTrigs;
     returns.counts.baseWin = total->sampleMG_Win;
-    const std::string summary = SimulationSummary(Short(1), 30, returns);
+    const std::string summary =
+        SimulationSummary(Short(1), 30, Decimal::Parse("0.2454").value(), returns);
     EXPECT_NE(summary.find("\nhit rate 43.5200%\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\nfree-spin trigger rate 1.0000% (1 in 100.00)\n"), std::string::npos)
         << summary;

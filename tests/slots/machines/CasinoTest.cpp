@@ -114,7 +114,9 @@ TEST(CasinoStreak, AStartTwoWinsAndALossWithTheirSamplingCounts) {
     EXPECT_EQ(machine->sampleMG_RespinHits, 2);
     EXPECT_EQ(machine->sampleMG_RespinWin, Decimal(40));
     const std::string report = machine->SamplingReport();
-    EXPECT_NE(report.find("^v^v^v  Sampled 4 Spins in Casino v^v^v^\n"), std::string::npos)
+    EXPECT_NE(
+        report.find("^v^v^v  Sampled 4 Spins (free spins and respins included) in Casino v^v^v^\n"),
+        std::string::npos)
         << report;
     EXPECT_NE(report.find("        streak trig rate :  every 1\n"), std::string::npos) << report;
     EXPECT_NE(report.find("        streak rate      :  75% of MG spins are streak spins\n"),

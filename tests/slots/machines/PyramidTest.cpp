@@ -225,7 +225,7 @@ TEST(PyramidSampling, TheReportCountsEachSetAndThePrizeAsBonus) {
     EXPECT_EQ(machine->sampleSpend.Value(), Decimal(50));
     EXPECT_EQ(machine->sampleMG_Spins, 0) << "the engine's counters stay untouched";
     EXPECT_EQ(machine->SamplingReport(),
-              "^v^v^v  Sampled 3 Spins in Pyramid v^v^v^\n"
+              "^v^v^v  Sampled 3 Spins (free spins included) in Pyramid v^v^v^\n"
               "    machine RTP  --  180%\n"
               "        MG A           :  20%\n"
               "        MG B           :  0%\n"
