@@ -62,9 +62,10 @@ constexpr Control kTakeCredits{"-1000000", "-1,000,000", nullptr, kCreditsColor}
 
 void OnClick(GameObject& button, const engine::Ref<DebugTweakPanel>& panel,
              std::function<void(DebugTweakPanel&, GameObject&)> action) {
-    engine::ui::UIEventListener::Get(button).onClick.Add([panel, action](GameObject& sender) {
-        if (panel) action(*panel.Get(), sender);
-    });
+    engine::ui::UIEventListener::Get(button).onClick.Add(
+        [panel, action = std::move(action)](GameObject& sender) {
+            if (panel) action(*panel.Get(), sender);
+        });
 }
 
 void Controls(GameObject& window, DebugTweakPanel& panel) {

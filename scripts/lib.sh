@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  clang libclang-rt-14-dev clang-tidy
+  clang libclang-rt-14-dev clang-tidy clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libsqlite3-dev libfmt-dev libcli11-dev
   libcurl4-openssl-dev libcpp-httplib-dev libzip-dev

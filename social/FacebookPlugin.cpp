@@ -100,7 +100,7 @@ bool FacebookPlugin::initialized() {
 }
 
 std::string FacebookPlugin::AvailableTask() {
-    const std::string task = State().task;
+    std::string task = State().task;
     engine::log::Info("FbSDK - Available Task: " + task);
     return task;
 }

@@ -12,11 +12,14 @@
 #include <string>
 
 #include "apps/common/CommandLineChecks.h"
+#include "apps/common/ReportedMain.h"
 #include "blackjack/rules/BetLadder.h"
 #include "blackjack/rules/HandSimulator.h"
 #include "blackjack/rules/TournamentSimulator.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     using zentorra::blackjack::Shaping;
     zentorra::blackjack::SimOptions options;
     std::string insurance = "never";
@@ -64,4 +67,10 @@ int main(int argc, char** argv) {
     zentorra::blackjack::HandSimulator simulator(options, random);
     std::fputs(simulator.Run().Format().c_str(), stdout);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zentorra::cli::RunReportingExceptions(Run, argc, argv);
 }

@@ -16,6 +16,7 @@
 
 #include "app/player/Economy.h"
 #include "apps/common/CommandLineChecks.h"
+#include "apps/common/ReportedMain.h"
 #include "slots/rules/SlotSimulator.h"
 
 namespace {
@@ -76,9 +77,7 @@ int PlayAll(zentorra::SimulationOptions options, const TerminalProgress& progres
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     using engine::Decimal;
     zentorra::SimulationOptions options;
     std::string machine = "Tessel1";
@@ -136,4 +135,10 @@ int main(int argc, char** argv) {
     std::fputs(result.report.c_str(), stdout);
     std::fputs(fmt::format("spins/second {:.0f}\n", result.spinsPerSecond).c_str(), stdout);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zentorra::cli::RunReportingExceptions(Run, argc, argv);
 }

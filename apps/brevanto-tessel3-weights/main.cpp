@@ -7,9 +7,12 @@
 #include <string>
 
 #include "apps/common/CommandLineChecks.h"
+#include "apps/common/ReportedMain.h"
 #include "slots/machines/Tessel3WeightGenerator.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     std::string output;
     CLI::App app{"Writes the source of the Tessel3 machine's stop-combination weights."};
     app.add_option("output", output, "the source file to write")
@@ -31,4 +34,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zentorra::cli::RunReportingExceptions(Run, argc, argv);
 }

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "apps/brevanto/Products.h"
 #include "apps/brevanto/StartUpSync.h"
 #include "apps/common/CommandLineChecks.h"
+#include "apps/common/ReportedMain.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Application.h"
@@ -75,10 +78,11 @@ void SeedAfterStartUp(engine::HeadlessWorld& world, std::uint64_t seed) {
     zentorra::SeedSpins(seed);
 }
 
-// Screenshots need no display; SDL is told so before it starts, unless the caller chose a driver.
+// Screenshots need no display; SDL is told so before it starts, unless the caller chose a driver
+// (SDL_VIDEODRIVER in the environment wins over a hint of default priority).
 void UseDummyVideoWithoutDisplay() {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_DEFAULT);
     }
 }
 
@@ -221,9 +225,7 @@ int RunWindowed(engine::Engine& engine, zentorra::ScriptedRun* script,
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App cli{"Brevanto: the social-casino game"};
     zentorra::GameOptions options;
     zentorra::AddGameOptions(cli, options);
@@ -315,4 +317,10 @@ int main(int argc, char** argv) {
     LogPlayer();
     world.Quit();
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zentorra::cli::RunReportingExceptions(Run, argc, argv);
 }

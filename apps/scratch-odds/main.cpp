@@ -10,11 +10,14 @@
 #include <limits>
 
 #include "apps/common/CommandLineChecks.h"
+#include "apps/common/ReportedMain.h"
 #include "engine/loop/HeadlessWorld.h"
 #include "engine/random/RandomSet.h"
 #include "progression/vip/ScratchCardHandler.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"The scratch-card prize draw's frequencies"};
     std::int32_t seed = 1;
     std::int64_t draws = 1'000'000;
@@ -48,4 +51,10 @@ int main(int argc, char** argv) {
                    std::min(1.0, share + half) * 100, kWeights[type] / 50);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zentorra::cli::RunReportingExceptions(Run, argc, argv);
 }

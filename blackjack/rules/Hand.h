@@ -17,7 +17,9 @@ public:
         if (count_ < kMaxCards) cards_[static_cast<std::size_t>(count_++)] = code;
     }
     // Takes the last card out (the split moves it to the other hand); 0 from an empty hand.
-    CardCode TakeLast() { return count_ > 0 ? cards_[static_cast<std::size_t>(--count_)] : 0; }
+    CardCode TakeLast() {
+        return count_ > 0 ? cards_[static_cast<std::size_t>(--count_)] : CardCode{0};
+    }
     void Clear() { count_ = 0; }
 
     int Count() const { return count_; }

@@ -41,7 +41,8 @@ void BuildTournamentWin(GameObject& root) {
     window.expLabel->SetColor(kWhite);
     GameObject& coins = windows::AddChild(root, "CoinStacks", {0, -150, 0});
     for (int i = 0; i < 5; ++i) {
-        windows::AddSprite(coins, fmt::format("Stack{}", i), {-120.0F + 60.0F * i, 0, 0},
+        windows::AddSprite(coins, fmt::format("Stack{}", i),
+                           {-120.0F + 60.0F * static_cast<float>(i), 0, 0},
                            {46, 18.0F + 8.0F * static_cast<float>(i % 3)}, kGold, 2);
     }
     coins.SetActive(false);

@@ -3,7 +3,7 @@
 namespace zentorra::blackjack {
 
 std::string PlayingCard::CentreSpriteName(int faceValue, int suit) {
-    const std::string suitName = SUIT_SPRITES[static_cast<std::size_t>(suit)];
+    std::string suitName = SUIT_SPRITES[static_cast<std::size_t>(suit)];
     switch (faceValue) {
         case 10:
             return "jack_" + suitName;

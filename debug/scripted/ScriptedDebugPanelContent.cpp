@@ -69,7 +69,7 @@ void Toggle(const engine::Ref<GameObject>& object) {
     if (object) object->SetActive(!object->ActiveSelf());
 }
 
-std::string Doubled(std::string text) {
+std::string Doubled(const std::string& text) {
     std::string doubled;
     for (const char c : text) {
         doubled += c;

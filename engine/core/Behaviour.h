@@ -111,26 +111,28 @@ private:
 template <class T>
 void Behaviour::Answers(std::string name, void (T::*method)()) {
     static_assert(std::is_base_of_v<Behaviour, T>);
-    AddHandler(std::move(name), MessageHandler::Plain([method](Behaviour& self) {
-                   (static_cast<T&>(self).*method)();
-               }));
+    MessageHandler handler =
+        MessageHandler::Plain([method](Behaviour& self) { (static_cast<T&>(self).*method)(); });
+    AddHandler(std::move(name), std::move(handler));
 }
 
 template <class T, class A>
 void Behaviour::Answers(std::string name, void (T::*method)(A)) {
     static_assert(std::is_base_of_v<Behaviour, T>);
-    AddHandler(std::move(name), MessageHandler::Taking<A>(std::function<void(Behaviour&, A)>(
-                                    [method](Behaviour& self, A arg) {
-                                        (static_cast<T&>(self).*method)(std::forward<A>(arg));
-                                    })));
+    MessageHandler handler = MessageHandler::Taking<A>(
+        std::function<void(Behaviour&, A)>([method](Behaviour& self, A arg) {
+            (static_cast<T&>(self).*method)(std::forward<A>(arg));
+        }));
+    AddHandler(std::move(name), std::move(handler));
 }
 
 template <class T>
 void Behaviour::Invoke(std::string name, void (T::*method)(), double seconds) {
     static_assert(std::is_base_of_v<Behaviour, T>);
-    Schedule(
-        std::move(name), [method](Behaviour& self) { (static_cast<T&>(self).*method)(); }, seconds,
-        0);
+    std::function<void(Behaviour&)> target = [method](Behaviour& self) {
+        (static_cast<T&>(self).*method)();
+    };
+    Schedule(std::move(name), std::move(target), seconds, 0);
 }
 
 template <class T>
@@ -138,9 +140,10 @@ void Behaviour::InvokeRepeating(std::string name, void (T::*method)(), double de
                                 double period) {
     static_assert(std::is_base_of_v<Behaviour, T>);
     if (!CheckPeriod(name, period)) return;
-    Schedule(
-        std::move(name), [method](Behaviour& self) { (static_cast<T&>(self).*method)(); }, delay,
-        period);
+    std::function<void(Behaviour&)> target = [method](Behaviour& self) {
+        (static_cast<T&>(self).*method)();
+    };
+    Schedule(std::move(name), std::move(target), delay, period);
 }
 
 }  // namespace engine

@@ -95,7 +95,7 @@ public:
     }
     int BitLength() const {
         const int used = SignificantLimbs();
-        return used == 0 ? 0 : 32 * (used - 1) + std::bit_width(limbs_[used - 1]);
+        return used == 0 ? 0 : 32 * (used - 1) + static_cast<int>(std::bit_width(limbs_[used - 1]));
     }
 
     friend std::strong_ordering operator<=>(const Wide& a, const Wide& b) {

@@ -97,8 +97,8 @@ public:
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
-    void Start(const std::shared_ptr<Transfer>& transfer, const WebRequestOptions& options) {
-        const std::string refusal = Configure(*transfer, options);
+    void Start(const std::shared_ptr<Transfer>& transfer, WebRequestOptions options) {
+        const std::string refusal = Configure(*transfer, std::move(options));
         if (!refusal.empty()) {
             Refuse(transfer, refusal);
             return;
@@ -170,7 +170,7 @@ private:
     }
 
     // An empty text when the handle is ready, else why it was refused.
-    static std::string Configure(Transfer& transfer, const WebRequestOptions& options) {
+    static std::string Configure(Transfer& transfer, WebRequestOptions options) {
         const std::string& method = options.method;
         if (method != "GET" && method != "POST" && method != "PUT") {
             return "unsupported method " + method;
@@ -210,7 +210,7 @@ private:
         if (method == "GET") {
             ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK;
         } else {
-            transfer.body = options.body;
+            transfer.body = std::move(options.body);
             // No "Expect: 100-continue" round trip before the body.
             transfer.headers = curl_slist_append(transfer.headers, "Expect:");
             ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -322,7 +322,7 @@ bool IsWebScheme(const std::string& url) {
 WebRequest::WebRequest(WebRequestOptions options, Completion onDone)
     : transfer_(std::make_shared<Transfer>()) {
     transfer_->onDone = std::move(onDone);
-    Client::Get().Start(transfer_, options);
+    Client::Get().Start(transfer_, std::move(options));
     EnsurePump();
 }
 

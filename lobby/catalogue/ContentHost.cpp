@@ -55,7 +55,7 @@ public:
         options.transferTimeout = timeout;
         options.maxBodyBytes = BundleArchive::kMaxBytes;
         request_ = std::make_unique<engine::net::WebRequest>(
-            std::move(options), [this](engine::net::WebResponse response) {
+            std::move(options), [this](const engine::net::WebResponse& response) {
                 if (!response.Succeeded()) {
                     result_ = Result(std::string(engine::net::ErrorName(response.error)) + ": " +
                                      response.errorText);

@@ -43,7 +43,9 @@ public:
     static bool levelIsLoading();
     static void SetLevelIsLoading(bool loading);
     // The shake of the lock on the n-th tap (1-based; from the seventh on it stays).
-    static float LockShakeMagnitude(int lockedTest) { return lockedTest * 5.00265f + 2; }
+    static float LockShakeMagnitude(int lockedTest) {
+        return static_cast<float>(lockedTest) * 5.00265f + 2;
+    }
     // The tile's price text: "0.00" below the threshold, grouped digits without decimals at or
     // above it.
     static std::string PriceText(float price, float hideDecimalsInPriceIfAbove);

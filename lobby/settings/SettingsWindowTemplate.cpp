@@ -153,8 +153,10 @@ void BuildAvatar(GameObject& column, SettingsWindow& window) {
 template <class SupportAction>
 SupportAction& SupportButtonAt(GameObject& parent, std::string name, Vec3 position,
                                const std::string& caption) {
-    engine::ui::UIButton& button =
-        windows::AddButton(parent, std::move(name), position, kSmallButton, caption, [] {});
+    // The button's work is the action component's; its own click does nothing more.
+    std::function<void()> noAction = [] {};
+    engine::ui::UIButton& button = windows::AddButton(parent, std::move(name), position,
+                                                      kSmallButton, caption, std::move(noAction));
     GameObject& holder = Holder(button);
     auto& action = holder.AddComponent<SupportAction>();
     action.button = &button;

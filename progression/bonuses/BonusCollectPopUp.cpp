@@ -1,5 +1,6 @@
 #include "progression/bonuses/BonusCollectPopUp.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -192,8 +193,7 @@ void BonusCollectPopUp::UpdateLabels() {
     const Offer offer = CurrentOffer();
     total = offer.Total();
     if (VIPLevelLabel) {
-        const auto percent =
-            static_cast<std::int64_t>(VipHandler::GetLoginBonusPercentByLevel(-1) * 100.0f + 0.5f);
+        const auto percent = std::llround(VipHandler::GetLoginBonusPercentByLevel(-1) * 100.0f);
         VIPLevelLabel->SetText(
             FormatIndexed(LocalizedText("level_with_vip_percent_lower", "Level {0} (+{1}%)"),
                           {std::to_string(VipHandler::GetVIPLevel(-1)), std::to_string(percent)}));

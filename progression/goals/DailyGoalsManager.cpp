@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/App.h"
 #include "app/CompanyDevices.h"
 #include "app/DateTimeCheat.h"
@@ -59,7 +61,7 @@ void DailyGoalsManager::ProcessPurchase(const PurchaseModel& currentPurchase,
     DailyGoalsManager* manager = Existing();
     if (manager == nullptr) return;
     // The price in whole cents, so 1.99 dollars is exactly 1.99 and not its binary neighbour.
-    const auto cents = static_cast<std::int64_t>(currentPurchase.SalePrice * 100.0 + 0.5);
+    const std::int64_t cents = std::llround(currentPurchase.SalePrice * 100.0);
     const Decimal amount = *Decimal::TryDivide(Decimal(cents), Decimal(100));
     manager->sEvent(GoalType::Purchase, GoalItem::None, amount, {}, showOnCompleted, nullptr);
 }

@@ -63,6 +63,7 @@ std::vector<std::vector<std::int32_t>> ThreeByThree(int count) {
 
 std::vector<std::vector<std::int32_t>> StraightRows(int reels, int rows) {
     std::vector<std::vector<std::int32_t>> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(rows, 0)));
     for (std::int32_t row = 0; row < rows; ++row) {
         lines.emplace_back(static_cast<std::size_t>(std::max(reels, 0)), row);
     }

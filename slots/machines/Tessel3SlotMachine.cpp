@@ -36,6 +36,7 @@ constexpr std::int32_t kReel1Stride = 20;
 
 void Tessel3SlotMachine::InitMachineData() {
     std::vector<std::vector<std::int32_t>> lines;
+    lines.reserve(kLines.size());
     for (const auto& line : kLines) lines.emplace_back(line.begin(), line.end());
     SetUpMachine(*this, {
                             .type = MachineType::Tessel3,
@@ -248,9 +249,10 @@ Tessel3SlotMachine::LineWin Tessel3SlotMachine::LinePay(const Window& window,
         const WindowCell& cell = at(run);
         if (cell.wild) {
             ++wilds;
-        } else if (!cell.line) {
-            break;
-        } else if (cell.id == symbol || wildRun) {
+            continue;
+        }
+        if (!cell.line) break;
+        if (cell.id == symbol || wildRun) {
             symbol = cell.id;
             family = cell.family;
             wildRun = false;

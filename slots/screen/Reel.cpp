@@ -423,8 +423,8 @@ void Reel::FallAway(Reel2DSymbolsStrip& strip) {
     const double start = manager_->NextViewDraw() * kTumbleStartSpread;
     const int rows = strip.Rows();
     for (int row = 0; row < rows; ++row) {
-        const double delay =
-            start + animConfig_.tumbleOutDelay + animConfig_.tumbleBetweenIncrement * (rows - row);
+        const double delay = start + animConfig_.tumbleOutDelay +
+                             animConfig_.tumbleBetweenIncrement * static_cast<float>(rows - row);
         strip.FallAway(row, delay, animConfig_);
         fallAwayDelays_.push_back(delay);
     }

@@ -18,7 +18,7 @@ std::string Receiver() {
     return receiver != nullptr ? receiver->gameObject().Name() : std::string();
 }
 
-void CallPlugin(const char* method, std::vector<platform::NativeArg> args) {
+void CallPlugin(const char* method, const std::vector<platform::NativeArg>& args) {
     if (platform::NativePlugin* plugin =
             platform::NativeBridge::Instance(GoogleIAP::kPluginClass)) {
         plugin->Call(method, args);

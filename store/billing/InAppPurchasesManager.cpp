@@ -54,7 +54,7 @@ InAppPurchasesManager& InAppPurchasesManager::Instance() {
 }
 
 InAppPurchasesManager::InAppPurchasesManager(
-    std::function<std::unique_ptr<PurchasesBridge>(InAppPurchasesManager&)> makeBridge) {
+    const std::function<std::unique_ptr<PurchasesBridge>(InAppPurchasesManager&)>& makeBridge) {
     purchasesBridge =
         makeBridge ? makeBridge(*this) : std::make_unique<GooglePurchasesBridge>(*this);
 }
@@ -67,7 +67,7 @@ void InAppPurchasesManager::SetPurchaseables(const std::vector<std::string>& sku
     purchasesBridge->setPurchasePackages(skus);
 }
 
-void InAppPurchasesManager::QueryInventory(std::vector<std::string> skus) {
+void InAppPurchasesManager::QueryInventory(const std::vector<std::string>& skus) {
     purchasesBridge->queryInventory(skus);
 }
 
@@ -127,8 +127,12 @@ void InAppPurchasesManager::RemovePurchaseListeners(ListenerId id) {
 }
 
 // Over a copy: a listener may register or remove listeners while it is told.
-void InAppPurchasesManager::Call(std::vector<Listener> list, const NativePurchase& purchase) {
-    for (const Listener& listener : list) listener.callback(purchase);
+void InAppPurchasesManager::Call(const std::vector<Listener>& list,
+                                 const NativePurchase& purchase) {
+    std::vector<Callback> callbacks;
+    callbacks.reserve(list.size());
+    for (const Listener& listener : list) callbacks.push_back(listener.callback);
+    for (const Callback& callback : callbacks) callback(purchase);
 }
 
 void InAppPurchasesManager::notify(bool success, const NativePurchase& purchase) {

@@ -62,11 +62,12 @@ public:
 
     // With a bridge of the caller's choosing (tests); the manager's own bridge otherwise.
     explicit InAppPurchasesManager(
-        std::function<std::unique_ptr<PurchasesBridge>(InAppPurchasesManager&)> makeBridge = {});
+        const std::function<std::unique_ptr<PurchasesBridge>(InAppPurchasesManager&)>& makeBridge =
+            {});
 
     void Init(const std::optional<std::string>& key);
     void SetPurchaseables(const std::vector<std::string>& skus);
-    void QueryInventory(std::vector<std::string> skus);
+    void QueryInventory(const std::vector<std::string>& skus);
     void Purchase(const std::string& sku);
     void Purchase(PurchaseModel purchase);
     void RestorePreviousPurchases();
@@ -103,7 +104,7 @@ private:
     };
     static void Add(std::vector<Listener>& list, ListenerId id, Callback callback);
     static void Remove(std::vector<Listener>& list, ListenerId id);
-    static void Call(std::vector<Listener> list, const NativePurchase& purchase);
+    static void Call(const std::vector<Listener>& list, const NativePurchase& purchase);
 
     std::unique_ptr<PurchasesBridge> purchasesBridge;
     bool initialized = false;

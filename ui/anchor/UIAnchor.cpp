@@ -193,8 +193,8 @@ void UIAnchor::Anchor() {
 }
 
 UIAnchor* AnchorMod::Anchor() {
-    if (!_Anchor) _Anchor = GetComponent<UIAnchor>();
-    return _Anchor.Get();
+    if (!cachedAnchor) cachedAnchor = GetComponent<UIAnchor>();
+    return cachedAnchor.Get();
 }
 
 void AnchorMod::OnAwake() {

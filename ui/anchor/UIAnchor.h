@@ -87,7 +87,7 @@ private:
 // The base of small behaviours that set up an anchor and hear its placings.
 class AnchorMod : public engine::Behaviour {
 public:
-    engine::Ref<UIAnchor> _Anchor;
+    engine::Ref<UIAnchor> cachedAnchor;
     UIAnchor* Anchor();
     virtual void OnAwake();
     virtual void OnAnchor() {}

@@ -205,7 +205,9 @@ TEST_F(ImageRequestTest, ADroppablePictureEndsSilentlyOnASceneChange) {
 
 TEST_F(ImageRequestTest, APictureLeavesTheJsonQueueToTheRequestThatHoldsIt) {
     JsonApiRequester requester(server.Url());
-    server.Answer("POST", "/api/users", ServerReply::Delayed(300ms, R"({"meta":{}})"));
+    // Held long past the picture's whole exchange, even in a sanitized build on a busy machine:
+    // the events request may only start once this reply is in.
+    server.Answer("POST", "/api/users", ServerReply::Delayed(3000ms, R"({"meta":{}})"));
     std::vector<std::string> order;
     const auto note = [&](std::string what) {
         return [&order, what](const std::string&, const std::optional<engine::JsonObject>&) {
