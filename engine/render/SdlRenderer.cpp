@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/FlatBlend.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/QuadImageCache.h"
 #include "engine/render/SdlHandles.h"
@@ -127,8 +128,14 @@ bool Software(SDL_Renderer* renderer) {
 // Draws the commands of one frame onto a canvas.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, QuadImageCache& quads)
-        : renderer_(renderer), textures_(textures), texts_(texts), quads_(quads) {
+    // The picture is the one the renderer draws into, when it is one (off-screen).
+    Painter(SDL_Renderer* renderer, SDL_Surface* picture, TextureCache& textures, TextCache& texts,
+            QuadImageCache& quads)
+        : renderer_(renderer),
+          picture_(picture),
+          textures_(textures),
+          texts_(texts),
+          quads_(quads) {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
         software_ = Software(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -262,8 +269,43 @@ private:
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
+        if (texture == nullptr && OneColorRectangle(vertices) && BlendInPlace(vertices)) {
+            return;
+        }
         SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            kQuadIndices.data(), static_cast<int>(kQuadIndices.size()));
+    }
+
+    // A rectangle of one colour, blended in the picture's pixels; false when it is left to SDL.
+    bool BlendInPlace(const std::array<SDL_Vertex, 4>& rectangle) {
+        const SDL_FPoint& from = rectangle[0].position;
+        const SDL_FPoint& to = rectangle[2].position;
+        const float width = to.x - from.x;
+        const float height = to.y - from.y;
+        // SDL blends a rectangle less than a pixel across in a way of its own.
+        if (picture_ == nullptr || !(width >= 1) || !(height >= 1)) {
+            return false;
+        }
+        // SDL cuts the corner and the size down to whole pixels, each on its own.
+        const auto edge = [](double start, double length, int size) {
+            const double first = std::trunc(start);
+            return std::pair{static_cast<int>(std::clamp(first, 0.0, static_cast<double>(size))),
+                             static_cast<int>(std::clamp(first + std::trunc(length), 0.0,
+                                                         static_cast<double>(size)))};
+        };
+        const auto [left, right] = edge(from.x, width, width_);
+        const auto [top, bottom] = edge(from.y, height, height_);
+        SDL_Rect area{left, top, right - left, bottom - top};
+        if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+            SDL_Rect clip{};
+            SDL_RenderGetClipRect(renderer_, &clip);
+            if (SDL_IntersectRect(&area, &clip, &area) == SDL_FALSE) {
+                return true;
+            }
+        }
+        SDL_RenderFlush(renderer_);  // what is drawn under it lands first
+        BlendRectangle(*picture_, area, rectangle[0].color);
+        return true;
     }
 
     void Label(const Quad& quad, const Rgba& tile) {
@@ -311,6 +353,7 @@ private:
     }
 
     SDL_Renderer* renderer_;
+    SDL_Surface* picture_;
     TextureCache& textures_;
     TextCache& texts_;
     QuadImageCache& quads_;
@@ -436,7 +479,8 @@ void SdlRenderer::Render(const DrawList& frame) {
     Canvas& canvas = *canvas_;
     const bool throughPicture = canvas.throughPicture && frame.width > 0 && frame.height > 0 &&
                                 FitPicture(frame.width, frame.height);
-    Painter painter(canvas.renderer.get(), canvas.textures, canvas.texts, canvas.quads);
+    Painter painter(canvas.renderer.get(), canvas.surface.get(), canvas.textures, canvas.texts,
+                    canvas.quads);
     painter.Clear(frame.clear);
     for (const Command& command : frame.commands) {
         std::visit(painter, command);

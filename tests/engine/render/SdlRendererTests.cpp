@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/SdlHandles.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMetrics.h"
@@ -444,6 +447,84 @@ TEST(Placeholder, ColoursAreStableOpaqueAndTellNamesApart) {
         for (const char* other : names) {
             if (std::string_view(name) != other) {
                 EXPECT_NE(ToPixel(color), ToPixel(PlaceholderColor(other))) << name << " " << other;
+            }
+        }
+    }
+}
+
+// The frame's quads of one colour each, as SDL's software renderer draws them as triangles.
+Texture DrawnBySdl(const DrawList& frame) {
+    sdl::SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, SDL_PIXELFORMAT_RGBA32)};
+    sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    const Pixel clear = ToPixel(frame.clear);
+    SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer.get());
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    for (const Command& command : frame.commands) {
+        const Quad& quad = std::get<Quad>(command);
+        if (quad.clip) {
+            const SDL_Rect clip{static_cast<int>(quad.clip->x), static_cast<int>(quad.clip->y),
+                                static_cast<int>(quad.clip->width),
+                                static_cast<int>(quad.clip->height)};
+            SDL_RenderSetClipRect(renderer.get(), &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+        }
+        std::array<SDL_Vertex, 4> vertices{};
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Pixel color = ToPixel(quad.colors[i]);
+            vertices[i].position = SDL_FPoint{quad.corners[i].x, quad.corners[i].y};
+            vertices[i].color = SDL_Color{static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
+                                          static_cast<Uint8>(color.b), static_cast<Uint8>(color.a)};
+        }
+        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer.get(), nullptr, vertices.data(), 4, indices.data(), 6);
+    }
+    SDL_RenderFlush(renderer.get());
+    Texture picture(frame.width, frame.height);
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(),
+                         frame.width * 4);
+    return picture;
+}
+
+// Translucent rectangles of one colour are blended to the bytes SDL's own fill gives, wherever
+// their corners fall, over what is drawn under them, opaque or not.
+TEST_F(Offscreen, ATranslucentRectangleBlendsAsSdlBlendsIt) {
+    struct Case {
+        const char* name;
+        float x, y, width, height;
+        std::optional<ClipRect> clip;
+    };
+    const Case cases[] = {
+        {"whole pixels", 4, 6, 40, 27, std::nullopt},
+        {"between pixels", 4.6F, 6.3F, 39.7F, 26.2F, std::nullopt},
+        {"off the top left", -7.4F, -3.5F, 30.2F, 20.9F, std::nullopt},
+        {"off the bottom right", 30.5F, 25.25F, 40, 40, std::nullopt},
+        {"larger than the screen", -110, -390, 1500, 1500, std::nullopt},
+        {"under a pixel wide", 10.2F, 5, 0.7F, 20, std::nullopt},
+        {"under a pixel high", 10, 5.5F, 20, 0.4F, std::nullopt},
+        {"cut by the clip", 4.6F, 6.3F, 39.7F, 26.2F, ClipRect{10, 12, 20, 14}},
+        {"outside the clip", 4.6F, 6.3F, 10, 10, ClipRect{30, 30, 10, 5}},
+    };
+    // Colours and alphas over stripes that run through the channels' values.
+    const Rgba colors[] = {Rgba{0.05F, 0.04F, 0.12F, 0.92F}, Rgba{1, 0.5F, 0, 0.5F},
+                           Rgba{0.3F, 0.9F, 0.7F, 0.02F}, Rgba{0, 0, 0, 0}};
+    for (const float under : {1.0F, 0.6F}) {
+        for (const Case& c : cases) {
+            for (const Rgba& color : colors) {
+                DrawList frame = Frame(50, 40);
+                frame.clear = Rgba{0, 0, 0, under};
+                for (int step = 0; step < 16; ++step) {
+                    const float value = static_cast<float>(step) / 15;
+                    frame.commands.emplace_back(Rect(0, static_cast<float>(step) * 2.5F, 50, 2.5F,
+                                                     Rgba{value, 1 - value, value, 1 - value / 2}));
+                }
+                Quad quad = Rect(c.x, c.y, c.width, c.height, color);
+                quad.clip = c.clip;
+                frame.commands.emplace_back(quad);
+                EXPECT_TRUE(std::ranges::equal(Draw(frame).Pixels(), DrawnBySdl(frame).Pixels()))
+                    << c.name << ", alpha " << color.a << " over alpha " << under;
             }
         }
     }
